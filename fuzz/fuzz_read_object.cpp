@@ -1,0 +1,31 @@
+// Reads arbitrary bytes as an archived object, as opening a document does.
+
+#include "fixtures.h"
+#include "object/MLogFile.h"
+
+#include <QBuffer>
+#include <memory>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool quiet = [] {
+        applicationLog().setMinimumLevel(4);
+        return true;
+    }();
+    (void)quiet;
+    QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(&buffer, CArchive::load);
+    try {
+        for (int i = 0; i < 4; ++i) {
+            std::unique_ptr<CObject> object(ar.readObjectChecked(nullptr, true));
+            if (!object)
+                break;
+            // What was read must write again.
+            object->serializeToByteArray();
+        }
+    } catch (const MException&) {
+    }
+    return 0;
+}

@@ -1,0 +1,97 @@
+#include "object/ArchiveHelpers.h"
+
+#include "object/CArchive.h"
+
+#include <QBuffer>
+#include <memory>
+
+namespace {
+constexpr int kChunk = 2048;
+}
+
+void writeDeviceToArchive(CArchive& ar, QIODevice* device)
+{
+    qint64 position = device->pos();
+    qint64 size = device->size();
+    ar << qint64(size);
+    device->seek(0);
+    char chunk[kChunk];
+    qint64 written = 0;
+    while (written < size) {
+        qint64 n = device->read(chunk, qMin<qint64>(kChunk, size - written));
+        if (n <= 0)
+            break;
+        ar.Write(chunk, int(n));
+        written += n;
+    }
+    device->seek(position);
+}
+
+void writeByteArray(CArchive& ar, const QByteArray& bytes)
+{
+    ar << qint32(bytes.size());
+    ar.Write(bytes.constData(), bytes.size());
+}
+
+void readByteArray(CArchive& ar, QByteArray& bytes)
+{
+    qint32 n = 0;
+    ar >> n;
+    if (n < 0)
+        MArchiveBadLength().raise();
+    ar.checkLength(quint64(n), 1);
+    bytes.resize(n);
+    int got = ar.Read(bytes.data(), n);
+    bytes.resize(got);
+}
+
+void readBufferFromArchive(CArchive& ar, QBuffer*& buffer)
+{
+    qint64 n = 0;
+    ar >> n;
+    if (n < 0)
+        MArchiveBadLength().raise();
+    ar.checkLength(quint64(n), 1);
+    if (!buffer) {
+        buffer = new QBuffer;
+        buffer->open(QIODevice::ReadWrite);
+        buffer->buffer().reserve(int(n));
+    } else if (!buffer->isOpen()) {
+        buffer->open(QIODevice::ReadWrite);
+    }
+    char chunk[kChunk];
+    qint64 left = n;
+    while (left > 0) {
+        int want = int(qMin<qint64>(kChunk, left));
+        int got = ar.Read(chunk, want);
+        if (got > 0)
+            buffer->write(chunk, got);
+        if (got != want)
+            ar.throwEndOfData();
+        left -= got;
+    }
+}
+
+CObject* cloneViaArchive(const CObject* object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    {
+        CArchive ar(&buffer, CArchive::store);
+        ar.WriteObject(object);
+        ar.Close();
+    }
+    buffer.seek(0);
+    CArchive ar(&buffer, CArchive::load);
+    CObject* copy = ar.readObjectChecked(object ? object->GetRuntimeClass() : nullptr, true);
+    ar.Close();
+    return copy;
+}
+
+QBuffer* copyBuffer(const QBuffer* buffer)
+{
+    auto* copy = new QBuffer;
+    copy->setData(buffer->data());
+    copy->open(QIODevice::ReadWrite);
+    return copy;
+}

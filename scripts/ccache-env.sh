@@ -1,0 +1,6 @@
+# Sourced by the build scripts: one ccache outside the clone, shared by every
+# clone, with paths made relative so a fresh clone elsewhere still hits.
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+export CCACHE_BASEDIR="$(pwd)"
+export CCACHE_NOHASHDIR=1
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds under AddressSanitizer and
+# UndefinedBehaviorSanitizer, runs every test, then runs each fuzz target
+# for a short fixed time. Exits non-zero when anything failed.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/install-deps.sh
+source scripts/ccache-env.sh
+[ -x scripts/check-rand.sh ] && scripts/check-rand.sh
+
+jobs=$(nproc)
+build=build/test
+fuzz=ON
+if ! command -v clang++ >/dev/null 2>&1; then
+    if [ "${CI:-}" = "true" ]; then
+        echo "clang is missing: the fuzz targets cannot be built" >&2
+        exit 1
+    fi
+    echo "clang is missing: building without the fuzz targets" >&2
+    fuzz=OFF
+    export CC=gcc CXX=g++
+else
+    export CC=clang CXX=clang++
+fi
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g1" \
+      -DMT_SANITIZE=ON -DMT_FUZZ=$fuzz >/dev/null
+cmake --build "$build" -j "$jobs"
+
+status=0
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs") || status=1
+
+if [ "$fuzz" = ON ]; then
+    seconds="${FUZZ_SECONDS:-15}"
+    for target in "$build"/fuzz/fuzz_*; do
+        [ -x "$target" ] || continue
+        name=$(basename "$target")
+        corpus=$(mktemp -d)
+        dict=()
+        [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
+        echo "Fuzzing $name for ${seconds}s"
+        if ! QT_QPA_PLATFORM=offscreen "$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
+                -malloc_limit_mb=1024 "${dict[@]}" "$corpus" >"$build/$name.log" 2>&1; then
+            echo "FAILED: $name (see below)"; tail -n 60 "$build/$name.log"; status=1
+        fi
+        rm -rf "$corpus"
+    done
+fi
+
+if [ $status -ne 0 ]; then echo "test.sh: FAILED"; else echo "test.sh: all passed"; fi
+exit $status
