@@ -41,7 +41,7 @@ if [ "$fuzz" = ON ]; then
         [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
         echo "Fuzzing $name for ${seconds}s"
         if ! QT_QPA_PLATFORM=offscreen "$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
-                -malloc_limit_mb=1024 "${dict[@]}" "$corpus" >"$build/$name.log" 2>&1; then
+                -malloc_limit_mb=1024 -artifact_prefix="$build/$name-" "${dict[@]}" "$corpus" >"$build/$name.log" 2>&1; then
             echo "FAILED: $name (see below)"; tail -n 60 "$build/$name.log"; status=1
         fi
         rm -rf "$corpus"

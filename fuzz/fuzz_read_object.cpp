@@ -4,7 +4,6 @@
 #include "object/MLogFile.h"
 
 #include <QBuffer>
-#include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -19,11 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CArchive ar(&buffer, CArchive::load);
     try {
         for (int i = 0; i < 4; ++i) {
-            std::unique_ptr<CObject> object(ar.readObjectChecked(nullptr, true));
+            CObject* object = ar.readObjectChecked(nullptr, true);
             if (!object)
                 break;
             // What was read must write again.
             object->serializeToByteArray();
+            CObList::deleteOwned(object);
         }
     } catch (const MException&) {
     }

@@ -228,7 +228,7 @@ void CObList::Serialize(CArchive& ar)
         POSITION pos = before ? before->next : GetHeadPosition();
         while (pos) {
             POSITION here = pos;
-            delete static_cast<CObject*>(GetNext(pos));
+            deleteOwned(static_cast<CObject*>(GetNext(pos)));
             RemoveAt(here);
         }
         throw;
@@ -238,5 +238,13 @@ void CObList::Serialize(CArchive& ar)
 void CObList::deleteAll()
 {
     while (!IsEmpty())
-        delete static_cast<CObject*>(RemoveHead());
+        deleteOwned(static_cast<CObject*>(RemoveHead()));
+}
+
+void CObList::deleteOwned(CObject* object)
+{
+    // A list inside an owned list owns its elements too.
+    if (object && object->IsKindOf(RUNTIME_CLASS(CObList)))
+        static_cast<CObList*>(object)->deleteAll();
+    delete object;
 }

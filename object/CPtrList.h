@@ -71,6 +71,8 @@ public:
     {
         return static_cast<CObject*>(GetNext(position));
     }
-    // Removes every element and deletes it.
+    // Removes every element and deletes it; elements that are lists are
+    // emptied the same way first.
     void deleteAll();
+    static void deleteOwned(CObject* object);
 };

@@ -106,10 +106,7 @@ void MSerializableData::release()
             delete static_cast<QBuffer*>(m_value);
             break;
         case typeObject: {
-            auto* object = static_cast<CObject*>(m_value);
-            if (object->IsKindOf(RUNTIME_CLASS(CObList)))
-                static_cast<CObList*>(object)->deleteAll();
-            delete object;
+            CObList::deleteOwned(static_cast<CObject*>(m_value));
             break;
         }
         case typeDateTime:
