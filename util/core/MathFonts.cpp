@@ -1,0 +1,206 @@
+#include "util/core/MathFonts.h"
+
+#include "util/core/Saturating.h"
+
+#include <QMutexLocker>
+#include <QThread>
+
+#include <atomic>
+
+namespace {
+
+const char* const kMathFamily = "Times New Roman";
+const char* const kSymbolFamily = "Symbol";
+const int kMathPixelSize = 240;
+const int kSymbolPixelSize = 140;
+const int kPageTextPixelSize = 320;
+
+// Read by export workers while the GUI thread may write it.
+std::atomic<bool> g_unicodeSymbolMode{false};
+
+const char* symbolFamily()
+{
+    return unicodeSymbolMode() ? kMathFamily : kSymbolFamily;
+}
+
+// A copy of the font at another pixel size. A size below 1 cannot be set on a
+// font, so such a result keeps the font's size.
+QFont withPixelSize(const QFont& font, qint64 size)
+{
+    QFont result(font);
+    if (size >= 1)
+        result.setPixelSize(clampToInt(size));
+    return result;
+}
+
+} // namespace
+
+MThreadFontCache::~MThreadFontCache()
+{
+    clear();
+}
+
+const QFont& MThreadFontCache::threadFont()
+{
+    QMutexLocker lock(&m_mutex);
+    QFont*& slot = m_fonts[QThread::currentThreadId()];
+    if (slot == nullptr) {
+        slot = new QFont;
+        slot->setFamily(QString::fromLatin1(kMathFamily));
+        slot->setPixelSize(kMathPixelSize);
+        slot->setStyleStrategy(QFont::PreferQuality);
+    }
+    return *slot;
+}
+
+void MThreadFontCache::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    qDeleteAll(m_fonts);
+    m_fonts.clear();
+}
+
+MThreadFontCache& mathFontCache()
+{
+    static MThreadFontCache cache;
+    return cache;
+}
+
+void releaseMathFonts()
+{
+    mathFontCache().clear();
+}
+
+bool unicodeSymbolMode()
+{
+    return g_unicodeSymbolMode.load(std::memory_order_relaxed);
+}
+
+void setUnicodeSymbolMode(bool on)
+{
+    g_unicodeSymbolMode.store(on, std::memory_order_relaxed);
+}
+
+const QFont& defaultMathFont()
+{
+    return mathFontCache().threadFont();
+}
+
+QFont italicFont(const QFont& font)
+{
+    QFont result(font);
+    result.setStyle(QFont::StyleItalic);
+    return result;
+}
+
+QFont uprightFont(const QFont& font)
+{
+    QFont result(font);
+    result.setStyle(QFont::StyleNormal);
+    return result;
+}
+
+QFont symbolFont(const QFont& font, bool italic)
+{
+    QFont result(font);
+    result.setFamily(QString::fromLatin1(symbolFamily()));
+    result.setStyle(italic ? QFont::StyleItalic : QFont::StyleNormal);
+    return result;
+}
+
+QFont smallerFont(const QFont& font)
+{
+    return withPixelSize(font, static_cast<qint64>(font.pixelSize()) * 8 / 12);
+}
+
+QFont scaledFont(const QFont& font, int num, int den)
+{
+    if (den == 0)
+        return font;
+    return withPixelSize(font, static_cast<qint64>(num) * font.pixelSize() / den);
+}
+
+QFont makeSymbolFont()
+{
+    QFont font;
+    font.setFamily(QString::fromLatin1(symbolFamily()));
+    font.setPixelSize(kSymbolPixelSize);
+    font.setStyleStrategy(QFont::PreferQuality);
+    return font;
+}
+
+bool isSymbolFont(const QFont& font)
+{
+    return font.family().startsWith(QLatin1String(kSymbolFamily), Qt::CaseSensitive);
+}
+
+int fontPixelSize(const QFont& font)
+{
+    return font.pixelSize();
+}
+
+int superscriptFontSize(const QFont& font)
+{
+    return scaledInt(font.pixelSize(), 7, 12);
+}
+
+QFont pageTextFont()
+{
+    QFont font(defaultMathFont());
+    font.setPixelSize(kPageTextPixelSize);
+    return font;
+}
+
+QString fontStyleStrategyText(int flags)
+{
+    struct Flag
+    {
+        int value;
+        const char* name;
+    };
+    // The toolkit's QFont::StyleStrategy values; two of them are deprecated
+    // names, so all are spelled as numbers.
+    static const Flag kFlags[] = {
+        {0x1, "PreferDefault"},    {0x2, "PreferBitmap"},       {0x4, "PreferDevice"},
+        {0x8, "PreferOutline"},    {0x10, "ForceOutline"},      {0x100, "NoAntialias"},
+        {0x80, "PreferAntialias"}, {0x200, "OpenGLCompatible"}, {0x8000, "NoFontMerging"},
+        {0x20, "PreferMatch"},     {0x40, "PreferQuality"},     {0x400, "ForceIntegerMetrics"},
+    };
+    QString text;
+    for (const Flag& flag : kFlags) {
+        if ((flags & flag.value) != 0)
+            text += QLatin1String("| ") + QLatin1String(flag.name);
+    }
+    return text.mid(2);
+}
+
+QString symbolGlyph(int code)
+{
+    struct Glyph
+    {
+        int code;
+        ushort unicode;
+        ushort symbolFont;
+    };
+    // Codes 52 to 73 are the small Greek letters without theta and pi.
+    static const Glyph kGlyphs[] = {
+        {1, 0x2013, 0x2013}, {2, 0x221A, 0xD6},  {3, 0x2264, 0xA3},  {4, 0x2265, 0xB3},
+        {11, 0x002B, 0x2B},  {12, 0x2212, 0x2D}, {13, 0x003D, 0x3D}, {14, 0x003E, 0x3E},
+        {15, 0x003C, 0x3C},  {16, 0x22C5, 0xD7}, {17, 0x00D7, 0xB4}, {18, 0x00F7, 0xB8},
+        {47, 0x23D0, 0xBD},  {48, 0x03C0, 0x70}, {49, 0x2248, 0xBB}, {50, 0x03B8, 0x71},
+        {51, 0x221E, 0xA5},  {52, 0x03B1, 'a'},  {53, 0x03B2, 'b'},  {54, 0x03B3, 'g'},
+        {55, 0x03B4, 'd'},   {56, 0x03B5, 'e'},  {57, 0x03B6, 'z'},  {58, 0x03B7, 'h'},
+        {59, 0x03B9, 'i'},   {60, 0x03BA, 'k'},  {61, 0x03BB, 'l'},  {62, 0x03BC, 'm'},
+        {63, 0x03BD, 'n'},   {64, 0x03BE, 'x'},  {65, 0x03BF, 'o'},  {66, 0x03C1, 'r'},
+        {67, 0x03C3, 's'},   {68, 0x03C4, 't'},  {69, 0x03C5, 'u'},  {70, 0x03C6, 'f'},
+        {71, 0x03C7, 'c'},   {72, 0x03C8, 'y'},  {73, 0x03C9, 'w'},  {74, 0x03A3, 0x53},
+        {75, 0x2026, 0xBC},  {76, 0x2026, 0xBC}, {77, 0x2192, 0xAE}, {78, 0x2260, 0xB9},
+        {79, 0x222B, 0xF2},  {80, 0x0394, 0x44}, {81, 0x2245, 0x40},
+    };
+    const bool unicode = unicodeSymbolMode();
+    for (const Glyph& glyph : kGlyphs) {
+        if (glyph.code == code)
+            return QString(QChar(unicode ? glyph.unicode : glyph.symbolFont));
+    }
+    return QString(QChar(u'?'));
+}

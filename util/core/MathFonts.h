@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QMutex>
+#include <QString>
+
+// The fonts that math text is set in. The shared math font ("Times New
+// Roman", pixel size 240 = 12 points in layout units) exists once per thread,
+// since font objects may not be shared between threads; every other font is a
+// value derived from a given one and never changes its argument.
+
+// Per-thread slots of the shared math font. The map is the only structure
+// that threads share and is used only under the mutex; each font object is
+// used only by the thread it was made for.
+class MThreadFontCache
+{
+public:
+    MThreadFontCache() = default;
+    ~MThreadFontCache();
+    MThreadFontCache(const MThreadFontCache&) = delete;
+    MThreadFontCache& operator=(const MThreadFontCache&) = delete;
+
+    // The calling thread's math font, made on its first call. The reference
+    // stays valid until clear().
+    const QFont& threadFont();
+
+    // Deletes every stored font. Fonts must go before the application object
+    // does, so the program (and every test) calls this before it ends; no
+    // other thread may be using its font at that moment.
+    void clear();
+
+private:
+    QMutex m_mutex;
+    QHash<Qt::HANDLE, QFont*> m_fonts;
+};
+
+// The process's font store, until the application context takes it over.
+MThreadFontCache& mathFontCache();
+
+// Deletes every thread's math font (mathFontCache().clear()).
+void releaseMathFonts();
+
+// While set, symbols are drawn as Unicode characters in "Times New Roman"
+// instead of by their code positions in the "Symbol" font. Written on the GUI
+// thread only; read from any thread.
+bool unicodeSymbolMode();
+void setUnicodeSymbolMode(bool on);
+
+// The calling thread's shared math font.
+const QFont& defaultMathFont();
+
+QFont italicFont(const QFont& font);
+QFont uprightFont(const QFont& font);
+// Family "Symbol" ("Times New Roman" in unicodeSymbolMode), italic or upright.
+QFont symbolFont(const QFont& font, bool italic);
+// Pixel size × 8 / 12.
+QFont smallerFont(const QFont& font);
+// Pixel size × num / den; den 0 leaves the size as it is.
+QFont scaledFont(const QFont& font, int num, int den);
+// A new symbol font of pixel size 140.
+QFont makeSymbolFont();
+// The family begins with "Symbol" (case-sensitive).
+bool isSymbolFont(const QFont& font);
+int fontPixelSize(const QFont& font);
+// Pixel size × 7 / 12: the size of an exponent or other raised part.
+int superscriptFontSize(const QFont& font);
+// The font of the answer-key title and a heading line: the math font at 320.
+QFont pageTextFont();
+
+// The names of the style-strategy flags that are set, joined by "| ".
+QString fontStyleStrategyText(int flags);
+
+// A one-character text for a math-symbol code: its Unicode character in
+// unicodeSymbolMode, else its code position in the "Symbol" font. Unknown
+// codes give a question mark.
+QString symbolGlyph(int code);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "object/CGeometry.h"
+#include "util/core/MExtent.h"
+
+#include <QFont>
+#include <QString>
+
+class QPainter;
+
+// Brackets that take the height and descent of what they enclose. Each one
+// measures, or draws with its box's top-left corner at the content's ascent
+// above `position` (layout units, y up) and moves position.x by its advance.
+
+// The glyph scaled to the content's height (enlarged to the font's visible
+// bracket height when `fit` is set), widened by widenPercent of the content's
+// height, rotated by `angle` degrees about its top-left corner.
+MExtent drawStretchedBracket(QPainter* painter, const QFont& font, const QString& glyph,
+                             CPoint& position, const MExtent& content, bool fit, bool measureOnly,
+                             int widenPercent, double angle);
+
+// "(" or ")" stretched to the content, fitted, widened by 15 percent.
+MExtent drawStretchedParen(QPainter* painter, CPoint& position, const QFont& font,
+                           const MExtent& content, bool isLeft, bool measureOnly);
+
+// The angle brackets around a vector's components, drawn as two strokes.
+MExtent drawAngleBracket(QPainter* painter, CPoint& position, const QFont& font,
+                         const MExtent& content, bool isLeft, bool measureOnly);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "object/CGeometry.h"
+#include "util/core/MExtent.h"
+
+#include <QFont>
+#include <QString>
+
+class QPainter;
+
+// Measures one run of text in one font, or draws it with its baseline at
+// `position` (layout units, y up) and moves position.x by its width. The
+// height and descent are fixed fractions of the font's pixel size, not the
+// font's own metrics, so that layouts do not depend on the installed fonts'
+// vertical metrics. A null or inactive painter measures without drawing.
+MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, CPoint& position,
+                    bool measureOnly);
+
+// The extra room before and after an italic letter (or the symbol code of a
+// special variable: 1 pi, 2 theta, 3 infinity), as a fraction of the width
+// of a blank in the italic font.
+int italicLeadingSpace(int spaceWidth, char c);
+int italicTrailingSpace(int spaceWidth, char c);
