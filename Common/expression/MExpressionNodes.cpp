@@ -1,0 +1,353 @@
+// Construction, copying, moving, clearing and the bookkeeping of expression
+// nodes.
+
+#include "Common/MExpression.h"
+#include "Common/MMathObject.h"
+#include "Common/MNumber.h"
+#include "Common/MVariableFactor.h"
+
+#include <cmath>
+#include <utility>
+
+MExpression::MExpression() = default;
+
+MExpression::MExpression(const MTerm& term) : m_term(term), m_state(NotSimplified) {}
+
+MExpression::MExpression(const MNumber& number) : m_term(number), m_state(NotSimplified) {}
+
+MExpression::MExpression(int n) : m_term(n) {}
+
+MExpression::MExpression(double value)
+{
+    if (std::isfinite(value)) {
+        m_term = MTerm(MNumber(value));
+    } else {
+        m_nodeType = Illegal;
+        m_state = NotSimplified;
+    }
+}
+
+MExpression::MExpression(int nodeType, MExpression* a, MExpression* b)
+    : m_nodeType(nodeType), m_state(NotSimplified)
+{
+    if (a) {
+        m_children.append(a);
+    }
+    if (b) {
+        m_children.append(b);
+    }
+}
+
+MExpression::MExpression(int nodeType, MExpression* a)
+    : m_nodeType(nodeType), m_state(NotSimplified)
+{
+    if (a) {
+        m_children.append(a);
+    }
+}
+
+MExpression::MExpression(char symbol, const MExpression& subscript, int exponent)
+    : m_term(MVariableFactor(symbol, exponent, MMathObject(subscript))), m_state(NotSimplified)
+{
+}
+
+MExpression::MExpression(const char* text)
+{
+    parseText(text);
+}
+
+MExpression::MExpression(const MExpression& other)
+    : m_nodeType(other.m_nodeType), m_term(other.m_term), m_quotientStyle(other.m_quotientStyle),
+      m_productSign(other.m_productSign), m_negativeParens(other.m_negativeParens),
+      m_imaginaryParens(other.m_imaginaryParens), m_angleUnit(other.m_angleUnit),
+      m_state(other.m_state), m_measured(other.m_measured), m_layoutKey(other.m_layoutKey),
+      m_extent(other.m_extent)
+{
+    other.copyPayloadTo(*this);
+    m_children.reserve(other.m_children.count());
+    for (int i = 0; i < other.m_children.count(); ++i) {
+        m_children.append(new MExpression(*other.m_children.at(i)));
+    }
+}
+
+MExpression::MExpression(MExpression&& other) noexcept
+    : m_nodeType(other.m_nodeType), m_term(std::move(other.m_term)),
+      m_matrix(std::exchange(other.m_matrix, nullptr)),
+      m_summation(std::exchange(other.m_summation, nullptr)),
+      m_evaluation(std::exchange(other.m_evaluation, nullptr)),
+      m_integral(std::exchange(other.m_integral, nullptr)),
+      m_vectorVar(std::exchange(other.m_vectorVar, nullptr)),
+      m_vector2D(std::exchange(other.m_vector2D, nullptr)),
+      m_vector3D(std::exchange(other.m_vector3D, nullptr)), m_children(std::move(other.m_children)),
+      m_quotientStyle(other.m_quotientStyle), m_productSign(other.m_productSign),
+      m_negativeParens(other.m_negativeParens), m_imaginaryParens(other.m_imaginaryParens),
+      m_angleUnit(other.m_angleUnit), m_state(other.m_state), m_measured(other.m_measured),
+      m_layoutKey(other.m_layoutKey), m_extent(other.m_extent)
+{
+}
+
+MExpression::~MExpression()
+{
+    deletePayloads();
+    m_children.deleteAll();
+}
+
+MExpression& MExpression::operator=(const MExpression& other)
+{
+    if (this != &other) {
+        // Copy first: other may live inside this node's subtree.
+        MExpression copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+MExpression& MExpression::operator=(MExpression&& other) noexcept
+{
+    if (this == &other) {
+        return *this;
+    }
+    // Take other's content out before this node's children go, since other
+    // may be one of them.
+    MExpression taken(std::move(other));
+    m_children.deleteAll();
+    deletePayloads();
+    moveFieldsFrom(taken);
+    return *this;
+}
+
+void MExpression::moveFieldsFrom(MExpression& other)
+{
+    m_nodeType = other.m_nodeType;
+    m_state = other.m_state;
+    m_measured = other.m_measured;
+    m_layoutKey = other.m_layoutKey;
+    m_extent = other.m_extent;
+    copyDisplayCodesFrom(other);
+    m_matrix = std::exchange(other.m_matrix, nullptr);
+    m_summation = std::exchange(other.m_summation, nullptr);
+    m_evaluation = std::exchange(other.m_evaluation, nullptr);
+    m_integral = std::exchange(other.m_integral, nullptr);
+    m_vectorVar = std::exchange(other.m_vectorVar, nullptr);
+    m_vector2D = std::exchange(other.m_vector2D, nullptr);
+    m_vector3D = std::exchange(other.m_vector3D, nullptr);
+    m_children = std::move(other.m_children);
+    if (m_nodeType == TermNode) {
+        m_term = std::move(other.m_term);
+    }
+}
+
+void MExpression::copyDisplayCodesFrom(const MExpression& other)
+{
+    m_quotientStyle = other.m_quotientStyle;
+    m_productSign = other.m_productSign;
+    m_negativeParens = other.m_negativeParens;
+    m_imaginaryParens = other.m_imaginaryParens;
+    m_angleUnit = other.m_angleUnit;
+}
+
+void MExpression::clear()
+{
+    m_children.deleteAll();
+    m_nodeType = Illegal;
+    m_state = NotSimplified;
+    m_measured = false;
+}
+
+void MExpression::copyTo(MExpression& target) const
+{
+    if (&target == this) {
+        return;
+    }
+    target.m_nodeType = m_nodeType;
+    if (m_nodeType == TermNode) {
+        target.m_term = m_term;
+    }
+    copyPayloadTo(target);
+    target.m_state = m_state;
+    target.m_measured = m_measured;
+    target.m_layoutKey = m_layoutKey;
+    target.m_extent = m_extent;
+    target.copyDisplayCodesFrom(*this);
+    target.m_children.reserve(target.m_children.count() + m_children.count());
+    for (int i = 0; i < m_children.count(); ++i) {
+        target.m_children.append(new MExpression(*m_children.at(i)));
+    }
+}
+
+void MExpression::takeFrom(MExpression& source)
+{
+    if (&source == this) {
+        return;
+    }
+    // Everything wanted from source is taken before this node's children are
+    // deleted, since source may be one of them (or lie below one).
+    MPointerArray takenChildren(std::move(source.m_children));
+    MExpression taken;
+    taken.m_nodeType = source.m_nodeType;
+    taken.takePayloadFrom(source);
+    if (source.m_nodeType == TermNode) {
+        taken.m_term = source.m_term;
+    }
+    taken.m_state = source.m_state;
+    taken.m_measured = source.m_measured;
+    taken.m_layoutKey = source.m_layoutKey;
+    taken.m_extent = source.m_extent;
+    taken.copyDisplayCodesFrom(source);
+
+    m_children.deleteAll();
+    m_nodeType = taken.m_nodeType;
+    if (m_nodeType == TermNode) {
+        m_term = std::move(taken.m_term);
+    }
+    takePayloadFrom(taken);
+    m_state = taken.m_state;
+    m_measured = taken.m_measured;
+    m_layoutKey = taken.m_layoutKey;
+    m_extent = taken.m_extent;
+    copyDisplayCodesFrom(taken);
+    m_children.appendAll(takenChildren);
+    takenChildren.clear();
+}
+
+void MExpression::replaceByChild(int index)
+{
+    MExpression* child = m_children.at(index);
+    if (!child) {
+        return;
+    }
+    m_children.removeAt(index);
+    takeFrom(*child);
+    delete child;
+}
+
+void MExpression::markUnsimplified()
+{
+    m_state = NotSimplified;
+    m_measured = false;
+}
+
+void MExpression::setDisplayCode(int code, bool thisNodeOnly)
+{
+    switch (code) {
+    case QuotientStacked:
+    case QuotientInline:
+    case QuotientAuto:
+        m_quotientStyle = code;
+        break;
+    case ProductDot:
+    case ProductCross:
+    case ProductNoSign:
+        m_productSign = code;
+        break;
+    case NegativeInParens:
+    case NegativePlain:
+        m_negativeParens = code;
+        break;
+    case ImaginaryInParens:
+    case ImaginaryPlain:
+        m_imaginaryParens = code;
+        break;
+    case AngleDegrees:
+    case AngleRadians:
+        m_angleUnit = code;
+        break;
+    default:
+        return;
+    }
+    m_measured = false;
+    if (m_nodeType == MatrixNode) {
+        setPayloadDisplayCode(code);
+        return;
+    }
+    if (!thisNodeOnly) {
+        for (int i = 0; i < m_children.count(); ++i) {
+            m_children.at(i)->setDisplayCode(code, false);
+        }
+    }
+}
+
+void MExpression::invalidateLayout()
+{
+    m_measured = false;
+    if (m_nodeType == TermNode) {
+        m_term.invalidateLayout();
+    } else if (isPayloadType(m_nodeType)) {
+        invalidatePayloadLayout();
+    } else {
+        for (int i = 0; i < m_children.count(); ++i) {
+            m_children.at(i)->invalidateLayout();
+        }
+    }
+}
+
+bool MExpression::isWellFormed() const
+{
+    if (m_nodeType == Illegal) {
+        return false;
+    }
+    if (m_nodeType == TermNode) {
+        return true;
+    }
+    if (isPayloadType(m_nodeType)) {
+        return payloadIsWellFormed();
+    }
+    for (int i = 0; i < m_children.count(); ++i) {
+        if (!m_children.at(i)->isWellFormed()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int MExpression::complexity() const
+{
+    if (m_nodeType == TermNode) {
+        return m_term.factorCount();
+    }
+    int total = m_children.count() - 1;
+    for (int i = 0; i < m_children.count(); ++i) {
+        total += m_children.at(i)->complexity();
+    }
+    return total;
+}
+
+MExpression makeIllegal()
+{
+    MExpression node;
+    node.m_nodeType = MExpression::Illegal;
+    return node;
+}
+
+void swapChildren(MPointerArray& a, MPointerArray& b)
+{
+    MPointerArray temp(std::move(a));
+    a = std::move(b);
+    b = std::move(temp);
+}
+
+void swapExpressions(MExpression& a, MExpression& b)
+{
+    if (&a == &b) {
+        return;
+    }
+    std::swap(a.m_nodeType, b.m_nodeType);
+    std::swap(a.m_term, b.m_term);
+    std::swap(a.m_matrix, b.m_matrix);
+    std::swap(a.m_summation, b.m_summation);
+    std::swap(a.m_evaluation, b.m_evaluation);
+    std::swap(a.m_integral, b.m_integral);
+    std::swap(a.m_vectorVar, b.m_vectorVar);
+    std::swap(a.m_vector2D, b.m_vector2D);
+    std::swap(a.m_vector3D, b.m_vector3D);
+    swapChildren(a.m_children, b.m_children);
+    std::swap(a.m_quotientStyle, b.m_quotientStyle);
+    std::swap(a.m_productSign, b.m_productSign);
+    std::swap(a.m_negativeParens, b.m_negativeParens);
+    std::swap(a.m_imaginaryParens, b.m_imaginaryParens);
+    std::swap(a.m_angleUnit, b.m_angleUnit);
+    std::swap(a.m_state, b.m_state);
+    std::swap(a.m_measured, b.m_measured);
+    std::swap(a.m_layoutKey, b.m_layoutKey);
+    std::swap(a.m_extent, b.m_extent);
+}

@@ -1,0 +1,304 @@
+// The readable, plain and editable texts of an expression.
+
+#include "Common/MExpression.h"
+#include "Common/MNumber.h"
+#include "util/core/Scanning.h"
+
+namespace {
+
+// The names of the six trigonometric functions by trigFunctionIndex.
+const char* trigName(int nodeType)
+{
+    static const char* const names[] = {"sin", "cos", "tan", "csc", "sec", "cot"};
+    const int index = trigFunctionIndex(nodeType);
+    return index < 0 ? "" : names[index];
+}
+
+bool isInverseTrigType(int nodeType)
+{
+    return (nodeType >= MExpression::InverseSine && nodeType <= MExpression::InverseTangent) ||
+           (nodeType >= MExpression::InverseSecant && nodeType <= MExpression::InverseCotangent);
+}
+
+bool isTrigType(int nodeType)
+{
+    return nodeType >= MExpression::Sine && nodeType <= MExpression::Cotangent;
+}
+
+// A real term without variables (pi and e count as constants) whose
+// coefficient is at least 0: a power base that needs no parentheses.
+bool isNonNegativeRealConstant(const MExpression& e)
+{
+    if (e.nodeType() != MExpression::TermNode) {
+        return false;
+    }
+    const MTerm& term = e.term();
+    const MNumber coefficient = term.coefficient();
+    return term.isConstant(true, true) && !term.isImaginary() && !coefficient.isNegative() &&
+           !coefficient.isUndefined();
+}
+
+// The children's texts joined by `separator`.
+template <class TextOf>
+CString joinChildren(const MExpression& e, const char* separator, TextOf textOf)
+{
+    CString text;
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (i > 0) {
+            text += separator;
+        }
+        text += textOf(*e.child(i));
+    }
+    return text;
+}
+
+// Removes one pair of enclosing parentheses.
+void unwrapOnce(CString& text)
+{
+    if (isWrappedInParens(text)) {
+        text = text.Mid(1, text.GetLength() - 2);
+    }
+}
+
+const char kIllegalReadable[] = "Illegal expression 62.7";
+const char kUnknownReadable[] = "UNKNOWN TYPE OF NODE.  E6656.";
+const char kIllegalEditable[] = "# Illegal expression-Error 86 # ";
+const char kUnknownEditable[] = "# UNKNOWN NODE-ERROR 87 #";
+
+} // namespace
+
+CString MExpression::readableText() const
+{
+    auto readable = [](const MExpression& e) { return e.readableText(); };
+    auto childText = [this](int i) {
+        const MExpression* c = m_children.at(i);
+        return c ? c->readableText() : CString();
+    };
+    if (isTrigType(m_nodeType)) {
+        return CString(trigName(m_nodeType)) + "(" + childText(0) + ")";
+    }
+    if (isInverseTrigType(m_nodeType)) {
+        return CString("a") + trigName(m_nodeType) + "(" + childText(0) + ")";
+    }
+    switch (m_nodeType) {
+    case Sum:
+        return "(" + joinChildren(*this, " + ", readable) + ")";
+    case Product:
+        return "(" + joinChildren(*this, " * ", readable) + ")";
+    case Quotient:
+        return "(" + childText(0) + " / " + childText(1) + ")";
+    case Power: {
+        const MExpression* base = m_children.at(0);
+        const MExpression* exponent = m_children.at(1);
+        if (!base || !exponent) {
+            return kIllegalReadable;
+        }
+        CString text("(");
+        if (base->m_nodeType == Sum || isNonNegativeRealConstant(*base)) {
+            text += base->readableText() + " ^ ";
+        } else {
+            text += "(" + base->readableText() + ") ^ ";
+        }
+        if (exponent->m_nodeType == TermNode || exponent->m_nodeType == Sum) {
+            text += exponent->readableText();
+        } else {
+            text += "(" + exponent->readableText() + ")";
+        }
+        return text + ")";
+    }
+    case TermNode:
+        return m_term.plainText();
+    case AbsoluteValue:
+        return "|" + childText(0) + "|";
+    case Root:
+        return "root(" + childText(0) + ", " + childText(1) + ")";
+    case Logarithm:
+        return "log(" + childText(0) + ", " + childText(1) + ")";
+    case Limit: {
+        CString text = "lim(" + childText(0) + " --> " + childText(1);
+        if (isLimitFromLeft()) {
+            text += " from the left";
+        }
+        if (isLimitFromRight()) {
+            text += " from the right";
+        }
+        return text + " of " + childText(2) + ")";
+    }
+    case Composition:
+        return "compose(" + joinChildren(*this, ", ", readable) + ")";
+    case PrimeDerivative:
+        return "lagrange(" + joinChildren(*this, ", ", readable) + ")";
+    case LeibnizDerivative:
+        return "leibniz(" + joinChildren(*this, ", ", readable) + ")";
+    case GreatestInteger:
+        return "int(" + childText(0) + ")";
+    case Factorial:
+        return "factorial(" + childText(0) + ")";
+    case Permutations:
+        return "perm(" + childText(0) + ", " + childText(1) + ")";
+    case Combinations:
+        return "comb(" + childText(0) + ", " + childText(1) + ")";
+    case Norm:
+        return "norm(" + childText(0) + ")";
+    case Illegal:
+        return kIllegalReadable;
+    default:
+        // A payload node here has no payload to write (payload classes
+        // write their own texts).
+        return isPayloadType(m_nodeType) ? CString(kIllegalReadable) : CString(kUnknownReadable);
+    }
+}
+
+CString MExpression::plainText() const
+{
+    CString text = readableText();
+    text.Replace("+ -", "- ");
+    text.Replace("* (", "(");
+    unwrapOnce(text);
+    return text;
+}
+
+CString MExpression::editableText(bool bracketed, int depth)
+{
+    if (depth == 0) {
+        fractionCoefficientsToQuotients();
+    }
+    const int inner = depth + 1;
+    auto editable = [inner](MExpression& e) { return e.editableText(false, inner); };
+    auto childText = [this, inner](int i) {
+        MExpression* c = m_children.at(i);
+        return c ? c->editableText(false, inner) : CString();
+    };
+    CString text;
+    if (isTrigType(m_nodeType)) {
+        text = CString(trigName(m_nodeType)) + "(" + childText(0) + ")";
+    } else if (isInverseTrigType(m_nodeType)) {
+        text = CString("a") + trigName(m_nodeType) + "(" + childText(0) + ")";
+    } else {
+        switch (m_nodeType) {
+        case Sum:
+            text = "(" + joinChildren(*this, " + ", editable) + ")";
+            break;
+        case Product:
+            text = "(" + joinChildren(*this, " * ", editable) + ")";
+            break;
+        case Quotient:
+            text = "(" + childText(0) + " / " + childText(1) + ")";
+            break;
+        case Power: {
+            MExpression* base = m_children.at(0);
+            MExpression* exponent = m_children.at(1);
+            if (!base || !exponent) {
+                text = kIllegalEditable;
+                break;
+            }
+            switch (base->m_nodeType) {
+            case Sum:
+            case AbsoluteValue:
+            case Norm:
+            case Root:
+            case Logarithm:
+            case GreatestInteger:
+            case Factorial:
+            case Permutations:
+            case Combinations:
+                text = "(" + base->editableText(false, inner) + " ^ ";
+                break;
+            default:
+                if (isNonNegativeRealConstant(*base)) {
+                    text = "(" + base->editableText(false, inner) + " ^ ";
+                } else {
+                    text = "((" + base->editableText(false, inner) + ") ^ ";
+                }
+            }
+            switch (exponent->m_nodeType) {
+            case TermNode:
+            case Sum:
+            case Factorial:
+            case Permutations:
+            case Combinations:
+                text += exponent->editableText(false, inner);
+                break;
+            default:
+                text += "(" + exponent->editableText(false, inner) + ")";
+            }
+            text += ")";
+            break;
+        }
+        case TermNode:
+            text = m_term.plainText();
+            break;
+        case AbsoluteValue:
+            text = "abs(" + childText(0) + ")";
+            break;
+        case Root:
+            text = "root(" + childText(0) + ", " + childText(1) + ")";
+            break;
+        case Logarithm:
+            text = "log(" + childText(0) + ", " + childText(1) + ")";
+            break;
+        case Limit: {
+            auto part = [this](int i) {
+                MExpression* c = m_children.at(i);
+                return c ? c->editableText(true, 0) : CString("[  ]");
+            };
+            text = "lim(as " + part(0) + " approaches " + part(1);
+            if (isLimitFromLeft()) {
+                text += " from the left";
+            }
+            if (isLimitFromRight()) {
+                text += " from the right";
+            }
+            text += " of " + part(2) + ")";
+            break;
+        }
+        case Composition:
+            text = "compose(" + joinChildren(*this, ", ", editable) + ")";
+            break;
+        case PrimeDerivative:
+            text = "lagrange(" + joinChildren(*this, ", ", editable) + ")";
+            break;
+        case LeibnizDerivative:
+            text = "leibniz(" + joinChildren(*this, ", ", editable) + ")";
+            break;
+        case GreatestInteger:
+            text = "int(" + childText(0) + ")";
+            break;
+        case Factorial:
+            text = "factorial(" + childText(0) + ")";
+            break;
+        case Permutations:
+            text = "perm(" + childText(0) + ", " + childText(1) + ")";
+            break;
+        case Combinations:
+            text = "comb(" + childText(0) + ", " + childText(1) + ")";
+            break;
+        case Norm:
+            text = "norm(" + childText(0) + ")";
+            break;
+        case Illegal:
+            text = kIllegalEditable;
+            break;
+        default:
+            text = isPayloadType(m_nodeType) ? kIllegalEditable : kUnknownEditable;
+        }
+    }
+    if (depth != 0) {
+        return text;
+    }
+    text.Replace("+ -", "- ");
+    // A '*' before a parenthesis goes, except where the parser would not
+    // supply it again: after a closing square bracket, and at index 1.
+    int hit = text.Find("* (");
+    while (hit >= 0) {
+        if (hit == 0 || (hit >= 2 && text[hit - 2] != ']')) {
+            text.Delete(hit, 2);
+        }
+        hit = text.Find("* (", hit + 1);
+    }
+    unwrapOnce(text);
+    if (bracketed) {
+        text = "[ " + text + " ]";
+    }
+    return text;
+}
