@@ -40,7 +40,8 @@ if [ "$fuzz" = ON ]; then
         dict=()
         [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
         echo "Fuzzing $name for ${seconds}s"
-        if ! QT_QPA_PLATFORM=offscreen "$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
+        if ! QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+                "$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
                 -malloc_limit_mb=1024 -artifact_prefix="$build/$name-" "${dict[@]}" "$corpus" >"$build/$name.log" 2>&1; then
             echo "FAILED: $name (see below)"; tail -n 60 "$build/$name.log"; status=1
         fi
