@@ -1,5 +1,7 @@
 #include "object/CArchive.h"
 
+#include "object/CPtrList.h"
+
 #include <QIODevice>
 #include <memory>
 
@@ -364,7 +366,7 @@ CObject* CArchive::readObjectChecked(const CRuntimeClass* expected, bool owning)
             int slot = m_loadArray->lastIndexOf(object);
             if (slot > 0)
                 (*m_loadArray)[slot] = nullptr;
-            delete object;
+            CObList::deleteOwned(object);
         }
         MArchiveWrongClass().raise();
     }
@@ -379,7 +381,7 @@ CObject* CArchive::readReference(const CRuntimeClass* expected)
         int slot = m_loadArray->lastIndexOf(object);
         if (slot > 0)
             (*m_loadArray)[slot] = nullptr;
-        delete object;
+        CObList::deleteOwned(object);
         MArchiveSharedObject().raise();
     }
     if (object && expected && !object->IsKindOf(expected))

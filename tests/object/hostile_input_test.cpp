@@ -154,4 +154,9 @@ TEST(HostileArchive, DuplicateReferencesInOwningPositions)
     EXPECT_THROW(loadObject(hex("FFFF 0100 0B00 5465737453656C66526566 "
                                 "FFFF 0100 0800 546573744974656D 01000000 01000000 00")),
                  MArchiveSharedObject);
+    // ... and a refused list is freed with its elements.
+    EXPECT_THROW(loadObject(hex("FFFF 0100 0B00 5465737453656C66526566 "
+                                "FFFF 0000 0700 434F624C697374 0100 "
+                                "FFFF 0100 0800 546573744974656D 01000000 01000000 00")),
+                 MArchiveSharedObject);
 }
