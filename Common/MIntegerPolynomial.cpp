@@ -28,20 +28,6 @@ qint64 abs64(qint64 v)
     return v < 0 ? -v : v;
 }
 
-qint64 gcd64(qint64 a, qint64 b)
-{
-    a = abs64(a);
-    b = abs64(b);
-    if (a == 0 || b == 0)
-        return 1;
-    while (b != 0) {
-        const qint64 r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
-
 // Saturating 64-bit steps for the rows of the root-bound tests: only the signs of the row values
 // matter, and a saturated value keeps its sign through every later step.
 qint64 rowMul(qint64 a, qint64 b)

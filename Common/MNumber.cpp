@@ -23,20 +23,6 @@ qint64 abs64(qint64 v)
     return v < 0 ? -v : v;
 }
 
-qint64 gcd64(qint64 a, qint64 b)
-{
-    a = abs64(a);
-    b = abs64(b);
-    if (a == 0 || b == 0)
-        return 1;
-    while (b != 0) {
-        const qint64 r = a % b;
-        a = b;
-        b = r;
-    }
-    return a;
-}
-
 bool mul64(qint64 a, qint64 b, qint64& out)
 {
     return !__builtin_mul_overflow(a, b, &out);

@@ -375,3 +375,17 @@ double normalizeDegrees(double x)
         r = 0;
     return r;
 }
+
+qint64 gcd64(qint64 a, qint64 b)
+{
+    a = a < 0 ? -a : a;
+    b = b < 0 ? -b : b;
+    if (a == 0 || b == 0)
+        return 1;
+    while (b != 0) {
+        const qint64 r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // Small numeric functions shared by the generators, the math core and the drawing code. They keep
 // no state and may be called from any thread at once.
 //
@@ -34,6 +36,9 @@ int roundIntToMultiple(int i, int m);
 // The greatest common divisor of |a| and |b|; 1 when either is 0. gcd(INT_MIN, INT_MIN) is 2^31,
 // which no int holds: it gives INT_MIN, so that dividing either argument by it still gives 1.
 int gcd(int a, int b);
+// The same on values that come from 32-bit fields or their products (never
+// INT64_MIN): the greatest common divisor of |a| and |b|, 1 when either is 0.
+qint64 gcd64(qint64 a, qint64 b);
 
 // The largest perfect square dividing n, sign ignored (1 for 0).
 int largestSquareFactor(int n);

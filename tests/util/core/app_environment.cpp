@@ -1,46 +1,7 @@
-// One QGuiApplication for the whole test executable. Fonts, painters on
-// QImage and font metrics all need it; tests in this folder rely on it
-// being there before their first case runs.
-
-#include "util/core/MathFonts.h"
-
-#include <QGuiApplication>
-#include <gtest/gtest.h>
-
-#include <memory>
+#include "support/GuiTestEnvironment.h"
 
 namespace {
-
-class AppEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        if (QGuiApplication::instance() != nullptr)
-            return;
-        // Tests run headless: pick the offscreen platform unless the caller chose one.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
-    }
-
-    void TearDown() override
-    {
-        // Stored fonts must go before the application object does.
-        releaseMathFonts();
-        m_app.reset();
-    }
-
-private:
-    // QGuiApplication keeps a reference to argc, so it must outlive the application.
-    int m_argc = 1;
-    char m_name[16] = "test_util_core";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QGuiApplication> m_app;
-};
-
-// The executable links gtest_main, so register from a static initialiser.
+// Measuring and drawing in this executable's tests need the application object.
 const ::testing::Environment* const g_appEnvironment =
-    ::testing::AddGlobalTestEnvironment(new AppEnvironment);
-
+    ::testing::AddGlobalTestEnvironment(new GuiTestEnvironment);
 } // namespace
