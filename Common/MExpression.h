@@ -10,8 +10,13 @@
 #include <QFont>
 #include <QtGlobal>
 
+#include <vector>
+
 class CArchive;
 class MNumber;
+class MIntegerPolynomial;
+class MSimplifyOptions;
+class MVariableList;
 class QPainter;
 
 // The payload objects of the special node types. They come with the
@@ -43,8 +48,11 @@ class MExpVector3D;
 // The source is split by concern: MExpressionNodes.cpp (lifetime and
 // bookkeeping), MExpressionBuilders.cpp (operators), MExpressionQueries.cpp,
 // MExpressionHash.cpp, MExpressionText.cpp, MExpressionMarkup.cpp,
-// MExpressionDrawing.cpp, MExpressionArchive.cpp, MExpressionParser.cpp and
-// MExpressionPayloads.cpp (everything that touches a payload), all in
+// MExpressionDrawing.cpp and MExpressionDrawingFunctions.cpp (layouts),
+// MExpressionArchive.cpp, MExpressionParser.cpp,
+// MExpressionPayloads.cpp (everything that touches a payload), and the
+// simplification driver and its per-node passes (MExpressionSimplify.cpp,
+// MSimplifyNodes.cpp, with one file per family of passes), all in
 // Common/expression/.
 class MExpression : public MPrintable
 {
@@ -133,11 +141,15 @@ public:
     // The term 1 x symbol^exponent whose factor has a copy of `subscript` as
     // its subscript (an expression held in an MMathObject).
     MExpression(char symbol, const MExpression& subscript, int exponent);
-    // Reads the text syntax. For now the text is read as a single term or
-    // integer (the term syntax, with subscripts), optionally in parentheses;
-    // anything else, and text with characters outside the syntax or
-    // unbalanced brackets, gives an illegal node. The empty text is the term
-    // 0, simplified.
+    // The polynomial as a sum of terms in the variable, from power 0 up when
+    // ascending, else from the highest power down; zero coefficients leave no
+    // term, one nonzero coefficient gives a single term and none the term 0.
+    // Simplified (state 851), every term included.
+    MExpression(const MIntegerPolynomial& polynomial, char variable, bool ascending);
+    // Reads the function-call text syntax (see the parser section below);
+    // the result is flattened and not simplified (850). Text with characters
+    // outside the syntax, unbalanced brackets, or that does not parse gives
+    // an illegal node. The empty text is the term 0, simplified.
     explicit MExpression(const char* text);
     MExpression(const MExpression& other);
     MExpression(MExpression&& other) noexcept;
@@ -215,6 +227,12 @@ public:
     MExpression& operator*=(const MExpression& other);
     MExpression& operator/=(const MExpression& other);
     MExpression& operator^=(const MExpression& other);
+    // this *= -1, then simplify(mode, options); returns what simplify returns.
+    int negateAndSimplify(int mode, MSimplifyOptions* options);
+    // The sign of the value without variables: -1, 0 (nearly zero) or 1. When
+    // the node cannot be evaluated the result is 0 and *ok (when given) 0;
+    // otherwise *ok is 1.
+    int numericSign(int* ok = nullptr) const;
 
     // ---- Queries --------------------------------------------------------
     // A term without variables whose coefficient is the real integer n.
@@ -250,11 +268,114 @@ public:
     // this node's type. 0 for other types.
     int inverseTrigType(int nodeType = 0) const;
 
-    // Whether the two denote the same expression. For now this compares the
-    // trees as they stand: equal terms, the same node types, children in
-    // order (sums and products in any order, limits with the same side).
-    // Illegal nodes are never equivalent.
+    // ---- Queries (MExpressionQueries.cpp) ---------------------------------
+    // A term that is not imaginary, has no variables other than pi and e, and
+    // whose coefficient is below (above) 0.
+    bool isNegativeNumber() const;
+    bool isPositiveNumber() const;
+    // The node evaluates without variable values and the value is below 0.
+    bool isNegativeValue() const;
+    // A real term without variables other than pi and e whose coefficient is a
+    // decimal.
+    bool isDecimalConstant() const;
+    // The term i when allowImaginaryUnit; otherwise a real term with
+    // coefficient exactly 1 and one variable factor to the first power, not
+    // pi, and e only when eIsVariable.
+    bool isPlainVariable(bool allowImaginaryUnit, bool eIsVariable) const;
+    // A limit with three children, or four whose fourth is neither -1 nor 1.
+    bool isTwoSidedLimit() const;
+    // The getInteger test, with the value (and the result) of
+    // MNumber::toInteger.
+    bool getIntegerValue(int& out) const;
+    bool isInteger() const;
+    // A term: MNumber::toInteger of its coefficient, variables ignored.
+    bool termInteger(int& out) const;
+    // Always true. A term writes its coefficient as an integer, a product
+    // whose first factor is a term that factor's coefficient, a power whose
+    // base is a term 1; other nodes leave out unchanged.
+    bool leadingInteger(int& out) const;
+    // largestNumber succeeds and limit is below it.
+    bool hasNumberLargerThan(double limit) const;
+    // The variables of every term of the tree that is not equivalent to 0,
+    // merged into out (each variable once, with its largest exponent).
+    // Payloads are not entered.
+    void collectVariables(MVariableList& out) const;
+    // The number of distinct variables of the tree.
+    int variableCount(bool excludeE, bool excludePi) const;
+    // The only variable (pi and e not counted); 0 for none or several.
+    char zivodiVariable() const;
+    // The same, but fallback when there is no variable at all.
+    char zivodiVariableOr(char fallback) const;
+    // The distinct variable symbols of the tree, in the order of the terms;
+    // the length is their number.
+    CString variableSymbols(bool excludeE, bool excludePi) const;
+    // The product of the variable parts (coefficient 1) of every term that is
+    // not equivalent to 0.
+    MTerm variablePart(bool excludeE, bool excludePi) const;
+    // The symbol (without subscript) is a variable of the tree; pi and e are
+    // never found.
+    bool containsVariable(char symbol) const;
+    // The first character of symbols missing from the tree; 2 when every one
+    // occurs.
+    char firstAbsentSymbol(const char* symbols) const;
+    // Some term of the tree has an imaginary coefficient (payloads are not
+    // searched).
+    bool containsImaginary() const;
+    // The trigonometric functions in the tree: sine 1, cosine 2, tangent 4,
+    // cosecant 8, secant 16, cotangent 32.
+    int trigFunctionMask() const;
+    bool containsRoot() const { return containsType(Root); }
+    // A sine, cosine, tangent, cosecant, secant or cotangent in the tree.
+    bool containsTrig() const;
+    bool containsTanSecCscCot() const;
+    // Pre-order: the first node of the type is copied into out (cleared
+    // first). With needVariables the node must have a variable (pi and e not
+    // counted); a node of the type without one is passed over together with
+    // its subtree.
+    bool findNodeOfType(int nodeType, MExpression& out, bool needVariables) const;
+    bool hasNodeOfType(int nodeType, bool needVariables) const;
+    // Pre-order: the first node of the type or power whose base has the type.
+    bool findNodeOrPowerOfType(int nodeType, MExpression& out) const;
+
+    // ---- Accessors (out parameters are cleared and receive deep copies) ----
+    bool getNumerator(MExpression& out) const;
+    bool getDenominator(MExpression& out) const;
+    // A quotient's parts; any other node is itself over 1.
+    void splitFraction(MExpression& numerator, MExpression& denominator) const;
+    // A power's base and exponent; any other node is itself to the power 1.
+    void splitPower(MExpression& base, MExpression& exponent) const;
+    // A term: its coefficient alone, and its variables with coefficient 1.
+    bool splitCoefficient(MExpression& coefficient, MExpression& variablePart) const;
+    // A deep copy of the child; an illegal node when index is out of range.
+    MExpression childCopy(int index) const;
+    // A quotient turned over; any other node: 1 over it.
+    MExpression reciprocal() const;
+    // A quotient of two integers, the denominator smaller in size: out becomes
+    // the mixed-number term of the same value.
+    bool toMixedNumber(MExpression& out) const;
+    // The last exponent in the tree: a power's exponent, a term's degree.
+    void lastExponent(MExpression& out) const;
+    // A term's or a payload's printables; empty for other nodes.
+    QList<const MPrintable*> leafPrintables() const;
+
+    // ---- Ordering helpers (they reorder children, nothing else) ----------
+    // In every product of the tree the factors of the type move to the
+    // front, both groups keeping their order.
+    void moveFactorsOfTypeToFront(int nodeType);
+    // In every sum of the tree the addends holding the symbol (without
+    // subscript) in a term move to the back, both groups keeping their order.
+    void moveTermsWithSymbolToBack(char symbol);
+
+    // Whether the two denote the same expression: equal terms, identical
+    // trees, powers without variables of nearly equal value, or trees that
+    // match node by node (sums and products in any order, limits from the
+    // same side, combinations of n and r or n - r). Without the standard
+    // simplification pass the trees are compared as they stand. Illegal nodes
+    // are never equivalent.
     bool isEquivalent(const MExpression& other) const;
+    // Same node types, equal terms (or payloads) and identical children in
+    // order.
+    bool isIdentical(const MExpression& other) const;
     static bool childrenMatchInOrder(const MExpression& a, const MExpression& b);
     // Pairs the children greedily, first match wins.
     static bool childrenMatchUnordered(const MExpression& a, const MExpression& b);
@@ -273,33 +394,668 @@ public:
     // Every term with a fraction or mixed-number coefficient becomes a
     // quotient; true when one did.
     bool fractionCoefficientsToQuotients();
+    // Post-order: every absolute value becomes its argument; every node is
+    // marked unsimplified.
+    void removeAbsoluteValues();
+    // A quotient becomes its numerator.
+    void dropDenominator();
+    // 3x/4 becomes (3/4) x (pi stays with the coefficient); with
+    // intoProducts also (2 x y)/3 becomes (2/3) x y. Always true.
+    bool pullConstantDenominators(bool intoProducts);
+    // A quotient becomes a product led by its coefficient over the
+    // denominator: (x + 1)/3 is (1/3)(x + 1), (2xy)/3 is (2/3) x y.
+    void denominatorIntoCoefficient();
+    // tan, cot, sec and csc written with sine and cosine; true when anything
+    // changed.
+    bool trigToSinCos();
+    // Terms keep their real coefficients only; products and quotients pass
+    // it on; other nodes with a variable or an imaginary term become 1.
+    void keepNumericCoefficients();
+
+    // --- polynomials (simplification) ---
+    // Polynomial structure (MPolynomialStructure.cpp). Order codes: 500
+    // ascending, 501 descending.
+    static constexpr int kOrderAscending = 500;
+    static constexpr int kOrderDescending = 501;
+    // A term node whose term is constant (pi and e counted as asked).
+    bool isConstantTerm(bool piIsConstant, bool eIsConstant) const;
+    // A term with variables (pi and e count; i when asked), or any child
+    // that has one. Payloads are not searched.
+    bool hasAnyVariable(bool countImaginary) const;
+    // No function node, no imaginary term, and constant denominators and
+    // exponents; otherwise decided on a copy simplified in mode 600.
+    bool isPolynomial() const;
+    // The quick acceptance of isPolynomial: no function node, no imaginary
+    // term, and no variable in a denominator or an exponent.
+    bool isQuickPolynomial() const;
+    // The degree, 0 without variables, -1 when not a polynomial.
+    int degree(bool piIsConstant, bool eIsConstant) const;
+    // The coefficient of degree n of a simplified polynomial sum (an
+    // unsimplified sum of the matching addends' coefficients); returns out.
+    MExpression& coefficientOfDegree(MExpression& out, int n, bool piIsConstant,
+                                     bool eIsConstant) const;
+    // Every term becomes its coefficient (keeping its e and pi powers when
+    // asked); every node is marked unsimplified.
+    void stripToCoefficients(bool keepE, bool keepPi);
+    // The number of terms of a polynomial; -1 when not a polynomial.
+    int termCount() const;
+    // A sum of terms ordered by the exponent of the symbol (500 or 501),
+    // selection sort, earliest wins ties. False, nothing changed, otherwise.
+    bool sortTermsByExponent(char symbol, int order);
+    // A sum ordered by the main variable of its first (or last) term.
+    bool sortTerms(int order);
+    // A sum ordered by the addends' degrees, largest first.
+    bool sortTermsByDegree();
+    // A sum written in descending powers unless only the ascending order
+    // starts with a positive term.
+    bool sortTermsLeadingPositive();
+    // 1: out is the horizontal asymptote; -1: none; 0: not a rational
+    // function.
+    int horizontalAsymptote(MExpression& out) const;
+    // A copy with its only variable x replaced by x - h, plus k; not
+    // simplified.
+    MExpression translated(int h, int k) const;
+    // Factoring of polynomial sums (MFactoring.cpp). Each factors in place
+    // and either succeeds or leaves the node unchanged.
+    // 1 when the node is an integer polynomial in at most one variable of at
+    // least two terms (factored or not), 0 otherwise.
+    int factorIntegerPolynomial(int coefficientLimit, MSimplifyOptions* options);
+    // A sum of integer-coefficient terms in at most one variable whose
+    // degrees never decrease.
+    bool isAscendingIntegerPolynomial() const;
+    // a X^2 - c Y^2 as a product of two linear factors.
+    bool factorTwoSquares(MSimplifyOptions* options);
+    // a X^2 + b XY + c Y^2 as a product of two linear factors.
+    bool factorTrinomial(MSimplifyOptions* options);
+    // Linear factors of a one-variable polynomial sum of degree > 3 from its
+    // rational roots. 1 when examined (factored or not); 0, nothing changed,
+    // when the search does not apply or a division leaves a remainder.
+    int factorByRationalRoots(int degree, MSimplifyOptions* options);
+    // The value makes the expression (nearly) 0; false unless
+    // variableCount is 1.
+    bool isRootAt(const MNumber& value, char variable, int variableCount) const;
+    // Queries and rewrites that rest on the above (MPolynomialStructure.cpp).
+    // A polynomial of two terms.
+    bool isBinomial() const;
+    // Every term rational (pi and e only when allowed), roots and powers
+    // decided on simplified copies.
+    bool isRationalValued(bool allowPiAndE) const;
+    // Positive integer powers (children that are not terms, bottom up)
+    // become repeated products; every visited node is tidied.
+    void expandIntegerPowers(MSimplifyOptions* options);
+    // The number of factors once integer powers are expanded (a copy).
+    int factorCount() const;
+    // Expands integer powers in place and returns copies of the factors
+    // (the whole node when it is not a product).
+    std::vector<MExpression> factors();
+    // --- end polynomials ---
+
+    // ---- Simplification driver (MExpressionSimplify.cpp) ----------------
+    // Rewrites the tree in place in the mode: 600 standard, 601 factored, 603
+    // proper fractions, 604 the shortest of those three, 605 the light
+    // normalization after parsing, 606 products tidied, 607 600 with powers
+    // distributed and cancelled through exponents, 610 the light tidy, 630-632
+    // product tidying, 641-644, 646, 647 power and quotient rewriting, 660
+    // a leading -1 absorbed, 670 positive exponents, 671 and 672 factored
+    // variants for roots and powers, 700 terms normalized, 710 zeros and ones
+    // removed; any other code only turns fraction coefficients into quotients.
+    // A null options pointer means the defaults; some modes write into the
+    // record given. The tree's angle unit is kept. The result carries no
+    // meaning.
+    int simplify(int mode, MSimplifyOptions* options = nullptr);
+    int simplifyWith(int mode, MSimplifyOptions* options = nullptr)
+    {
+        return simplify(mode, options);
+    }
+    // MTerm::normalize(605) on every term of the tree.
+    void normalizeTerms();
+
+    // --- driver (simplification) ---
+    // simplify(610) without options.
+    void simplifyLight();
+    // The standard per-node pass: a node in state 851 is left alone; with a
+    // depth budget of 0 the node is cleared to illegal; otherwise the node's
+    // type step runs (recursing through its children) and the node ends in
+    // state 851.
+    void simplifyStandardNode(MSimplifyOptions* options);
+    // The factoring per-node pass, the same way with state 852.
+    void simplifyFactoringNode(MSimplifyOptions* options);
+    // The standard (factoring) per-node pass on every child in order; the
+    // first child that comes back illegal makes this node illegal and the
+    // later children are skipped. Nothing for an illegal node.
+    void simplifyChildren(MSimplifyOptions* options);
+    void simplifyChildrenFactored(MSimplifyOptions* options);
+    // Steps of the standard pass for sums, quotients and limits.
+    void simplifyStandardSum(MSimplifyOptions* options);
+    void simplifyStandardQuotient(MSimplifyOptions* options);
+    void simplifyStandardLimit(MSimplifyOptions* options);
+    // A quotient whose parts are powers, products or terms (not both terms):
+    // like bases merged on each side, then what the two share cancelled; only
+    // with options whose cancelByExponents is set. Re-simplifies a change
+    // with the factoring pass for mode 800, the standard pass otherwise.
+    void cancelPolynomialFactors(int mode, MSimplifyOptions* options);
+    // A limit without infinity and without a greatest integer of a variable
+    // becomes its body at the approached value when that is well formed, then
+    // passes again (801 standard, 800 factoring). True when it was replaced.
+    bool evaluateLimitBySubstitution(int mode, MSimplifyOptions* options);
+    // Steps of the factoring pass for sums; factorSum always returns 1.
+    void simplifyFactoringSum(MSimplifyOptions* options);
+    int factorSum(MSimplifyOptions* options);
+    // The light pass of mode 610, post-order.
+    void tidy();
+    // Post-order: in every product, equal bases gathered into one power. A
+    // product that would restart more than maxRestarts times is put back as
+    // it was.
+    void combineLikeFactors(MSimplifyOptions* options, int maxRestarts = kMaxLikeFactorRestarts);
+    // Post-order product tidying of mode 606.
+    void normalizeProducts();
+    // Sets the state on every node; with includeTerms a term node's term is
+    // marked normalized for 851 and 852, else as needing it.
+    void setSimplifiedState(int state, bool includeTerms);
+    // A sum or product with exactly one child becomes that child; true when
+    // it did.
+    bool collapseZivodiChild();
+    // Changes the node type (state 850 when it differed); true when it did.
+    bool setNodeType(int nodeType);
+    // A power whose exponent is a quotient p/q becomes the q-th root of
+    // base^p (of the base when p is 1); true when it did.
+    bool quotientExponentToRoot();
+    // The repeat of mode 672 (like bases combined, factor pairs cancelled,
+    // negative exponents moved, quotient exponents made roots) until no pair
+    // is cancelled. After maxRounds rounds without settling the tree is put
+    // back as it was before the first round and the result is false.
+    bool repeatExponentRewrites(MSimplifyOptions* options, int maxRounds = 64);
+    // Limits on loops that repeat until nothing changes.
+    static constexpr int kMaxLikeFactorRestarts = 64;
+
+    // --- equation helpers (simplification) ---
+    // Splits a term or a sum of terms into the terms with a positive exponent
+    // of the symbol (added into withSymbol) and the others (subtracted from
+    // negatedRest); both tidied. False for other nodes or a sum with an
+    // addend that is not a term.
+    bool separateTermsBySymbol(char symbol, MExpression& withSymbol,
+                               MExpression& negatedRest) const;
+    // A term, or a sum of terms, divided term by term by the monomial; false,
+    // out unchanged, when some term is not divisible.
+    bool divideByMonomial(const MTerm& divisor, MExpression& out) const;
+    // A sum's addends ordered by degree: 500 ascending, 501 descending. False,
+    // nothing changed, for another node or order, or an addend without a
+    // degree.
+    bool sortTermsByDegreeOrder(int order);
+
+    // --- functions (simplification) ---
+    // Powers, roots and logarithms (MSimplifyPowers.cpp). A pass code 801
+    // re-simplifies what a rule changed with the standard per-node pass, 800
+    // with the factored one, anything else not at all. Every rule does
+    // nothing when the node is not (or no longer) of its type.
+    void simplifyPower(MSimplifyOptions* options);
+    void simplifyPowerFactored(MSimplifyOptions* options);
+    void simplifyRoot(MSimplifyOptions* options);
+    void simplifyRootFactored(MSimplifyOptions* options);
+    void simplifyLog(MSimplifyOptions* options);
+    void simplifyLogFactored(MSimplifyOptions* options);
+    // (a^b)^c becomes a^(b c), the product simplified.
+    void powerOfPower(MSimplifyOptions* options);
+    // A power or logarithm of two constant terms, one of them a decimal,
+    // becomes its value (illegal when it has none).
+    void foldDecimalPowerOrLog();
+    // |a|^n with an even integer n > 0 becomes a^n.
+    bool evenPowerOfAbs();
+    // b^(log_c x) with b equivalent to c becomes x.
+    bool powerOfLog();
+    // base^(p/q) with constant p and q becomes the q-th root of base^p.
+    bool rationalExponentToRoot(int code, MSimplifyOptions* options);
+    // (root(n, x))^e: e and n divided by their greatest common factor.
+    void reducePowerOfRoot(int code, MSimplifyOptions* options);
+    // (a/b)^e becomes a^e / b^e (a negative e turns the quotient over first).
+    void powerOfQuotient(int code, MSimplifyOptions* options);
+    // A sum to an integer power 2..12 multiplied out term by term.
+    void expandPowerOfSum(MSimplifyOptions* options);
+    // base^n with an integer n > 0 becomes the product of n copies.
+    bool powerToRepeatedProduct(int code, MSimplifyOptions* options);
+    // With powerOverProduct: (a b)^e becomes a^e b^e.
+    void powerOfProduct(int code, MSimplifyOptions* options);
+    // With powerOverMonomial: (3x^2)^y becomes 3^y x^(2y).
+    void powerOfMonomial(int code, MSimplifyOptions* options);
+    // Exponent 0, base 0 or 1, exponent 1. 0^0 and 0 to a negative constant
+    // are illegal; 0^x with a symbolic x is 0.
+    bool powerSpecialCases();
+    // A negative exponent moved into a denominator.
+    bool negativeExponentToQuotient(int code, MSimplifyOptions* options);
+    // A power whose exponent evaluates below 0 or is a term with a negative
+    // coefficient.
+    bool hasNegativeExponent() const;
+    // root(m, root(n, x)) becomes root(m n, x).
+    void mergeNestedRoots(MSimplifyOptions* options);
+    // Perfect index-th powers taken out of the radicand: sqrt(12) is 2 sqrt(3).
+    void extractPerfectPowers(int code, MSimplifyOptions* options);
+    // This node is one radicand factor: outside and inside receive the parts
+    // taken out of and left under a root of the index.
+    void splitRadicandFactor(int index, MExpression& outside, MExpression& inside,
+                             MSimplifyOptions* options) const;
+    // Index 0 illegal, index 1, radicand 0 or 1.
+    bool rootSpecialCases(MSimplifyOptions* options);
+    // root(n, a/b) becomes root(n, a) / root(n, b).
+    bool rootOfQuotient(int code, MSimplifyOptions* options);
+    // A base nearly 1 or not positive, or an argument not positive: illegal;
+    // an argument 1: 0.
+    bool checkLogDomain();
+    // Exact logarithms: argument equal to the base, whole values, exactLog.
+    bool evaluateLog();
+    // This node is a logarithm's argument: out becomes its exact logarithm
+    // to the base when there is one (log_2(8 sqrt 2) is 7/2).
+    bool exactLog(const MExpression& base, MExpression& out) const;
+
+    // Absolute values, trigonometric and other function nodes
+    // (MSimplifyFunctions.cpp).
+    void simplifyAbs(MSimplifyOptions* options);
+    void simplifyAbsFactored(MSimplifyOptions* options);
+    // ||a|| becomes |a|.
+    void flattenNestedAbs();
+    // Structurally never negative.
+    bool isNonNegative() const;
+    void simplifyTrig(MSimplifyOptions* options);
+    // A trigonometric node at a special angle becomes its exact value (the
+    // undefined value as a quotient with the denominator 0).
+    void exactTrigNode();
+    // In degrees no variable at all (pi and e counted); in radians none but pi.
+    bool hasExactAngleArgument() const;
+    void simplifyInverseTrig(MSimplifyOptions* options);
+    // An inverse function of a special value becomes its angle.
+    void exactInverseTrigNode();
+    void simplifyFloor(MSimplifyOptions* options);
+    void simplifyFloorFactored(MSimplifyOptions* options);
+    // A floor that evaluates becomes that integer.
+    void foldFloor();
+    // Structurally, or numerically, always an integer.
+    bool isIntegerValued() const;
+    // n!, nPr and nCr of integers become their values when they fit 32 bits.
+    bool foldFactorial();
+    bool foldPermutation();
+    bool foldCombination();
+    void simplifyFactorial(MSimplifyOptions* options);
+    void simplifyPermutation(MSimplifyOptions* options);
+    void simplifyCombination(MSimplifyOptions* options);
+    void simplifyFactorialFactored(MSimplifyOptions* options);
+    void simplifyPermutationFactored(MSimplifyOptions* options);
+    void simplifyCombinationFactored(MSimplifyOptions* options);
+    // Leibniz derivative: the children simplified and nested derivatives in
+    // one variable merged (differentiation comes later).
+    void simplifyLeibniz(MSimplifyOptions* options);
+    bool mergeNestedLeibniz();
+    // Norm and evaluation bar. Vectors and evaluation bars are payloads that
+    // come with the composite objects; until then no norm has a vector to
+    // turn into its magnitude and no bar can be evaluated, so the norm passes
+    // simplify the argument and the bar passes leave the node alone.
+    void simplifyNorm(MSimplifyOptions* options);
+    void simplifyNormFactored(MSimplifyOptions* options);
+    void simplifyEvaluation(MSimplifyOptions* options);
+    void simplifyEvaluationFactored(MSimplifyOptions* options);
+    // On a limit node: the absolute values whose sign is known near the
+    // approached value are removed (one in a two-sided limit whose argument
+    // is about 0 there is left for substitution to decide).
+    bool resolveLimitAbsoluteValues();
+    // Every absolute value whose argument evaluates at the symbol's value
+    // becomes its argument, negated when the value is below 0.
+    bool resolveAbsoluteValuesAt(char symbol, double value);
+    // On a limit body: out is the body with what replaced by with; whether
+    // that, simplified, is well formed.
+    bool replacementIsWellFormed(const MExpression& what, const MExpression& with,
+                                 MExpression& out) const;
+    // --- end functions (simplification) ---
+
+    // --- sums, common factors, quotients and rewriting (simplification) ---
+    // Codes: 801 standard, 800 factored.
+    // Sums (MSimplifySums.cpp). Like terms of a sum are added into the first
+    // of each group.
+    void addLikeTerms();
+    // A sum holding quotients becomes one quotient over a reduced common
+    // denominator; false when the sum holds no quotient.
+    bool combineOverCommonDenominator(int code, MSimplifyOptions* options);
+    // A sum becomes its terms' greatest common factor times the rest.
+    void factorOutCommonFactor(MSimplifyOptions* options);
+    // Node types 15, 16, 17, 20-28, 34-36, 38-41 and 45.
+    bool isFunctionNode() const;
+    // The outermost function nodes of the tree, in order (not owned).
+    void collectFunctionNodes(std::vector<const MExpression*>& out) const;
+    // The node or a node below it is 15-17, 20-28, 34-36 or 38-45.
+    bool containsFunctionNode() const;
+    // Term coefficients become 1 (the imaginary flag kept), through products
+    // and quotients.
+    void setCoefficientsToOne();
+    // A term whose coefficient is real and whose term has no variables.
+    bool isRealConstant() const;
+    // A sum with a product term that has a sum factor.
+    bool hasProductWithSumFactor() const;
+
+    // Common factors (MCommonFactors.cpp).
+    // The factors of the factored form, powers with whole exponents spread
+    // into repeated factors; a quotient gives its numerator's factors.
+    std::vector<MExpression> expandedFactorList() const;
+    // Terms of a sum with like function parts are added: 2 sqrt3 + 5 sqrt3
+    // is 7 sqrt3.
+    void combineByCommonFactor();
+    // Sums of 4 or 6 terms in two or more variables, grouped in pairs or
+    // triples whose common factor can be taken out. True when the node was
+    // replaced.
+    bool factorByGrouping();
+    // out becomes a + b with their common factor taken out; true when out is
+    // a product.
+    bool factorPairByCommonFactor(const MExpression& a, const MExpression& b, MExpression& out);
+    // Sums of 2-4 integer terms in the shape a x^3 + b x^2 y + c x y^2 + d y^3
+    // factored as a binomial times a trinomial.
+    bool factorCubicForm(MSimplifyOptions* options);
+
+    // Quotients (MSimplifyQuotients.cpp).
+    void simplifyQuotientFactored(MSimplifyOptions* options);
+    // (a/b)/c becomes a/(b c), re-simplified per the code.
+    void flattenNestedNumerator(int code, MSimplifyOptions* options);
+    // Whole factors, equal powers and roots of numerator and denominator
+    // cancelled; cancelled factors are left as 1 for the caller to drop.
+    void cancelQuotientFactors(MSimplifyOptions* options);
+    // The numerator's and denominator's leading terms cancelled against each
+    // other; false when either has none.
+    bool cancelTermFactors();
+    // A term denominator not above 0 moves its sign to the numerator.
+    void makeDenominatorPositive(MSimplifyOptions* options);
+    // Clears roots and imaginary parts from the denominator; a denominator
+    // left irrational makes the node illegal.
+    void rationalizeDenominator(int code, MSimplifyOptions* options);
+    // Called on a copy of a denominator: the factor that makes it rational.
+    bool rationalizingFactor(MExpression& factor, MSimplifyOptions* options);
+    // One root node becomes a power with a fractional exponent.
+    bool rootToFractionalPower();
+    // A power whose exponent holds a variable other than e and pi.
+    bool hasVariableExponent() const;
+    // Every root has index 2.
+    bool hasOnlySquareRoots() const;
+    // No quotient denominator and no exponent holds a variable.
+    bool hasVariableFreeDenominators() const;
+    // Mode 603: a fraction over a sum becomes a polynomial plus a proper
+    // fraction. False when the node is not changed.
+    bool splitProperFraction(MSimplifyOptions* options);
+    bool splitOverTermDenominator(MSimplifyOptions* options);
+    // On a denominator: removes and returns (caller owns) a power of base
+    // that may be cancelled against base^exponent; null for none.
+    MExpression* extractMatchingPower(const MExpression& base, const MExpression& exponent);
+
+    // Rewriting for modes 641-647 (MSimplifyRewrite.cpp).
+    // 1 when a quotient over a sum was split into a sum of quotients.
+    int splitQuotientOverSum(int mode);
+    // A quotient of two constant terms with a decimal becomes their quotient
+    // term; a zero divisor makes the node illegal.
+    void foldDecimalQuotient();
+    void rootsToPowers(int mode, MSimplifyOptions* options, bool onlyWithVariables);
+    void rootToPower(int mode, MSimplifyOptions* options);
+    // Powers of a product with equivalent bases gathered into one power.
+    void combineLikeBases(int mode, MSimplifyOptions* options);
+    // Factors of numerator and denominator cancelled by equivalence and by
+    // their exponents; 1 when a pair of this node's quotient was rewritten.
+    int cancelFactorPairs(int mode, MSimplifyOptions* options);
+    // Takes a quotient apart into owned factor lists; the node is left empty.
+    void splitQuotientFactors(MPointerArray& numerator, MPointerArray& denominator);
+    // Builds the node from factor lists (which it takes over).
+    void rebuildQuotient(MPointerArray& numerator, MPointerArray& denominator);
+    // direction 1: negative exponents move to the denominator; 2: the
+    // denominator becomes negative powers in the numerator.
+    void moveNegativeExponents(int mode, int direction, MSimplifyOptions* options);
+    // The first child of a sum, product or quotient; a term with a coefficient
+    // below 0.
+    bool startsNegative() const;
+    void distributeAndCombine(int mode, MSimplifyOptions* options);
+
+    // --- products (simplification) ---
+    // MSimplifyProducts.cpp. Each acts on a product and otherwise does
+    // nothing (false), except where noted. Codes: 801 re-simplifies with the
+    // standard per-node pass, 800 with the factored one, others not at all.
+    void simplifyProduct(MSimplifyOptions* options);
+    void simplifyProductFactored(MSimplifyOptions* options);
+    // Also for sums and quotients: a 0 child removed (sum), the node illegal
+    // (0 denominator) or the node 0 (product, 0 numerator).
+    bool applyZeroRules();
+    // Every term factor multiplied into the first one.
+    void multiplyTermFactors();
+    bool termFactorFirst();
+    void moveRootsSumsLogsLast();
+    void moveVectorsLast();
+    // One factor 1 removed; also a quotient over 1 becomes its numerator.
+    bool dropUnitFactor();
+    bool mergeQuotientFactors();
+    // a b (c/d) becomes (c (a b))/d; true whenever the node was a product.
+    bool productToQuotient(int code, MSimplifyOptions* options);
+    // Powers of equivalent bases merged; the number of merges.
+    int addExponentsOfLikePowers(MSimplifyOptions* options);
+    // Multiplies the rest of the product out over its first sum factor.
+    void distributeOverSum(int code, MSimplifyOptions* options, bool simplifyRest);
+    void mergeRootFactors(int code, MSimplifyOptions* options);
+    bool mergeAbsoluteValueFactors(int code, MSimplifyOptions* options);
+    // Pairs of factors -1 dropped; a single one moved to the front.
+    bool normalizeSignFactors();
+    // Tidying (MSimplifyTidy.cpp): modes 630/631, 660, 670, 710.
+    void tidyProducts(bool multiplyAllTerms);
+    void mergeConstantFactors();
+    void mergeConstantQuotients();
+    void moveConstantIntoQuotient();
+    void crossCancelQuotients();
+    // A quotient of two number terms (real, no variable factor at all).
+    bool isConstantQuotient() const;
+    bool quotientsFirst();
+    bool absorbLeadingMinusOne();
+    void negateLeadingTerm();
+    void rewriteWithPositiveExponents();
+    void removeZerosAndOnes();
+    // Rewrites that waited for term algebra (MExpressionSubstitute.cpp).
+    // Every term replaced by MTerm::substitute of it; payloads not entered.
+    void substitute(char symbol, const MExpression& value, int option);
+    // Every factor equivalent to what (or dividing a term) replaced by with.
+    bool replaceFactor(const MExpression& what, const MExpression& with);
+
+    // ---- Parser (MExpressionParser.cpp) ---------------------------------
+    // The text constructor reads the function-call syntax: infix + - * / ^
+    // with parentheses, terms, calls such as sin(x), root(3, x), log(2, x),
+    // lim(x, 0, f) and the worded limit. Texts longer than
+    // kMaxParseTextLength, and texts whose tree would nest deeper than
+    // kMaxParseDepth levels (subscript expressions included), give an illegal
+    // node without children.
+    static constexpr int kMaxParseTextLength = 16384;
+    static constexpr int kMaxParseDepth = 128;
+    // The normalising pass over a whole text: blanks outside brackets and
+    // quotes removed, runs of signs merged, power bases bracketed (3x^2 is
+    // 3(x)^2, 2pi^2 is 2(pi)^2), implicit products written with '*' and a-b
+    // written a+-b. Subscript text between double quotes stays as typed.
+    static void normalizeText(CString& text);
+    // The preparation of one level: enclosing parentheses removed, and a '-'
+    // before '(', '[' or a function call followed by "1*".
+    static void prepareLevelText(CString& text);
+    // Reads the comma-separated arguments of a call text (the part between
+    // its first '(' and its last character) as children. The node is cleared
+    // first; an empty or illegal argument leaves it illegal without children.
+    void parseArguments(const CString& text);
+    // parseArguments, then the node gets the type when the argument count is
+    // within minArgs..maxArgs (state 850); otherwise it is illegal without
+    // children and the result is false.
+    bool parseFunctionCall(int nodeType, const CString& text, int minArgs, int maxArgs);
+
+    // ---- Numeric evaluation (MExpressionEvaluate.cpp) ---------------------
+    // The value with the variable symbol (0: none) set to value. False when
+    // the expression has no real value there (a division by nearly 0, an even
+    // root or a logarithm out of its domain, an undefined trigonometric value,
+    // a result that is not finite, a node type without a numeric value); out
+    // is then not meaningful. Never changes the tree; allocates nothing for
+    // the node types without a payload.
+    bool evaluate(double& out, char symbol = 0, double value = 0.0) const;
+    // The largest magnitude in the tree (a term's MTerm::magnitudeBound);
+    // false for an illegal node, a payload node and when a child fails.
+    bool largestNumber(double& out) const;
+    // Evaluates without a variable and becomes the value rounded to a
+    // multiple of 1/scale (a decimal term, state 851). False, nothing
+    // changed, when the value cannot be computed.
+    bool replaceByRoundedValue(int scale);
+    // A term without variables (pi and e count as constants) with a real
+    // decimal coefficient whose value written with 12 significant digits
+    // differs from that with 14.
+    bool hasHiddenDigits() const;
+    // Node type 43 or 44.
+    bool isVector() const;
+    // For two neighbouring sample abscissas of a graph: whether the curve
+    // must be broken between them, and which end marks (0, 1, 2) to draw.
+    bool findJump(double a, double b, char symbol, int& leftMark, int& rightMark) const;
+    // The jump of the first greatest-integer node (pre-order) that has one.
+    bool findFloorJump(double a, double b, char symbol, int& leftMark, int& rightMark) const;
 
     // ---- Text ----------------------------------------------------------
     // The function-call syntax, fully bracketed.
     CString readableText() const;
     // The readable text tidied for people: "x - 3", "2 (x + 1)".
     CString plainText() const;
-    // The text the parser reads back. At depth 0 it first turns fraction
-    // coefficients into quotients, in this expression.
-    CString editableText(bool bracketed, int depth = 0);
+    // The text the parser reads back. Fraction and mixed-number coefficients
+    // are written as quotients ("3x / 4"); that happens on a copy, so asking
+    // for the text never changes the tree (nor its hash or archive bytes).
+    // bracketed encloses the result in "[ " and " ]" (depth 0 only); depth is
+    // the recursion depth, 0 for callers.
+    CString editableText(bool bracketed, int depth = 0) const;
 
-    // The markup entry (format 0 LaTeX, 1 AsciiMath). Terms and quotients are
-    // written for now; other node types have no markup yet (hasMarkupText
-    // answers false for them).
+    // ---- Markup (MExpressionMarkup.cpp) ----------------------------------
+    // The markup entry (format 0 LaTeX, 1 AsciiMath). parenthesize wraps the
+    // whole node; omitSign drops a leading minus that the caller writes;
+    // omitUnitCoefficient reaches the term writer; inStackedFraction keeps a
+    // negative constant term out of the parentheses of code 301;
+    // asciiFracForm writes a stacked quotient as frac(a)(b) in AsciiMath.
+    // Payload nodes write their payload's markup. Illegal nodes and unknown
+    // node types give "\text{Illegal Expression}" (LaTeX) or
+    // "text(Illegal Expression)" (AsciiMath).
     CString markupText(int format, bool parenthesize, bool omitSign, bool omitUnitCoefficient,
                        bool inStackedFraction, bool asciiFracForm) const;
+    // The writers of the node types, each the empty text for a node of
+    // another type (and for a node missing the children its type needs).
+    CString sumMarkup(int format) const;
+    CString productMarkup(int format, bool omitSign) const;
     CString quotientMarkup(int format, bool omitSign, bool asciiFracForm) const;
+    CString powerMarkup(int format) const;
+    CString absMarkup(int format) const; // absolute value and norm
+    CString rootMarkup(int format) const;
+    CString logMarkup(int format) const;
+    // A trigonometric function of this node's argument. nodeType 0 means this
+    // node's type; an inverse type is written with its paired function's name.
+    // A non-null exponent is written after the name (sin^2 x, sin^-1 x).
+    CString trigMarkup(int format, const MExpression* exponent, int nodeType) const;
+    CString limitMarkup(int format) const;
+    CString composeMarkup(int format) const;
+    CString lagrangeMarkup(int format) const; // prime notation
+    CString leibnizMarkup(int format) const;
+    CString floorMarkup(int format) const; // by the greatest-integer notation setting
+    CString factorialMarkup(int format) const;
+    CString permutationMarkup(int format) const;
+    CString combinationMarkup(int format) const;
+    // Permutations ('P') and combinations ('C') in the notation the
+    // combinatorics setting chooses.
+    CString combinatoricsMarkup(int format, char letter) const;
 
-    // ---- Drawing -------------------------------------------------------
-    // The drawing entry. The first measurement of a node is cached, keyed by
-    // the font and options it was taken with; measuring again with the same
-    // font and options answers from the cache. Terms and quotients are laid
-    // out for now; other node types are drawn as "Illegal Expression".
+    // Parenthesization tests of markup and drawing.
+    // Whether the node needs parentheses as the argument of a function or as
+    // the base of a power: false for absolute values, norms, matrices, floor
+    // nodes, the term i, non-negative constants and bare letters (pi and e
+    // included); true for every other node and for imaginary terms, mixed
+    // numbers and other terms.
+    bool needsArgumentParens() const;
+    // A power of one of the six trigonometric functions to a positive real
+    // integer constant: written sin^2 x.
+    bool isTrigPower() const;
+    // Whether this node, as a factor of a product with the given sign code,
+    // goes in parentheses. first: it is the first factor; second: the
+    // product's omitSign.
+    bool needsParenthesesAsFactor(bool first, bool second, int productSign) const;
+    // Both flags set and the node is a term, a product or a quotient.
+    bool isTermProductOrQuotientPair(bool a, bool b) const;
+    // A term with real coefficient 1 and at least one variable; a product asks
+    // its first factor.
+    bool hasUnitLeadingCoefficient() const;
+    // A product asks its last factor; a term with a real coefficient and no
+    // variable other than pi and e.
+    bool endsWithRealConstant() const;
+    // type (this node's type when 0) is one of the six trigonometric functions.
+    bool isTrigFunctionType(int type = 0) const;
+    // Whether an explicit multiplication sign goes between adjacent factors
+    // left and right of a product (index of left, and whether left is a
+    // leading unit factor written without its 1).
+    static bool needsMultiplicationSign(const MExpression& left, const MExpression& right,
+                                        int index, bool leadingUnit);
+
+    // ---- Drawing (MExpressionDrawing*.cpp) -------------------------------
+    // Every layout measures (measureOnly: painter and origin untouched) or
+    // paints with its baseline at origin.y from origin.x and moves origin.x to
+    // origin.x + the width it returns. Lengths are in 1/1440 inch, y up.
+    //
+    // The drawing entry. parenthesize wraps the node in stretched
+    // parentheses; omitSign leaves out a leading minus that the caller draws;
+    // omitUnitCoefficient leaves out a coefficient 1 (-1 as a bare minus);
+    // inFraction keeps a negative constant out of the parentheses of code
+    // 301. The first measurement of a node is cached, keyed by the font, the
+    // options and the notation settings it was taken with; measuring again
+    // under the same key answers from the cache, anything else computes.
+    // Illegal nodes and nodes without a layout draw "Illegal Expression".
     MExtent draw(QPainter* painter, CPoint& origin, const QFont& font, bool parenthesize,
                  bool omitSign, bool omitUnitCoefficient, bool measureOnly, bool inFraction) const;
-    // The quotient layout (zero extent for a node of another type).
+    // The layouts of the node types, each the zero extent (nothing drawn) for
+    // a node of another type or without the children its type needs.
+    MExtent drawSum(QPainter* painter, CPoint& origin, const QFont& font, bool measureOnly) const;
+    MExtent drawProduct(QPainter* painter, CPoint& origin, const QFont& font, bool omitSign,
+                        bool measureOnly) const;
     MExtent drawQuotient(QPainter* painter, CPoint& origin, const QFont& font, bool omitSign,
                          bool measureOnly) const;
+    MExtent drawPower(QPainter* painter, CPoint& origin, const QFont& font,
+                      bool measureOnly) const;
+    // Absolute value and norm: the argument between single bars.
+    MExtent drawAbsoluteValue(QPainter* painter, CPoint& origin, const QFont& font,
+                              bool measureOnly) const;
+    MExtent drawRoot(QPainter* painter, CPoint& origin, const QFont& font, bool measureOnly) const;
+    MExtent drawLog(QPainter* painter, CPoint& origin, const QFont& font, bool measureOnly) const;
+    MExtent drawLeibniz(QPainter* painter, CPoint& origin, const QFont& font,
+                        bool measureOnly) const;
+    // The function name, an optional superscript exponent after the name (sin^2
+    // x, sin^-1 x), then the argument. functionType 0 means this node's type;
+    // types other than 20-28 and 34-36 give the zero extent.
+    MExtent drawTrigFunction(QPainter* painter, CPoint& origin, const QFont& font,
+                             const MExpression* exponent, bool measureOnly,
+                             int functionType) const;
+    // Draws this expression as a superscript after something already laid out
+    // whose extent is `preceding`, and widens `preceding` to include it.
+    // Returns the superscript's own extent (in the smaller font).
+    MExtent drawSuperscript(QPainter* painter, CPoint& origin, const QFont& font,
+                            MExtent& preceding, bool parenthesize, bool measureOnly) const;
+    MExtent drawFactorial(QPainter* painter, CPoint& origin, const QFont& font,
+                          bool measureOnly) const;
+    MExtent drawPermutations(QPainter* painter, CPoint& origin, const QFont& font,
+                             bool measureOnly) const;
+    MExtent drawCombinations(QPainter* painter, CPoint& origin, const QFont& font,
+                             bool measureOnly) const;
+    // Permutations and combinations (children n, r) with the letter "P" or
+    // "C", in the notation the combinatorics setting chooses.
+    MExtent drawCombinatorics(const QString& letter, QPainter* painter, CPoint& origin,
+                              const QFont& font, bool measureOnly) const;
+    // "lim" over the row variable -> value (with a small sign for one-sided
+    // limits), then the body; a malformed limit draws "Invalid Limit" in red.
+    MExtent drawLimit(QPainter* painter, CPoint& origin, const QFont& font,
+                      bool measureOnly) const;
+    // The parts with a small ring between them.
+    MExtent drawComposition(QPainter* painter, CPoint& origin, const QFont& font,
+                            bool measureOnly) const;
+    // The function with primes (orders 1-3) or its order as a superscript.
+    MExtent drawLagrangeDerivative(QPainter* painter, CPoint& origin, const QFont& font,
+                                   bool measureOnly) const;
+    // Brackets, doubled brackets or floor signs by the greatest-integer
+    // notation setting (3 floor signs, 2 doubled brackets, anything else 1
+    // single brackets).
+    MExtent drawGreatestInteger(QPainter* painter, CPoint& origin, const QFont& font,
+                                bool measureOnly) const;
+    // Payload nodes forward to their payload's own drawing in the font; a node
+    // without its payload draws as illegal.
+    MExtent drawPayload(QPainter* painter, CPoint& origin, const QFont& font,
+                        bool measureOnly) const;
+    // A term that is the imaginary unit i, or a term with the real
+    // coefficient 1 and exactly one variable factor, neither pi nor e, to the
+    // first power. Compositions and prime derivatives leave these bare.
+    bool isSimpleName() const;
 
     // ---- MPrintable --------------------------------------------------
     // draw() in the shared math font, without options.
@@ -325,6 +1081,9 @@ private:
         bool omitSign = false;
         bool omitUnitCoefficient = false;
         bool inFraction = false;
+        // The notation settings that change the layout.
+        int greatIntStyle = 0;
+        int combinatoricsStyle = 0;
         bool operator==(const LayoutKey& other) const;
     };
 
@@ -340,12 +1099,26 @@ private:
     void writePayload(CArchive& ar) const;
     void readPayload(CArchive& ar);
     quint32 payloadHash() const;
+    // The payload's markup and its test (defined with the markup writers in
+    // MExpressionMarkup.cpp): empty and false while no payload is held.
+    CString payloadMarkupText(int format) const;
+    bool payloadHasMarkupText(int format) const;
 
     // Moves every field of other into this node, whose children and payloads
     // are already gone.
     void moveFieldsFrom(MExpression& other);
     void copyDisplayCodesFrom(const MExpression& other);
+    // The text constructor's work: the whole text checked, normalised and
+    // read, then flattened (MExpressionParser.cpp).
     void parseText(const char* text);
+    // One level of the descent on a normalised text: the level is prepared,
+    // then split at its weakest top-level operator, read as a call, or read
+    // as a leaf.
+    void parseLevel(CString& text);
+    // The special forms of parseLevel: false when the text is none of them.
+    bool parseSpecialCall(const CString& name, const CString& text);
+    // The editable text of a tree without fraction coefficients, untidied.
+    CString editableNodeText(int depth) const;
     CString termMarkup(int format, bool parenthesize, bool omitSign, bool omitUnitCoefficient,
                        bool inStackedFraction) const;
     MExtent drawTermNode(QPainter* painter, CPoint& origin, const QFont& font, bool parenthesize,
@@ -380,6 +1153,96 @@ private:
 // A default node (the term 0) whose type is -99; its state stays 851.
 MExpression makeIllegal();
 
+// --- driver (simplification) ---
+// Post-order over the tree: MExpression::quotientExponentToRoot on each node.
+void quotientExponentsToRoots(MExpression& tree);
+// The like terms common to f and g (after mode 603), each with the smaller
+// numeric coefficient, summed into out; false, out untouched, when none.
+bool commonTerms(MExpression f, MExpression g, MExpression* out);
+
+// ---- Builders (MExpressionBuilders.cpp) -----------------------------------
+// Each copies its operands and returns an unsimplified node of exactly the
+// shape asked for.
+MExpression makeFunctionNode(int nodeType, const MExpression& argument);
+MExpression makeBinaryNode(int nodeType, const MExpression& a, const MExpression& b);
+MExpression makeAbs(const MExpression& argument);
+MExpression makeSin(const MExpression& argument);
+MExpression makeCos(const MExpression& argument);
+MExpression makeTan(const MExpression& argument);
+MExpression makeSec(const MExpression& argument);
+MExpression makeCsc(const MExpression& argument);
+MExpression makeCot(const MExpression& argument);
+MExpression makeAsin(const MExpression& argument);
+MExpression makeAcos(const MExpression& argument);
+MExpression makeAtan(const MExpression& argument);
+MExpression makeAsec(const MExpression& argument);
+MExpression makeAcsc(const MExpression& argument);
+MExpression makeAcot(const MExpression& argument);
+MExpression makeGreatestInteger(const MExpression& argument);
+MExpression makeNorm(const MExpression& argument);
+MExpression makeRoot(const MExpression& index, const MExpression& radicand);
+MExpression makeSquareRoot(const MExpression& radicand);
+MExpression makeLog(const MExpression& base, const MExpression& argument);
+MExpression makeNaturalLog(const MExpression& argument);
+MExpression makePermutations(const MExpression& n, const MExpression& r);
+MExpression makeCombinations(const MExpression& n, const MExpression& r);
+// which 0-5 (or the node type): sine, cosine, tangent, cosecant, secant,
+// cotangent; any other value gives the integer 0.
+MExpression makeTrigByIndex(int which, const MExpression& argument);
+MExpression makeInverseTrigByIndex(int which, const MExpression& argument);
+// side -1 from the left, 1 from the right, anything else two-sided.
+MExpression makeLimit(const MExpression& variable, const MExpression& approachValue,
+                      const MExpression& body, int side);
+MExpression makeComposition(const MExpression& f, const MExpression& g);
+// Children: the order, the function, the variable.
+MExpression makeLeibnizDerivative(const MExpression& function, const MExpression& variable,
+                                  int order);
+MExpression makeLeibnizDerivative(const MExpression& function, const MExpression& variable,
+                                  const MExpression& order);
+// Children: the order, the function and, unless it is equivalent to 0, the
+// argument.
+MExpression makeLagrangeDerivative(const MExpression& function, const MExpression& argument,
+                                   int order);
+MExpression makeLagrangeDerivative(const MExpression& function, const MExpression& argument,
+                                   const MExpression& order);
+// a * b, with a constant 0 giving 0 and a constant 1 dropped.
+MExpression multiplyFolding(const MExpression& a, const MExpression& b);
+// a + b, with a constant 0 dropped.
+MExpression addFolding(const MExpression& a, const MExpression& b);
+// Exchanges a and b; when their numeric signs are both nonzero and differ,
+// both are negated and simplified in the mode. False, nothing changed, when
+// either cannot be evaluated.
+bool swapAndMatchSigns(MExpression& a, MExpression& b, int mode);
+
+// --- sums, common factors, quotients and rewriting (simplification) ---
+// Both divided by their greatest common factor.
+void cancelCommonFactor(MExpression& a, MExpression& b);
+// The function nodes of the two differ (each needs an equivalent partner of
+// the same type in the other).
+bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b);
+// Equivalent once every coefficient is 1.
+bool equalApartFromCoefficients(MExpression a, MExpression b);
+// For two terms their term common factor; otherwise the product of the common
+// factors of the factored forms; 1 when nothing is common.
+MExpression greatestCommonFactor(const MExpression& a, const MExpression& b);
+// a b over their greatest common factor, simplified.
+MExpression leastCommonMultiple(const MExpression& a, const MExpression& b);
+// Every root of the tree becomes a power with a fractional exponent.
+void rootsToFractionalPowers(MExpression& tree);
+// Long division of two polynomials; false, quotient and remainder untouched,
+// when they do not divide as polynomials or the division takes more than
+// maxSteps steps.
+constexpr int kMaxPolynomialDivisionSteps = 1000;
+bool polynomialDivide(const MExpression& dividend, const MExpression& divisor,
+                      MExpression& quotient, MExpression& remainder,
+                      int maxSteps = kMaxPolynomialDivisionSteps);
+// Powers of the numerator cancelled against the denominator by exponents;
+// true when anything was cancelled.
+bool cancelPowersAcross(MExpression& quotientNode, MExpression& numerator,
+                        MExpression& denominator);
+bool exponentCancellationAllowed(const MExpression& numeratorExponent,
+                                 const MExpression& denominatorExponent);
+
 // Exchanges the child lists of two nodes.
 void swapChildren(MPointerArray& a, MPointerArray& b);
 // Exchanges the whole contents of two expressions.
@@ -400,3 +1263,53 @@ bool sameLimitSide(const MExpression& a, const MExpression& b);
 // each level of children.
 CArchive& operator<<(CArchive& ar, const MExpression& node);
 CArchive& operator>>(CArchive& ar, MExpression& node);
+
+// ---- Parser services (MExpressionParser.cpp) ------------------------------
+// The worded limit: lim(as [x] approaches [0] of [f]) with an optional
+// "from the left" or "from the right" (blanks outside brackets already
+// removed, any case). An illegal node when a keyword or its bracketed
+// argument is missing.
+MExpression parseLimitPhrase(const char* text);
+// name, in any case, is one of the parser's function names.
+bool isFunctionName(const CString& name);
+// The text starts with a function name followed by '(', in any case.
+bool startsWithFunctionCall(const char* text);
+// The items of a parenthesized list such as "(1, 2/3, sqrt(2))", each read
+// as an expression and given the angle unit on its whole tree. False with
+// error set ("Function parameter required", "Invalid expression '%s'") and
+// items empty when there is no item or an item is not well formed.
+bool parseExpressionList(const CString& text, std::vector<MExpression>& items, CString& error,
+                         int angleUnit);
+// The values of the items, evaluated without a variable. False with error
+// set ("Could not approximate %s", the item's plain text) and values empty
+// when an item has no value; false without a message for no items.
+bool approximateExpressions(const std::vector<MExpression>& items, std::vector<double>& values,
+                            CString& error);
+// parseExpressionList, then approximateExpressions.
+bool parseAndApproximate(const CString& text, std::vector<double>& values, CString& error,
+                         int angleUnit);
+
+// --- polynomials (simplification) ---
+class CPtrList;
+// Factor polynomials (MIntegerPolynomial*) whose constant (ascending) or
+// leading coefficient is negative are all negated when there is an even
+// number of them; an odd number leaves every sign (MFactoring.cpp).
+void normalizeFactorSigns(CPtrList& factors, bool ascending);
+// (p t + q)(r t + s) = a t^2 + b t + c with exact numbers; false when no
+// such factorization was found.
+bool factorQuadratic(MNumber a, MNumber b, MNumber c, MNumber* p, MNumber* q, MNumber* r,
+                     MNumber* s);
+// Steps a pair of integers x, y with fixed product P = x y to the next pair,
+// x running over the positive divisors of |P| increasing, then their
+// negatives, then the imaginary divisors i, 2i, ... and their negatives.
+// False, nothing changed, when either is no integer, P is 0 or after the
+// last pair (MCubicFactor.cpp).
+bool nextFactorPair(MNumber& x, MNumber& y);
+// a x^3 + b x^2 + c x + d = (p x + q)(r x^2 + s x + t) (MCubicFactor.cpp).
+bool factorCubic(MNumber a, MNumber b, MNumber c, MNumber d, MNumber* p, MNumber* q, MNumber* r,
+                 MNumber* s, MNumber* t);
+// The integer route: exactly one linear factor of an integer cubic (other
+// input goes to factorCubic).
+bool factorIntegerCubic(MNumber a, MNumber b, MNumber c, MNumber d, MNumber* p, MNumber* q,
+                        MNumber* r, MNumber* s, MNumber* t);
+// --- end polynomials ---

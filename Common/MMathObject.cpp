@@ -10,6 +10,7 @@
 #include "util/core/SmallHelpers.h"
 #include "util/core/TextRun.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 #include <climits>
@@ -30,6 +31,18 @@ int magnitude(int v)
 // Font sizes come from documents; the drawing font never exceeds the 100
 // inches that a layout painter spans.
 constexpr int kMaxFontPixelSize = 144000;
+
+// The expression's own record, written on its own: what a carried simplified
+// copy was stored with, to tell later whether the expression has changed.
+QByteArray expressionRecord(const MExpression& expression)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CArchive ar(&buffer, CArchive::store);
+    ar << expression;
+    ar.Close();
+    return buffer.data();
+}
 
 } // namespace
 
@@ -71,6 +84,7 @@ void MMathObject::clear()
     m_text = nullptr;
     delete m_simplifiedCopy;
     m_simplifiedCopy = nullptr;
+    m_copySource.clear();
     m_kind = Empty;
     m_fontSize = 0;
     m_textColor = 0;
@@ -92,6 +106,7 @@ void MMathObject::copyFrom(const MMathObject& other)
     std::unique_ptr<CString> text(other.m_text ? new CString(*other.m_text) : nullptr);
     std::unique_ptr<MExpression> simplified(
         other.m_simplifiedCopy ? new MExpression(*other.m_simplifiedCopy) : nullptr);
+    const QByteArray copySource = other.m_copySource;
     const qint32 kind = other.m_kind;
     const qint32 fontSize = other.m_fontSize;
     const qint32 textColor = other.m_textColor;
@@ -103,6 +118,7 @@ void MMathObject::copyFrom(const MMathObject& other)
     m_expression = expression.release();
     m_text = text.release();
     m_simplifiedCopy = simplified.release();
+    m_copySource = copySource;
     m_fontSize = fontSize;
     m_textColor = textColor;
     m_fontWeight = fontWeight;
@@ -157,17 +173,26 @@ void MMathObject::setUnderline(int underline)
     m_underline = underline;
 }
 
-bool MMathObject::operator==(MMathObject& other)
+bool MMathObject::operator==(const MMathObject& other) const
 {
     if (m_kind != other.m_kind) {
         return false;
     }
     switch (m_kind) {
-    case ExpressionKind:
-        // The simplified copies of the comparison come with simplification;
-        // until then the expressions are compared as they stand.
-        return m_expression && other.m_expression &&
-               m_expression->isEquivalent(*other.m_expression);
+    case ExpressionKind: {
+        if (!m_expression || !other.m_expression) {
+            return false;
+        }
+        // Both sides are simplified on local copies. A simplified copy carried
+        // in a record is not consulted (it may be stale, or come from a
+        // damaged file), and nothing is kept: comparing writes to neither
+        // operand, so several threads may compare the same objects.
+        MExpression mine(*m_expression);
+        mine.simplifyWith(600);
+        MExpression theirs(*other.m_expression);
+        theirs.simplifyWith(600);
+        return mine.isEquivalent(theirs);
+    }
     case TextKind:
         return m_text && other.m_text && *m_text == *other.m_text;
     default:
@@ -198,6 +223,11 @@ bool MMathObject::containsNodeType(int nodeType) const
 bool MMathObject::containsGraphic() const
 {
     return false;
+}
+
+bool MMathObject::maxValue(double& out) const
+{
+    return m_kind == ExpressionKind && m_expression && m_expression->largestNumber(out);
 }
 
 int MMathObject::fingerprint() const
@@ -233,10 +263,7 @@ CString MMathObject::plainText() const
 CString MMathObject::toMarkup() const
 {
     if (m_kind == ExpressionKind && m_expression) {
-        // The editable text turns fraction coefficients into quotients; that
-        // happens on a copy, so asking for the text changes nothing here.
-        MExpression copy(*m_expression);
-        return copy.editableText(true);
+        return m_expression->editableText(true);
     }
     if (m_kind == TextKind && m_text) {
         CString markup(*m_text);
@@ -265,8 +292,13 @@ void MMathObject::Serialize(CArchive& ar)
         ar << kVersion << m_kind;
         if (m_kind == ExpressionKind && m_expression) {
             ar << *m_expression;
-            ar << qint32(m_simplifiedCopy ? 1 : 0);
-            if (m_simplifiedCopy) {
+            // A carried simplified copy is written only while the expression
+            // is still the one it came with. Storing changes nothing here, so
+            // the same object may be stored on several threads at once.
+            const bool copyHolds =
+                m_simplifiedCopy && expressionRecord(*m_expression) == m_copySource;
+            ar << qint32(copyHolds ? 1 : 0);
+            if (copyHolds) {
                 ar << *m_simplifiedCopy;
             }
         } else if (m_kind == TextKind && m_text) {
@@ -281,26 +313,28 @@ void MMathObject::Serialize(CArchive& ar)
     if (version > kVersion) {
         throwLoadingFutureVersion();
     }
-    clear();
+    // Everything is read into locals first: a damaged record leaves this
+    // object as it was.
     qint32 kind = Empty;
     ar >> kind;
+    std::unique_ptr<MExpression> expression;
+    std::unique_ptr<MExpression> simplified;
+    std::unique_ptr<CString> text;
     switch (kind) {
     case ExpressionKind: {
-        m_kind = ExpressionKind;
-        m_expression = new MExpression();
-        ar >> *m_expression;
+        expression = std::make_unique<MExpression>();
+        ar >> *expression;
         qint32 hasCopy = 0;
         ar >> hasCopy;
         if (hasCopy != 0) {
-            m_simplifiedCopy = new MExpression();
-            ar >> *m_simplifiedCopy;
+            simplified = std::make_unique<MExpression>();
+            ar >> *simplified;
         }
         break;
     }
     case TextKind:
-        m_kind = TextKind;
-        m_text = new CString();
-        ar >> *m_text;
+        text = std::make_unique<CString>();
+        ar >> *text;
         break;
     case EquationKind:
     case InequalityKind:
@@ -320,15 +354,33 @@ void MMathObject::Serialize(CArchive& ar)
         break;
     default:
         // Empty, or a code outside the table: carried, holding nothing.
-        m_kind = kind;
         break;
     }
+    qint32 fontSize = 0;
+    qint32 textColor = 0;
+    qint32 fontWeight = 400;
+    qint32 italic = 0;
+    qint32 underline = 0;
     if (version >= 2) {
-        ar >> m_fontSize >> m_textColor;
+        ar >> fontSize >> textColor;
     }
     if (version >= 3) {
-        ar >> m_fontWeight >> m_italic >> m_underline;
+        ar >> fontWeight >> italic >> underline;
     }
+
+    clear();
+    m_kind = kind;
+    if (simplified) {
+        m_copySource = expressionRecord(*expression);
+    }
+    m_expression = expression.release();
+    m_simplifiedCopy = simplified.release();
+    m_text = text.release();
+    m_fontSize = fontSize;
+    m_textColor = textColor;
+    m_fontWeight = fontWeight;
+    m_italic = italic;
+    m_underline = underline;
 }
 
 MExtent MMathObject::draw(QPainter* painter, CPoint& position, bool measureOnly) const

@@ -4,6 +4,7 @@
 #include "object/CObject.h"
 #include "object/CString.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QtGlobal>
 
@@ -85,11 +86,13 @@ public:
     void setItalic(int italic);
     void setUnderline(int underline);
 
-    // Kind and held object equal. Two expressions are compared as the
-    // expression layer's equivalence says; two empty objects are unequal.
-    // Not const: an expression comparison may keep a simplified copy.
-    bool operator==(MMathObject& other);
-    bool operator!=(MMathObject& other) { return !(*this == other); }
+    // Kind and held object equal. Two expressions are equal when copies of
+    // both, simplified in mode 600, are equivalent; two empty objects are
+    // unequal. Writes nothing to either operand (a simplified copy carried in
+    // the record is never consulted), so comparisons may run on several
+    // threads at once.
+    bool operator==(const MMathObject& other) const;
+    bool operator!=(const MMathObject& other) const { return !(*this == other); }
 
     // The held object is math that has markup.
     bool holdsMath() const;
@@ -101,6 +104,8 @@ public:
     bool containsNodeType(int nodeType) const;
     // The object is or holds a drawn figure.
     bool containsGraphic() const;
+    // The largest magnitude of a number inside; false when there is none.
+    bool maxValue(double& out) const;
     // A hash that tells equal answers apart; 99 for an empty object.
     int fingerprint() const;
     // Kind 508 only: the text equals the given one (ignoring case unless
@@ -136,8 +141,13 @@ private:
     qint32 m_kind = Empty;
     MExpression* m_expression = nullptr;
     CString* m_text = nullptr;
-    // Kind 108 only: the expression simplified for comparisons.
+    // Kind 108 only: the simplified copy that a record may carry. It is kept
+    // so that a loaded record saves back unchanged, and written only while
+    // the expression is still the one it came with (m_copySource, the
+    // expression's own record at that time): a changed expression saves
+    // without it. It is never used to compare.
     MExpression* m_simplifiedCopy = nullptr;
+    QByteArray m_copySource;
     qint32 m_fontSize = 0;
     qint32 m_textColor = 0;
     qint32 m_fontWeight = 400;

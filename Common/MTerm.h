@@ -14,6 +14,7 @@
 
 class CArchive;
 class MExpression;
+class MSimplifyOptions;
 class QPainter;
 
 // A monomial: an MNumber coefficient times an MVariableList, such as 3x^2y,
@@ -111,6 +112,28 @@ public:
     bool operator==(const MTerm& other) const;
     bool operator!=(const MTerm& other) const { return !(*this == other); }
 
+    // --- term algebra (simplification) ---
+    // Replaces the variables; state 45.
+    void setVariables(const MVariableList& list);
+    // This term is base^r for a rational r; exponent receives r, simplified.
+    bool isPowerOf(const MTerm& base, MExpression& exponent) const;
+    // The index-th root of the term can be partly taken.
+    bool rootSimplifies(int index) const;
+    // The index-th root of the term as outside times the root of inside.
+    void rootSplit(int index, MExpression& outside, MExpression& inside,
+                   const MSimplifyOptions* options) const;
+    // The factor that makes the n-th root of the term exact.
+    MExpression rationalizingFactor(int n) const;
+    // The term raised to the power, distributed over its factors.
+    MExpression toExpressionPower(const MExpression& power) const;
+    // In place; mode 0 the correct rule, 301-399 the wrong-rule modes.
+    void differentiate(char symbol, int mode);
+    // The value with the symbol (0: none) set to value; false for another
+    // variable or an imaginary term (out unchanged).
+    bool evaluate(double& out, char symbol, double value) const;
+    // The term with value put in for the symbol (and in the subscripts).
+    MExpression substitute(char symbol, const MExpression& value, int option) const;
+
     // Text.
     bool parse(const char* text);
     CString plainText() const;
@@ -167,3 +190,18 @@ bool isLikeTerm(const MTerm& a, const MTerm& b);
 // The coefficient, the variables, then the state.
 CArchive& operator<<(CArchive& ar, const MTerm& term);
 CArchive& operator>>(CArchive& ar, MTerm& term);
+
+// --- term algebra (simplification) ---
+// Reduces the coefficients against each other and cancels common variables.
+void cancelCommonFactors(MTerm& a, MTerm& b);
+// After cancelling common variables no variable of b is left.
+bool variablesDivisibleBy(const MTerm& a, const MTerm& b);
+// out = a / b when b's variables divide a's; false, out unchanged, else.
+bool divideIfDivisible(const MTerm& a, const MTerm& b, MTerm& out);
+bool isDivisibleBy(const MTerm& a, const MTerm& b);
+// divideIfDivisible guarded by isDivisibleBy.
+bool divideTerms(const MTerm& a, const MTerm& b, MTerm& out);
+// The positive common factor: 6x^2y and 4xy^3 give 2xy.
+MTerm commonFactor(const MTerm& a, const MTerm& b);
+// Divides the largest power base^k out of target and returns k (0: none).
+int extractPower(MTerm& target, MTerm base);

@@ -513,7 +513,7 @@ MExtent MVariableList::drawList(QPainter* painter, CPoint& position, const QFont
     const QFont exponentFont = smallerFont(uprightSymbols);
     const int spaceW = spaceWidth(painter, exponentFont);
     const int italicSpace = spaceWidth(painter, letterFont);
-    const int raise = fontLineHeight(font) * 7 / 18;
+    const int raise = scaledInt(fontLineHeight(font), 7, 18);
     const int subscriptSize = superscriptFontSize(font);
     CPoint scratch(0, 0);
     const MExtent plusExtent = drawTextRun(painter, uprightSymbols, symbolGlyph(11), scratch, true);

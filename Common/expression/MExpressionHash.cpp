@@ -1,4 +1,5 @@
-// The order-independent hash by which generators tell expressions apart.
+// The order-independent hash by which generators tell expressions apart, and
+// which duplicate checks keep across sessions: the values must not change.
 
 #include "Common/MExpression.h"
 #include "util/core/SmallHelpers.h"
@@ -22,6 +23,27 @@ quint32 nodePrime(int nodeType)
     return kNodePrimes[index];
 }
 
+// Whether flatten() would change the tree: a sum or product of one child or
+// with a child of its own type somewhere in it. Illegal nodes are not
+// entered, as flatten() leaves them alone.
+bool needsFlattening(const MExpression& e)
+{
+    if (!e.isLegal()) {
+        return false;
+    }
+    const int type = e.nodeType();
+    if ((type == MExpression::Sum || type == MExpression::Product) &&
+        (e.childCount() == 1 || e.hasChildOfType(type))) {
+        return true;
+    }
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (needsFlattening(*e.child(i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 quint32 MExpression::hash() const
@@ -29,8 +51,15 @@ quint32 MExpression::hash() const
     if (m_nodeType == Illegal) {
         return 0xF0F0F0F0u;
     }
-    MExpression flat(*this);
-    flat.flatten();
+    // The value is taken from a flattened copy; a tree that flattening would
+    // not change is read as it stands, without the copy.
+    MExpression copy;
+    const bool flattened = needsFlattening(*this);
+    if (flattened) {
+        copy = *this;
+        copy.flatten();
+    }
+    const MExpression& flat = flattened ? copy : *this;
     quint32 h = 0;
     if (flat.m_nodeType == Sum || flat.m_nodeType == Product) {
         for (int i = 0; i < flat.m_children.count(); ++i) {

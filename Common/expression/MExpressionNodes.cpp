@@ -149,6 +149,9 @@ void MExpression::copyDisplayCodesFrom(const MExpression& other)
 void MExpression::clear()
 {
     m_children.deleteAll();
+    // An illegal node holds no payload; one left here would only wait for a
+    // copy of its own kind, and be freed with the node otherwise.
+    deletePayloads();
     m_nodeType = Illegal;
     m_state = NotSimplified;
     m_measured = false;
@@ -196,6 +199,9 @@ void MExpression::takeFrom(MExpression& source)
     taken.copyDisplayCodesFrom(source);
 
     m_children.deleteAll();
+    // Payloads of this node's former kind (and of any other) go: the node
+    // keeps only the payload it takes over.
+    deletePayloads();
     m_nodeType = taken.m_nodeType;
     if (m_nodeType == TermNode) {
         m_term = std::move(taken.m_term);

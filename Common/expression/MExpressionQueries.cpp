@@ -1,8 +1,15 @@
-// Questions asked of a node or its tree, the structural comparison of two
-// trees, and the small rewrites that flatten nested sums and products.
+// Questions asked of a node or its tree, the accessors that copy a part of a
+// tree out, the structural comparison of two trees, and the small structural
+// rewrites that other operations build on.
 
 #include "Common/MExpression.h"
 #include "Common/MNumber.h"
+#include "Common/MVariableFactor.h"
+#include "Common/MVariableList.h"
+#include "util/core/NumericHelpers.h"
+
+#include <cmath>
+#include <vector>
 
 bool MExpression::equalsInteger(int n) const
 {
@@ -243,22 +250,75 @@ int trigFunctionIndex(int nodeType)
     }
 }
 
-bool MExpression::isEquivalent(const MExpression& other) const
+bool MExpression::isIdentical(const MExpression& other) const
 {
-    if (!isLegal() || !other.isLegal() || m_nodeType != other.m_nodeType) {
-        return false;
-    }
     if (this == &other) {
         return true;
     }
-    switch (m_nodeType) {
-    case TermNode:
+    if (m_nodeType != other.m_nodeType) {
+        return false;
+    }
+    if (m_nodeType == TermNode) {
         return m_term == other.m_term;
+    }
+    if (isPayloadType(m_nodeType)) {
+        // Payload nodes are identical only through their payloads.
+        return false;
+    }
+    if (m_children.count() != other.m_children.count()) {
+        return false;
+    }
+    for (int i = 0; i < m_children.count(); ++i) {
+        if (!m_children.at(i)->isIdentical(*other.m_children.at(i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MExpression::isEquivalent(const MExpression& other) const
+{
+    if (!isLegal() || !other.isLegal()) {
+        return false;
+    }
+    if (m_nodeType == TermNode && other.m_nodeType == TermNode) {
+        return m_term == other.m_term;
+    }
+    if (isIdentical(other)) {
+        return true;
+    }
+    if (m_nodeType == Power && other.m_nodeType == Power && variableCount(true, true) == 0 &&
+        other.variableCount(true, true) == 0) {
+        double a = 0.0;
+        double b = 0.0;
+        return evaluate(a, 0, 0.0) && other.evaluate(b, 0, 0.0) && nearlyEqual(a, b, 4);
+    }
+    // The comparison of simplified trees, node by node. Both sides are taken
+    // as they stand; bringing unsimplified sides into the standard form first
+    // comes with the simplification passes.
+    if (m_nodeType == PrimeDerivative && other.m_nodeType == PrimeDerivative &&
+        m_children.count() >= 2 && other.m_children.count() >= 2) {
+        for (int i = 0; i < 2; ++i) {
+            if (!m_children.at(i)->isEquivalent(*other.m_children.at(i))) {
+                return false;
+            }
+        }
+        // A missing argument matches any argument.
+        if (m_children.count() >= 3 && other.m_children.count() >= 3) {
+            return m_children.at(2)->isEquivalent(*other.m_children.at(2));
+        }
+        return true;
+    }
+    if (m_nodeType != other.m_nodeType || m_children.count() != other.m_children.count() ||
+        m_nodeType < Sum || m_nodeType > Norm) {
+        return false;
+    }
+    switch (m_nodeType) {
     case Sum:
     case Product:
         return childrenMatchUnordered(*this, other);
-    case Limit: {
-        if (m_children.count() < 3 || other.m_children.count() < 3) {
+    case Limit:
+        if (m_children.count() < 3 || !sameLimitSide(*this, other)) {
             return false;
         }
         for (int i = 0; i < 3; ++i) {
@@ -266,7 +326,18 @@ bool MExpression::isEquivalent(const MExpression& other) const
                 return false;
             }
         }
-        return sameLimitSide(*this, other);
+        return true;
+    case Combinations: {
+        if (m_children.count() != 2) {
+            return childrenMatchInOrder(*this, other);
+        }
+        const MExpression& n = *m_children.at(0);
+        const MExpression& r = *m_children.at(1);
+        const MExpression& otherN = *other.m_children.at(0);
+        const MExpression& otherR = *other.m_children.at(1);
+        // n choose r is n choose n - r.
+        return n.isEquivalent(otherN) &&
+               (r.isEquivalent(otherR) || r.isEquivalent(otherN - otherR));
     }
     default:
         if (isPayloadType(m_nodeType)) {
@@ -406,4 +477,761 @@ bool MExpression::fractionCoefficientsToQuotients()
         m_measured = false;
     }
     return changed;
+}
+
+// ---- Predicates and value queries ------------------------------------------
+
+namespace {
+
+// A term whose variables are at most pi and e, and not imaginary.
+bool isRealConstantTerm(const MTerm& term)
+{
+    return term.isConstant(true, true) && !term.isImaginary();
+}
+
+bool isPlainSymbolFactor(const MVariableFactor& f, char symbol)
+{
+    return f.symbol() == symbol && !f.hasSubscript();
+}
+
+// The factor is counted as a variable when pi and e are not.
+bool isCountedVariable(const MVariableFactor& f)
+{
+    return !isPlainSymbolFactor(f, MSymbol::Pi) && !isPlainSymbolFactor(f, 'e');
+}
+
+// The term has a factor with the symbol (any subscript) and a nonzero
+// exponent.
+bool termHasSymbol(const MTerm& term, char symbol)
+{
+    for (const MVariableFactor& f : term.factorArray(true)) {
+        if (f.symbol() == symbol) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool MExpression::isNegativeNumber() const
+{
+    return m_nodeType == TermNode && isRealConstantTerm(m_term) &&
+           m_term.coefficient().isNegative();
+}
+
+bool MExpression::isPositiveNumber() const
+{
+    return m_nodeType == TermNode && isRealConstantTerm(m_term) &&
+           m_term.coefficient() > MNumber(0);
+}
+
+bool MExpression::isNegativeValue() const
+{
+    double value = 0.0;
+    return evaluate(value, 0, 0.0) && value < 0;
+}
+
+bool MExpression::isDecimalConstant() const
+{
+    return m_nodeType == TermNode && isRealConstantTerm(m_term) && m_term.coefficient().isDecimal();
+}
+
+bool MExpression::isPlainVariable(bool allowImaginaryUnit, bool eIsVariable) const
+{
+    if (m_nodeType != TermNode) {
+        return false;
+    }
+    MTerm term(m_term);
+    term.normalize();
+    const MVariableList& variables = term.variables();
+    const MNumber coefficient = term.coefficient();
+    if (allowImaginaryUnit && variables.isEmpty() && coefficient.isImaginaryUnit()) {
+        return true;
+    }
+    if (variables.count() != 1 || !coefficient.isInteger(1)) {
+        return false;
+    }
+    const MVariableFactor& f = variables.at(0);
+    return f.exponent() == 1 && !isPlainSymbolFactor(f, MSymbol::Pi) &&
+           (eIsVariable || !isPlainSymbolFactor(f, 'e'));
+}
+
+bool MExpression::isTwoSidedLimit() const
+{
+    if (m_nodeType != Limit) {
+        return false;
+    }
+    if (m_children.count() == 3) {
+        return true;
+    }
+    return m_children.count() == 4 && !m_children.at(3)->equalsInteger(-1) &&
+           !m_children.at(3)->equalsInteger(1);
+}
+
+bool MExpression::getIntegerValue(int& out) const
+{
+    if (m_nodeType != TermNode || m_term.hasVariables(true)) {
+        return false;
+    }
+    const MNumber coefficient = m_term.coefficient();
+    if (coefficient.isImaginary()) {
+        return false;
+    }
+    qint32 value = 0;
+    if (!coefficient.toInteger(value)) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool MExpression::isInteger() const
+{
+    int value = 0;
+    return getIntegerValue(value);
+}
+
+bool MExpression::termInteger(int& out) const
+{
+    if (m_nodeType != TermNode) {
+        return false;
+    }
+    qint32 value = 0;
+    if (!m_term.coefficient().toInteger(value)) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+bool MExpression::leadingInteger(int& out) const
+{
+    qint32 value = 0;
+    switch (m_nodeType) {
+    case TermNode:
+        if (m_term.coefficient().toInteger(value)) {
+            out = value;
+        }
+        break;
+    case Product: {
+        const MExpression* first = m_children.at(0);
+        if (first && first->m_nodeType == TermNode &&
+            first->m_term.coefficient().toInteger(value)) {
+            out = value;
+        }
+        break;
+    }
+    case Power: {
+        const MExpression* base = m_children.at(0);
+        if (base && base->m_nodeType == TermNode) {
+            out = 1;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+bool MExpression::hasNumberLargerThan(double limit) const
+{
+    double largest = 0.0;
+    return largestNumber(largest) && limit < largest;
+}
+
+// ---- Variables -------------------------------------------------------------
+
+void MExpression::collectVariables(MVariableList& out) const
+{
+    if (m_nodeType == TermNode) {
+        if (m_term.hasVariables(false) && !isEquivalent(MExpression(0))) {
+            // Normalized, so that powers of i are no variables and like
+            // factors are merged.
+            MTerm term(m_term);
+            term.normalize();
+            out.mergeMaxExponents(term.variables());
+        }
+        return;
+    }
+    for (int i = 0; i < m_children.count(); ++i) {
+        m_children.at(i)->collectVariables(out);
+    }
+}
+
+int MExpression::variableCount(bool excludeE, bool excludePi) const
+{
+    MVariableList variables;
+    collectVariables(variables);
+    return variables.variableCount(excludeE, excludePi);
+}
+
+char MExpression::zivodiVariableOr(char fallback) const
+{
+    MVariableList variables;
+    collectVariables(variables);
+    char found = 0;
+    int count = 0;
+    for (int i = 0; i < variables.count(); ++i) {
+        const MVariableFactor& f = variables.at(i);
+        if (isCountedVariable(f)) {
+            found = f.symbol();
+            ++count;
+        }
+    }
+    if (count == 0) {
+        return fallback;
+    }
+    return count == 1 ? found : 0;
+}
+
+char MExpression::zivodiVariable() const
+{
+    return zivodiVariableOr(0);
+}
+
+CString MExpression::variableSymbols(bool excludeE, bool excludePi) const
+{
+    // The variables are gathered without multiplying the terms together, so
+    // that x and 1/x in different terms do not cancel each other out.
+    MVariableList variables;
+    collectVariables(variables);
+    return variables.symbols(excludeE, excludePi);
+}
+
+MTerm MExpression::variablePart(bool excludeE, bool excludePi) const
+{
+    if (m_nodeType == TermNode) {
+        if (isEquivalent(MExpression(0))) {
+            return MTerm(1);
+        }
+        return m_term.variablePart(excludeE, excludePi);
+    }
+    MTerm product(1);
+    for (int i = 0; i < m_children.count(); ++i) {
+        product *= m_children.at(i)->variablePart(excludeE, excludePi);
+    }
+    return product;
+}
+
+bool MExpression::containsVariable(char symbol) const
+{
+    MVariableList variables;
+    collectVariables(variables);
+    for (int i = 0; i < variables.count(); ++i) {
+        const MVariableFactor& f = variables.at(i);
+        if (f.symbol() == symbol && isCountedVariable(f)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// A term holds the symbol among its factors; any other node holds it when a
+// child does (searched from the last child), so a node without children
+// never does.
+bool holdsSymbol(const MExpression& e, char symbol)
+{
+    if (e.nodeType() == MExpression::TermNode) {
+        return termHasSymbol(e.term(), symbol);
+    }
+    for (int i = e.childCount() - 1; i >= 0; --i) {
+        if (holdsSymbol(*e.child(i), symbol)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+char MExpression::firstAbsentSymbol(const char* symbols) const
+{
+    for (const char* c = symbols; c && *c; ++c) {
+        if (!holdsSymbol(*this, *c)) {
+            return *c;
+        }
+    }
+    return 2;
+}
+
+bool MExpression::containsImaginary() const
+{
+    if (m_nodeType == TermNode) {
+        return m_term.isImaginary();
+    }
+    for (int i = 0; i < m_children.count(); ++i) {
+        if (m_children.at(i)->containsImaginary()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int MExpression::trigFunctionMask() const
+{
+    int mask = 0;
+    const int index =
+        m_nodeType >= Sine && m_nodeType <= Cotangent ? trigFunctionIndex(m_nodeType) : -1;
+    if (index >= 0) {
+        mask |= 1 << index;
+    }
+    for (int i = 0; i < m_children.count(); ++i) {
+        mask |= m_children.at(i)->trigFunctionMask();
+    }
+    return mask;
+}
+
+bool MExpression::containsTrig() const
+{
+    static const int kTypes[] = {Sine, Cosine, Tangent, Cosecant, Secant, Cotangent};
+    for (int type : kTypes) {
+        if (treeContainsType(type)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MExpression::containsTanSecCscCot() const
+{
+    return treeContainsType(Tangent) || treeContainsType(Secant) || treeContainsType(Cosecant) ||
+           treeContainsType(Cotangent);
+}
+
+namespace {
+
+// Pre-order: the first node of the type; with needVariables a node of the
+// type without variables closes its own subtree to the search.
+const MExpression* firstNodeOfType(const MExpression& e, int nodeType, bool needVariables)
+{
+    if (e.nodeType() == nodeType) {
+        if (!needVariables || e.variableCount(true, true) > 0) {
+            return &e;
+        }
+        return nullptr;
+    }
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (const MExpression* found = firstNodeOfType(*e.child(i), nodeType, needVariables)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+const MExpression* firstNodeOrPowerOfType(const MExpression& e, int nodeType)
+{
+    if (e.nodeType() == nodeType) {
+        return &e;
+    }
+    if (e.nodeType() == MExpression::Power && e.child(0) && e.child(0)->nodeType() == nodeType) {
+        return &e;
+    }
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (const MExpression* found = firstNodeOrPowerOfType(*e.child(i), nodeType)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// out becomes a copy of source, or the cleared node when there is none. The
+// copy is taken before out changes, since source may lie inside out.
+void copyOrClear(const MExpression* source, MExpression& out)
+{
+    if (source) {
+        out = *source;
+    } else {
+        out.clear();
+    }
+}
+
+} // namespace
+
+bool MExpression::findNodeOfType(int nodeType, MExpression& out, bool needVariables) const
+{
+    const MExpression* found = firstNodeOfType(*this, nodeType, needVariables);
+    copyOrClear(found, out);
+    return found != nullptr;
+}
+
+bool MExpression::hasNodeOfType(int nodeType, bool needVariables) const
+{
+    return firstNodeOfType(*this, nodeType, needVariables) != nullptr;
+}
+
+bool MExpression::findNodeOrPowerOfType(int nodeType, MExpression& out) const
+{
+    const MExpression* found = firstNodeOrPowerOfType(*this, nodeType);
+    copyOrClear(found, out);
+    return found != nullptr;
+}
+
+// ---- Accessors -------------------------------------------------------------
+
+bool MExpression::getNumerator(MExpression& out) const
+{
+    const MExpression* numerator = m_nodeType == Quotient ? m_children.at(0) : nullptr;
+    copyOrClear(numerator, out);
+    return numerator != nullptr;
+}
+
+bool MExpression::getDenominator(MExpression& out) const
+{
+    const MExpression* denominator =
+        m_nodeType == Quotient && m_children.count() == 2 ? m_children.at(1) : nullptr;
+    copyOrClear(denominator, out);
+    return denominator != nullptr;
+}
+
+void MExpression::splitFraction(MExpression& numerator, MExpression& denominator) const
+{
+    // Both parts are copied before either output changes: an output may be
+    // this node or lie inside it.
+    if (m_nodeType == Quotient && m_children.count() == 2) {
+        MExpression top(*m_children.at(0));
+        MExpression bottom(*m_children.at(1));
+        numerator = std::move(top);
+        denominator = std::move(bottom);
+    } else {
+        MExpression whole(*this);
+        numerator = std::move(whole);
+        denominator = MExpression(1);
+    }
+}
+
+void MExpression::splitPower(MExpression& base, MExpression& exponent) const
+{
+    if (m_nodeType == Power && m_children.count() == 2) {
+        MExpression b(*m_children.at(0));
+        MExpression e(*m_children.at(1));
+        base = std::move(b);
+        exponent = std::move(e);
+    } else {
+        MExpression whole(*this);
+        base = std::move(whole);
+        exponent = MExpression(1);
+    }
+}
+
+bool MExpression::splitCoefficient(MExpression& coefficient, MExpression& variablePart) const
+{
+    if (m_nodeType != TermNode) {
+        coefficient.clear();
+        variablePart.clear();
+        return false;
+    }
+    MExpression number{MTerm(m_term.coefficient())};
+    MExpression variables{m_term.variablePart(false, false)};
+    coefficient = std::move(number);
+    variablePart = std::move(variables);
+    return true;
+}
+
+MExpression MExpression::childCopy(int index) const
+{
+    const MExpression* child = m_children.at(index);
+    return child ? MExpression(*child) : makeIllegal();
+}
+
+MExpression MExpression::reciprocal() const
+{
+    if (m_nodeType == Quotient && m_children.count() == 2) {
+        return *m_children.at(1) / *m_children.at(0);
+    }
+    return MExpression(1) / *this;
+}
+
+bool MExpression::toMixedNumber(MExpression& out) const
+{
+    if (m_nodeType != Quotient || m_children.count() != 2) {
+        return false;
+    }
+    int numerator = 0;
+    int denominator = 0;
+    if (!m_children.at(0)->getIntegerValue(numerator) ||
+        !m_children.at(1)->getIntegerValue(denominator)) {
+        return false;
+    }
+    double top = 0.0;
+    double bottom = 0.0;
+    if (!m_children.at(0)->evaluate(top, 0, 0.0) || !m_children.at(1)->evaluate(bottom, 0, 0.0)) {
+        return false;
+    }
+    // A zero denominator has no mixed number.
+    if (denominator == 0 || !(std::abs(bottom) < std::abs(top))) {
+        return false;
+    }
+    out = MExpression(MTerm(MNumber(qint32(numerator), qint32(denominator), true)));
+    return true;
+}
+
+void MExpression::lastExponent(MExpression& out) const
+{
+    if (m_nodeType == Power && m_children.count() == 2) {
+        out = *m_children.at(1);
+        return;
+    }
+    if (m_nodeType == TermNode) {
+        const int degree = m_term.degree(true);
+        if (degree != 0) {
+            out = MExpression(degree);
+        }
+        return;
+    }
+    for (int i = 0; i < m_children.count(); ++i) {
+        m_children.at(i)->lastExponent(out);
+    }
+}
+
+QList<const MPrintable*> MExpression::leafPrintables() const
+{
+    if (m_nodeType == TermNode) {
+        return m_term.children();
+    }
+    // Payload nodes list their payload's printables; no payload is held yet.
+    return {};
+}
+
+// ---- Ordering helpers ------------------------------------------------------
+
+namespace {
+
+// Reorders the children so that those passing the test come first (or last),
+// both groups keeping their order. True when the order changed.
+template <typename Test> bool partitionChildren(MPointerArray& children, bool toFront, Test test)
+{
+    std::vector<MExpression*> first;
+    std::vector<MExpression*> second;
+    for (int i = 0; i < children.count(); ++i) {
+        MExpression* child = children.at(i);
+        (test(*child) == toFront ? first : second).push_back(child);
+    }
+    first.insert(first.end(), second.begin(), second.end());
+    bool changed = false;
+    for (int i = 0; i < children.count(); ++i) {
+        if (children.at(i) != first[size_t(i)]) {
+            children.replaceAt(i, first[size_t(i)]);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+bool holdsPlainSymbolInTerm(const MExpression& e, char symbol)
+{
+    if (e.nodeType() == MExpression::TermNode) {
+        return e.term().containsPlainSymbol(symbol);
+    }
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (holdsPlainSymbolInTerm(*e.child(i), symbol)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void MExpression::moveFactorsOfTypeToFront(int nodeType)
+{
+    for (int i = 0; i < m_children.count(); ++i) {
+        m_children.at(i)->moveFactorsOfTypeToFront(nodeType);
+    }
+    if (m_nodeType == Product &&
+        partitionChildren(m_children, true,
+                          [nodeType](const MExpression& e) { return e.nodeType() == nodeType; })) {
+        m_measured = false;
+    }
+}
+
+void MExpression::moveTermsWithSymbolToBack(char symbol)
+{
+    for (int i = 0; i < m_children.count(); ++i) {
+        m_children.at(i)->moveTermsWithSymbolToBack(symbol);
+    }
+    if (m_nodeType == Sum && partitionChildren(m_children, false, [symbol](const MExpression& e) {
+            return holdsPlainSymbolInTerm(e, symbol);
+        })) {
+        m_measured = false;
+    }
+}
+
+// ---- Structural rewrites ---------------------------------------------------
+
+void MExpression::removeAbsoluteValues()
+{
+    for (int i = 0; i < m_children.count(); ++i) {
+        m_children.at(i)->removeAbsoluteValues();
+    }
+    if (m_nodeType == AbsoluteValue) {
+        replaceByChild(0);
+    }
+    markUnsimplified();
+}
+
+void MExpression::dropDenominator()
+{
+    if (m_nodeType == Quotient) {
+        replaceByChild(0);
+    }
+}
+
+bool MExpression::pullConstantDenominators(bool intoProducts)
+{
+    for (int i = 0; i < m_children.count(); ++i) {
+        m_children.at(i)->pullConstantDenominators(intoProducts);
+    }
+    if (m_nodeType != Quotient || m_children.count() != 2) {
+        return true;
+    }
+    MExpression* numerator = m_children.at(0);
+    MExpression* denominator = m_children.at(1);
+    if (numerator->m_nodeType == TermNode && denominator->m_nodeType == TermNode &&
+        !numerator->m_term.isConstant(true, true) && denominator->m_term.isConstant(true, true)) {
+        // 3 pi x / 4 becomes (3 pi / 4) x: pi goes with the coefficient.
+        MTerm constant(numerator->m_term.coefficient());
+        for (const MVariableFactor& f : numerator->m_term.factorArray(true)) {
+            if (isPlainSymbolFactor(f, MSymbol::Pi)) {
+                constant *= MTerm(f);
+            }
+        }
+        auto* coefficient = new MExpression(Quotient, new MExpression(constant), denominator);
+        auto* variables = new MExpression(numerator->m_term.variablePart(false, true));
+        coefficient->copyDisplayCodesFrom(*this);
+        variables->copyDisplayCodesFrom(*this);
+        m_children.clear();
+        delete numerator;
+        m_children.append(coefficient);
+        m_children.append(variables);
+        m_nodeType = Product;
+        markUnsimplified();
+        return true;
+    }
+    int value = 0;
+    if (intoProducts && denominator->getIntegerValue(value) && numerator->m_nodeType == Product &&
+        numerator->m_children.count() > 1 && numerator->m_children.at(0)->getIntegerValue(value)) {
+        // (2 x y)/3 becomes (2/3) x y, the numerator node reused as 2/3.
+        MPointerArray factors(std::move(numerator->m_children));
+        MExpression* first = factors.at(0);
+        factors.removeAt(0);
+        numerator->m_nodeType = Quotient;
+        numerator->m_children.append(first);
+        numerator->m_children.append(denominator);
+        numerator->m_measured = false;
+        m_children.clear();
+        m_children.append(numerator);
+        m_children.appendAll(factors);
+        factors.clear();
+        m_nodeType = Product;
+        m_measured = false;
+    }
+    return true;
+}
+
+void MExpression::denominatorIntoCoefficient()
+{
+    if (m_nodeType != Quotient || m_children.count() != 2) {
+        return;
+    }
+    MExpression* numerator = m_children.at(0);
+    const MExpression* denominator = m_children.at(1);
+    if (numerator->m_nodeType == TermNode) {
+        pullConstantDenominators(false);
+        return;
+    }
+    if (numerator->m_nodeType == Product && numerator->m_children.count() > 0 &&
+        numerator->m_children.at(0)->m_nodeType == TermNode) {
+        MExpression* factor = numerator->m_children.at(0);
+        *factor /= *denominator;
+        factor->pullConstantDenominators(false);
+        numerator->markUnsimplified();
+        replaceByChild(0);
+        return;
+    }
+    MExpression product = (MExpression(1) / *denominator) * *numerator;
+    product.mergeNestedChildren();
+    product.copyDisplayCodesFrom(*this);
+    takeFrom(product);
+}
+
+bool MExpression::trigToSinCos()
+{
+    bool changed = false;
+    for (int i = 0; i < m_children.count(); ++i) {
+        if (m_children.at(i)->trigToSinCos()) {
+            changed = true;
+        }
+    }
+    if (m_nodeType < Tangent || m_nodeType > Cotangent || m_children.count() != 1) {
+        if (changed) {
+            m_measured = false;
+        }
+        return changed;
+    }
+    MExpression* argument = m_children.at(0);
+    m_children.clear();
+    // The new functions keep this node's display codes, the angle unit above
+    // all, so that the value does not change.
+    auto function = [this](int type, MExpression* u) {
+        auto* node = new MExpression(type, u);
+        node->copyDisplayCodesFrom(*this);
+        return node;
+    };
+    auto one = [this]() {
+        auto* node = new MExpression(1);
+        node->copyDisplayCodesFrom(*this);
+        return node;
+    };
+    switch (m_nodeType) {
+    case Tangent:
+        m_children.append(function(Sine, argument));
+        m_children.append(function(Cosine, new MExpression(*argument)));
+        break;
+    case Cotangent:
+        m_children.append(function(Cosine, new MExpression(*argument)));
+        m_children.append(function(Sine, argument));
+        break;
+    case Secant:
+        m_children.append(one());
+        m_children.append(function(Cosine, argument));
+        break;
+    default: // cosecant
+        m_children.append(one());
+        m_children.append(function(Sine, argument));
+        break;
+    }
+    m_nodeType = Quotient;
+    markUnsimplified();
+    return true;
+}
+
+void MExpression::keepNumericCoefficients()
+{
+    switch (m_nodeType) {
+    case TermNode:
+        m_term.makeRealConstant();
+        markUnsimplified();
+        return;
+    case Product:
+    case Quotient:
+        for (int i = 0; i < m_children.count(); ++i) {
+            m_children.at(i)->keepNumericCoefficients();
+        }
+        m_measured = false;
+        return;
+    default:
+        if (isPayloadType(m_nodeType) ||
+            (variableCount(false, false) == 0 && !containsImaginary())) {
+            return;
+        }
+        m_children.deleteAll();
+        m_nodeType = TermNode;
+        m_term = MTerm(1);
+        markUnsimplified();
+        return;
+    }
 }

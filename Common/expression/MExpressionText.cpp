@@ -2,16 +2,17 @@
 
 #include "Common/MExpression.h"
 #include "Common/MNumber.h"
+#include "Common/TrigNames.h"
 #include "util/core/Scanning.h"
+
+#include <cctype>
 
 namespace {
 
-// The names of the six trigonometric functions by trigFunctionIndex.
-const char* trigName(int nodeType)
+// The name of a trigonometric or inverse trigonometric node's function.
+CString trigName(int nodeType)
 {
-    static const char* const names[] = {"sin", "cos", "tan", "csc", "sec", "cot"};
-    const int index = trigFunctionIndex(nodeType);
-    return index < 0 ? "" : names[index];
+    return trigFunctionName(trigFunctionIndex(nodeType));
 }
 
 bool isInverseTrigType(int nodeType)
@@ -36,6 +37,56 @@ bool isNonNegativeRealConstant(const MExpression& e)
     const MNumber coefficient = term.coefficient();
     return term.isConstant(true, true) && !term.isImaginary() && !coefficient.isNegative() &&
            !coefficient.isUndefined();
+}
+
+// Whether the parser reads `text` back as the whole base of a power written
+// without parentheses: it encloses only the number or the single letter
+// before a '^', so "PI ^ 2" or "3e ^ x" would lose part of their base.
+bool readsBackAsPowerBase(const CString& text)
+{
+    const int length = text.GetLength();
+    if (length == 1 && isalpha(static_cast<unsigned char>(text[0]))) {
+        return true;
+    }
+    if (length == 0) {
+        return false;
+    }
+    for (int i = 0; i < length; ++i) {
+        const char c = text[i];
+        if (!isdigit(static_cast<unsigned char>(c)) && c != '.') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A term's text may hold a '*' (after a symbol name such as PI, or after a
+// subscript). The parser splits products before quotients and powers, so
+// such a term written as a denominator or an exponent goes in parentheses.
+CString groupedTermText(const CString& text)
+{
+    int parens = 0;
+    int brackets = 0;
+    bool quoted = false;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (quoted) {
+            continue;
+        } else if (c == '(') {
+            ++parens;
+        } else if (c == ')') {
+            --parens;
+        } else if (c == '[') {
+            ++brackets;
+        } else if (c == ']') {
+            --brackets;
+        } else if (c == '*' && parens == 0 && brackets == 0) {
+            return "(" + text + ")";
+        }
+    }
+    return text;
 }
 
 // The children's texts joined by `separator`.
@@ -75,7 +126,7 @@ CString MExpression::readableText() const
         return c ? c->readableText() : CString();
     };
     if (isTrigType(m_nodeType)) {
-        return CString(trigName(m_nodeType)) + "(" + childText(0) + ")";
+        return trigName(m_nodeType) + "(" + childText(0) + ")";
     }
     if (isInverseTrigType(m_nodeType)) {
         return CString("a") + trigName(m_nodeType) + "(" + childText(0) + ")";
@@ -158,20 +209,45 @@ CString MExpression::plainText() const
     return text;
 }
 
-CString MExpression::editableText(bool bracketed, int depth)
+CString MExpression::editableText(bool bracketed, int depth) const
 {
-    if (depth == 0) {
-        fractionCoefficientsToQuotients();
+    if (depth != 0) {
+        return editableNodeText(depth);
     }
+    // Fraction and mixed-number coefficients are written as quotients with an
+    // explicit '/'. The rewrite happens on a copy: printing a stored answer
+    // must not change it, nor its hash or its record.
+    MExpression copy(*this);
+    copy.fractionCoefficientsToQuotients();
+    CString text = copy.editableNodeText(0);
+    text.Replace("+ -", "- ");
+    // A '*' before a parenthesis goes, except where the parser would not
+    // supply it again: after a closing square bracket, and at index 1.
+    int hit = text.Find("* (");
+    while (hit >= 0) {
+        if (hit == 0 || (hit >= 2 && text[hit - 2] != ']')) {
+            text.Delete(hit, 2);
+        }
+        hit = text.Find("* (", hit + 1);
+    }
+    unwrapOnce(text);
+    if (bracketed) {
+        text = "[ " + text + " ]";
+    }
+    return text;
+}
+
+CString MExpression::editableNodeText(int depth) const
+{
     const int inner = depth + 1;
-    auto editable = [inner](MExpression& e) { return e.editableText(false, inner); };
+    auto editable = [inner](const MExpression& e) { return e.editableNodeText(inner); };
     auto childText = [this, inner](int i) {
-        MExpression* c = m_children.at(i);
-        return c ? c->editableText(false, inner) : CString();
+        const MExpression* c = m_children.at(i);
+        return c ? c->editableNodeText(inner) : CString();
     };
     CString text;
     if (isTrigType(m_nodeType)) {
-        text = CString(trigName(m_nodeType)) + "(" + childText(0) + ")";
+        text = trigName(m_nodeType) + "(" + childText(0) + ")";
     } else if (isInverseTrigType(m_nodeType)) {
         text = CString("a") + trigName(m_nodeType) + "(" + childText(0) + ")";
     } else {
@@ -182,16 +258,25 @@ CString MExpression::editableText(bool bracketed, int depth)
         case Product:
             text = "(" + joinChildren(*this, " * ", editable) + ")";
             break;
-        case Quotient:
-            text = "(" + childText(0) + " / " + childText(1) + ")";
+        case Quotient: {
+            const MExpression* denominator = m_children.at(1);
+            CString below = childText(1);
+            if (denominator && denominator->m_nodeType == TermNode) {
+                below = groupedTermText(below);
+            }
+            text = "(" + childText(0) + " / " + below + ")";
             break;
+        }
         case Power: {
-            MExpression* base = m_children.at(0);
-            MExpression* exponent = m_children.at(1);
+            const MExpression* base = m_children.at(0);
+            const MExpression* exponent = m_children.at(1);
             if (!base || !exponent) {
                 text = kIllegalEditable;
                 break;
             }
+            // Bases the parser reads as a unit go without parentheses.
+            const CString baseText = base->editableNodeText(inner);
+            bool bare = false;
             switch (base->m_nodeType) {
             case Sum:
             case AbsoluteValue:
@@ -202,25 +287,24 @@ CString MExpression::editableText(bool bracketed, int depth)
             case Factorial:
             case Permutations:
             case Combinations:
-                text = "(" + base->editableText(false, inner) + " ^ ";
+                bare = true;
                 break;
             default:
-                if (isNonNegativeRealConstant(*base)) {
-                    text = "(" + base->editableText(false, inner) + " ^ ";
-                } else {
-                    text = "((" + base->editableText(false, inner) + ") ^ ";
-                }
+                bare = isNonNegativeRealConstant(*base) && readsBackAsPowerBase(baseText);
             }
+            text = bare ? "(" + baseText + " ^ " : "((" + baseText + ") ^ ";
             switch (exponent->m_nodeType) {
             case TermNode:
+                text += groupedTermText(exponent->editableNodeText(inner));
+                break;
             case Sum:
             case Factorial:
             case Permutations:
             case Combinations:
-                text += exponent->editableText(false, inner);
+                text += exponent->editableNodeText(inner);
                 break;
             default:
-                text += "(" + exponent->editableText(false, inner) + ")";
+                text += "(" + exponent->editableNodeText(inner) + ")";
             }
             text += ")";
             break;
@@ -239,7 +323,7 @@ CString MExpression::editableText(bool bracketed, int depth)
             break;
         case Limit: {
             auto part = [this](int i) {
-                MExpression* c = m_children.at(i);
+                const MExpression* c = m_children.at(i);
                 return c ? c->editableText(true, 0) : CString("[  ]");
             };
             text = "lim(as " + part(0) + " approaches " + part(1);
@@ -282,23 +366,6 @@ CString MExpression::editableText(bool bracketed, int depth)
         default:
             text = isPayloadType(m_nodeType) ? kIllegalEditable : kUnknownEditable;
         }
-    }
-    if (depth != 0) {
-        return text;
-    }
-    text.Replace("+ -", "- ");
-    // A '*' before a parenthesis goes, except where the parser would not
-    // supply it again: after a closing square bracket, and at index 1.
-    int hit = text.Find("* (");
-    while (hit >= 0) {
-        if (hit == 0 || (hit >= 2 && text[hit - 2] != ']')) {
-            text.Delete(hit, 2);
-        }
-        hit = text.Find("* (", hit + 1);
-    }
-    unwrapOnce(text);
-    if (bracketed) {
-        text = "[ " + text + " ]";
     }
     return text;
 }

@@ -232,8 +232,8 @@ TEST(ExpressionText, ReadsTermsAndIntegers)
         {"3x2y", MExpression::TermNode, nullptr},
         {" ( (2pi) ) ", MExpression::TermNode, "2PI"},
         {"x_[n + 1]", MExpression::TermNode, nullptr},
-        {"x+1", MExpression::Illegal, nullptr}, // needs the full parser
-        {"sin(x)", MExpression::Illegal, nullptr},
+        {"x+1", MExpression::Sum, nullptr},
+        {"sin(x)", MExpression::Sine, nullptr},
         {"x$", MExpression::Illegal, nullptr},
         {"((x)", MExpression::Illegal, nullptr},
         {"2.5.3", MExpression::Illegal, nullptr},
@@ -366,10 +366,10 @@ TEST(ExpressionText, ReadablePlainAndEditableTexts)
     MExpression product = ex("2") * (ex("x") + ex("1"));
     EXPECT_EQ(product.editableText(true), "[ 2 (x + 1) ]");
 
-    // Fraction coefficients turn into quotients, in the expression itself.
+    // Fraction coefficients are written as quotients; the tree stays as it is.
     MExpression threeQuartersX(MTerm(MNumber(3, 4), MVariableFactor('x', 1)));
     EXPECT_EQ(threeQuartersX.editableText(false), "3x / 4");
-    EXPECT_EQ(threeQuartersX.nodeType(), MExpression::Quotient);
+    EXPECT_EQ(threeQuartersX.nodeType(), MExpression::TermNode);
 }
 
 TEST(ExpressionMarkup, TermsAndQuotients)
@@ -396,10 +396,9 @@ TEST(ExpressionMarkup, TermsAndQuotients)
     EXPECT_TRUE((ex("x") / ex("2")).hasMarkupText(1));
     EXPECT_FALSE(makeIllegal().hasMarkupText(0));
     EXPECT_EQ(makeIllegal().markupText(1), "text(Illegal Expression)");
-    EXPECT_EQ(makeIllegal().markupText(0), "\\text(Illegal Expression)");
-    EXPECT_EQ(MExpression(77, nullptr).markupText(0), "\\text(Illegal Expression)");
-    // Node types whose writers are not here yet offer no markup.
-    EXPECT_FALSE((ex("x") + ex("1")).hasMarkupText(0));
+    EXPECT_EQ(makeIllegal().markupText(0), "\\text{Illegal Expression}");
+    EXPECT_EQ(MExpression(77, nullptr).markupText(0), "\\text{Illegal Expression}");
+    EXPECT_TRUE((ex("x") + ex("1")).hasMarkupText(0));
 }
 
 // ---- Drawing -----------------------------------------------------------

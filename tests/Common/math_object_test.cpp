@@ -14,7 +14,10 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -113,6 +116,12 @@ TEST(MathObject, HoldsADeepCopyOfItsExpression)
     MMathObject& alias = copy;
     copy = alias;
     EXPECT_EQ(copy.plainText(), "x + 1");
+
+    double largest = 0;
+    EXPECT_TRUE(MMathObject(ex("-7x") + ex("3")).maxValue(largest));
+    EXPECT_EQ(largest, 7.0);
+    EXPECT_FALSE(MMathObject("7").maxValue(largest));
+    EXPECT_FALSE(MMathObject().maxValue(largest));
 
     MMathObject illegal{makeIllegal()};
     EXPECT_TRUE(illegal.isIllegal());
@@ -256,6 +265,124 @@ TEST(MathObject, RefusesHostileRecords)
         MMathObject result;
         tryLoadObject(damaged, result);
     }
+}
+
+// A damaged record changes nothing in the object it was read into.
+TEST(MathObject, DamagedRecordLeavesTheObjectAsItWas)
+{
+    const QByteArray whole = storeObject(*std::make_unique<MMathObject>(
+        styled(MMathObject(ex("a_[3]") / ex("b")), 300, 1, 700, 0, 1)));
+    MMathObject kept = styled(MMathObject("keep"), 480, 0x00FF00, 400, 1, 0);
+    const QByteArray keptBytes = storeObject(kept);
+    for (int n = 0; n < whole.size(); ++n) {
+        EXPECT_FALSE(tryLoadObject(whole.left(n), kept)) << n;
+        ASSERT_EQ(storeObject(kept), keptBytes) << n;
+    }
+    EXPECT_FALSE(tryLoadObject(RecordBytes().i32(3).i32(1308).bytes(), kept));
+    EXPECT_EQ(storeObject(kept), keptBytes);
+}
+
+// ---- The simplified copy carried in a record --------------------------------
+
+QByteArray recordWithCopy(const MExpression& expression, const MExpression& copy)
+{
+    return RecordBytes().i32(3).i32(108).bytes() + storeValue(expression) +
+           RecordBytes().i32(1).bytes() + storeValue(copy) +
+           RecordBytes().i32(0).i32(0).i32(400).i32(0).i32(0).bytes();
+}
+
+QByteArray recordWithoutCopy(const MExpression& expression)
+{
+    return RecordBytes().i32(3).i32(108).bytes() + storeValue(expression) +
+           RecordBytes().i32(0).i32(0).i32(0).i32(400).i32(0).i32(0).bytes();
+}
+
+// The copy is never consulted for equality: a stale or hostile one cannot make
+// unequal answers equal, nor equal ones unequal.
+TEST(MathObject, CarriedSimplifiedCopyIsNeverUsedToCompare)
+{
+    MMathObject x;
+    loadObject(recordWithCopy(ex("x"), ex("5")), x);
+    const MMathObject plainX(ex("x"));
+    const MMathObject five(ex("5"));
+    EXPECT_TRUE(x == plainX);
+    EXPECT_TRUE(plainX == x);
+    EXPECT_FALSE(x == five);
+    EXPECT_FALSE(five == x);
+    // Comparing wrote nothing: the record saves back byte for byte.
+    EXPECT_EQ(storeObject(x), recordWithCopy(ex("x"), ex("5")));
+}
+
+// The copy is saved while the expression is the one it came with, and left
+// out of the record once the expression has changed.
+TEST(MathObject, CarriedSimplifiedCopyIsDroppedWhenTheExpressionChanges)
+{
+    const QByteArray record = recordWithCopy(ex("2x"), ex("2x"));
+    MMathObject object;
+    loadObject(record, object);
+    (void)object.plainText();
+    (void)object.toMarkup();
+    MMathObject copy(object);
+    EXPECT_EQ(storeObject(copy), record);
+
+    object.expression()->term().negate();
+    const QByteArray changed = storeObject(object);
+    EXPECT_EQ(changed, recordWithoutCopy(ex("-2x")));
+    // Back to the expression the copy came with, the copy holds again.
+    object.expression()->term().negate();
+    EXPECT_EQ(storeObject(object), record);
+    EXPECT_EQ(storeObject(copy), record);
+
+    MMathObject replaced;
+    loadObject(record, replaced);
+    *replaced.expression() = ex("y");
+    EXPECT_EQ(storeObject(replaced), recordWithoutCopy(ex("y")));
+}
+
+// Equality writes to neither operand, so several threads may compare the
+// same objects at once.
+TEST(MathObject, EqualityIsSafeOnSeveralThreads)
+{
+    std::vector<MMathObject> objects;
+    objects.emplace_back(ex("x") + ex("1"));
+    objects.emplace_back(ex("1") + ex("x"));
+    objects.emplace_back(ex("x") / ex("2"));
+    objects.emplace_back("x + 1");
+    objects.emplace_back();
+    MMathObject loaded;
+    loadObject(recordWithCopy(ex("x") / ex("2"), ex("7")), loaded);
+    objects.push_back(loaded);
+    const std::vector<MMathObject>& shared = objects;
+
+    std::vector<std::vector<bool>> expected(shared.size(), std::vector<bool>(shared.size()));
+    for (size_t i = 0; i < shared.size(); ++i)
+        for (size_t j = 0; j < shared.size(); ++j)
+            expected[i][j] = shared[i] == shared[j];
+    EXPECT_TRUE(expected[0][1]);
+    EXPECT_TRUE(expected[2][5]);
+    EXPECT_FALSE(expected[0][2]);
+    EXPECT_FALSE(expected[4][4]);
+
+    // Storing writes nothing to the object either, so it may run alongside.
+    const QByteArray loadedRecord = recordWithCopy(ex("x") / ex("2"), ex("7"));
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&objects, &shared, &expected, &mismatches, &loadedRecord, t] {
+            for (int round = 0; round < 50; ++round) {
+                for (size_t i = 0; i < shared.size(); ++i) {
+                    const size_t j = (i + size_t(t) + size_t(round)) % shared.size();
+                    if ((shared[i] == shared[j]) != expected[i][j])
+                        ++mismatches;
+                }
+                if (storeObject(objects[5]) != loadedRecord)
+                    ++mismatches;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(mismatches.load(), 0);
 }
 
 // ---- Drawing -------------------------------------------------------------

@@ -1,0 +1,30 @@
+#pragma once
+
+// The notation choices that math objects read each time they write or draw
+// themselves: how the greatest-integer function and permutations and
+// combinations are shown. The preferences set them; writers on any thread
+// read them, so every access is atomic.
+class MNotationSettings
+{
+public:
+    // Greatest-integer notation: 1 single brackets, 2 hollow brackets,
+    // 3 floor brackets (the default).
+    static constexpr int kDefaultGreatIntStyle = 3;
+    // Combinatorics notation: 0 subscripts (the default), any other value the
+    // function form P(n, r).
+    static constexpr int kDefaultCombinatoricsStyle = 0;
+
+    // The stored values, as they were set.
+    static int greatIntStyle();
+    static int combinatoricsStyle();
+    static void setGreatIntStyle(int style);
+    static void setCombinatoricsStyle(int style);
+    // Both values back to their defaults.
+    static void resetToDefaults();
+
+    // The greatest-integer notation as the writers use it: 2 or 3 as stored,
+    // any other value 1.
+    static int effectiveGreatIntStyle();
+    // Whether permutations and combinations take the function form.
+    static bool combinatoricsFunctionForm();
+};

@@ -1,0 +1,530 @@
+// The two per-node passes that most simplification modes are made of: the
+// standard pass (the body of mode 600) and the factoring pass (the body of
+// mode 601). Each dispatches on the node type to the type's own pass; sums,
+// quotients and limits have their standard steps here, and sums their
+// factoring steps. The passes of products, powers, roots, logarithms,
+// functions and the factoring algorithms live with their own concerns.
+
+#include "Common/MExpression.h"
+#include "Common/MSimplifyOptions.h"
+#include "Common/MVariableFactor.h"
+
+namespace {
+
+// The nesting of per-node passes on this thread. Without a depth budget a
+// node that keeps turning into another shape would re-enter the passes
+// without end; past this depth the node is made illegal instead.
+thread_local int t_passDepth = 0;
+constexpr int kMaxPassDepth = 400;
+
+// Lowers the depth budget (when one is set) for the work of one node and
+// raises it again when the node is finished.
+class NodeBudget
+{
+public:
+    NodeBudget(MSimplifyOptions* options) : m_options(options)
+    {
+        ++t_passDepth;
+        if (t_passDepth > kMaxPassDepth) {
+            m_spent = true;
+            return;
+        }
+        if (m_options && m_options->depthBudget >= 0) {
+            if (m_options->depthBudget == 0) {
+                m_spent = true;
+                return;
+            }
+            --m_options->depthBudget;
+            m_lowered = true;
+        }
+    }
+    ~NodeBudget()
+    {
+        --t_passDepth;
+        if (m_lowered) {
+            ++m_options->depthBudget;
+        }
+    }
+    NodeBudget(const NodeBudget&) = delete;
+    NodeBudget& operator=(const NodeBudget&) = delete;
+    bool spent() const { return m_spent; }
+
+private:
+    MSimplifyOptions* m_options;
+    bool m_spent = false;
+    bool m_lowered = false;
+};
+
+// A term of the tree holds the infinity symbol.
+bool containsInfinity(const MExpression& e)
+{
+    if (e.nodeType() == MExpression::TermNode) {
+        return e.term().containsPlainSymbol(MSymbol::Infinity);
+    }
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (containsInfinity(*e.child(i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// ---- Standard pass ----------------------------------------------------------
+
+void MExpression::simplifyStandardNode(MSimplifyOptions* options)
+{
+    if (m_state == Simplified) {
+        return;
+    }
+    NodeBudget budget(options);
+    if (budget.spent()) {
+        clear();
+        return;
+    }
+    switch (m_nodeType) {
+    case Sum:
+        simplifyStandardSum(options);
+        break;
+    case Product:
+        simplifyProduct(options);
+        break;
+    case Quotient:
+        simplifyStandardQuotient(options);
+        break;
+    case Power:
+        simplifyPower(options);
+        break;
+    case TermNode:
+        if (m_term.state() != MTerm::Normalized) {
+            m_term.normalize(604);
+        }
+        break;
+    case AbsoluteValue:
+        simplifyAbs(options);
+        break;
+    case Root:
+        simplifyRoot(options);
+        break;
+    case Logarithm:
+        simplifyLog(options);
+        break;
+    case Sine:
+    case Cosine:
+    case Tangent:
+    case Secant:
+    case Cosecant:
+    case Cotangent:
+        simplifyTrig(options);
+        break;
+    case InverseSine:
+    case InverseCosine:
+    case InverseTangent:
+    case InverseSecant:
+    case InverseCosecant:
+    case InverseCotangent:
+        simplifyInverseTrig(options);
+        break;
+    case Limit:
+        simplifyStandardLimit(options);
+        break;
+    case Composition:
+        simplifyChildren(options);
+        if (isLegal()) {
+            mergeNestedChildren();
+        }
+        break;
+    case EvaluationNode:
+        simplifyEvaluation(options);
+        break;
+    case PrimeDerivative:
+        simplifyChildren(options);
+        break;
+    case LeibnizDerivative:
+        simplifyLeibniz(options);
+        break;
+    case GreatestInteger:
+        simplifyFloor(options);
+        break;
+    case Factorial:
+        simplifyFactorial(options);
+        break;
+    case Permutations:
+        simplifyPermutation(options);
+        break;
+    case Combinations:
+        simplifyCombination(options);
+        break;
+    case Norm:
+        simplifyNorm(options);
+        break;
+    default:
+        // Summations, integrals, vector variables, and matrices and vectors
+        // whose payload classes are not here: nothing.
+        break;
+    }
+    // A node made illegal on the way stays unsimplified, so that a later pass
+    // never mistakes it for a finished one.
+    if (isLegal()) {
+        m_state = Simplified;
+    }
+    m_measured = false;
+}
+
+void MExpression::simplifyChildren(MSimplifyOptions* options)
+{
+    if (!isLegal()) {
+        return;
+    }
+    for (int i = 0; i < m_children.count(); ++i) {
+        MExpression* c = m_children.at(i);
+        c->simplifyStandardNode(options);
+        if (!c->isLegal()) {
+            clear();
+            return;
+        }
+    }
+}
+
+void MExpression::simplifyStandardSum(MSimplifyOptions* options)
+{
+    for (int i = 0; i < m_children.count(); ++i) {
+        MExpression* c = m_children.at(i);
+        if (c->m_nodeType == Quotient) {
+            c->simplifyFactoringNode(options);
+        } else {
+            c->simplifyStandardNode(options);
+        }
+        if (c->m_nodeType == Product) {
+            c->simplifyStandardNode(options);
+        }
+        if (!c->isLegal()) {
+            clear();
+            return;
+        }
+    }
+    mergeNestedChildren();
+    addLikeTerms();
+    combineByCommonFactor();
+    addLikeTerms();
+    applyZeroRules();
+    collapseZivodiChild();
+    combineOverCommonDenominator(801, options);
+    collapseZivodiChild();
+}
+
+void MExpression::simplifyStandardQuotient(MSimplifyOptions* options)
+{
+    cancelTermFactors();
+    cancelQuotientFactors(options);
+    if (m_nodeType != Quotient) {
+        simplifyStandardNode(options);
+        return;
+    }
+    simplifyChildrenFactored(options);
+    if (!isLegal()) {
+        return;
+    }
+    cancelQuotientFactors(options);
+    cancelTermFactors();
+    if (m_nodeType != Quotient) {
+        simplifyStandardNode(options);
+        return;
+    }
+    simplifyChildren(options);
+    if (!isLegal()) {
+        return;
+    }
+    cancelQuotientFactors(options);
+    cancelTermFactors();
+    cancelTermFactors();
+    applyZeroRules();
+    dropUnitFactor();
+    if (m_nodeType != Quotient) {
+        simplifyStandardNode(options);
+        return;
+    }
+    MExpression* denominator = m_children.at(1);
+    if (denominator && denominator->m_nodeType == Quotient && denominator->childCount() == 2) {
+        // a/(b/c) is a times c/b.
+        MExpression* b = denominator->m_children.at(0);
+        MExpression* c = denominator->m_children.at(1);
+        denominator->m_children.replaceAt(0, c);
+        denominator->m_children.replaceAt(1, b);
+        denominator->markUnsimplified();
+        m_nodeType = Product;
+        markUnsimplified();
+        simplifyStandardNode(options);
+        return;
+    }
+    flattenNestedNumerator(801, options);
+    cancelPolynomialFactors(801, options);
+    rationalizeDenominator(801, options);
+    makeDenominatorPositive(options);
+    dropUnitFactor();
+    collapseZivodiChild();
+}
+
+void MExpression::cancelPolynomialFactors(int mode, MSimplifyOptions* options)
+{
+    if (m_nodeType != Quotient || m_children.count() != 2 || !options ||
+        options->cancelByExponents == 0) {
+        return;
+    }
+    MExpression* numerator = m_children.at(0);
+    MExpression* denominator = m_children.at(1);
+    if (numerator->m_nodeType == TermNode && denominator->m_nodeType == TermNode) {
+        return;
+    }
+    numerator->combineLikeFactors(options);
+    denominator->combineLikeFactors(options);
+    auto cancellable = [](const MExpression* e) {
+        return e->m_nodeType == Power || e->m_nodeType == Product || e->m_nodeType == TermNode;
+    };
+    if (!cancellable(numerator) || !cancellable(denominator)) {
+        return;
+    }
+    if (cancelPowersAcross(*this, *numerator, *denominator)) {
+        markUnsimplified();
+        if (mode == 800) {
+            simplifyFactoringNode(options);
+        } else {
+            simplifyStandardNode(options);
+        }
+    }
+}
+
+void MExpression::simplifyStandardLimit(MSimplifyOptions* options)
+{
+    simplifyChildren(options);
+    if (!isLegal() || m_children.count() < 3) {
+        return;
+    }
+    if (resolveLimitAbsoluteValues()) {
+        MExpression* body = m_children.at(2);
+        body->markUnsimplified();
+        body->simplifyStandardNode(options);
+        if (!body->isLegal()) {
+            clear();
+            return;
+        }
+    }
+    evaluateLimitBySubstitution(801, options);
+}
+
+bool MExpression::evaluateLimitBySubstitution(int mode, MSimplifyOptions* options)
+{
+    if (m_nodeType != Limit || m_children.count() < 3) {
+        return false;
+    }
+    if (containsInfinity(*this) || hasNodeOfType(GreatestInteger, true)) {
+        return false;
+    }
+    MExpression replaced;
+    if (!m_children.at(2)->replacementIsWellFormed(*m_children.at(0), *m_children.at(1),
+                                                   replaced)) {
+        return false;
+    }
+    const int angle = m_angleUnit;
+    takeFrom(replaced);
+    setDisplayCode(angle, true);
+    markUnsimplified();
+    if (mode == 800) {
+        simplifyFactoringNode(options);
+    } else if (mode == 801) {
+        simplifyStandardNode(options);
+    }
+    return true;
+}
+
+// ---- Factoring pass -----------------------------------------------------
+
+void MExpression::simplifyFactoringNode(MSimplifyOptions* options)
+{
+    if (m_state == FactoredDone) {
+        return;
+    }
+    NodeBudget budget(options);
+    if (budget.spent()) {
+        clear();
+        return;
+    }
+    switch (m_nodeType) {
+    case Sum:
+        simplifyFactoringSum(options);
+        break;
+    case Product:
+        simplifyProductFactored(options);
+        break;
+    case Quotient:
+        simplifyQuotientFactored(options);
+        break;
+    case Power:
+        simplifyPowerFactored(options);
+        break;
+    case TermNode:
+        m_term.normalize(600);
+        break;
+    case AbsoluteValue:
+        simplifyAbsFactored(options);
+        break;
+    case Root:
+        simplifyRootFactored(options);
+        break;
+    case Logarithm:
+        simplifyLogFactored(options);
+        break;
+    case Sine:
+    case Cosine:
+    case Tangent:
+    case Secant:
+    case Cosecant:
+    case Cotangent:
+        simplifyChildrenFactored(options);
+        if (isLegal()) {
+            exactTrigNode();
+        }
+        break;
+    case InverseSine:
+    case InverseCosine:
+    case InverseTangent:
+    case InverseSecant:
+    case InverseCosecant:
+    case InverseCotangent:
+        simplifyChildrenFactored(options);
+        if (isLegal()) {
+            exactInverseTrigNode();
+        }
+        break;
+    case EvaluationNode:
+        simplifyEvaluationFactored(options);
+        break;
+    case GreatestInteger:
+        simplifyFloorFactored(options);
+        break;
+    case Factorial:
+        simplifyFactorialFactored(options);
+        break;
+    case Permutations:
+        simplifyPermutationFactored(options);
+        break;
+    case Combinations:
+        simplifyCombinationFactored(options);
+        break;
+    case Norm:
+        simplifyNormFactored(options);
+        break;
+    default:
+        // Limits, compositions, derivatives, summations and integrals are
+        // left as they are.
+        break;
+    }
+    if (isLegal()) {
+        m_state = FactoredDone;
+    }
+    m_measured = false;
+}
+
+void MExpression::simplifyChildrenFactored(MSimplifyOptions* options)
+{
+    if (!isLegal()) {
+        return;
+    }
+    for (int i = 0; i < m_children.count(); ++i) {
+        MExpression* c = m_children.at(i);
+        c->simplifyFactoringNode(options);
+        if (!c->isLegal()) {
+            clear();
+            return;
+        }
+    }
+}
+
+void MExpression::simplifyFactoringSum(MSimplifyOptions* options)
+{
+    mergeNestedChildren();
+    if (collapseZivodiChild()) {
+        simplifyFactoringNode(options);
+        return;
+    }
+    MExpression standard(*this);
+    standard.simplifyStandardNode(options);
+    if (standard.m_nodeType == TermNode) {
+        takeFrom(standard);
+        return;
+    }
+    simplifyChildrenFactored(options);
+    if (!isLegal()) {
+        return;
+    }
+    if (isIdentical(standard)) {
+        factorSum(options);
+        return;
+    }
+    factorSum(options);
+    if (standard.m_nodeType == Sum) {
+        standard.factorSum(options);
+    }
+    bool replace = false;
+    if (standard.m_nodeType == Sum && m_nodeType == Sum) {
+        replace = standard.complexity() < complexity() ||
+                  (hasProductWithSumFactor() && !standard.hasProductWithSumFactor());
+    } else if (standard.m_nodeType == Product) {
+        replace = m_nodeType != Product;
+    } else if (standard.m_nodeType == TermNode) {
+        replace = m_nodeType != TermNode;
+    }
+    if (replace && standard.isLegal()) {
+        takeFrom(standard);
+    }
+}
+
+int MExpression::factorSum(MSimplifyOptions* options)
+{
+    if (m_nodeType != Sum) {
+        return 1;
+    }
+    mergeNestedChildren();
+    addLikeTerms();
+    combineByCommonFactor();
+    addLikeTerms();
+    applyZeroRules();
+    collapseZivodiChild();
+    combineOverCommonDenominator(800, options);
+    if (m_nodeType != Sum) {
+        return 1;
+    }
+    if (factorIntegerPolynomial(10000, options) != 0) {
+        return 1;
+    }
+    factorOutCommonFactor(options);
+    if (m_nodeType != Sum) {
+        return 1;
+    }
+    double largest = 0.0;
+    if (!largestNumber(largest)) {
+        return 1;
+    }
+    if (largest < 10000.0) {
+        const int deg = degree(false, false);
+        if (deg > 1) {
+            if (m_nodeType == Sum) {
+                factorTwoSquares(options);
+            }
+            if (m_nodeType == Sum) {
+                factorTrinomial(options);
+            }
+            if (m_nodeType == Sum) {
+                factorCubicForm(options);
+            }
+            if (m_nodeType == Sum) {
+                factorByRationalRoots(deg, options);
+            }
+        }
+        if (m_nodeType == Sum) {
+            factorByGrouping();
+        }
+    }
+    return 1;
+}

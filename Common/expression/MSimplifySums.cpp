@@ -1,0 +1,332 @@
+// Sum operations: like terms added, fractions brought over a common
+// denominator, a common factor taken out, and the tests with which the sum
+// passes recognise like terms that are not monomials.
+
+#include "Common/MExpression.h"
+#include "Common/MSimplifyOptions.h"
+
+#include <vector>
+
+namespace {
+
+bool isQuotientNode(const MExpression* e)
+{
+    return e && e->nodeType() == MExpression::Quotient && e->childCount() == 2;
+}
+
+void resimplify(MExpression& node, int code, MSimplifyOptions* options)
+{
+    if (code == 800) {
+        node.simplifyFactoringNode(options);
+    } else {
+        node.simplifyStandardNode(options);
+    }
+}
+
+// Enough for every sum a question holds; dropUnitFactor removes one factor
+// per call.
+constexpr int kMaxUnitFactorDrops = 4096;
+
+void dropAllUnitFactors(MExpression& e)
+{
+    int guard = 0;
+    while (e.dropUnitFactor() && ++guard < kMaxUnitFactorDrops) {
+    }
+}
+
+} // namespace
+
+void MExpression::addLikeTerms()
+{
+    if (m_nodeType != Sum || m_children.count() < 2) {
+        return;
+    }
+    bool added = false;
+    for (int i = 0; i < m_children.count(); ++i) {
+        MExpression* first = m_children.at(i);
+        if (!first || first->nodeType() != TermNode) {
+            continue;
+        }
+        for (int j = i + 1; j < m_children.count(); ++j) {
+            MExpression* later = m_children.at(j);
+            if (!later || later->nodeType() != TermNode ||
+                !isLikeTerm(first->term(), later->term())) {
+                continue;
+            }
+            if (!first->term().addLikeTerm(later->term())) {
+                continue;
+            }
+            first->invalidateLayout();
+            first->markUnsimplified();
+            m_children.clearAt(j);
+            delete later;
+            added = true;
+        }
+    }
+    if (added) {
+        m_children.compact();
+        markUnsimplified();
+    }
+}
+
+bool MExpression::combineOverCommonDenominator(int code, MSimplifyOptions* options)
+{
+    if (m_nodeType != Sum) {
+        return false;
+    }
+    bool hasQuotient = false;
+    for (int i = 0; i < childCount(); ++i) {
+        hasQuotient = hasQuotient || isQuotientNode(child(i));
+    }
+    if (!hasQuotient) {
+        return false;
+    }
+    bool resimplified = false;
+    // Each round removes one quotient, so the loop ends by itself.
+    while (m_nodeType == Sum) {
+        int first = -1;
+        int second = -1;
+        for (int i = 0; i < childCount(); ++i) {
+            if (isQuotientNode(child(i))) {
+                if (first < 0) {
+                    first = i;
+                } else {
+                    second = i;
+                    break;
+                }
+            }
+        }
+        if (first >= 0 && second >= 0) {
+            MExpression* e = child(first);
+            MExpression* f = child(second);
+            MExpression u(*e->child(1));
+            MExpression v(*f->child(1));
+            u.simplifyFactoringNode(options);
+            v.simplifyFactoringNode(options);
+            cancelCommonFactor(u, v);
+            // p/q + r/s = (p v + r u)/(q v) with u = q/g, v = s/g
+            MExpression numerator = *e->child(0) * v + *f->child(0) * u;
+            *e->child(0) = numerator;
+            if (!v.equalsInteger(1)) {
+                *e->child(1) *= v;
+            }
+            e->markUnsimplified();
+            m_children.deleteAt(second);
+            if (!e->hasAnyVariable(true)) {
+                e->simplifyStandardNode(nullptr);
+            }
+            markUnsimplified();
+            collapseZivodiChild();
+            continue;
+        }
+        if (first >= 0) {
+            MExpression* q = m_children.at(first);
+            m_children.removeAt(first);
+            if (m_children.count() == 1) {
+                replaceByChild(0);
+            }
+            MExpression denominator(*q->child(1));
+            MExpression numerator(*q->child(0));
+            delete q;
+            *this *= denominator;
+            *this += numerator;
+            *this /= denominator;
+            markUnsimplified();
+            resimplify(*this, code, options);
+            resimplified = true;
+        }
+        break;
+    }
+    if (m_nodeType != Sum) {
+        if (!resimplified) {
+            markUnsimplified();
+            resimplify(*this, code, options);
+        }
+        return true;
+    }
+    mergeNestedChildren();
+    addLikeTerms();
+    combineByCommonFactor();
+    addLikeTerms();
+    applyZeroRules();
+    return true;
+}
+
+void cancelCommonFactor(MExpression& a, MExpression& b)
+{
+    a.simplifyFactoringNode(nullptr);
+    b.simplifyFactoringNode(nullptr);
+    MExpression g = greatestCommonFactor(a, b);
+    if (g.equalsInteger(1)) {
+        return;
+    }
+    g.simplifyFactoringNode(nullptr);
+    for (MExpression* part : {&a, &b}) {
+        MExpression quotient = *part / g;
+        *part = quotient;
+        part->cancelQuotientFactors(nullptr);
+        part->cancelTermFactors();
+        part->dropUnitFactor();
+    }
+}
+
+void MExpression::factorOutCommonFactor(MSimplifyOptions* options)
+{
+    if (m_nodeType != Sum || childCount() < 2) {
+        return;
+    }
+    for (int i = 0; i < childCount(); ++i) {
+        if (child(i)->equalsInteger(1)) {
+            return;
+        }
+    }
+    MExpression g(*child(0));
+    for (int i = 1; i < childCount(); ++i) {
+        g = greatestCommonFactor(g, *child(i));
+        if (g.equalsInteger(1)) {
+            return;
+        }
+    }
+    for (int i = 0; i < childCount(); ++i) {
+        MExpression* t = child(i);
+        MExpression reduced = *t / g;
+        reduced.cancelTermFactors();
+        reduced.cancelFactorPairs(600, nullptr);
+        reduced.cancelQuotientFactors(options);
+        reduced.cancelTermFactors();
+        dropAllUnitFactors(reduced);
+        *t = reduced;
+    }
+    markUnsimplified();
+    MExpression rest(Sum, nullptr, nullptr);
+    rest.takeFrom(*this);
+    MExpression product(Product, new MExpression(g), new MExpression(rest));
+    takeFrom(product);
+    markUnsimplified();
+    tidy();
+    simplifyFactoringNode(options);
+}
+
+bool MExpression::isFunctionNode() const
+{
+    const int t = m_nodeType;
+    return t == AbsoluteValue || t == Root || t == Logarithm ||
+           (t >= Sine && t <= InverseTangent) || (t >= InverseSecant && t <= InverseCotangent) ||
+           (t >= GreatestInteger && t <= Combinations) || t == Norm;
+}
+
+void MExpression::collectFunctionNodes(std::vector<const MExpression*>& out) const
+{
+    if (!isLegal()) {
+        return;
+    }
+    if (isFunctionNode()) {
+        out.push_back(this);
+        return;
+    }
+    for (int i = 0; i < childCount(); ++i) {
+        child(i)->collectFunctionNodes(out);
+    }
+}
+
+bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b)
+{
+    std::vector<const MExpression*> first;
+    std::vector<const MExpression*> second;
+    a.collectFunctionNodes(first);
+    b.collectFunctionNodes(second);
+    std::vector<bool> marked(second.size(), false);
+    for (const MExpression* f : first) {
+        bool found = false;
+        for (size_t j = 0; j < second.size(); ++j) {
+            if (second[j]->nodeType() == f->nodeType() && f->isEquivalent(*second[j])) {
+                marked[j] = true;
+                found = true;
+            }
+        }
+        if (!found) {
+            return true;
+        }
+    }
+    for (size_t j = 0; j < second.size(); ++j) {
+        if (marked[j]) {
+            continue;
+        }
+        bool found = false;
+        for (const MExpression* f : first) {
+            if (f->nodeType() == second[j]->nodeType() && f->isEquivalent(*second[j])) {
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MExpression::containsFunctionNode() const
+{
+    const int t = m_nodeType;
+    if (t == AbsoluteValue || t == Root || t == Logarithm || (t >= Sine && t <= InverseTangent) ||
+        (t >= InverseSecant && t <= InverseCotangent) || (t >= GreatestInteger && t <= Norm)) {
+        return true;
+    }
+    for (int i = 0; i < childCount(); ++i) {
+        if (child(i)->containsFunctionNode()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MExpression::setCoefficientsToOne()
+{
+    if (m_nodeType == TermNode) {
+        m_term.setUnitCoefficient();
+        invalidateLayout();
+        markUnsimplified();
+        return;
+    }
+    if (m_nodeType == Product || m_nodeType == Quotient) {
+        for (int i = 0; i < childCount(); ++i) {
+            child(i)->setCoefficientsToOne();
+        }
+    }
+}
+
+bool equalApartFromCoefficients(MExpression a, MExpression b)
+{
+    a.setCoefficientsToOne();
+    b.setCoefficientsToOne();
+    a.markUnsimplified();
+    b.markUnsimplified();
+    if (a.isEquivalent(b)) {
+        return true;
+    }
+    // Unit coefficients leave factors 1 behind (1 sqrt(2) against sqrt(2));
+    // the standard forms decide.
+    a.simplifyStandardNode(nullptr);
+    b.simplifyStandardNode(nullptr);
+    return a.isLegal() && b.isLegal() && a.isEquivalent(b);
+}
+
+bool MExpression::isRealConstant() const
+{
+    return m_nodeType == TermNode && m_term.coefficient().isReal() && !m_term.hasVariables(false);
+}
+
+bool MExpression::hasProductWithSumFactor() const
+{
+    if (m_nodeType != Sum) {
+        return false;
+    }
+    for (int i = 0; i < childCount(); ++i) {
+        const MExpression* t = child(i);
+        if (t->nodeType() == Product && t->hasChildOfType(Sum)) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,195 @@
+// How long do measuring and painting an expression take? Page layout measures
+// every question before it paints it, on the GUI thread and on the
+// generation workers, so these are the costs of every repaint and of every
+// generated question. Each iteration handles the next expression of the
+// drawing corpus (tests/data/drawing_corpus.txt), so a time is the mean over
+// the corpus, which holds every node type.
+//
+// The corpus is found next to this source, or at $MT_DRAWING_CORPUS.
+
+#include "Common/MExpression.h"
+#include "util/core/MathFonts.h"
+#include "util/core/TwipsPainter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string corpusPath()
+{
+    if (const char* path = std::getenv("MT_DRAWING_CORPUS"))
+        return path;
+    std::string here = __FILE__;
+    const std::string::size_type slash = here.find_last_of('/');
+    here = slash == std::string::npos ? std::string(".") : here.substr(0, slash);
+    return here + "/../tests/data/drawing_corpus.txt";
+}
+
+// The corpus trees with their display codes ("{102} x/2" and the like).
+std::vector<MExpression> loadTrees()
+{
+    std::vector<MExpression> trees;
+    QFile file(QString::fromStdString(corpusPath()));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return trees;
+    while (!file.atEnd()) {
+        QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        QList<int> codes;
+        if (line.startsWith(QLatin1Char('{'))) {
+            const int close = line.indexOf(QLatin1Char('}'));
+            for (const QString& code : line.mid(1, close - 1).split(QLatin1Char(',')))
+                codes.append(code.trimmed().toInt());
+            line = line.mid(close + 1).trimmed();
+        }
+        MExpression e(line.toUtf8().constData());
+        for (int code : codes)
+            e.setDisplayCodeEverywhere(code);
+        trees.push_back(e);
+    }
+    return trees;
+}
+
+const std::vector<MExpression>& corpusTrees()
+{
+    static const std::vector<MExpression> trees = loadTrees();
+    return trees;
+}
+
+// A QImage-backed twips painter, as the page view and the workers draw with.
+struct Canvas
+{
+    Canvas() : image(1200, 400, QImage::Format_ARGB32_Premultiplied), painter(&image)
+    {
+        image.fill(0);
+        setupTwipsPainter(&painter, 0, 1.0);
+    }
+    QImage image;
+    QPainter painter;
+};
+
+bool haveCorpus(benchmark::State& state)
+{
+    if (corpusTrees().empty()) {
+        state.SkipWithError("corpus not found; set MT_DRAWING_CORPUS");
+        return false;
+    }
+    return true;
+}
+
+// Measuring a tree that has not been measured since it last changed: every
+// node computes its extent.
+void BM_MeasureExpression(benchmark::State& state)
+{
+    if (!haveCorpus(state))
+        return;
+    std::vector<MExpression> trees = corpusTrees();
+    Canvas canvas;
+    size_t next = 0;
+    for (auto _ : state) {
+        MExpression& e = trees[next];
+        next = (next + 1) % trees.size();
+        e.invalidateLayout();
+        CPoint origin(0, -1000);
+        benchmark::DoNotOptimize(e.draw(&canvas.painter, origin, true));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MeasureExpression);
+
+// Measuring again with the same font and options: the root answers from its
+// cache.
+void BM_MeasureExpressionCached(benchmark::State& state)
+{
+    if (!haveCorpus(state))
+        return;
+    std::vector<MExpression> trees = corpusTrees();
+    Canvas canvas;
+    for (MExpression& e : trees) {
+        CPoint origin(0, 0);
+        e.draw(&canvas.painter, origin, true);
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        const MExpression& e = trees[next];
+        next = (next + 1) % trees.size();
+        CPoint origin(0, -1000);
+        benchmark::DoNotOptimize(e.draw(&canvas.painter, origin, true));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MeasureExpressionCached);
+
+// Painting after a measurement, as page layout does: the children are
+// measured from their caches, then painted.
+void BM_PaintExpression(benchmark::State& state)
+{
+    if (!haveCorpus(state))
+        return;
+    std::vector<MExpression> trees = corpusTrees();
+    Canvas canvas;
+    for (MExpression& e : trees) {
+        CPoint origin(0, 0);
+        e.draw(&canvas.painter, origin, true);
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        const MExpression& e = trees[next];
+        next = (next + 1) % trees.size();
+        CPoint origin(300, -3000);
+        benchmark::DoNotOptimize(e.draw(&canvas.painter, origin, false));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PaintExpression);
+
+// Measuring on generation workers, each with its own trees, painter and font.
+void BM_MeasureExpressionOnWorkers(benchmark::State& state)
+{
+    if (!haveCorpus(state))
+        return;
+    std::vector<MExpression> trees = corpusTrees();
+    Canvas canvas;
+    size_t next = static_cast<size_t>(state.thread_index()) * 7;
+    for (auto _ : state) {
+        MExpression& e = trees[next % trees.size()];
+        ++next;
+        e.invalidateLayout();
+        CPoint origin(0, -1000);
+        benchmark::DoNotOptimize(e.draw(&canvas.painter, origin, true));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MeasureExpressionOnWorkers)->Threads(4)->UseRealTime();
+
+} // namespace
+
+// Fonts and painters need the application object, which must outlive every
+// benchmark and see the stored fonts released before it ends.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int appArgc = 1;
+    char name[] = "bench_drawing";
+    char* appArgv[] = {name, nullptr};
+    QGuiApplication app(appArgc, appArgv);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    releaseMathFonts();
+    return 0;
+}

@@ -1,0 +1,41 @@
+// Reads arbitrary bytes as a typed expression text, then uses the tree as the
+// program would: its plain, editable and markup texts, evaluation at a few
+// points, and reading its editable text back.
+
+#include "Common/MExpression.h"
+#include "object/MLogFile.h"
+
+#include <QGuiApplication>
+
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = [] {
+        applicationLog().setMinimumLevel(4);
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)app;
+
+    // The text stops at the first NUL, as a C string does.
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const MExpression e(text.c_str());
+    e.plainText();
+    e.readableText();
+    e.markupText(0);
+    e.markupText(1);
+    e.hash();
+    double value = 0.0;
+    for (const double x : {-2.5, 0.0, 1.0, 3.0})
+        e.evaluate(value, 'x', x);
+    e.largestNumber(value);
+    const CString editable = e.editableText(false);
+    const MExpression again(static_cast<const char*>(editable));
+    again.plainText();
+    return 0;
+}
