@@ -384,6 +384,66 @@ public:
     // factors; illegal nodes hash to F0F0F0F0.
     quint32 hash() const;
 
+    // --- equivalence and variables (simplification) ---
+    // Equivalence, fingerprints and order keys (MExpressionEquivalence.cpp).
+    bool isNotEquivalent(const MExpression& other) const { return !isEquivalent(other); }
+    // Up to five random points in [-100, 100] are tried until the expression
+    // evaluates; then whether it is numerically equivalent to that value.
+    // False when it evaluates nowhere (or has several variables).
+    bool isNumericallyConstant() const;
+    // The values at eight fixed points folded into one number; 0 for more
+    // than one variable. Equal functions give equal fingerprints.
+    int numericFingerprint() const;
+    // The node is equivalent to factor, a term is divisible by the term
+    // factor (not 1 or -1), or some child contains it.
+    bool containsFactor(const MExpression& factor) const;
+    // The generalized degree: x^3 is 3, sqrt x is 1/2, 1/x^2 is -2, a symbolic
+    // exponent a, b or c outweighs every number, trigonometric functions give
+    // keys from -99 to -88. trigMode 1 orders by the trigonometric functions
+    // first. False when the key cannot be formed; the key then keeps what it
+    // held (and stays unchanged for sums, absolute values and such).
+    bool orderKey(double& key, int trigMode, char keepVariable) const;
+    // A sum's addends sorted by descending order key (a stable choice on
+    // ties); false for other nodes.
+    bool sortTermsByOrderKey();
+
+    // Variable queries and small rewrites (MExpressionVariables.cpp).
+    // The distinct variable symbols, e left out when excludeE is nonzero, pi
+    // always left out.
+    CString variableText(int excludeE) const;
+    // True with the factor (exponent 1) when the variables, filtered as asked,
+    // are exactly one.
+    bool zivodiVariableFactor(MVariableFactor& out, bool skipE, bool skipPi,
+                              bool skipZeroExponent) const;
+    // The first variable (pi and e left out) as the term 1 x; the integer 0
+    // when there is none.
+    MExpression variableAsExpression() const;
+    // A copy with the only variable (pi and e not counted) replaced by value;
+    // an unchanged copy without variables; the integer 0 for several.
+    MExpression substituted(const MExpression& value) const;
+    // The value at x of the variable symbol; symbol 0 takes the only variable
+    // (false for several).
+    bool evaluateAt(double x, double& out, char symbol) const;
+    // Samples from - step, from, ... up to to and counts the moves into and
+    // out of the band low..high (a last state inside counts one more exit).
+    // False for more than one variable.
+    bool countBandVisits(int& entries, int& exits, double from, double to, double low, double high,
+                         double step) const;
+    // Every real constant term gets the degree sign; true when anything
+    // changed. removeDegreeSigns takes them off again.
+    bool addDegreeSigns();
+    bool removeDegreeSigns();
+    MExpression withDegreeSigns() const;
+    // The antiderivative by the power rule, term by term, after mode 603.
+    // c/x integrates to c ln|x|.
+    bool antiderivative(char variable, MExpression& out) const;
+    bool powerRuleAntiderivative(char variable, MExpression& out) const;
+    // The MPrintable digit counts: a term its own, other nodes the largest
+    // of their children's.
+    int maxDigits() const override;
+    int maxDecimalPlaces() const override;
+    // --- end equivalence and variables ---
+
     // ---- Structural rewrites ------------------------------------------
     // Nested sums and products merged into their parents; sums and products of
     // one child replaced by it.
@@ -1069,6 +1129,10 @@ public:
     friend MExpression makeIllegal();
 
 private:
+    // --- equivalence and variables (simplification) ---
+    // Step 4 of isEquivalent: the trees compared node by node as they stand.
+    bool matchesNodeByNode(const MExpression& other) const;
+    // --- end equivalence and variables ---
     // What a cached extent was measured with.
     struct LayoutKey
     {
@@ -1152,6 +1216,20 @@ private:
 
 // A default node (the term 0) whose type is -99; its state stays 851.
 MExpression makeIllegal();
+
+// --- equivalence and variables (simplification) ---
+// Ten sample points (five random hundredths in [-100, 100], five random
+// integers in [-20, 20]): false at the first point where both sides evaluate
+// and differ by 1e-6 or more. Undecided cases answer false: a side with more
+// than one variable, or no point where both sides evaluate.
+bool numericallyEquivalent(MExpression a, MExpression b);
+// The fraction p divides the fraction q: p's numerator divides q's numerator
+// and p's denominator divides q's denominator (by greatest common factors).
+bool fractionDivides(const MExpression& p, const MExpression& q);
+// a + b + c, leaving out each part without a variable that is equivalent to
+// 0; the integer 0 when all are left out.
+MExpression sumOfThree(const MExpression& a, const MExpression& b, const MExpression& c);
+// --- end equivalence and variables ---
 
 // --- driver (simplification) ---
 // Post-order over the tree: MExpression::quotientExponentToRoot on each node.

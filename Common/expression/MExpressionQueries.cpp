@@ -276,6 +276,14 @@ bool MExpression::isIdentical(const MExpression& other) const
     return true;
 }
 
+// --- equivalence and variables (simplification) ---
+namespace {
+// How deeply comparisons that simplified a copy are nested on this thread.
+thread_local int t_equivalenceSimplifyDepth = 0;
+constexpr int kMaxEquivalenceSimplifyDepth = 1;
+} // namespace
+// --- end equivalence and variables ---
+
 bool MExpression::isEquivalent(const MExpression& other) const
 {
     if (!isLegal() || !other.isLegal()) {
@@ -293,9 +301,42 @@ bool MExpression::isEquivalent(const MExpression& other) const
         double b = 0.0;
         return evaluate(a, 0, 0.0) && other.evaluate(b, 0, 0.0) && nearlyEqual(a, b, 4);
     }
-    // The comparison of simplified trees, node by node. Both sides are taken
-    // as they stand; bringing unsimplified sides into the standard form first
-    // comes with the simplification passes.
+    // --- equivalence and variables (simplification) ---
+    // A side not yet in the standard form is compared through a copy that
+    // went through the standard pass. The passes compare parts themselves;
+    // a comparison that starts inside such a pass takes the trees as they
+    // stand, so the two never recurse into each other without end.
+    if ((m_state != Simplified || other.m_state != Simplified) &&
+        t_equivalenceSimplifyDepth < kMaxEquivalenceSimplifyDepth) {
+        struct DepthGuard
+        {
+            DepthGuard() { ++t_equivalenceSimplifyDepth; }
+            ~DepthGuard() { --t_equivalenceSimplifyDepth; }
+        } guard;
+        MExpression a(*this);
+        MExpression b(other);
+        if (a.m_state != Simplified) {
+            a.simplifyStandardNode(nullptr);
+        }
+        if (b.m_state != Simplified) {
+            b.simplifyStandardNode(nullptr);
+        }
+        // The whole test again on the copies, without simplifying again.
+        return a.isEquivalent(b);
+    }
+    return matchesNodeByNode(other);
+}
+
+bool MExpression::matchesNodeByNode(const MExpression& other) const
+{
+    if (!isLegal() || !other.isLegal()) {
+        return false;
+    }
+    if (m_nodeType == TermNode && other.m_nodeType == TermNode) {
+        return m_term == other.m_term;
+    }
+    // --- end equivalence and variables ---
+    // The comparison of simplified trees, node by node.
     if (m_nodeType == PrimeDerivative && other.m_nodeType == PrimeDerivative &&
         m_children.count() >= 2 && other.m_children.count() >= 2) {
         for (int i = 0; i < 2; ++i) {

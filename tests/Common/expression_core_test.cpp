@@ -310,7 +310,13 @@ TEST(ExpressionQueries, LimitSides)
     EXPECT_TRUE(right.isLimitFromRight());
     EXPECT_FALSE(sameLimitSide(left, twoSided));
     EXPECT_TRUE(sameLimitSide(twoSided, odd));
-    EXPECT_FALSE(left.isEquivalent(right));
+    // Marked simplified, so that the sides are compared as they stand (the
+    // standard pass would evaluate both limits to f).
+    MExpression simplifiedLeft = left;
+    MExpression simplifiedRight = right;
+    simplifiedLeft.setSimplifiedState(MExpression::Simplified, true);
+    simplifiedRight.setSimplifiedState(MExpression::Simplified, true);
+    EXPECT_FALSE(simplifiedLeft.isEquivalent(simplifiedRight));
 }
 
 TEST(ExpressionQueries, FlattenMergesNestedSumsAndProducts)

@@ -474,9 +474,13 @@ TEST(ExpressionQueries, Equivalence)
     EXPECT_TRUE(makeCombinations(t("10"), t("3")).isEquivalent(makeCombinations(t("10"), t("3"))));
     EXPECT_FALSE(makePermutations(t("10"), t("3")).isEquivalent(makePermutations(t("10"), t("7"))));
 
-    // Limits from different sides differ.
-    EXPECT_FALSE(
-        makeLimit(t("x"), t("0"), t("x"), -1).isEquivalent(makeLimit(t("x"), t("0"), t("x"), 0)));
+    // Limits from different sides differ (as they stand; the standard pass
+    // would evaluate both to 0).
+    MExpression fromLeft = makeLimit(t("x"), t("0"), t("x"), -1);
+    MExpression twoSided = makeLimit(t("x"), t("0"), t("x"), 0);
+    fromLeft.setSimplifiedState(MExpression::Simplified, true);
+    twoSided.setSimplifiedState(MExpression::Simplified, true);
+    EXPECT_FALSE(fromLeft.isEquivalent(twoSided));
     EXPECT_TRUE(
         makeLimit(t("x"), t("0"), t("x"), 1).isEquivalent(makeLimit(t("x"), t("0"), t("x"), 1)));
 
