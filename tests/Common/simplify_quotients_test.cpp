@@ -1,27 +1,10 @@
 #include "Common/MExpression.h"
 #include "Common/MSimplifyOptions.h"
+#include "simplify_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-namespace {
-
-std::string out(const MExpression& e)
-{
-    return std::string(e.editableText(false));
-}
-
-// A single term node, read from text such as "4x^3".
-MExpression termNode(const char* text)
-{
-    MExpression e(text);
-    e.simplify(600);
-    EXPECT_EQ(e.nodeType(), MExpression::TermNode) << text;
-    return e;
-}
-
-} // namespace
 
 TEST(QuotientPasses, WorkedExamplesByMode)
 {
