@@ -1025,6 +1025,16 @@ public:
     // goes in parentheses. first: it is the first factor; second: the
     // product's omitSign.
     bool needsParenthesesAsFactor(bool first, bool second, int productSign) const;
+    // How factor i of a product is written or drawn: without its sign, as a
+    // unit left out, in parentheses. `leadingUnit` carries the first factor's
+    // answer to the later ones.
+    struct ProductFactorStyle
+    {
+        bool omitSign = false;
+        bool omitUnit = false;
+        bool parenthesize = false;
+    };
+    ProductFactorStyle productFactorStyle(int i, bool omitSign, int sign, bool& leadingUnit) const;
     // Both flags set and the node is a term, a product or a quotient.
     bool isTermProductOrQuotientPair(bool a, bool b) const;
     // A term with real coefficient 1 and at least one variable; a product asks

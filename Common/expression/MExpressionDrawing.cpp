@@ -363,27 +363,10 @@ MExtent MExpression::drawProduct(QPainter* painter, CPoint& origin, const QFont&
         if (factor == nullptr) {
             continue;
         }
-        const int type = factor->m_nodeType;
-        const bool factorOmitSign =
-            i == 0 && omitSign && (type == Product || type == Quotient || type == TermNode);
-        bool unit = false;
-        if (i == 0) {
-            const bool minusOne = factor->equalsInteger(-1);
-            unit = factor->equalsInteger(1) || minusOne;
-            if (sign == ProductNoSign && minusOne && !omitSign) {
-                // Shown as a factor (-1) of its own.
-                unit = false;
-            } else if (unit && !factorOmitSign && m_negativeParens == NegativeInParens &&
-                       minusOne) {
-                unit = false;
-            }
-            leadingUnit = unit;
-        }
-        // The second of two factors after a leading unit that is left out
-        // stands alone, so it is asked as with a sign.
-        const int askedSign =
-            sign == ProductNoSign && n == 2 && i == 1 && leadingUnit ? int(ProductDot) : sign;
-        const bool parenthesize = factor->needsParenthesesAsFactor(i == 0, omitSign, askedSign);
+        const ProductFactorStyle style = productFactorStyle(i, omitSign, sign, leadingUnit);
+        const bool factorOmitSign = style.omitSign;
+        const bool unit = style.omitUnit;
+        const bool parenthesize = style.parenthesize;
         if (!(sign == ProductNoSign && unit)) {
             result += factor->draw(painter, origin, font, parenthesize, factorOmitSign, unit,
                                    measureOnly, false);

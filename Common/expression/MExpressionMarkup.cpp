@@ -316,27 +316,10 @@ CString MExpression::productMarkup(int format, bool omitSign) const
     bool leadingUnit = false;
     for (int i = 0; i < n; ++i) {
         const MExpression* factor = m_children.at(i);
-        const int type = factor->m_nodeType;
-        const bool factorOmitSign =
-            i == 0 && omitSign && (type == Product || type == Quotient || type == TermNode);
-        bool unit = false;
-        if (i == 0) {
-            const bool minusOne = factor->equalsInteger(-1);
-            unit = factor->equalsInteger(1) || minusOne;
-            if (sign == ProductNoSign && minusOne && !omitSign) {
-                // Written as a factor (-1) of its own.
-                unit = false;
-            } else if (unit && !factorOmitSign && m_negativeParens == NegativeInParens &&
-                       minusOne) {
-                unit = false;
-            }
-            leadingUnit = unit;
-        }
-        // The second of two factors after a leading unit that is left out
-        // stands alone, so it is asked as with a sign.
-        const int askedSign =
-            sign == ProductNoSign && n == 2 && i == 1 && leadingUnit ? int(ProductDot) : sign;
-        const bool parenthesize = factor->needsParenthesesAsFactor(i == 0, omitSign, askedSign);
+        const ProductFactorStyle style = productFactorStyle(i, omitSign, sign, leadingUnit);
+        const bool factorOmitSign = style.omitSign;
+        const bool unit = style.omitUnit;
+        const bool parenthesize = style.parenthesize;
         if (!(sign == ProductNoSign && unit)) {
             text = joinMathText(
                 format, text,
@@ -1078,4 +1061,34 @@ bool MExpression::needsMultiplicationSign(const MExpression& left, const MExpres
         return true;
     }
     return false;
+}
+
+MExpression::ProductFactorStyle MExpression::productFactorStyle(int i, bool omitSign, int sign,
+                                                             bool& leadingUnit) const
+{
+    // Markup and drawing of a product decide each factor alike.
+    const int n = m_children.count();
+    const MExpression* factor = m_children.at(i);
+    const int type = factor->m_nodeType;
+    ProductFactorStyle style;
+    style.omitSign =
+        i == 0 && omitSign && (type == Product || type == Quotient || type == TermNode);
+    if (i == 0) {
+        const bool minusOne = factor->equalsInteger(-1);
+        style.omitUnit = factor->equalsInteger(1) || minusOne;
+        if (sign == ProductNoSign && minusOne && !omitSign) {
+            // Shown as a factor (-1) of its own.
+            style.omitUnit = false;
+        } else if (style.omitUnit && !style.omitSign && m_negativeParens == NegativeInParens &&
+                   minusOne) {
+            style.omitUnit = false;
+        }
+        leadingUnit = style.omitUnit;
+    }
+    // The second of two factors after a leading unit that is left out stands
+    // alone, so it is asked as with a sign.
+    const int askedSign =
+        sign == ProductNoSign && n == 2 && i == 1 && leadingUnit ? int(ProductDot) : sign;
+    style.parenthesize = factor->needsParenthesesAsFactor(i == 0, omitSign, askedSign);
+    return style;
 }
