@@ -18,6 +18,10 @@ class MIntegerPolynomial;
 class MSimplifyOptions;
 class MVariableList;
 class QPainter;
+// --- solving ---
+class MRange;
+class MSolutionSet;
+// --- end solving ---
 
 // The payload objects of the special node types. They come with the
 // composite math objects; until then no node holds one (the pointers below
@@ -29,6 +33,7 @@ class MIntegral;
 class MVectorVar;
 class MExpVector2D;
 class MExpVector3D;
+class MExpVectorBase; // the common part of 43 and 44
 
 // One node of an expression tree, and through its children the whole tree.
 //
@@ -612,6 +617,15 @@ public:
     // Sets the state on every node; with includeTerms a term node's term is
     // marked normalized for 851 and 852, else as needing it.
     void setSimplifiedState(int state, bool includeTerms);
+    // --- simplifier marks ---
+    // A node below this one that the standard (else the factored) pass
+    // enters and that is marked 850, or a term below it not normalized.
+    bool hasUnfinishedNode(bool standard) const;
+    // Gives state to every node below the passes' reach that is marked 850,
+    // normalizing its terms: the nodes that the closing steps of a mode
+    // built after the per-node pass finished the tree.
+    void markClosingStepNodes(int state);
+    // --- end simplifier marks ---
     // A sum or product with exactly one child becomes that child; true when
     // it did.
     bool collapseZivodiChild();
@@ -627,6 +641,8 @@ public:
     bool repeatExponentRewrites(MSimplifyOptions* options, int maxRounds = 64);
     // Limits on loops that repeat until nothing changes.
     static constexpr int kMaxLikeFactorRestarts = 64;
+    // The most products a sum factor is multiplied out into.
+    static constexpr int kMaxDistributedTerms = 4096;
 
     // --- equation helpers (simplification) ---
     // Splits a term or a sum of terms into the terms with a positive exponent
@@ -642,6 +658,54 @@ public:
     // nothing changed, for another node or order, or an addend without a
     // degree.
     bool sortTermsByDegreeOrder(int order);
+
+    // --- solving ---
+    // Solvers of this = 0 for one shape each (MExpressionSolve.cpp). The
+    // expression has one variable; solutions are included into out (the
+    // radical, exponential, logarithmic and trigonometric ones clear it
+    // first). A false result means the shape did not fit or a step failed.
+    //
+    // A term or sum of degree 1: 0 when not linear, 1 solved, 2 solved and
+    // the leading coefficient is a negative constant (an inequality flips).
+    int solveLinear(MSolutionSet& out) const;
+    // A term or sum of degree 2: both roots of the quadratic formula.
+    bool solveQuadratic(MSolutionSet& out) const;
+    // On entry rhs is the other side of this = rhs; on success rhs holds the
+    // value of target.
+    bool isolate(const MExpression& target, MExpression& rhs) const;
+    // The node is equivalent to target, holds such a node, or is a term
+    // containing target's term.
+    bool containsSubexpression(const MExpression& target) const;
+    bool solveRadicalEquation(MSolutionSet& out) const;
+    bool solveExponentialEquation(MSolutionSet& out) const;
+    bool solveLogarithmicEquation(MSolutionSet& out) const;
+    // General solutions with an unused parameter letter; degrees or radians.
+    bool solveTrigEquation(MSolutionSet& out, bool degrees) const;
+    // The holes and vertical asymptotes of a rational expression; both sets
+    // get the empty text "None". interval is passed to the zero solver.
+    bool findAsymptotesAndHoles(MSolutionSet& holes, MSolutionSet& verticalAsymptotes,
+                                const MRange* interval) const;
+    // Newton's iteration from every sample point from, from + step, ... up to
+    // `to` where |f| <= nearZero; roots rounded to roundStep (when > 0) join
+    // out as decimals. False for a step that is not positive or a sampling of
+    // more than kMaxNumericRootSamples points, and when differentiation fails.
+    static constexpr int kMaxNumericRootSamples = 1000000;
+    bool numericRoots(MSolutionSet& out, double from, double to, double roundStep, double step,
+                      double nearZero) const;
+    // log_b(a) * rest becomes log_b(a^rest); in sums, logarithms of equivalent
+    // bases are merged. True when anything changed.
+    bool mergeLogarithms();
+    // this = 0 solved by the equation solver, undefined points removed.
+    bool solveEqualsZero(MSolutionSet& out, const MRange* interval) const;
+    // The zeros of denominators and the 0^0 points of the tree; out is
+    // replaced and returned.
+    MSolutionSet& undefinedPoints(MSolutionSet& out, const MRange* interval) const;
+    // A two-term polynomial c x^e + b with a constant term b (MEquationHelpers.cpp).
+    bool solveTwoTermEquation(MSolutionSet& out) const;
+    // The first absolute value |u| replaced by u and by -u, both solved and
+    // united (MEquationHelpers.cpp). The sign condition is left to the caller.
+    bool solveAbsoluteValueEquation(MSolutionSet& out) const;
+    // --- end solving ---
 
     // --- functions (simplification) ---
     // Powers, roots and logarithms (MSimplifyPowers.cpp). A pass code 801
@@ -739,14 +803,14 @@ public:
     void simplifyFactorialFactored(MSimplifyOptions* options);
     void simplifyPermutationFactored(MSimplifyOptions* options);
     void simplifyCombinationFactored(MSimplifyOptions* options);
-    // Leibniz derivative: the children simplified and nested derivatives in
-    // one variable merged (differentiation comes later).
+    // Leibniz derivative: the children simplified, nested derivatives in one
+    // variable merged, then a derivative of order 1 to 9 in a plain variable
+    // carried out and simplified (a function without a derivative stays).
     void simplifyLeibniz(MSimplifyOptions* options);
     bool mergeNestedLeibniz();
-    // Norm and evaluation bar. Vectors and evaluation bars are payloads that
-    // come with the composite objects; until then no norm has a vector to
-    // turn into its magnitude and no bar can be evaluated, so the norm passes
-    // simplify the argument and the bar passes leave the node alone.
+    // Norm and evaluation bar. The norm of a vector becomes its magnitude,
+    // which then gets the node's pass; another norm simplifies its argument.
+    // A bar that can be evaluated becomes its value expression.
     void simplifyNorm(MSimplifyOptions* options);
     void simplifyNormFactored(MSimplifyOptions* options);
     void simplifyEvaluation(MSimplifyOptions* options);
@@ -763,6 +827,46 @@ public:
     bool replacementIsWellFormed(const MExpression& what, const MExpression& with,
                                  MExpression& out) const;
     // --- end functions (simplification) ---
+
+    // --- differentiation ---
+    // Differentiation (MExpressionDerivative.cpp). The node becomes its
+    // derivative with respect to symbol (0: the tree's only variable, pi and
+    // e not counted), unsimplified. option 0 is the correct derivative; the
+    // other codes give the altered derivatives of wrong answer choices:
+    // 101-199 the quotient rule, 201-299 the product rule, 301-399 the term,
+    // power, root, trigonometric and logarithm rules, 601-699 the correct
+    // outer rule with the code passed to the inner derivatives. False, node
+    // unchanged, for no single variable or the symbol i or e; false, node
+    // illegal, for a node type without a rule (an absolute value, a floor and
+    // such). True otherwise, even when an inner part became illegal.
+    bool differentiate(char symbol, int option);
+    bool derivative(char symbol, int option) { return differentiate(symbol, option); }
+    // The rules by node type; each does nothing on a node of another type.
+    void differentiateSum(char symbol, int option);
+    void differentiateProduct(char symbol, int option);
+    void differentiateQuotient(char symbol, int option);
+    void differentiatePower(char symbol, int option);
+    void differentiateTerm(char symbol, int option);
+    void differentiateRoot(char symbol, int option);
+    void differentiateLog(char symbol, int option);
+    void differentiateTrig(char symbol, int option);
+    // The order goes up by 1 when the derivative is taken in the symbol.
+    void differentiateLeibniz(char symbol);
+    // A quotient with a numerator free of the symbol rewritten as the
+    // numerator times a negative power, so that the power rule applies: c/x^n,
+    // c/b^e with a simple name b, and c/(k b^e) with constant terms k. False,
+    // nothing changed, for any other shape.
+    bool rewriteQuotientAsPower(char symbol);
+    // Some term of the tree holds the symbol (without subscript). Payloads
+    // are not searched.
+    bool containsSymbol(char symbol) const;
+    // The number of terms of the tree that hold the symbol.
+    int countSymbolTerms(char symbol) const;
+    // A power becomes its base and exponent receives its exponent; a term
+    // 1 x^k (one variable, k not 1) becomes 1 x and exponent receives k.
+    // False, nothing changed, otherwise.
+    bool splitPower(MExpression& exponent);
+    // --- end differentiation ---
 
     // --- sums, common factors, quotients and rewriting (simplification) ---
     // Codes: 801 standard, 800 factored.
@@ -783,7 +887,11 @@ public:
     // Term coefficients become 1 (the imaginary flag kept), through products
     // and quotients.
     void setCoefficientsToOne();
-    // A term whose coefficient is real and whose term has no variables.
+    // A term node that is a real number: a real coefficient and no
+    // variables (pi and e count as variables).
+    bool isRealNumberTerm() const;
+    // No imaginary coefficient anywhere in the tree and no variable, pi and
+    // e not counted; false for an illegal node.
     bool isRealConstant() const;
     // A sum with a product term that has a sum factor.
     bool hasProductWithSumFactor() const;
@@ -886,7 +994,11 @@ public:
     // Powers of equivalent bases merged; the number of merges.
     int addExponentsOfLikePowers(MSimplifyOptions* options);
     // Multiplies the rest of the product out over its first sum factor.
-    void distributeOverSum(int code, MSimplifyOptions* options, bool simplifyRest);
+    // When the simplified rest times the sum's terms would come to more than
+    // maxTerms products, or the rest is a product that kept a sum factor (an
+    // inner level stopped at the bound), the product is put back as it was.
+    void distributeOverSum(int code, MSimplifyOptions* options, bool simplifyRest,
+                           int maxTerms = kMaxDistributedTerms);
     void mergeRootFactors(int code, MSimplifyOptions* options);
     bool mergeAbsoluteValueFactors(int code, MSimplifyOptions* options);
     // Pairs of factors -1 dropped; a single one moved to the front.
@@ -909,6 +1021,40 @@ public:
     void substitute(char symbol, const MExpression& value, int option);
     // Every factor equivalent to what (or dividing a term) replaced by with.
     bool replaceFactor(const MExpression& what, const MExpression& with);
+
+    // --- random changes and log expansion ---
+    // Random changes that make wrong answer choices (MExpressionRandomChanges.cpp).
+    // Each works in place and marks every node it visits unsimplified and
+    // unmeasured; every draw comes from the runtime random generator.
+    //
+    // Each term reached is negated with the chance percent. The exponent of a
+    // power and both children of a root are not entered; a matrix negates its
+    // elements the same way; other payloads are not entered.
+    void randomlyNegateTerms(int percent);
+    // Each term reached gets, with the chance percent, a coefficient moved by
+    // up to maxDelta (a whole coefficient by whole steps, any other in
+    // tenths); the result turned positive when keepNonNegative is set. The
+    // exponent of a power and the index of a root are not entered; a radicand
+    // always keeps non-negative; a logarithm's base is skipped when
+    // skipLogBases is set.
+    void perturbNumbers(int maxDelta, int percent, bool keepNonNegative, bool skipLogBases);
+    // perturbNumbers with the step bound percent of the value (without
+    // variables), or minDelta when that is smaller or there is no value.
+    void perturbByPercent(int percent, int minDelta, int chance, bool keepNonNegative);
+    // A sum's terms in a random order, its state kept; false (nothing changed)
+    // for any other node.
+    bool shuffleTerms();
+    // Each term of a sum moves to otherSide (negated, added with addFolding)
+    // with the chance 65 percent when it is negative, else 35 percent; the
+    // rest stay as a sum nested by addFolding (the term 0 when none stays).
+    // Other nodes are left alone.
+    void moveTermsRandomly(MExpression& otherSide);
+    // The laws of logarithms applied throughout (MExpressionLogExpansion.cpp):
+    // quotients, powers, roots, products and terms under a logarithm become
+    // sums, differences and multiples of logarithms, repeatedly. A special
+    // symbol (pi, theta, ...) of a term keeps its own logarithm. Always true.
+    bool expandLogarithms();
+    // --- end random changes and log expansion ---
 
     // ---- Parser (MExpressionParser.cpp) ---------------------------------
     // The text constructor reads the function-call syntax: infix + - * / ^
@@ -1127,6 +1273,64 @@ public:
     // first power. Compositions and prime derivatives leave these bare.
     bool isSimpleName() const;
 
+    // --- vector rewrites ---
+    // Nodes holding a vector variable (42) or a two- or three-dimensional
+    // vector (43, 44); each holds a copy, state 850.
+    explicit MExpression(const MVectorVar& vectorVariable);
+    explicit MExpression(const MExpVector2D& vector);
+    explicit MExpression(const MExpVector3D& vector);
+    // The payloads by node type; null for a node of another type.
+    const MVectorVar* vectorVariablePayload() const;
+    const MExpVector2D* vector2DPayload() const;
+    const MExpVector3D* vector3DPayload() const;
+    // The two- or three-dimensional vector payload, or null.
+    MExpVectorBase* vectorPayload() const;
+    // Vector rewrites (MVectorRewrites.cpp). Post-order: every vector node
+    // becomes x i + y j (+ z k); with flattenAfter this node is flattened when
+    // anything changed. True when a node was replaced.
+    bool vectorsToUnitVectorForm(bool flattenAfter);
+    // The vector variables i, j (and k) become the vectors (1, 0), (0, 1)
+    // (and (1, 0, 0), (0, 1, 0), (0, 0, 1)).
+    void unitVectorsToComponents2D();
+    void unitVectorsToComponents3D();
+    // The expression as a single vector once the unit vectors are components
+    // and the copy is simplified; false, out unchanged, otherwise.
+    bool toVector2D(MExpVector2D& out) const;
+    bool toVector3D(MExpVector3D& out) const;
+    // This node is a summand in k and n: the sigma notation and the closed
+    // form of the sum from k = 1 to n. False for an addend of degree above 3
+    // (what was built so far stays in the outputs).
+    bool sumOfPowersForms(MExpression& notation, MExpression& closedForm) const;
+    // A norm of a two- or three-dimensional vector becomes the vector's
+    // magnitude expression; true when it did.
+    bool normToMagnitude();
+    // Sum pass: each vector addend absorbs every later one of the same
+    // dimension; components simplified with 600 (code 801) or 601 (800).
+    void addVectors(int code);
+    // Product pass: a product of exactly a term and a vector becomes the
+    // vector scaled by the term, components simplified as above.
+    void scaleVector(int code);
+    // --- end vector rewrites ---
+    // --- composite payloads ---
+    // Payload nodes (state 850) holding a copy of the object.
+    explicit MExpression(const MMatrix& matrix);
+    explicit MExpression(const MSummation& summation);
+    explicit MExpression(const MEvaluation& evaluation);
+    explicit MExpression(const MIntegral& integral);
+    // The payload of a node of that type; null for any other node.
+    MMatrix* matrix() const;
+    MSummation* summation() const;
+    MEvaluation* evaluation() const;
+    MIntegral* integral() const;
+    // Sum pass: each matrix addend absorbs every later one of the same size;
+    // elements simplified with 600 (code 801) or 601 (800).
+    void addMatrices(int code);
+    // Product pass: neighbouring matrices that can be multiplied collapse
+    // from the left; a product of exactly a term and a matrix becomes the
+    // scaled matrix. Elements simplified as above.
+    void multiplyMatrices(int code);
+    // --- end composite payloads ---
+
     // ---- MPrintable --------------------------------------------------
     // draw() in the shared math font, without options.
     MExtent draw(QPainter* painter, CPoint& position, bool measureOnly) const override;
@@ -1158,6 +1362,7 @@ private:
         // The notation settings that change the layout.
         int greatIntStyle = 0;
         int combinatoricsStyle = 0;
+        int vectorStyle = 0; // --- vector rewrites ---
         bool operator==(const LayoutKey& other) const;
     };
 
@@ -1293,10 +1498,22 @@ MExpression makeLagrangeDerivative(const MExpression& function, const MExpressio
                                    int order);
 MExpression makeLagrangeDerivative(const MExpression& function, const MExpression& argument,
                                    const MExpression& order);
+// --- composite payloads ---
+// An evaluation-bar node (31) of body at bound (mode 1, or the mode given).
+MExpression makeEvaluation(const MExpression& body, const MExpression& bound, int mode = 1);
+// --- end composite payloads ---
 // a * b, with a constant 0 giving 0 and a constant 1 dropped.
 MExpression multiplyFolding(const MExpression& a, const MExpression& b);
 // a + b, with a constant 0 dropped.
 MExpression addFolding(const MExpression& a, const MExpression& b);
+// --- differentiation ---
+// a / b, with a constant denominator 1 dropped.
+MExpression divideFolding(const MExpression& a, const MExpression& b);
+// a ^ b, with a constant exponent 1 dropped.
+MExpression powerFolding(const MExpression& a, const MExpression& b);
+// a - b, with constant zeros dropped: 0 - b is -(b), 0 - 0 is 0.
+MExpression subtractFolding(const MExpression& a, const MExpression& b);
+// --- end differentiation ---
 // Exchanges a and b; when their numeric signs are both nonzero and differ,
 // both are negated and simplified in the mode. False, nothing changed, when
 // either cannot be evaluated.
@@ -1352,6 +1569,16 @@ bool sameLimitSide(const MExpression& a, const MExpression& b);
 CArchive& operator<<(CArchive& ar, const MExpression& node);
 CArchive& operator>>(CArchive& ar, MExpression& node);
 
+// --- vector rewrites ---
+// Node 42 holding the letter's vector variable (no subscript).
+MExpression makeVectorVariable(char letter);
+// Node 42 holding the vector variable read from the text; an illegal node
+// when the text names none.
+MExpression makeVectorVariable(const CString& name);
+MExpression makeVector2D(const MExpression& x, const MExpression& y);
+MExpression makeVector3D(const MExpression& x, const MExpression& y, const MExpression& z);
+// --- end vector rewrites ---
+
 // ---- Parser services (MExpressionParser.cpp) ------------------------------
 // The worded limit: lim(as [x] approaches [0] of [f]) with an optional
 // "from the left" or "from the right" (blanks outside brackets already
@@ -1376,6 +1603,15 @@ bool approximateExpressions(const std::vector<MExpression>& items, std::vector<d
 // parseExpressionList, then approximateExpressions.
 bool parseAndApproximate(const CString& text, std::vector<double>& values, CString& error,
                          int angleUnit);
+
+// --- solving ---
+// Newton's iteration on f from x with the derivative given: with iterations
+// > 0 that many steps, otherwise until a step is at most tolerance. False
+// when an evaluation fails, the derivative is (nearly) 0, a step is 5 or
+// more, or after 100 steps.
+bool newtonRoot(const MExpression& f, const MExpression& derivative, double& x, double tolerance,
+                int iterations);
+// --- end solving ---
 
 // --- polynomials (simplification) ---
 class CPtrList;

@@ -1,5 +1,8 @@
 #include "Common/MMathList.h"
 
+#include "Common/MEquation.h"
+#include "Common/MExpression.h"
+#include "Common/MInequality.h"
 #include "Common/MMathObject.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
@@ -160,6 +163,26 @@ MExpression* MMathList::getExpression() const
     return getCount() == 1 ? getAt(0)->expression() : nullptr;
 }
 
+MEquation* MMathList::getEquation() const
+{
+    return getCount() == 1 ? getAt(0)->equation() : nullptr;
+}
+
+MInequality* MMathList::getInequality() const
+{
+    return getCount() == 1 ? getAt(0)->inequality() : nullptr;
+}
+
+MCompoundInequality* MMathList::getCompoundInequality() const
+{
+    return getCount() == 1 ? getAt(0)->compoundInequality() : nullptr;
+}
+
+MApproximation* MMathList::getApproximation() const
+{
+    return getCount() == 1 ? getAt(0)->approximation() : nullptr;
+}
+
 bool MMathList::operator==(const MMathList& other) const
 {
     if (getCount() != other.getCount()) {
@@ -259,15 +282,20 @@ void MMathList::Serialize(CArchive& ar)
     if (schema > kSchema) {
         throwLoadingFutureVersion();
     }
-    clear();
-    MArchiveDepthGuard depth;
-    const quint32 count = ar.ReadCount();
-    // Every item takes at least its two-byte tag.
-    ar.checkLength(count, 2);
-    for (quint32 i = 0; i < count; ++i) {
-        // Only math objects may stand here, each owned by this list alone.
-        adopt(readObjectOf<MMathObject>(ar));
+    // Read aside: a damaged record leaves this list as it was, and what was
+    // read so far is freed with the loose list.
+    MMathList loaded;
+    {
+        MArchiveDepthGuard depth;
+        const quint32 count = ar.ReadCount();
+        // Every item takes at least its two-byte tag.
+        ar.checkLength(count, 2);
+        for (quint32 i = 0; i < count; ++i) {
+            // Only math objects may stand here, each owned by this list alone.
+            loaded.adopt(readObjectOf<MMathObject>(ar));
+        }
     }
+    *this = std::move(loaded);
 }
 
 MExtent MMathList::draw(QPainter* painter, CPoint& position, bool measureOnly) const
@@ -317,4 +345,139 @@ QList<const MPrintable*> MMathList::children() const
         list.append(itemAt(pos)->children());
     }
     return list;
+}
+
+void MMathList::setFontSize(int size)
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        itemAt(pos)->setFontSize(size);
+    }
+    m_measured = false;
+}
+
+void MMathList::setTextColor(int colour)
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        itemAt(pos)->setTextColor(colour);
+    }
+}
+
+void MMathList::setFontWeight(int weight)
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        itemAt(pos)->setFontWeight(weight);
+    }
+    m_measured = false;
+}
+
+void MMathList::setItalic(bool italic)
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        itemAt(pos)->setItalic(italic ? 1 : 0);
+    }
+    m_measured = false;
+}
+
+void MMathList::setUnderline(bool underline)
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        itemAt(pos)->setUnderline(underline ? 1 : 0);
+    }
+}
+
+void MMathList::resetStyles()
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        MMathObject* item = itemAt(pos);
+        item->setFontSize(0);
+        item->setTextColor(0);
+        item->setFontWeight(400);
+        item->setItalic(0);
+        item->setUnderline(0);
+    }
+    m_measured = false;
+}
+
+void MMathList::markAsAnswer()
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        itemAt(pos)->setAnswerMode();
+    }
+}
+
+bool MMathList::containsGraphic() const
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        if (itemAt(pos)->containsGraphic()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MMathList::maxValue(double& out) const
+{
+    if (m_items.IsEmpty()) {
+        return false;
+    }
+    double best = 0;
+    bool first = true;
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        double value = 0;
+        if (!itemAt(pos)->maxValue(value)) {
+            return false;
+        }
+        if (first || value > best) {
+            best = value;
+            first = false;
+        }
+    }
+    out = best;
+    return true;
+}
+
+bool MMathList::isEditable(bool allowVerticalList) const
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        const MMathObject* item = itemAt(pos);
+        // The markup writes lines only for a list that is nothing but its
+        // lines.
+        if (item->verticalList() && (!allowVerticalList || getCount() > 1)) {
+            return false;
+        }
+        if (!item->isEditable()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void MMathList::simplify(int mode, MSimplifyOptions* options)
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        MMathObject* item = itemAt(pos);
+        if (MExpression* expression = item->expression()) {
+            expression->simplifyWith(mode, options);
+        } else if (MEquation* equation = item->equation()) {
+            equation->simplify(mode, options);
+        } else if (MInequality* inequality = item->inequality()) {
+            inequality->simplify(mode, options);
+        }
+    }
+    m_measured = false;
+}
+
+CString MMathList::toMarkup() const
+{
+    CString text;
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        text += itemAt(pos)->toMarkup();
+    }
+    return text;
+}
+
+CArchive& archiveMathList(CArchive& ar, MMathList& list)
+{
+    list.Serialize(ar);
+    return ar;
 }

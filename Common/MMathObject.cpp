@@ -1,6 +1,16 @@
 #include "Common/MMathObject.h"
 
 #include "Common/MExpression.h"
+#include "Common/MFancyText.h"
+#include "Common/MMathList.h"
+#include "Common/MOrderedNTuple.h"
+#include "Common/MOrderedPair.h"
+#include "Common/MApproximation.h"
+#include "Common/MCompoundInequality.h"
+#include "Common/MEquation.h"
+#include "Common/MInequality.h"
+#include "Common/MSolutionSet.h"
+#include "Common/MVerticalList.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/MathFonts.h"
@@ -15,8 +25,13 @@
 
 #include <climits>
 #include <memory>
+#include <utility>
 
 M_IMPLEMENT_SERIAL(MMathObject, CObject, 1)
+
+// Every operation below dispatches on the kind in one switch, one case arm
+// per kind; a kind whose class is not built answers in the default arm as an
+// empty object does.
 
 namespace {
 
@@ -63,6 +78,21 @@ MMathObject::MMathObject(const CString& text) : m_kind(TextKind), m_text(new CSt
 
 MMathObject::MMathObject(const char* text) : m_kind(TextKind), m_text(new CString(text)) {}
 
+MMathObject::MMathObject(const MVerticalList& list)
+    : m_kind(VerticalListKind), m_verticalList(new MVerticalList(list))
+{
+}
+
+MMathObject::MMathObject(MVerticalList* list)
+    : m_kind(list ? VerticalListKind : Empty), m_verticalList(list)
+{
+}
+
+MMathObject::MMathObject(const MFancyText& text)
+    : m_kind(FancyTextKind), m_fancyText(new MFancyText(text))
+{
+}
+
 MMathObject::~MMathObject()
 {
     clear();
@@ -85,6 +115,24 @@ void MMathObject::clear()
     delete m_simplifiedCopy;
     m_simplifiedCopy = nullptr;
     m_copySource.clear();
+    delete m_verticalList;
+    m_verticalList = nullptr;
+    delete m_fancyText;
+    m_fancyText = nullptr;
+    delete m_orderedPair;
+    m_orderedPair = nullptr;
+    delete m_orderedNTuple;
+    m_orderedNTuple = nullptr;
+    delete m_equation;
+    m_equation = nullptr;
+    delete m_inequality;
+    m_inequality = nullptr;
+    delete m_solutionSet;
+    m_solutionSet = nullptr;
+    delete m_compoundInequality;
+    m_compoundInequality = nullptr;
+    delete m_approximation;
+    m_approximation = nullptr;
     m_kind = Empty;
     m_fontSize = 0;
     m_textColor = 0;
@@ -93,37 +141,114 @@ void MMathObject::clear()
     m_underline = 0;
 }
 
+void MMathObject::swapContent(MMathObject& other)
+{
+    std::swap(m_kind, other.m_kind);
+    std::swap(m_expression, other.m_expression);
+    std::swap(m_text, other.m_text);
+    std::swap(m_simplifiedCopy, other.m_simplifiedCopy);
+    std::swap(m_copySource, other.m_copySource);
+    std::swap(m_verticalList, other.m_verticalList);
+    std::swap(m_fancyText, other.m_fancyText);
+    std::swap(m_orderedPair, other.m_orderedPair);
+    std::swap(m_orderedNTuple, other.m_orderedNTuple);
+    std::swap(m_equation, other.m_equation);
+    std::swap(m_inequality, other.m_inequality);
+    std::swap(m_solutionSet, other.m_solutionSet);
+    std::swap(m_compoundInequality, other.m_compoundInequality);
+    std::swap(m_approximation, other.m_approximation);
+    std::swap(m_fontSize, other.m_fontSize);
+    std::swap(m_textColor, other.m_textColor);
+    std::swap(m_fontWeight, other.m_fontWeight);
+    std::swap(m_italic, other.m_italic);
+    std::swap(m_underline, other.m_underline);
+}
+
+void MMathObject::copyAttributes(const MMathObject& other)
+{
+    m_fontSize = other.m_fontSize;
+    m_textColor = other.m_textColor;
+    m_fontWeight = other.m_fontWeight;
+    m_italic = other.m_italic;
+    m_underline = other.m_underline;
+}
+
 void MMathObject::copyFrom(const MMathObject& other)
 {
     if (this == &other) {
         return;
     }
-    // The copies are made before anything held here is released, so a copy
-    // from an object inside this one (a subscript, say) is safe, and nothing
-    // held before leaks.
-    std::unique_ptr<MExpression> expression(
-        other.m_expression ? new MExpression(*other.m_expression) : nullptr);
-    std::unique_ptr<CString> text(other.m_text ? new CString(*other.m_text) : nullptr);
-    std::unique_ptr<MExpression> simplified(
-        other.m_simplifiedCopy ? new MExpression(*other.m_simplifiedCopy) : nullptr);
-    const QByteArray copySource = other.m_copySource;
-    const qint32 kind = other.m_kind;
-    const qint32 fontSize = other.m_fontSize;
-    const qint32 textColor = other.m_textColor;
-    const qint32 fontWeight = other.m_fontWeight;
-    const qint32 italic = other.m_italic;
-    const qint32 underline = other.m_underline;
+    // The copy is built aside before anything held here is released, so a
+    // copy from an object inside this one (a subscript, a line) is safe, and
+    // nothing held before leaks when a copy throws.
+    MMathObject copy;
+    copy.m_kind = other.m_kind;
+    copy.copyAttributes(other);
+    switch (other.m_kind) {
+    case ExpressionKind:
+        if (other.m_expression) {
+            copy.m_expression = new MExpression(*other.m_expression);
+        }
+        if (other.m_simplifiedCopy) {
+            copy.m_simplifiedCopy = new MExpression(*other.m_simplifiedCopy);
+            copy.m_copySource = other.m_copySource;
+        }
+        break;
+    case TextKind:
+        if (other.m_text) {
+            copy.m_text = new CString(*other.m_text);
+        }
+        break;
+    case VerticalListKind:
+        if (other.m_verticalList) {
+            copy.m_verticalList = new MVerticalList(*other.m_verticalList);
+        }
+        break;
+    case FancyTextKind:
+        if (other.m_fancyText) {
+            copy.m_fancyText = new MFancyText(*other.m_fancyText);
+        }
+        break;
+    case OrderedPairKind:
+        if (other.m_orderedPair) {
+            copy.m_orderedPair = new MOrderedPair(*other.m_orderedPair);
+        }
+        break;
+    case OrderedNTupleKind:
+        if (other.m_orderedNTuple) {
+            copy.m_orderedNTuple = new MOrderedNTuple(*other.m_orderedNTuple);
+        }
+        break;
+    case EquationKind:
+        if (other.m_equation) {
+            copy.m_equation = new MEquation(*other.m_equation);
+        }
+        break;
+    case InequalityKind:
+        if (other.m_inequality) {
+            copy.m_inequality = new MInequality(*other.m_inequality);
+        }
+        break;
+    case SolutionSetKind:
+        if (other.m_solutionSet) {
+            copy.m_solutionSet = new MSolutionSet(*other.m_solutionSet);
+        }
+        break;
+    case CompoundInequalityKind:
+        if (other.m_compoundInequality) {
+            copy.m_compoundInequality = new MCompoundInequality(*other.m_compoundInequality);
+        }
+        break;
+    case ApproximationKind:
+        if (other.m_approximation) {
+            copy.m_approximation = new MApproximation(*other.m_approximation);
+        }
+        break;
+    default:
+        break;
+    }
     clear();
-    m_kind = kind;
-    m_expression = expression.release();
-    m_text = text.release();
-    m_simplifiedCopy = simplified.release();
-    m_copySource = copySource;
-    m_fontSize = fontSize;
-    m_textColor = textColor;
-    m_fontWeight = fontWeight;
-    m_italic = italic;
-    m_underline = underline;
+    swapContent(copy);
 }
 
 void* MMathObject::object() const
@@ -133,6 +258,24 @@ void* MMathObject::object() const
         return m_expression;
     case TextKind:
         return m_text;
+    case VerticalListKind:
+        return m_verticalList;
+    case FancyTextKind:
+        return m_fancyText;
+    case OrderedPairKind:
+        return m_orderedPair;
+    case OrderedNTupleKind:
+        return m_orderedNTuple;
+    case EquationKind:
+        return m_equation;
+    case InequalityKind:
+        return m_inequality;
+    case SolutionSetKind:
+        return m_solutionSet;
+    case CompoundInequalityKind:
+        return m_compoundInequality;
+    case ApproximationKind:
+        return m_approximation;
     default:
         return nullptr;
     }
@@ -148,41 +291,63 @@ const CString* MMathObject::text() const
     return m_kind == TextKind ? m_text : nullptr;
 }
 
+MVerticalList* MMathObject::verticalList() const
+{
+    return m_kind == VerticalListKind ? m_verticalList : nullptr;
+}
+
+MFancyText* MMathObject::fancyText() const
+{
+    return m_kind == FancyTextKind ? m_fancyText : nullptr;
+}
+
 void MMathObject::setFontSize(int size)
 {
     m_fontSize = magnitude(size);
+    if (MVerticalList* list = verticalList()) {
+        list->setFontSize(size);
+    }
 }
 
 void MMathObject::setTextColor(int colour)
 {
     m_textColor = colour;
+    if (MVerticalList* list = verticalList()) {
+        list->setTextColor(colour);
+    }
 }
 
 void MMathObject::setFontWeight(int weight)
 {
     m_fontWeight = weight;
+    if (MVerticalList* list = verticalList()) {
+        list->setFontWeight(weight);
+    }
 }
 
 void MMathObject::setItalic(int italic)
 {
     m_italic = italic;
+    if (MVerticalList* list = verticalList()) {
+        list->setItalic(italic);
+    }
 }
 
 void MMathObject::setUnderline(int underline)
 {
     m_underline = underline;
+    if (MVerticalList* list = verticalList()) {
+        list->setUnderline(underline);
+    }
 }
 
 bool MMathObject::operator==(const MMathObject& other) const
 {
-    if (m_kind != other.m_kind) {
+    if (m_kind != other.m_kind || !object() || !other.object()) {
         return false;
     }
     switch (m_kind) {
     case ExpressionKind: {
-        if (!m_expression || !other.m_expression) {
-            return false;
-        }
         // Both sides are simplified on local copies. A simplified copy carried
         // in a record is not consulted (it may be stale, or come from a
         // damaged file), and nothing is kept: comparing writes to neither
@@ -194,7 +359,25 @@ bool MMathObject::operator==(const MMathObject& other) const
         return mine.isEquivalent(theirs);
     }
     case TextKind:
-        return m_text && other.m_text && *m_text == *other.m_text;
+        return *m_text == *other.m_text;
+    case VerticalListKind:
+        return *m_verticalList == *other.m_verticalList;
+    case FancyTextKind:
+        return *m_fancyText == *other.m_fancyText;
+    case OrderedPairKind:
+        return *m_orderedPair == *other.m_orderedPair;
+    case OrderedNTupleKind:
+        return *m_orderedNTuple == *other.m_orderedNTuple;
+    case EquationKind:
+        return *m_equation == *other.m_equation;
+    case InequalityKind:
+        return *m_inequality == *other.m_inequality;
+    case SolutionSetKind:
+        return *m_solutionSet == *other.m_solutionSet;
+    case CompoundInequalityKind:
+        return *m_compoundInequality == *other.m_compoundInequality;
+    case ApproximationKind:
+        return *m_approximation == *other.m_approximation;
     default:
         return false;
     }
@@ -202,107 +385,410 @@ bool MMathObject::operator==(const MMathObject& other) const
 
 bool MMathObject::holdsMath() const
 {
-    return m_kind == ExpressionKind && m_expression;
+    if (!object()) {
+        return false;
+    }
+    switch (m_kind) {
+    case ExpressionKind:
+        return true;
+    case VerticalListKind:
+        return m_verticalList->containsMath();
+    case EquationKind:
+    case InequalityKind:
+    case CompoundInequalityKind:
+    case ApproximationKind:
+        return true;
+    case SolutionSetKind:
+        return m_solutionSet->getCount() > 0;
+    case OrderedPairKind:
+    case OrderedNTupleKind:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool MMathObject::hasMarkupForm() const
 {
-    return (m_kind == ExpressionKind && m_expression) || (m_kind == TextKind && m_text);
+    if (!object()) {
+        return false;
+    }
+    switch (m_kind) {
+    case ExpressionKind:
+    case TextKind:
+        return true;
+    case VerticalListKind:
+        return m_verticalList->isEditable();
+    case FancyTextKind:
+        return m_fancyText->isHighlightStyle();
+    case OrderedPairKind:
+    case OrderedNTupleKind:
+        return true;
+    case EquationKind:
+    case InequalityKind:
+    case SolutionSetKind:
+    case ApproximationKind:
+        return true;
+    case CompoundInequalityKind:
+        return m_compoundInequality->isValid();
+    default:
+        return false;
+    }
 }
 
 bool MMathObject::isIllegal() const
 {
-    return m_kind == ExpressionKind && m_expression && !m_expression->isWellFormed();
+    if (!object()) {
+        return false;
+    }
+    switch (m_kind) {
+    case ExpressionKind:
+        return !m_expression->isWellFormed();
+    case VerticalListKind:
+        return m_verticalList->hasIllegalItem();
+    case OrderedPairKind:
+        return m_orderedPair->isIllegal();
+    case OrderedNTupleKind:
+        return m_orderedNTuple->isIllegal();
+    case EquationKind:
+        return m_equation->isIllegal();
+    case InequalityKind:
+        return m_inequality->isIllegal();
+    case SolutionSetKind:
+        return m_solutionSet->isIllegal();
+    case CompoundInequalityKind:
+        return m_compoundInequality->isIllegal();
+    case ApproximationKind:
+        return m_approximation->isIllegal();
+    default:
+        return false;
+    }
 }
 
 bool MMathObject::containsNodeType(int nodeType) const
 {
-    return m_kind == ExpressionKind && m_expression && m_expression->containsType(nodeType);
+    if (!object()) {
+        return false;
+    }
+    switch (m_kind) {
+    case ExpressionKind:
+        return m_expression->containsType(nodeType);
+    case VerticalListKind:
+        return m_verticalList->containsNodeType(nodeType);
+    case OrderedPairKind:
+        return m_orderedPair->containsType(nodeType);
+    case OrderedNTupleKind:
+        return m_orderedNTuple->containsType(nodeType);
+    case EquationKind:
+        return m_equation->containsType(nodeType);
+    case InequalityKind:
+        return m_inequality->containsType(nodeType);
+    case SolutionSetKind:
+        return m_solutionSet->containsType(nodeType);
+    case CompoundInequalityKind:
+        return m_compoundInequality->containsNodeType(nodeType);
+    case ApproximationKind:
+        return m_approximation->containsType(nodeType);
+    default:
+        return false;
+    }
 }
 
 bool MMathObject::containsGraphic() const
 {
-    return false;
+    if (!object()) {
+        return false;
+    }
+    switch (m_kind) {
+    case VerticalListKind:
+        return m_verticalList->containsGraphic();
+    default:
+        return false;
+    }
 }
 
 bool MMathObject::maxValue(double& out) const
 {
-    return m_kind == ExpressionKind && m_expression && m_expression->largestNumber(out);
+    if (!object()) {
+        return false;
+    }
+    switch (m_kind) {
+    case ExpressionKind:
+        return m_expression->largestNumber(out);
+    case VerticalListKind:
+        return m_verticalList->maxValue(out);
+    case OrderedPairKind:
+        return m_orderedPair->largestNumber(out);
+    case OrderedNTupleKind:
+        return m_orderedNTuple->largestNumber(out);
+    case EquationKind:
+        return m_equation->largestNumber(out);
+    case InequalityKind:
+        return m_inequality->largestNumber(out);
+    case SolutionSetKind:
+        return m_solutionSet->largestNumber(out);
+    case CompoundInequalityKind:
+        return m_compoundInequality->largestNumber(out);
+    case ApproximationKind:
+        return m_approximation->largestNumber(out);
+    default:
+        return false;
+    }
 }
 
 int MMathObject::fingerprint() const
 {
-    if (m_kind == ExpressionKind && m_expression) {
+    if (!object()) {
+        return 99;
+    }
+    switch (m_kind) {
+    case ExpressionKind:
         return static_cast<int>(m_expression->hash());
-    }
-    if (m_kind == TextKind && m_text) {
+    case TextKind:
         return hashText(*m_text);
+    case VerticalListKind:
+        return m_verticalList->fingerprint();
+    case FancyTextKind:
+        return hashText(m_fancyText->text());
+    case OrderedPairKind:
+        return m_orderedPair->hash();
+    case OrderedNTupleKind:
+        return m_orderedNTuple->hash();
+    case EquationKind:
+        return m_equation->fingerprint();
+    case InequalityKind:
+        return m_inequality->fingerprint();
+    case SolutionSetKind:
+        return m_solutionSet->fingerprint();
+    case CompoundInequalityKind:
+        return m_compoundInequality->fingerprint();
+    case ApproximationKind:
+        return m_approximation->fingerprint();
+    default:
+        return 99;
     }
-    return 99;
 }
 
 bool MMathObject::textEquals(const CString& text, bool caseSensitive) const
 {
-    if (m_kind != TextKind || !m_text) {
+    const CString* mine = nullptr;
+    if (m_kind == TextKind && m_text) {
+        mine = m_text;
+    } else if (m_kind == FancyTextKind && m_fancyText) {
+        mine = &m_fancyText->text();
+    }
+    if (!mine) {
         return false;
     }
-    return caseSensitive ? *m_text == text : m_text->CompareNoCase(text) == 0;
+    return caseSensitive ? *mine == text : mine->CompareNoCase(text) == 0;
 }
 
 CString MMathObject::plainText() const
 {
-    if (m_kind == ExpressionKind && m_expression) {
+    if (!object()) {
+        return "ILLEGAL MMATHOBJECT (55.3)";
+    }
+    switch (m_kind) {
+    case ExpressionKind:
         return m_expression->plainText();
-    }
-    if (m_kind == TextKind && m_text) {
+    case TextKind:
         return *m_text;
+    case VerticalListKind:
+        return "(VERTICAL LIST)";
+    case FancyTextKind:
+        return m_fancyText->text();
+    case OrderedPairKind:
+        return m_orderedPair->plainText();
+    case OrderedNTupleKind:
+        return m_orderedNTuple->plainText();
+    case EquationKind:
+        return m_equation->plainText();
+    case InequalityKind:
+        return m_inequality->plainText();
+    case SolutionSetKind:
+        return m_solutionSet->plainText();
+    case CompoundInequalityKind:
+        return m_compoundInequality->plainText();
+    case ApproximationKind:
+        return m_approximation->plainText();
+    default:
+        return "ILLEGAL MMATHOBJECT (55.3)";
     }
-    return "ILLEGAL MMATHOBJECT (55.3)";
 }
 
 CString MMathObject::toMarkup() const
 {
-    if (m_kind == ExpressionKind && m_expression) {
-        return m_expression->editableText(true);
+    if (!object()) {
+        return "Internal error 76.";
     }
-    if (m_kind == TextKind && m_text) {
+    switch (m_kind) {
+    case ExpressionKind:
+        return m_expression->editableText(true);
+    case TextKind: {
         CString markup(*m_text);
         markup.Replace("[", "\\[");
         return markup;
     }
-    return "Internal error 76.";
+    case VerticalListKind:
+        return m_verticalList->toMarkup();
+    case FancyTextKind:
+        return m_fancyText->text();
+    case OrderedPairKind:
+        return m_orderedPair->editableText();
+    case OrderedNTupleKind:
+        return m_orderedNTuple->editableText();
+    case EquationKind:
+        return m_equation->toMarkup();
+    case InequalityKind:
+        return m_inequality->toMarkup();
+    case SolutionSetKind:
+        return m_solutionSet->toMarkup();
+    case CompoundInequalityKind:
+        return m_compoundInequality->toMarkup();
+    case ApproximationKind:
+        return m_approximation->toMarkup();
+    default:
+        return "Internal error 76.";
+    }
 }
 
 void MMathObject::invalidateLayout()
 {
-    if (m_kind == ExpressionKind && m_expression) {
+    if (!object()) {
+        return;
+    }
+    switch (m_kind) {
+    case ExpressionKind:
         m_expression->invalidateLayout();
+        break;
+    case VerticalListKind:
+        m_verticalList->invalidateLayout();
+        break;
+    case OrderedPairKind:
+        m_orderedPair->invalidateLayout();
+        break;
+    case OrderedNTupleKind:
+        m_orderedNTuple->invalidateLayout();
+        break;
+    case EquationKind:
+        m_equation->invalidateLayout();
+        break;
+    case InequalityKind:
+        m_inequality->invalidateLayout();
+        break;
+    case SolutionSetKind:
+        m_solutionSet->invalidateLayout();
+        break;
+    case CompoundInequalityKind:
+        m_compoundInequality->invalidateLayout();
+        break;
+    case ApproximationKind:
+        m_approximation->invalidateLayout();
+        break;
+    default:
+        break;
     }
 }
 
 void MMathObject::setAnswerMode()
 {
+    if (!object()) {
+        return;
+    }
     // Expressions and plain texts keep their colours; the pen of the answer
     // key colours them.
+    switch (m_kind) {
+    case VerticalListKind:
+        m_verticalList->markAsAnswer();
+        break;
+    case FancyTextKind:
+        *m_fancyText = MFancyText(m_fancyText->text(), m_fancyText->style(), m_fancyText->size(),
+                                  m_fancyText->family(), 0x0000FF);
+        break;
+    default:
+        break;
+    }
+}
+
+bool MMathObject::isEditable() const
+{
+    if (!object()) {
+        return false;
+    }
+    switch (m_kind) {
+    case ExpressionKind:
+    case EquationKind:
+    case InequalityKind:
+    case SolutionSetKind:
+    case TextKind:
+    case OrderedPairKind:
+    case OrderedNTupleKind:
+    case ApproximationKind:
+        return true;
+    case CompoundInequalityKind:
+        return hasMarkupForm();
+    case VerticalListKind:
+        return m_verticalList->isEditable();
+    case FancyTextKind:
+        return m_fancyText->isHighlightStyle();
+    default:
+        return false;
+    }
 }
 
 void MMathObject::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << kVersion << m_kind;
-        if (m_kind == ExpressionKind && m_expression) {
-            ar << *m_expression;
-            // A carried simplified copy is written only while the expression
-            // is still the one it came with. Storing changes nothing here, so
-            // the same object may be stored on several threads at once.
-            const bool copyHolds =
-                m_simplifiedCopy && expressionRecord(*m_expression) == m_copySource;
-            ar << qint32(copyHolds ? 1 : 0);
-            if (copyHolds) {
-                ar << *m_simplifiedCopy;
+        if (object()) {
+            switch (m_kind) {
+            case ExpressionKind: {
+                ar << *m_expression;
+                // A carried simplified copy is written only while the
+                // expression is still the one it came with. Storing changes
+                // nothing here, so the same object may be stored on several
+                // threads at once.
+                const bool copyHolds =
+                    m_simplifiedCopy && expressionRecord(*m_expression) == m_copySource;
+                ar << qint32(copyHolds ? 1 : 0);
+                if (copyHolds) {
+                    ar << *m_simplifiedCopy;
+                }
+                break;
             }
-        } else if (m_kind == TextKind && m_text) {
-            ar << *m_text;
+            case TextKind:
+                ar << *m_text;
+                break;
+            case VerticalListKind:
+                m_verticalList->Serialize(ar);
+                break;
+            case FancyTextKind:
+                m_fancyText->Serialize(ar);
+                break;
+            case OrderedPairKind:
+                m_orderedPair->Serialize(ar);
+                break;
+            case OrderedNTupleKind:
+                m_orderedNTuple->Serialize(ar);
+                break;
+            case EquationKind:
+                ar << *m_equation;
+                break;
+            case InequalityKind:
+                ar << *m_inequality;
+                break;
+            case SolutionSetKind:
+                ar << *m_solutionSet;
+                break;
+            case CompoundInequalityKind:
+                m_compoundInequality->Serialize(ar);
+                break;
+            case ApproximationKind:
+                ar << *m_approximation;
+                break;
+            default:
+                break;
+            }
         }
         ar << m_fontSize << m_textColor << m_fontWeight << m_italic << m_underline;
         return;
@@ -313,41 +799,68 @@ void MMathObject::Serialize(CArchive& ar)
     if (version > kVersion) {
         throwLoadingFutureVersion();
     }
-    // Everything is read into locals first: a damaged record leaves this
-    // object as it was.
+    // Everything is read into a loose object first: a damaged record leaves
+    // this object as it was, and what was read so far is freed with it.
+    MMathObject loaded;
     qint32 kind = Empty;
     ar >> kind;
-    std::unique_ptr<MExpression> expression;
-    std::unique_ptr<MExpression> simplified;
-    std::unique_ptr<CString> text;
+    loaded.m_kind = kind;
     switch (kind) {
     case ExpressionKind: {
-        expression = std::make_unique<MExpression>();
-        ar >> *expression;
+        loaded.m_expression = new MExpression();
+        ar >> *loaded.m_expression;
         qint32 hasCopy = 0;
         ar >> hasCopy;
         if (hasCopy != 0) {
-            simplified = std::make_unique<MExpression>();
-            ar >> *simplified;
+            loaded.m_simplifiedCopy = new MExpression();
+            ar >> *loaded.m_simplifiedCopy;
+            loaded.m_copySource = expressionRecord(*loaded.m_expression);
         }
         break;
     }
     case TextKind:
-        text = std::make_unique<CString>();
-        ar >> *text;
+        loaded.m_text = new CString();
+        ar >> *loaded.m_text;
+        break;
+    case VerticalListKind:
+        loaded.m_verticalList = new MVerticalList();
+        loaded.m_verticalList->Serialize(ar);
+        break;
+    case FancyTextKind:
+        loaded.m_fancyText = new MFancyText(CString(), 3, 12, "Times New Roman", 0);
+        loaded.m_fancyText->Serialize(ar);
+        break;
+    case OrderedPairKind:
+        loaded.m_orderedPair = new MOrderedPair();
+        loaded.m_orderedPair->Serialize(ar);
+        break;
+    case OrderedNTupleKind:
+        loaded.m_orderedNTuple = new MOrderedNTuple();
+        loaded.m_orderedNTuple->Serialize(ar);
         break;
     case EquationKind:
+        loaded.m_equation = new MEquation();
+        ar >> *loaded.m_equation;
+        break;
     case InequalityKind:
+        loaded.m_inequality = new MInequality();
+        ar >> *loaded.m_inequality;
+        break;
     case SolutionSetKind:
+        loaded.m_solutionSet = new MSolutionSet();
+        ar >> *loaded.m_solutionSet;
+        break;
+    case CompoundInequalityKind:
+        loaded.m_compoundInequality = new MCompoundInequality();
+        loaded.m_compoundInequality->Serialize(ar);
+        break;
+    case ApproximationKind:
+        loaded.m_approximation = new MApproximation();
+        ar >> *loaded.m_approximation;
+        break;
     case GraphKind:
     case LineGraphKind:
-    case CompoundInequalityKind:
-    case OrderedPairKind:
-    case VerticalListKind:
-    case FancyTextKind:
     case ShapeKind:
-    case OrderedNTupleKind:
-    case ApproximationKind:
         // The classes of these kinds are not part of this build, so their
         // records cannot be read.
         MArchiveUnknownClass().raise();
@@ -356,47 +869,39 @@ void MMathObject::Serialize(CArchive& ar)
         // Empty, or a code outside the table: carried, holding nothing.
         break;
     }
-    qint32 fontSize = 0;
-    qint32 textColor = 0;
-    qint32 fontWeight = 400;
-    qint32 italic = 0;
-    qint32 underline = 0;
     if (version >= 2) {
-        ar >> fontSize >> textColor;
+        ar >> loaded.m_fontSize >> loaded.m_textColor;
     }
     if (version >= 3) {
-        ar >> fontWeight >> italic >> underline;
+        ar >> loaded.m_fontWeight >> loaded.m_italic >> loaded.m_underline;
     }
-
     clear();
-    m_kind = kind;
-    if (simplified) {
-        m_copySource = expressionRecord(*expression);
+    swapContent(loaded);
+}
+
+QFont MMathObject::drawingFont() const
+{
+    const bool bold = isBold();
+    if (hasDefaultSize() && !bold && !m_italic && !m_underline) {
+        return defaultMathFont();
     }
-    m_expression = expression.release();
-    m_simplifiedCopy = simplified.release();
-    m_text = text.release();
-    m_fontSize = fontSize;
-    m_textColor = textColor;
-    m_fontWeight = fontWeight;
-    m_italic = italic;
-    m_underline = underline;
+    QFont font = defaultMathFont();
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(m_italic != 0);
+    font.setUnderline(m_underline != 0);
+    if (!hasDefaultSize()) {
+        font.setPixelSize(qMin(magnitude(m_fontSize), kMaxFontPixelSize));
+    }
+    return font;
 }
 
 MExtent MMathObject::draw(QPainter* painter, CPoint& position, bool measureOnly) const
 {
     MExtent result;
-    const bool bold = isBold();
-    const bool plainFont = hasDefaultSize() && !bold && !m_italic && !m_underline;
-    QFont font = defaultMathFont();
-    if (!plainFont) {
-        font.setWeight(bold ? QFont::Bold : QFont::Normal);
-        font.setItalic(m_italic != 0);
-        font.setUnderline(m_underline != 0);
-        if (!hasDefaultSize()) {
-            font.setPixelSize(qMin(magnitude(m_fontSize), kMaxFontPixelSize));
-        }
+    if (!object()) {
+        return result;
     }
+    const QFont font = drawingFont();
     if (painter) {
         painter->save();
         if (painter->pen().color() == QColor(Qt::black)) {
@@ -406,11 +911,43 @@ MExtent MMathObject::draw(QPainter* painter, CPoint& position, bool measureOnly)
             painter->setPen(pen);
         }
     }
-    if (m_kind == ExpressionKind && m_expression) {
+    switch (m_kind) {
+    case ExpressionKind:
         result =
             m_expression->draw(painter, position, font, false, false, false, measureOnly, false);
-    } else if (m_kind == TextKind && m_text) {
+        break;
+    case TextKind:
         result = drawTextRun(painter, font, m_text->toQString(), position, measureOnly);
+        break;
+    case VerticalListKind:
+        result = m_verticalList->draw(painter, position, measureOnly);
+        break;
+    case FancyTextKind:
+        result = m_fancyText->draw(painter, position, measureOnly);
+        break;
+    case OrderedPairKind:
+        result = m_orderedPair->drawWithFont(painter, position, font, measureOnly);
+        break;
+    case OrderedNTupleKind:
+        result = m_orderedNTuple->drawWithFont(painter, position, font, measureOnly);
+        break;
+    case EquationKind:
+        result = m_equation->drawWithFont(painter, position, font, measureOnly);
+        break;
+    case InequalityKind:
+        result = m_inequality->drawWithFont(painter, position, font, measureOnly);
+        break;
+    case SolutionSetKind:
+        result = m_solutionSet->drawWithFont(painter, position, font, measureOnly);
+        break;
+    case CompoundInequalityKind:
+        result = m_compoundInequality->drawWithFont(painter, position, font, measureOnly);
+        break;
+    case ApproximationKind:
+        result = m_approximation->drawWithFont(painter, position, font, measureOnly);
+        break;
+    default:
+        break;
     }
     if (painter) {
         painter->restore();
@@ -424,26 +961,80 @@ bool MMathObject::hasMarkupText(int format) const
         ((isBold() && format == MPrintable::kAsciiMath) || m_underline || m_italic)) {
         return false;
     }
-    if (m_kind == TextKind) {
+    if (!object()) {
+        return false;
+    }
+    switch (m_kind) {
+    case TextKind:
         return true;
-    }
-    if (m_kind == ExpressionKind && m_expression) {
+    case ExpressionKind:
         return m_expression->hasMarkupText(format);
+    case VerticalListKind:
+        return m_verticalList->hasMarkupText(format);
+    case FancyTextKind:
+        return m_fancyText->hasMarkupText(format);
+    case OrderedPairKind:
+        return m_orderedPair->hasMarkupText(format);
+    case OrderedNTupleKind:
+        return m_orderedNTuple->hasMarkupText(format);
+    case EquationKind:
+        return m_equation->hasMarkupText(format);
+    case InequalityKind:
+        return m_inequality->hasMarkupText(format);
+    case SolutionSetKind:
+        return m_solutionSet->hasMarkupText(format);
+    case CompoundInequalityKind:
+        return m_compoundInequality->hasMarkupText(format);
+    case ApproximationKind:
+        return m_approximation->hasMarkupText(format);
+    default:
+        return false;
     }
-    return false;
 }
 
 CString MMathObject::markupText(int format) const
 {
     const bool plain =
         hasDefaultSize() && m_fontWeight <= 400 && !m_italic && !m_underline && m_textColor == 0;
-    if (!plain) {
+    if (!plain || !object()) {
         return CString();
     }
-    if (m_kind == ExpressionKind && m_expression && m_expression->hasMarkupText(format)) {
-        return m_expression->markupText(format);
+    const MPrintable* held = nullptr;
+    switch (m_kind) {
+    case ExpressionKind:
+        held = m_expression;
+        break;
+    case VerticalListKind:
+        held = m_verticalList;
+        break;
+    case OrderedPairKind:
+        held = m_orderedPair;
+        break;
+    case OrderedNTupleKind:
+        held = m_orderedNTuple;
+        break;
+    case EquationKind:
+        held = m_equation;
+        break;
+    case InequalityKind:
+        held = m_inequality;
+        break;
+    case SolutionSetKind:
+        // Only a list of values has markup of its own.
+        if (m_solutionSet->getKind() == MSolutionSet::Listed && m_solutionSet->getCount() > 0) {
+            held = m_solutionSet;
+        }
+        break;
+    case CompoundInequalityKind:
+        held = m_compoundInequality;
+        break;
+    case ApproximationKind:
+        held = m_approximation;
+        break;
+    default:
+        break;
     }
-    return CString();
+    return held && held->hasMarkupText(format) ? held->markupText(format) : CString();
 }
 
 CString MMathObject::mathJaxText(int mode) const
@@ -482,12 +1073,45 @@ CString MMathObject::mathJaxText(int mode) const
         style = style.Left(style.GetLength() - 1);
     }
 
+    if (!object()) {
+        return "Internal error 76.";
+    }
     CString inner;
-    if (m_kind == TextKind && m_text) {
+    switch (m_kind) {
+    case TextKind:
         inner = escapeHtmlForMathJax(*m_text);
-    } else if (m_kind == ExpressionKind && m_expression) {
+        break;
+    case ExpressionKind:
         inner = m_expression->mathJaxText(mode);
-    } else {
+        break;
+    case VerticalListKind:
+        inner = m_verticalList->mathJaxText(mode);
+        break;
+    case FancyTextKind:
+        inner = m_fancyText->mathJaxText(mode);
+        break;
+    case OrderedPairKind:
+        inner = m_orderedPair->mathJaxText(mode);
+        break;
+    case OrderedNTupleKind:
+        inner = m_orderedNTuple->mathJaxText(mode);
+        break;
+    case EquationKind:
+        inner = m_equation->mathJaxText(mode);
+        break;
+    case InequalityKind:
+        inner = m_inequality->mathJaxText(mode);
+        break;
+    case SolutionSetKind:
+        inner = m_solutionSet->mathJaxText(mode);
+        break;
+    case CompoundInequalityKind:
+        inner = m_compoundInequality->mathJaxText(mode);
+        break;
+    case ApproximationKind:
+        inner = m_approximation->mathJaxText(mode);
+        break;
+    default:
         return "Internal error 76.";
     }
     if (style.IsEmpty()) {
@@ -499,8 +1123,113 @@ CString MMathObject::mathJaxText(int mode) const
 QList<const MPrintable*> MMathObject::children() const
 {
     QList<const MPrintable*> list;
-    if (m_kind == ExpressionKind && m_expression) {
+    if (!object()) {
+        return list;
+    }
+    switch (m_kind) {
+    case ExpressionKind:
         list.append(m_expression);
+        break;
+    case VerticalListKind:
+        list = m_verticalList->children();
+        break;
+    case OrderedPairKind:
+        list = m_orderedPair->children();
+        break;
+    case OrderedNTupleKind:
+        list = m_orderedNTuple->children();
+        break;
+    case EquationKind:
+        list = m_equation->children();
+        break;
+    case InequalityKind:
+        list = m_inequality->children();
+        break;
+    case SolutionSetKind:
+        list = m_solutionSet->children();
+        break;
+    case CompoundInequalityKind:
+        list = m_compoundInequality->children();
+        break;
+    case ApproximationKind:
+        list = m_approximation->children();
+        break;
+    default:
+        break;
     }
     return list;
 }
+
+// --- ordered pairs and tuples ---
+MMathObject::MMathObject(const MOrderedPair& pair)
+    : m_kind(OrderedPairKind), m_orderedPair(new MOrderedPair(pair))
+{
+}
+
+MMathObject::MMathObject(const MOrderedNTuple& tuple)
+    : m_kind(OrderedNTupleKind), m_orderedNTuple(new MOrderedNTuple(tuple))
+{
+}
+
+MOrderedPair* MMathObject::orderedPair() const
+{
+    return m_kind == OrderedPairKind ? m_orderedPair : nullptr;
+}
+
+MOrderedNTuple* MMathObject::orderedNTuple() const
+{
+    return m_kind == OrderedNTupleKind ? m_orderedNTuple : nullptr;
+}
+// --- end ordered pairs and tuples ---
+
+// --- relations ---
+MMathObject::MMathObject(const MEquation& equation)
+    : m_kind(EquationKind), m_equation(new MEquation(equation))
+{
+}
+
+MMathObject::MMathObject(const MInequality& inequality)
+    : m_kind(InequalityKind), m_inequality(new MInequality(inequality))
+{
+}
+
+MMathObject::MMathObject(const MSolutionSet& set)
+    : m_kind(SolutionSetKind), m_solutionSet(new MSolutionSet(set))
+{
+}
+
+MMathObject::MMathObject(const MCompoundInequality& inequality)
+    : m_kind(CompoundInequalityKind), m_compoundInequality(new MCompoundInequality(inequality))
+{
+}
+
+MMathObject::MMathObject(const MApproximation& approximation)
+    : m_kind(ApproximationKind), m_approximation(new MApproximation(approximation))
+{
+}
+
+MEquation* MMathObject::equation() const
+{
+    return m_kind == EquationKind ? m_equation : nullptr;
+}
+
+MInequality* MMathObject::inequality() const
+{
+    return m_kind == InequalityKind ? m_inequality : nullptr;
+}
+
+MSolutionSet* MMathObject::solutionSet() const
+{
+    return m_kind == SolutionSetKind ? m_solutionSet : nullptr;
+}
+
+MCompoundInequality* MMathObject::compoundInequality() const
+{
+    return m_kind == CompoundInequalityKind ? m_compoundInequality : nullptr;
+}
+
+MApproximation* MMathObject::approximation() const
+{
+    return m_kind == ApproximationKind ? m_approximation : nullptr;
+}
+// --- end relations ---

@@ -5,11 +5,24 @@
 #include "object/CString.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QList>
 #include <QtGlobal>
 
 class CArchive;
 class MExpression;
+class MFancyText;
+class MMathList;
+class MOrderedNTuple;
+class MOrderedPair;
+class MVerticalList;
+// --- relations ---
+class MApproximation;
+class MCompoundInequality;
+class MEquation;
+class MInequality;
+class MSolutionSet;
+// --- end relations ---
 
 // Holds one math object behind a kind code, with five text attributes (size,
 // colour, weight, italic, underline) that apply when it is drawn or exported.
@@ -17,10 +30,8 @@ class MExpression;
 // Every operation dispatches on the kind to the held object; the holder adds
 // ownership, deep copy, equality, the archive record and the attributes.
 //
-// This build holds expressions (kind 108) and plain texts (508); the other
-// kinds arrive with their classes. A kind code without a held object answers
-// every query as an empty object does, and a record of a kind whose class is
-// not here is refused when read.
+// A kind code without a held object answers every query as an empty object
+// does, and a record of a kind whose class is not built is refused when read.
 class MMathObject : public CObject, public MPrintable
 {
     M_DECLARE_SERIAL(MMathObject)
@@ -54,6 +65,13 @@ public:
     // Kind 508 with a copy of the text (UTF-8).
     explicit MMathObject(const CString& text);
     explicit MMathObject(const char* text);
+    // --- containers ---
+    // Kind 1008 with a copy of the list, or taking over the pointer given.
+    explicit MMathObject(const MVerticalList& list);
+    explicit MMathObject(MVerticalList* list);
+    // Kind 1108 with a copy of the styled text.
+    explicit MMathObject(const MFancyText& text);
+    // --- end containers ---
     ~MMathObject() override;
     // clear(), then copyFrom(other). Assigning an object to itself keeps it.
     MMathObject& operator=(const MMathObject& other);
@@ -71,6 +89,32 @@ public:
     // Typed access: null unless the object is of that kind.
     MExpression* expression() const;
     const CString* text() const;
+    // --- containers ---
+    MVerticalList* verticalList() const;
+    MFancyText* fancyText() const;
+    // --- end containers ---
+
+    // --- ordered pairs and tuples ---
+    // Kinds 908 and 1308 with a copy of the object.
+    explicit MMathObject(const MOrderedPair& pair);
+    explicit MMathObject(const MOrderedNTuple& tuple);
+    MOrderedPair* orderedPair() const;
+    MOrderedNTuple* orderedNTuple() const;
+    // --- end ordered pairs and tuples ---
+
+    // --- relations ---
+    // Kinds 208, 308, 408, 808 and 1408 with a copy of the object.
+    explicit MMathObject(const MEquation& equation);
+    explicit MMathObject(const MInequality& inequality);
+    explicit MMathObject(const MSolutionSet& set);
+    explicit MMathObject(const MCompoundInequality& inequality);
+    explicit MMathObject(const MApproximation& approximation);
+    MEquation* equation() const;
+    MInequality* inequality() const;
+    MSolutionSet* solutionSet() const;
+    MCompoundInequality* compoundInequality() const;
+    MApproximation* approximation() const;
+    // --- end relations ---
 
     int fontSize() const { return m_fontSize; }
     int textColor() const { return m_textColor; }
@@ -117,8 +161,41 @@ public:
     CString toMarkup() const;
     // Drops the cached measurements of everything inside.
     void invalidateLayout();
-    // Shows the object in the answer key's colours (nothing for these kinds).
+    // Shows the object in the answer key's colours: a vertical list marks its
+    // lines and brackets, a styled text turns red; others are left alone.
     void setAnswerMode();
+
+    // --- containers ---
+    // The object can be written as markup that the custom-question editor
+    // reads back.
+    bool isEditable() const;
+
+    // Replaces the content by the object that typed math denotes: an
+    // approximation, compound inequality, inequality, equation, ordered pair
+    // or n-tuple, or an expression; text that is none of these becomes a
+    // highlighted styled text of the input as typed.
+    void setFromText(const CString& text);
+    // On an empty object: an ordered pair or n-tuple when the text is a list
+    // of expressions separated by top-level commas; false (object left empty)
+    // otherwise.
+    bool setFromTupleText(const CString& text);
+    // The function a graph command plots: ofX 1 for y = f(x), 0 for x = g(y).
+    // False, with the reason in error when given, when there is none.
+    bool toGraphFunction(MExpression& out, int& ofX, CString* error) const;
+
+    // One step of word wrapping: true with first = a new copy when the object
+    // is narrower than maxWidth; else, for plain and styled text, true with
+    // the words that fit in first and the text after the break in rest (null
+    // when nothing is left); false, both null, when not even one word fits
+    // (forceBreak: the first word is taken whatever its width) or the object
+    // is not text. The pieces keep this object's text attributes.
+    bool splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& rest,
+                      bool forceBreak) const;
+    // Appends the object to out cut at its line feeds: each non-empty run of
+    // text, and each line feed as a text item of its own. Other kinds go in
+    // whole. The pieces keep this object's text attributes.
+    void splitAtNewlines(MMathList& out) const;
+    // --- end containers ---
 
     // CObject: version 3, kind, the held object, then the five attributes.
     void Serialize(CArchive& ar) override;
@@ -133,6 +210,15 @@ public:
 
 private:
     bool isBold() const { return m_fontWeight > 400; }
+    // The math font changed by the text attributes: what draw() uses.
+    QFont drawingFont() const;
+    // The five attributes of other.
+    void copyAttributes(const MMathObject& other);
+    // Exchanges kind, held objects and attributes with other.
+    void swapContent(MMathObject& other);
+    // A new text object (or styled text, for a styled-text object) holding
+    // piece, with this object's attributes.
+    MMathObject* textPiece(const CString& piece) const;
     bool hasDefaultSize() const
     {
         return m_fontSize == 0 || m_fontSize == 240 || m_fontSize == -240;
@@ -141,6 +227,21 @@ private:
     qint32 m_kind = Empty;
     MExpression* m_expression = nullptr;
     CString* m_text = nullptr;
+    // --- containers ---
+    MVerticalList* m_verticalList = nullptr;
+    MFancyText* m_fancyText = nullptr;
+    // --- end containers ---
+    // --- ordered pairs and tuples ---
+    MOrderedPair* m_orderedPair = nullptr;
+    MOrderedNTuple* m_orderedNTuple = nullptr;
+    // --- end ordered pairs and tuples ---
+    // --- relations ---
+    MEquation* m_equation = nullptr;
+    MInequality* m_inequality = nullptr;
+    MSolutionSet* m_solutionSet = nullptr;
+    MCompoundInequality* m_compoundInequality = nullptr;
+    MApproximation* m_approximation = nullptr;
+    // --- end relations ---
     // Kind 108 only: the simplified copy that a record may carry. It is kept
     // so that a loaded record saves back unchanged, and written only while
     // the expression is still the one it came with (m_copySource, the

@@ -6,6 +6,7 @@ namespace {
 
 std::atomic<int> g_greatIntStyle{MNotationSettings::kDefaultGreatIntStyle};
 std::atomic<int> g_combinatoricsStyle{MNotationSettings::kDefaultCombinatoricsStyle};
+std::atomic<int> g_vectorStyle{MNotationSettings::kDefaultVectorStyle};
 
 } // namespace
 
@@ -33,6 +34,7 @@ void MNotationSettings::resetToDefaults()
 {
     setGreatIntStyle(kDefaultGreatIntStyle);
     setCombinatoricsStyle(kDefaultCombinatoricsStyle);
+    setVectorStyle(kDefaultVectorStyle);
 }
 
 int MNotationSettings::effectiveGreatIntStyle()
@@ -45,3 +47,20 @@ bool MNotationSettings::combinatoricsFunctionForm()
 {
     return combinatoricsStyle() != 0;
 }
+
+// --- vector style ---
+int MNotationSettings::vectorStyle()
+{
+    return g_vectorStyle.load(std::memory_order_relaxed);
+}
+
+void MNotationSettings::setVectorStyle(int style)
+{
+    g_vectorStyle.store(style, std::memory_order_relaxed);
+}
+
+bool MNotationSettings::vectorArrowStyle()
+{
+    return vectorStyle() != 0;
+}
+// --- end vector style ---

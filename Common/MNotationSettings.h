@@ -13,6 +13,14 @@ public:
     // Combinatorics notation: 0 subscripts (the default), any other value the
     // function form P(n, r).
     static constexpr int kDefaultCombinatoricsStyle = 0;
+    // --- vector style ---
+    // Vector notation: 0 bold letters (the default), any other value arrows.
+    static constexpr int kDefaultVectorStyle = 0;
+    static int vectorStyle();
+    static void setVectorStyle(int style);
+    // Whether unnamed vector variables take the arrow notation.
+    static bool vectorArrowStyle();
+    // --- end vector style ---
 
     // The stored values, as they were set.
     static int greatIntStyle();

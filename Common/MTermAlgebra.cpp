@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -20,6 +21,65 @@ MTerm normalizedTerm(const MTerm& term)
     MTerm copy(term);
     copy.normalize(604);
     return copy;
+}
+
+// The exact numerator and positive denominator of a real integer or
+// fraction; false for decimals and other numbers.
+bool exactParts(const MNumber& n, qint64& numerator, qint64& denominator)
+{
+    qint32 a = 0;
+    qint32 b = 1;
+    if (!n.isReal())
+        return false;
+    if (n.isIntegerKind()) {
+        if (!n.toInteger(a))
+            return false;
+    } else if (!n.isFraction() || !n.numerator().toInteger(a) || !n.denominator().toInteger(b)) {
+        return false;
+    }
+    if (b <= 0)
+        return false;
+    numerator = a;
+    denominator = b;
+    return true;
+}
+
+// base^exponent for exponent >= 0; false when it leaves 64 bits.
+bool exactPower(qint64 base, int exponent, qint64& out)
+{
+    out = 1;
+    for (int i = 0; i < exponent; ++i) {
+        if (__builtin_mul_overflow(out, base, &out))
+            return false;
+    }
+    return true;
+}
+
+// The largest root index tried when one number is a power of another.
+constexpr int kMaxPowerDenominator = 64;
+
+// Whether the positive exact number c is b^(p/q) for a fraction p/q in lowest
+// terms (q at most kMaxPowerDenominator), checked exactly: c^q = b^p.
+bool numberIsPowerOf(const MNumber& c, const MNumber& b, int& p, int& q)
+{
+    qint64 cn = 0;
+    qint64 cd = 1;
+    qint64 bn = 0;
+    qint64 bd = 1;
+    if (!exactParts(c, cn, cd) || !exactParts(b, bn, bd) || cn <= 0 || bn <= 0 || bn == bd)
+        return false;
+    const double ratio = std::log(double(cn) / double(cd)) / std::log(double(bn) / double(bd));
+    if (!std::isfinite(ratio) || !approximateFraction(ratio, p, q) || q <= 0 ||
+        q > kMaxPowerDenominator || std::abs(p) > kMaxPowerDenominator * 64)
+        return false;
+    // A negative power turns the base over.
+    if (p < 0)
+        std::swap(bn, bd);
+    qint64 left = 0;
+    qint64 right = 0;
+    if (!exactPower(cn, q, left) || !exactPower(bn, std::abs(p), right) || left != right)
+        return false;
+    return exactPower(cd, q, left) && exactPower(bd, std::abs(p), right) && left == right;
 }
 
 bool isPlainSymbol(const MVariableFactor& f, char symbol)
@@ -286,7 +346,15 @@ bool MTerm::isPowerOf(const MTerm& base, MExpression& exponent) const
     const bool baseOne = b.m_coefficient.isInteger(1);
     if (selfOne != baseOne)
         return false;
-    if (!selfOne) {
+    if (!haveRatio && !selfOne) {
+        // Two numbers: 8 is 2^3 and 2 is 8^(1/3), not only a number itself.
+        int p = 0;
+        int q = 0;
+        if (!numberIsPowerOf(self.m_coefficient, b.m_coefficient, p, q))
+            return false;
+        num = p;
+        den = q;
+    } else if (!selfOne) {
         const double ratio =
             std::log(self.m_coefficient.toDouble()) / std::log(b.m_coefficient.toDouble());
         if (!nearlyEqual(ratio, static_cast<double>(num) / static_cast<double>(den), 4))
@@ -482,7 +550,13 @@ bool MTerm::evaluate(double& out, char symbol, double value) const
 
 MExpression MTerm::substitute(char symbol, const MExpression& value, int option) const
 {
-    MTerm copy = normalizedTerm(*this);
+    MTerm copy(*this);
+    if (copy.m_variables.hasSubscripts()) {
+        copy.m_variables.substituteInSubscripts(symbol, value, option);
+        copy.m_state = NeedsNormalizing;
+        copy.invalidateLayout();
+    }
+    copy.normalize(604);
     const int e = copy.exponentOf(symbol);
     if (e != 0) {
         copy.removePlainSymbol(symbol);

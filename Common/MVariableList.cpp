@@ -425,6 +425,16 @@ bool MVariableList::subscriptsContainNodeType(int nodeType) const
     });
 }
 
+void MVariableList::substituteInSubscripts(char symbol, const MExpression& value, int option)
+{
+    for (MVariableFactor& f : m_factors) {
+        MExpression* expression = f.hasSubscript() ? f.subscript()->expression() : nullptr;
+        if (expression != nullptr)
+            expression->substitute(symbol, value, option);
+    }
+    m_normalized = false;
+}
+
 bool MVariableList::isFlat() const
 {
     return std::all_of(m_factors.begin(), m_factors.end(),

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CArchive;
+class MExpression;
 class QPainter;
 
 // The variable part of a monomial: x^2 y_1 pi. Factors keep the order in
@@ -101,6 +102,9 @@ public:
     // exponents as asked.
     std::vector<MVariableFactor> factorArray(bool skipE, bool skipPi, bool skipZeroExponent) const;
     bool subscriptsContainNodeType(int nodeType) const;
+    // MExpression::substitute on every expression subscript; the list then
+    // needs normalizing (equal subscripts may have appeared).
+    void substituteInSubscripts(char symbol, const MExpression& value, int option);
     bool isFlat() const;
     // Some expression subscript holds a summation, a limit or an integral.
     bool hasTallSubscript() const;

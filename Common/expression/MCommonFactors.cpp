@@ -273,7 +273,7 @@ void MExpression::combineByCommonFactor()
             MExpression rb = *b / g;
             ra.simplifyStandardNode(nullptr);
             rb.simplifyStandardNode(nullptr);
-            if (!ra.isRealConstant() || !rb.isRealConstant()) {
+            if (!ra.isRealNumberTerm() || !rb.isRealNumberTerm()) {
                 continue;
             }
             MExpression s = ra + rb;

@@ -4,7 +4,12 @@
 // share, and the terms of a sum ordered by degree.
 
 #include "Common/MExpression.h"
+// --- solving ---
+#include "Common/MEquation.h"
+#include "Common/MSolutionSet.h"
+// --- end solving ---
 
+#include <algorithm>
 #include <vector>
 
 bool MExpression::separateTermsBySymbol(char symbol, MExpression& withSymbol,
@@ -167,3 +172,70 @@ bool commonTerms(MExpression f, MExpression g, MExpression* out)
     }
     return taken;
 }
+
+// --- solving ---
+bool MExpression::solveTwoTermEquation(MSolutionSet& out) const
+{
+    if (m_nodeType != Sum || childCount() != 2 || termCount() != 2) {
+        return false;
+    }
+    const int d1 = child(0)->degree(true, true);
+    const int d2 = child(1)->degree(true, true);
+    const int e = std::max(d1, d2);
+    const int g = std::min(d1, d2);
+    if (g != 0 || e < 1) {
+        return false;
+    }
+    MExpression b;
+    MExpression c;
+    coefficientOfDegree(b, 0, true, true);
+    coefficientOfDegree(c, e, true, true);
+    MExpression radicand = -b / c;
+    radicand.simplify(600);
+    // An even root of a negative number has no real value: x^4 + 16 = 0 has
+    // no real solution rather than an unreal or illegal one.
+    double value = 0.0;
+    if (e % 2 == 0 && radicand.evaluate(value) && value < 0.0) {
+        return true;
+    }
+    MExpression r = makeRoot(MExpression(e), radicand);
+    r.simplify(600);
+    if (!r.isWellFormed()) {
+        return true;
+    }
+    out.include(r, 1);
+    if (e % 2 == 0) {
+        MExpression negative = -r;
+        negative.simplify(600);
+        out.include(negative, 1);
+    }
+    return true;
+}
+
+bool MExpression::solveAbsoluteValueEquation(MSolutionSet& out) const
+{
+    MExpression absolute;
+    if (!findNodeOfType(AbsoluteValue, absolute, true) || absolute.childCount() != 1) {
+        return false;
+    }
+    const MExpression& u = *absolute.child(0);
+    MSolutionSet result;
+    result.setShowMultiplicity(out.showsMultiplicity());
+    MExpression positive(*this);
+    positive.replaceFactor(absolute, u);
+    MSolutionSet first;
+    first.setShowMultiplicity(out.showsMultiplicity());
+    if (MEquation(positive, MExpression(0)).solve(first, nullptr, true)) {
+        result = first;
+    }
+    MExpression negative(*this);
+    negative.replaceFactor(absolute, -u);
+    MSolutionSet second;
+    second.setShowMultiplicity(out.showsMultiplicity());
+    if (MEquation(negative, MExpression(0)).solve(second, nullptr, true)) {
+        result.unite(second);
+    }
+    out = result;
+    return true;
+}
+// --- end solving ---

@@ -10,9 +10,15 @@
 // ends at the start plus that extent's width, so that page layout, which
 // measures first and paints afterwards, gets the geometry it measured.
 
+#include "Common/MEvaluation.h"
+#include "Common/MExpVector.h"
 #include "Common/MExpression.h"
+#include "Common/MIntegral.h"
+#include "Common/MMatrix.h"
 #include "Common/MNotationSettings.h"
 #include "Common/MNumber.h"
+#include "Common/MSummation.h"
+#include "Common/MVectorVar.h"
 #include "Common/TrigNames.h"
 #include "Common/expression/MExpressionDrawingUnits.h"
 #include "Common/expression/MExpressionLayoutTrace.h"
@@ -118,7 +124,7 @@ bool MExpression::LayoutKey::operator==(const LayoutKey& other) const
            unicodeSymbols == other.unicodeSymbols && parenthesize == other.parenthesize &&
            omitSign == other.omitSign && omitUnitCoefficient == other.omitUnitCoefficient &&
            inFraction == other.inFraction && greatIntStyle == other.greatIntStyle &&
-           combinatoricsStyle == other.combinatoricsStyle;
+           combinatoricsStyle == other.combinatoricsStyle && vectorStyle == other.vectorStyle;
 }
 
 // ---- Entry --------------------------------------------------------------------
@@ -160,6 +166,7 @@ MExtent MExpression::draw(QPainter* painter, CPoint& origin, const QFont& font, 
     key.inFraction = inFraction;
     key.greatIntStyle = MNotationSettings::effectiveGreatIntStyle();
     key.combinatoricsStyle = MNotationSettings::combinatoricsFunctionForm() ? 1 : 0;
+    key.vectorStyle = MNotationSettings::vectorArrowStyle() ? 1 : 0;
 
     // A measurement stands until the node changes, but only for the font,
     // options and notation it was taken with.
@@ -480,8 +487,11 @@ MExtent MExpression::drawQuotient(QPainter* painter, CPoint& origin, const QFont
         }
         return true;
     };
-    const bool parenNum = needsParens(n, numOmit);
-    const bool parenDen = needsParens(d, false);
+    // Two evaluation bars of mode 1 stand without parentheses.
+    const bool evaluationPair = n->evaluation() && n->evaluation()->mode() == 1 &&
+                                d->evaluation() && d->evaluation()->mode() == 1;
+    const bool parenNum = !evaluationPair && needsParens(n, numOmit);
+    const bool parenDen = !evaluationPair && needsParens(d, false);
     if (measureOnly) {
         MExtent result = measureNode(*n, painter, font, parenNum, numOmit);
         result += measureText(painter, sf, symbolGlyph(kDivisionGlyph));
@@ -641,9 +651,43 @@ MExtent MExpression::drawPayload(QPainter* painter, CPoint& origin, const QFont&
         return MExtent();
     }
     // A matrix, summation, evaluation bar, integral, vector variable or
-    // vector draws itself in the node's font; those classes come with the
-    // composite math objects, and until then no node holds one. A payload node
-    // without its payload is not well formed and shows as such.
+    // vector draws itself in the node's font. A payload node without its
+    // payload is not well formed and shows as such.
+    switch (m_nodeType) {
+    case MatrixNode:
+        if (m_matrix) {
+            return m_matrix->draw(painter, origin, font, measureOnly);
+        }
+        break;
+    case SummationNode:
+        if (m_summation) {
+            return m_summation->draw(painter, origin, font, measureOnly);
+        }
+        break;
+    case EvaluationNode:
+        if (m_evaluation) {
+            return m_evaluation->draw(painter, origin, font, measureOnly);
+        }
+        break;
+    case IntegralNode:
+        if (m_integral) {
+            return m_integral->draw(painter, origin, font, measureOnly);
+        }
+        break;
+    case VectorVariable:
+        if (m_vectorVar) {
+            return m_vectorVar->drawWithFont(painter, origin, font, measureOnly);
+        }
+        break;
+    case Vector2D:
+    case Vector3D:
+        if (const MExpVectorBase* vector = vectorPayload()) {
+            return vector->drawWithFont(painter, origin, font, measureOnly);
+        }
+        break;
+    default:
+        break;
+    }
     return drawTextRun(painter, font, illegalText(), origin, measureOnly);
 }
 

@@ -8,9 +8,15 @@
 // is not finite anywhere in the tree (an overflow, the NaN of a negative base
 // to a fractional power) counts as no value.
 
+#include "Common/MEvaluation.h"
+#include "Common/MExpVector.h"
 #include "Common/MExpression.h"
+#include "Common/MIntegral.h"
+#include "Common/MMatrix.h"
 #include "Common/MNumber.h"
+#include "Common/MSummation.h"
 #include "Common/MVariableFactor.h"
+#include "Common/MVectorVar.h"
 #include "util/core/NumericHelpers.h"
 
 #include <cmath>
@@ -316,15 +322,23 @@ bool MExpression::evaluate(double& out, char symbol, double value) const
         result = count;
         break;
     }
-    case EvaluationNode:
-        // Payload hook: an evaluation bar evaluates its MEvaluation with the
-        // same symbol and value. Without the class there is nothing to ask.
-        return false;
-    case Norm:
-        // Payload hook: the norm of a vector node (43, 44) is the value of the
-        // vector's magnitude expression, built for the occasion. Without the
-        // vector classes no node has one.
-        return false;
+    case EvaluationNode: {
+        // An evaluation bar evaluates its MEvaluation with the same symbol and
+        // value.
+        double barValue = 0.0;
+        if (!m_evaluation || !m_evaluation->evaluateNumber(barValue, symbol, value) ||
+            !std::isfinite(barValue)) {
+            return false;
+        }
+        out = barValue;
+        return true;
+    }
+    case Norm: {
+        // The norm of a vector node (43, 44) is the value of the vector's
+        // magnitude expression, built for the occasion.
+        const MExpVectorBase* vector = first ? first->vectorPayload() : nullptr;
+        return vector != nullptr && vector->magnitude().evaluate(out, symbol, value);
+    }
     default:
         // Matrices, summations, limits, compositions, derivatives, integrals,
         // vectors, vector variables and illegal nodes have no value.
@@ -343,9 +357,25 @@ bool MExpression::largestNumber(double& out) const
         out = m_term.magnitudeBound();
         return true;
     }
+    switch (m_nodeType) {
+    case MatrixNode:
+        return m_matrix && m_matrix->largestNumber(out);
+    case SummationNode:
+        return m_summation && m_summation->largestNumber(out);
+    case EvaluationNode:
+        return m_evaluation && m_evaluation->largestNumber(out);
+    case IntegralNode:
+        return m_integral && m_integral->largestNumber(out);
+    case VectorVariable:
+        return m_vectorVar && m_vectorVar->largestNumber(out);
+    case Vector2D:
+    case Vector3D:
+        return vectorPayload() && vectorPayload()->largestNumber(out);
+    default:
+        break;
+    }
     if (m_nodeType == Illegal || isPayloadType(m_nodeType) || m_children.isEmpty()) {
-        // Payload hook: matrices, summations, evaluation bars, integrals and
-        // vector variables ask their payload, vectors their component matrix.
+        // Illegal nodes and payload nodes without their payload.
         return false;
     }
     double largest = 0.0;

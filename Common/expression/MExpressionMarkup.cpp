@@ -6,12 +6,18 @@
 // Pieces are always glued with joinMathText and its relatives, which insert a
 // blank only where two pieces would otherwise fuse into another token.
 
+#include "Common/MEvaluation.h"
+#include "Common/MExpVector.h"
 #include "Common/MExpression.h"
 #include "Common/MFancyText.h"
+#include "Common/MIntegral.h"
+#include "Common/MMatrix.h"
 #include "Common/MNotationSettings.h"
 #include "Common/MNumber.h"
+#include "Common/MSummation.h"
 #include "Common/MVariableFactor.h"
 #include "Common/MVariableList.h"
+#include "Common/MVectorVar.h"
 #include "Common/TrigNames.h"
 #include "util/core/MathText.h"
 
@@ -392,10 +398,13 @@ CString MExpression::quotientMarkup(int format, bool omitSign, bool asciiFracFor
         }
         return true;
     };
-    // Two evaluation bars of mode 1 stand without parentheses; that needs the
-    // evaluation payload, which no node holds yet.
-    const bool parenNum = needsParens(n, omitNumeratorSign);
-    const bool parenDen = needsParens(d, false);
+    // Two evaluation bars of mode 1 stand without parentheses.
+    const bool evaluationPair = n->m_nodeType == EvaluationNode && n->m_evaluation &&
+                                n->m_evaluation->mode() == 1 &&
+                                d->m_nodeType == EvaluationNode && d->m_evaluation &&
+                                d->m_evaluation->mode() == 1;
+    const bool parenNum = !evaluationPair && needsParens(n, omitNumeratorSign);
+    const bool parenDen = !evaluationPair && needsParens(d, false);
     const CString num = n->markupText(format, parenNum, omitNumeratorSign, false, false, false);
     const CString den = d->markupText(format, parenDen, false, false, false, false);
     return joinMathText3(format, num, format == kAscii ? "-:" : "\\div", den);
@@ -742,18 +751,47 @@ CString MExpression::combinatoricsMarkup(int format, char letter) const
 
 // ---- Payloads -------------------------------------------------------------------
 
-// The payload classes write their own markup; they are not part of this
-// build, so no node holds a payload yet.
+// The payload classes write their own markup.
 CString MExpression::payloadMarkupText(int format) const
 {
-    Q_UNUSED(format);
-    return CString();
+    switch (m_nodeType) {
+    case MatrixNode:
+        return m_matrix ? m_matrix->markupText(format) : CString();
+    case SummationNode:
+        return m_summation ? m_summation->markupText(format) : CString();
+    case EvaluationNode:
+        return m_evaluation ? m_evaluation->markupText(format) : CString();
+    case IntegralNode:
+        return m_integral ? m_integral->markupText(format) : CString();
+    case VectorVariable:
+        return m_vectorVar ? m_vectorVar->markupText(format) : CString();
+    case Vector2D:
+    case Vector3D:
+        return vectorPayload() ? vectorPayload()->markupText(format) : CString();
+    default:
+        return CString();
+    }
 }
 
 bool MExpression::payloadHasMarkupText(int format) const
 {
-    Q_UNUSED(format);
-    return false;
+    switch (m_nodeType) {
+    case MatrixNode:
+        return m_matrix && m_matrix->hasMarkupText(format);
+    case SummationNode:
+        return m_summation && m_summation->hasMarkupText(format);
+    case EvaluationNode:
+        return m_evaluation && m_evaluation->hasMarkupText(format);
+    case IntegralNode:
+        return m_integral && m_integral->hasMarkupText(format);
+    case VectorVariable:
+        return m_vectorVar && m_vectorVar->hasMarkupText(format);
+    case Vector2D:
+    case Vector3D:
+        return vectorPayload() && vectorPayload()->hasMarkupText(format);
+    default:
+        return false;
+    }
 }
 
 // ---- Markup availability ---------------------------------------------------------
@@ -960,8 +998,11 @@ bool MExpression::needsMultiplicationSign(const MExpression& left, const MExpres
     if (imaginary401(L) && imaginary401(R)) {
         return false;
     }
-    // A constant before an evaluation bar of mode 1 needs the evaluation
-    // payload, which no node holds yet.
+    // A constant before an evaluation bar of mode 1.
+    if (lTerm && L->variableCount(false, false) == 0 && !L->containsImaginary() &&
+        r == EvaluationNode && R->evaluation() && R->evaluation()->mode() == 1) {
+        return false;
+    }
     if (hasPlainBase(L) && hasPlainBase(R)) {
         return false;
     }

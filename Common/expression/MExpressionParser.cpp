@@ -16,8 +16,14 @@
 // exhaust the stack. Past either limit the whole text reads as one illegal
 // node.
 
+#include "Common/MEvaluation.h"
+#include "Common/MExpVector.h"
 #include "Common/MExpression.h"
+#include "Common/MIntegral.h"
+#include "Common/MMatrix.h"
+#include "Common/MSummation.h"
 #include "Common/MVariableFactor.h"
+#include "Common/MVectorVar.h"
 #include "object/CStringArray.h"
 #include "util/core/ArgumentLists.h"
 #include "util/core/Scanning.h"
@@ -628,11 +634,28 @@ void MExpression::parseLevel(CString& text)
     }
 
     if (!s.empty() && s[0] == '[') {
-        // Payload hook: a bracketed special object is a matrix, summation,
-        // evaluation bar or integral, tried in that order, the first valid
-        // one kept. Their readers come with the composite math objects; until
-        // then no reader accepts the text and it is illegal.
+        // A bracketed special object is a matrix, summation, evaluation bar
+        // or integral, tried in that order, the first valid one kept.
         clear();
+        MMatrix matrix(text.constData());
+        if (matrix.isValid()) {
+            *this = MExpression(matrix);
+            return;
+        }
+        MSummation summation(text.constData());
+        if (summation.isValid()) {
+            *this = MExpression(summation);
+            return;
+        }
+        MEvaluation evaluation(text.constData());
+        if (evaluation.isValid()) {
+            *this = MExpression(evaluation);
+            return;
+        }
+        MIntegral integral(text.constData());
+        if (integral.isValid()) {
+            *this = MExpression(integral);
+        }
         return;
     }
 
@@ -652,10 +675,13 @@ bool MExpression::parseSpecialCall(const CString& name, const CString& text)
         if (length < 10) {
             return false;
         }
-        // Payload hook: det(matrix text) is a matrix node (18) holding the
-        // matrix read from the text inside the call, with its determinant
-        // flag set. Without the matrix class the text is illegal.
+        // det(matrix text) is a matrix node (18) holding the matrix read
+        // from the text inside the call, with its determinant flag set; an
+        // unreadable matrix leaves the node not well formed.
         clear();
+        MMatrix matrix(text.Mid(4, length - 5).constData());
+        matrix.isDeterminant = 1;
+        *this = MExpression(matrix);
         return true;
     }
     if (name == "lim") {
@@ -686,32 +712,81 @@ bool MExpression::parseSpecialCall(const CString& name, const CString& text)
         if (length < 9) {
             return false;
         }
-        // Payload hook: eval(f, a) and eval(f, a, b) (two or three arguments,
-        // read by parseFunctionCall) are evaluation bars (31) holding an
-        // MEvaluation of the arguments, each simplified in mode 605; any
-        // other count is illegal. Without the class the text is illegal.
-        clear();
+        // eval(f, a) and eval(f, a, b) are evaluation bars (31) of the
+        // arguments, each simplified in mode 605; any other count is illegal.
+        if (!parseFunctionCall(EvaluationNode, text, 2, 3)) {
+            return true;
+        }
+        for (int i = 0; i < m_children.count(); ++i) {
+            m_children.at(i)->simplifyWith(605);
+        }
+        MEvaluation evaluation = m_children.count() == 2
+                                     ? MEvaluation(*m_children.at(0), *m_children.at(1), 1)
+                                     : MEvaluation(*m_children.at(0), *m_children.at(1),
+                                                   *m_children.at(2));
+        *this = MExpression(evaluation);
         return true;
     }
     if (name == "integral") {
         if (length < 8) {
             return false;
         }
-        // Payload hook: integral(f, x, a, b), integral(f, a, b), integral(f,
-        // x) and integral(f) are integral nodes (37) holding an MIntegral of
-        // the arguments, each simplified in mode 605; a text no argument
-        // count fits goes on to the leaf rules. Without the class the text
-        // is illegal either way.
+        // integral(f, x, a, b), integral(f, a, b), integral(f, x) and
+        // integral(f) are integral nodes (37) of the arguments, each
+        // simplified in mode 605; a text no argument count fits goes on to
+        // the leaf rules.
+        for (const int count : {4, 3, 2, 1}) {
+            if (!parseFunctionCall(IntegralNode, text, count, count)) {
+                continue;
+            }
+            for (int i = 0; i < m_children.count(); ++i) {
+                m_children.at(i)->simplifyWith(605);
+            }
+            MIntegral integral;
+            switch (count) {
+            case 4:
+                integral = MIntegral(*m_children.at(0), *m_children.at(1), *m_children.at(2),
+                                     *m_children.at(3));
+                break;
+            case 3:
+                integral = MIntegral(*m_children.at(0), *m_children.at(1), *m_children.at(2));
+                break;
+            case 2:
+                integral.setParts(*m_children.at(0), *m_children.at(1));
+                break;
+            default:
+                integral = MIntegral(*m_children.at(0));
+                break;
+            }
+            *this = MExpression(integral);
+            return true;
+        }
         clear();
-        return true;
+        return false;
     }
     if (name == "vector") {
-        // Payload hook: vector(x, y, z) (at least 13 characters) and vector(x,
-        // y) (at least 11) are vector nodes (44, 43) holding an MExpVector3D
-        // or MExpVector2D of the arguments; vector(name) (at least 9) is a
-        // vector variable (42) when MVectorVar::setFromText reads the name.
-        // Without those classes nothing is read, and the leaf rules reject
-        // the text.
+        // vector(x, y, z) and vector(x, y) are vector nodes (44, 43) holding
+        // the arguments as components; vector(name) is a vector variable
+        // (42) when the name reads as one. Anything else goes on to the leaf
+        // rules.
+        if (length >= 13 && parseFunctionCall(Vector3D, text, 3, 3)) {
+            const MExpVector3D vector(*m_children.at(0), *m_children.at(1), *m_children.at(2));
+            *this = MExpression(vector);
+            return true;
+        }
+        if (length >= 11 && parseFunctionCall(Vector2D, text, 2, 2)) {
+            const MExpVector2D vector(*m_children.at(0), *m_children.at(1));
+            *this = MExpression(vector);
+            return true;
+        }
+        clear();
+        if (length >= 9) {
+            MVectorVar variable('X');
+            if (variable.setFromText(text.Mid(7, length - 8))) {
+                *this = MExpression(variable);
+                return true;
+            }
+        }
         return false;
     }
     return false;

@@ -2,10 +2,16 @@
 // tree out, the structural comparison of two trees, and the small structural
 // rewrites that other operations build on.
 
+#include "Common/MEvaluation.h"
+#include "Common/MExpVector.h"
 #include "Common/MExpression.h"
+#include "Common/MIntegral.h"
+#include "Common/MMatrix.h"
 #include "Common/MNumber.h"
+#include "Common/MSummation.h"
 #include "Common/MVariableFactor.h"
 #include "Common/MVariableList.h"
+#include "Common/MVectorVar.h"
 #include "util/core/NumericHelpers.h"
 
 #include <cmath>
@@ -108,6 +114,13 @@ bool MExpression::isFlat() const
             return false;
         }
         break;
+    case EvaluationNode:
+        return m_evaluation && m_evaluation->isFlat();
+    case VectorVariable:
+        return m_vectorVar && m_vectorVar->isFlat();
+    case Vector2D:
+    case Vector3D:
+        return vectorPayload() && vectorPayload()->isFlat();
     default:
         // Powers, roots, absolute values, inverse functions, limits,
         // derivatives, norms, payload nodes without their payload, illegal
@@ -263,7 +276,26 @@ bool MExpression::isIdentical(const MExpression& other) const
     }
     if (isPayloadType(m_nodeType)) {
         // Payload nodes are identical only through their payloads.
-        return false;
+        switch (m_nodeType) {
+        case MatrixNode:
+            return m_matrix && other.m_matrix && *m_matrix == *other.m_matrix;
+        case SummationNode:
+            return m_summation && other.m_summation &&
+                   m_summation->isEquivalent(*other.m_summation);
+        case EvaluationNode:
+            return m_evaluation && other.m_evaluation &&
+                   m_evaluation->isEquivalent(*other.m_evaluation);
+        case IntegralNode:
+            return m_integral && other.m_integral && *m_integral == *other.m_integral;
+        case VectorVariable:
+            return m_vectorVar && other.m_vectorVar && *m_vectorVar == *other.m_vectorVar;
+        case Vector2D:
+        case Vector3D:
+            return vectorPayload() && other.vectorPayload() &&
+                   *vectorPayload() == *other.vectorPayload();
+        default:
+            return false;
+        }
     }
     if (m_children.count() != other.m_children.count()) {
         return false;
@@ -383,7 +415,27 @@ bool MExpression::matchesNodeByNode(const MExpression& other) const
     default:
         if (isPayloadType(m_nodeType)) {
             // Payload nodes are equal only through their payloads.
-            return false;
+            switch (m_nodeType) {
+            case MatrixNode:
+                return m_matrix && other.m_matrix && *m_matrix == *other.m_matrix;
+            case SummationNode:
+                return m_summation && other.m_summation &&
+                       m_summation->isEquivalent(*other.m_summation);
+            case EvaluationNode:
+                return m_evaluation && other.m_evaluation &&
+                       m_evaluation->isEquivalent(*other.m_evaluation);
+            case IntegralNode:
+                return m_integral && other.m_integral &&
+                       m_integral->isEquivalent(*other.m_integral);
+            case VectorVariable:
+                return m_vectorVar && other.m_vectorVar && *m_vectorVar == *other.m_vectorVar;
+            case Vector2D:
+            case Vector3D:
+                return vectorPayload() && other.vectorPayload() &&
+                       *vectorPayload() == *other.vectorPayload();
+            default:
+                return false;
+            }
         }
         return childrenMatchInOrder(*this, other);
     }
@@ -1033,8 +1085,24 @@ QList<const MPrintable*> MExpression::leafPrintables() const
     if (m_nodeType == TermNode) {
         return m_term.children();
     }
-    // Payload nodes list their payload's printables; no payload is held yet.
-    return {};
+    // Payload nodes list their payload's printables.
+    switch (m_nodeType) {
+    case MatrixNode:
+        return m_matrix ? m_matrix->children() : QList<const MPrintable*>();
+    case SummationNode:
+        return m_summation ? m_summation->children() : QList<const MPrintable*>();
+    case EvaluationNode:
+        return m_evaluation ? m_evaluation->children() : QList<const MPrintable*>();
+    case IntegralNode:
+        return m_integral ? m_integral->children() : QList<const MPrintable*>();
+    case VectorVariable:
+        return m_vectorVar ? m_vectorVar->children() : QList<const MPrintable*>();
+    case Vector2D:
+    case Vector3D:
+        return vectorPayload() ? vectorPayload()->children() : QList<const MPrintable*>();
+    default:
+        return {};
+    }
 }
 
 // ---- Ordering helpers ------------------------------------------------------

@@ -161,8 +161,17 @@ int MExpression::simplify(int mode, MSimplifyOptions* options)
         break;
     }
     if (mode == 600 || mode == 601 || mode == 603 || mode == 671) {
+        // The closing steps belong to the mode: what they build on a tree
+        // the pass has finished carries the pass's mark, so that the whole
+        // result reads as finished.
+        const int mark = m_state;
+        const bool finished =
+            (mark == Simplified || mark == FactoredDone) && !hasUnfinishedNode(mark == Simplified);
         foldDecimalQuotient();
         combineLikeFactors(options);
+        if (finished && isLegal()) {
+            markClosingStepNodes(mark);
+        }
     }
     // Passes build new nodes with the default angle unit; the tree's own unit
     // is put back at the end.
@@ -241,6 +250,7 @@ void MExpression::tidy()
         multiplyTermFactors();
         // Matrix products and scaled vectors join here with the matrix and
         // vector payload classes.
+        scaleVector(801);
         dropUnitFactor();
         collapseZivodiChild();
         break;

@@ -1,7 +1,13 @@
 // The readable, plain and editable texts of an expression.
 
+#include "Common/MEvaluation.h"
+#include "Common/MExpVector.h"
 #include "Common/MExpression.h"
+#include "Common/MIntegral.h"
+#include "Common/MMatrix.h"
 #include "Common/MNumber.h"
+#include "Common/MSummation.h"
+#include "Common/MVectorVar.h"
 #include "Common/TrigNames.h"
 #include "util/core/Scanning.h"
 
@@ -191,6 +197,37 @@ CString MExpression::readableText() const
         return "comb(" + childText(0) + ", " + childText(1) + ")";
     case Norm:
         return "norm(" + childText(0) + ")";
+    case MatrixNode:
+        if (m_matrix) {
+            return m_matrix->plainText();
+        }
+        return kIllegalReadable;
+    case SummationNode:
+        if (m_summation) {
+            return m_summation->plainText();
+        }
+        return kIllegalReadable;
+    case EvaluationNode:
+        if (m_evaluation) {
+            return m_evaluation->readableText();
+        }
+        return kIllegalReadable;
+    case IntegralNode:
+        if (m_integral) {
+            return m_integral->englishText();
+        }
+        return kIllegalReadable;
+    case VectorVariable:
+        if (m_vectorVar) {
+            return m_vectorVar->plainText();
+        }
+        return kIllegalReadable;
+    case Vector2D:
+    case Vector3D:
+        if (const MExpVectorBase* vector = vectorPayload()) {
+            return vector->plainText();
+        }
+        return kIllegalReadable;
     case Illegal:
         return kIllegalReadable;
     default:
@@ -359,6 +396,25 @@ CString MExpression::editableNodeText(int depth) const
             break;
         case Norm:
             text = "norm(" + childText(0) + ")";
+            break;
+        case MatrixNode:
+            text = m_matrix ? m_matrix->plainText() : CString(kIllegalEditable);
+            break;
+        case SummationNode:
+            text = m_summation ? m_summation->editableText() : CString(kIllegalEditable);
+            break;
+        case EvaluationNode:
+            text = m_evaluation ? m_evaluation->editableText() : CString(kIllegalEditable);
+            break;
+        case IntegralNode:
+            text = m_integral ? m_integral->editableText() : CString(kIllegalEditable);
+            break;
+        case VectorVariable:
+            text = m_vectorVar ? m_vectorVar->editableText() : CString(kIllegalEditable);
+            break;
+        case Vector2D:
+        case Vector3D:
+            text = vectorPayload() ? vectorPayload()->editableText() : CString(kIllegalEditable);
             break;
         case Illegal:
             text = kIllegalEditable;

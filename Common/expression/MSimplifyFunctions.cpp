@@ -1,6 +1,7 @@
 // Passes of absolute values, trigonometric functions and the other function
 // nodes, and the absolute-value removal that limits use.
 
+#include "Common/MEvaluation.h"
 #include "Common/MExpression.h"
 #include "Common/MNumber.h"
 #include "Common/MSimplifyOptions.h"
@@ -129,6 +130,31 @@ void MExpression::simplifyAbsFactored(MSimplifyOptions* options)
     }
 }
 
+namespace {
+
+// A term with a negative or imaginary coefficient, or a product with such a
+// term among its factors.
+bool hasNegativeConstantFactor(const MExpression& e)
+{
+    auto negativeTerm = [](const MExpression& t) {
+        if (t.nodeType() != MExpression::TermNode)
+            return false;
+        const MNumber c = t.term().coefficient();
+        return c.isImaginary() || c.toDouble() < 0.0;
+    };
+    if (negativeTerm(e))
+        return true;
+    if (e.nodeType() != MExpression::Product)
+        return false;
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (negativeTerm(*e.child(i)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool MExpression::isNonNegative() const
 {
     int n = 0;
@@ -158,7 +184,11 @@ bool MExpression::isNonNegative() const
     case Root:
         if (childCount() != 2)
             return false;
-        return child(1)->isNonNegative() || (child(0)->getInteger(n) && n % 2 == 0);
+        // An even root is real and non-negative only for a real radicand:
+        // one with a negative or imaginary constant factor is imaginary
+        // (the root of -4x is 2i times the root of x).
+        return child(1)->isNonNegative() ||
+               (child(0)->getInteger(n) && n % 2 == 0 && !hasNegativeConstantFactor(*child(1)));
     case Logarithm: {
         double value = 0.0;
         return evaluate(value) && value >= 0.0;
@@ -394,23 +424,83 @@ void MExpression::simplifyCombinationFactored(MSimplifyOptions* options)
 
 // ---- Norm and evaluation bar ----------------------------------------------
 
+// The norm of a vector becomes the vector's magnitude, which then gets the
+// node's pass; other norms simplify their argument (which may turn out to be
+// a vector).
 void MExpression::simplifyNorm(MSimplifyOptions* options)
 {
-    if (m_nodeType == Norm)
-        simplifyChildren(options);
+    if (m_nodeType != Norm)
+        return;
+    if (normToMagnitude()) {
+        simplifyStandardNode(options);
+        return;
+    }
+    simplifyChildren(options);
+    if (normToMagnitude())
+        simplifyStandardNode(options);
 }
 
 void MExpression::simplifyNormFactored(MSimplifyOptions* options)
 {
-    if (m_nodeType == Norm)
-        simplifyChildrenFactored(options);
+    if (m_nodeType != Norm)
+        return;
+    if (normToMagnitude()) {
+        simplifyFactoringNode(options);
+        return;
+    }
+    simplifyChildrenFactored(options);
 }
 
-void MExpression::simplifyEvaluation(MSimplifyOptions* /*options*/) {}
+// An evaluation bar that can be evaluated becomes its value expression (the
+// difference of the body at the two bounds) and gets the node's pass.
+void MExpression::simplifyEvaluation(MSimplifyOptions* options)
+{
+    MExpression value;
+    if (m_nodeType != EvaluationNode || !m_evaluation || !m_evaluation->canEvaluate() ||
+        !m_evaluation->evaluate(value))
+        return;
+    takeFrom(value);
+    markUnsimplified();
+    simplifyStandardNode(options);
+}
 
-void MExpression::simplifyEvaluationFactored(MSimplifyOptions* /*options*/) {}
+void MExpression::simplifyEvaluationFactored(MSimplifyOptions* options)
+{
+    MExpression value;
+    if (m_nodeType != EvaluationNode || !m_evaluation || !m_evaluation->canEvaluate() ||
+        !m_evaluation->evaluate(value))
+        return;
+    takeFrom(value);
+    markUnsimplified();
+    simplifyFactoringNode(options);
+}
 
 // ---- Leibniz derivative ---------------------------------------------------
+
+// A derivative of order 1 to 9 in a plain variable is carried out. A
+// function without a derivative (|x| and the like) keeps its notation rather
+// than turning the whole expression illegal.
+static void differentiateLeibnizFunction(MExpression& node, MSimplifyOptions* options)
+{
+    if (node.nodeType() != MExpression::LeibnizDerivative || node.childCount() != 3)
+        return;
+    const MExpression* variable = node.child(2);
+    int order = 0;
+    if (!variable->isPlainVariable(false, false) || !node.child(0)->getIntegerValue(order) ||
+        order < 1 || order > 9)
+        return;
+    const MVariableFactor& factor = variable->term().variables().at(0);
+    if (factor.hasSubscript())
+        return;
+    MExpression result(*node.child(1));
+    for (int k = 0; k < order; ++k) {
+        if (!result.differentiate(factor.symbol(), 0) || !result.isWellFormed())
+            return;
+    }
+    node.takeFrom(result);
+    node.markUnsimplified();
+    node.simplifyStandardNode(options);
+}
 
 void MExpression::simplifyLeibniz(MSimplifyOptions* options)
 {
@@ -420,6 +510,7 @@ void MExpression::simplifyLeibniz(MSimplifyOptions* options)
     if (!isLegal())
         return;
     mergeNestedLeibniz();
+    differentiateLeibnizFunction(*this, options);
 }
 
 bool MExpression::mergeNestedLeibniz()

@@ -5,8 +5,10 @@
 // factoring steps. The passes of products, powers, roots, logarithms,
 // functions and the factoring algorithms live with their own concerns.
 
+#include "Common/MExpVector.h"
 #include "Common/MExpression.h"
 #include "Common/MSimplifyOptions.h"
+#include "Common/MTerm.h"
 #include "Common/MVariableFactor.h"
 
 namespace {
@@ -69,7 +71,121 @@ bool containsInfinity(const MExpression& e)
     return false;
 }
 
+// Whether a pass of this node type enters the node's children (the standard
+// pass when standard is set, else the factored pass). The children of other
+// nodes are left as they are by design.
+bool passEntersChildren(int nodeType, bool standard)
+{
+    switch (nodeType) {
+    case MExpression::Sum:
+    case MExpression::Product:
+    case MExpression::Quotient:
+    case MExpression::Power:
+    case MExpression::AbsoluteValue:
+    case MExpression::Root:
+    case MExpression::Logarithm:
+    case MExpression::Sine:
+    case MExpression::Cosine:
+    case MExpression::Tangent:
+    case MExpression::Secant:
+    case MExpression::Cosecant:
+    case MExpression::Cotangent:
+    case MExpression::InverseSine:
+    case MExpression::InverseCosine:
+    case MExpression::InverseTangent:
+    case MExpression::InverseSecant:
+    case MExpression::InverseCosecant:
+    case MExpression::InverseCotangent:
+    case MExpression::GreatestInteger:
+    case MExpression::Factorial:
+    case MExpression::Permutations:
+    case MExpression::Combinations:
+    case MExpression::Norm:
+        return true;
+    case MExpression::Limit:
+    case MExpression::Composition:
+    case MExpression::PrimeDerivative:
+    case MExpression::LeibnizDerivative:
+        return standard;
+    default:
+        return false;
+    }
+}
+
+// How often a node's pass runs when its steps left work behind (a node of
+// another type, or rewritten children). The passes settle in one or two more
+// rounds; the bound keeps a rewrite that never settles finite.
+constexpr int kMaxPassRounds = 4;
+
+// The nodes below e that e's pass enters and that are unfinished: marked
+// 850, or terms not normalized.
+int unfinishedNodeCount(const MExpression& e, bool standard)
+{
+    if (!passEntersChildren(e.nodeType(), standard)) {
+        return 0;
+    }
+    int count = 0;
+    for (int i = 0; i < e.childCount(); ++i) {
+        const MExpression* c = e.child(i);
+        if (c->state() == MExpression::NotSimplified ||
+            (c->nodeType() == MExpression::TermNode && c->term().state() != MTerm::Normalized)) {
+            ++count;
+        }
+        count += unfinishedNodeCount(*c, standard);
+    }
+    return count;
+}
+
+// After round number `rounds` of a node's pass: whether the pass runs again.
+// It does when the node changed its type during the round and no pass
+// finished it as what it now is, or when nodes below it are left unfinished,
+// unless an extra round left no fewer of them. `unfinished` carries the count
+// from one round to the next.
+bool needsAnotherRound(const MExpression& node, bool standard, int rounds, int typeBefore,
+                       int& unfinished)
+{
+    if (!node.isLegal() || rounds >= kMaxPassRounds) {
+        return false;
+    }
+    const int mark = standard ? MExpression::Simplified : MExpression::FactoredDone;
+    const int count = unfinishedNodeCount(node, standard);
+    const bool settled = count == 0 || (rounds > 1 && count >= unfinished);
+    unfinished = count;
+    if (node.nodeType() != typeBefore && node.state() != mark) {
+        return true;
+    }
+    return !settled;
+}
+
 } // namespace
+
+// ---- Marks -------------------------------------------------------------------
+
+// A node that a step rewrote (or built) after the passes had finished it and
+// that no pass visited again.
+bool MExpression::hasUnfinishedNode(bool standard) const
+{
+    return unfinishedNodeCount(*this, standard) > 0;
+}
+
+void MExpression::markClosingStepNodes(int state)
+{
+    const bool standard = state != FactoredDone;
+    if (m_state == NotSimplified) {
+        m_state = state;
+        m_measured = false;
+    }
+    if (m_nodeType == TermNode && m_term.state() != MTerm::Normalized) {
+        m_term.normalize(standard ? 604 : 600);
+        return;
+    }
+    if (!passEntersChildren(m_nodeType, standard)) {
+        return;
+    }
+    for (int i = 0; i < m_children.count(); ++i) {
+        m_children.at(i)->markClosingStepNodes(state);
+    }
+}
 
 // ---- Standard pass ----------------------------------------------------------
 
@@ -83,6 +199,14 @@ void MExpression::simplifyStandardNode(MSimplifyOptions* options)
         clear();
         return;
     }
+    // A step may turn the node into another type, or rewrite a child after
+    // the child was finished, leaving work the earlier steps would have done
+    // (a power that became a root of a root, a quotient whose terms were
+    // multiplied after cancelling). The node's pass then runs again.
+    int round = 0;
+    int typeBefore = m_nodeType;
+    int unfinished = 0;
+again:
     switch (m_nodeType) {
     case Sum:
         simplifyStandardSum(options);
@@ -159,10 +283,21 @@ void MExpression::simplifyStandardNode(MSimplifyOptions* options)
     case Norm:
         simplifyNorm(options);
         break;
-    default:
-        // Summations, integrals, vector variables, and matrices and vectors
-        // whose payload classes are not here: nothing.
+    case Vector2D:
+    case Vector3D:
+        // A vector simplifies its components.
+        if (MExpVectorBase* vector = vectorPayload()) {
+            vector->simplifyComponents(600);
+        }
         break;
+    default:
+        // Summations, integrals, vector variables and matrices: nothing.
+        break;
+    }
+    if (needsAnotherRound(*this, true, ++round, typeBefore, unfinished)) {
+        typeBefore = m_nodeType;
+        m_state = NotSimplified;
+        goto again;
     }
     // A node made illegal on the way stays unsimplified, so that a later pass
     // never mistakes it for a finished one.
@@ -350,6 +485,12 @@ void MExpression::simplifyFactoringNode(MSimplifyOptions* options)
         clear();
         return;
     }
+    // As in the standard pass: a node that changed its type, or whose
+    // children were rewritten after they were finished, is passed again.
+    int round = 0;
+    int typeBefore = m_nodeType;
+    int unfinished = 0;
+again:
     switch (m_nodeType) {
     case Sum:
         simplifyFactoringSum(options);
@@ -415,10 +556,21 @@ void MExpression::simplifyFactoringNode(MSimplifyOptions* options)
     case Norm:
         simplifyNormFactored(options);
         break;
+    case Vector2D:
+    case Vector3D:
+        if (MExpVectorBase* vector = vectorPayload()) {
+            vector->simplifyComponents(601);
+        }
+        break;
     default:
         // Limits, compositions, derivatives, summations and integrals are
         // left as they are.
         break;
+    }
+    if (needsAnotherRound(*this, false, ++round, typeBefore, unfinished)) {
+        typeBefore = m_nodeType;
+        m_state = NotSimplified;
+        goto again;
     }
     if (isLegal()) {
         m_state = FactoredDone;

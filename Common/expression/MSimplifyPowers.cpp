@@ -132,10 +132,16 @@ void MExpression::foldDecimalPowerOrLog()
     if (!a->term().coefficient().isDecimal() && !b->term().coefficient().isDecimal())
         return;
     double value = 0.0;
-    if (evaluate(value) && std::isfinite(value))
-        becomeValue(*this, MExpression(value));
-    else
+    if (!evaluate(value) || !std::isfinite(value)) {
         clear();
+        return;
+    }
+    // A whole value becomes an integer also when rounding moved it off:
+    // log_10(0.01) evaluates to -1.9999999999999996.
+    if (std::fabs(value) < 2147483647.0 && isNearlyInteger(value, 4))
+        becomeValue(*this, MExpression(roundToInt(value)));
+    else
+        becomeValue(*this, MExpression(value));
 }
 
 bool MExpression::evenPowerOfAbs()
@@ -428,6 +434,9 @@ void MExpression::simplifyRoot(MSimplifyOptions* options)
             clear();
             return;
         }
+        // The radicand's pass can leave a root ((x^(1/2))^1 becomes the
+        // root of x), which the merge above would have taken.
+        mergeNestedRoots(options);
     }
     rootSpecialCases(options);
     rootOfQuotient(801, options);

@@ -38,6 +38,22 @@ void resimplify(MExpression& node, int code, MSimplifyOptions* options)
         node.simplifyFactoringNode(options);
 }
 
+// The rest of a product, simplified, multiplied out over a sum of the given
+// number of terms would make more than maxTerms products; or the rest is a
+// product that kept a sum factor, which only happens when an inner level
+// stopped at the bound (outer levels would only repeat its work).
+bool distributionTooLarge(const MExpression& rest, int sumTerms, int maxTerms)
+{
+    if (rest.nodeType() == MExpression::Product) {
+        for (int i = 0; i < rest.childCount(); ++i) {
+            if (rest.child(i)->nodeType() == MExpression::Sum)
+                return true;
+        }
+    }
+    const qint64 restTerms = rest.nodeType() == MExpression::Sum ? rest.childCount() : 1;
+    return restTerms * qint64(sumTerms) > qint64(maxTerms);
+}
+
 // An even integer root index.
 bool isEvenIndex(const MExpression& index)
 {
@@ -72,6 +88,10 @@ void MExpression::simplifyProduct(MSimplifyOptions* options)
         return;
     mergeNestedChildren();
     multiplyTermFactors();
+    multiplyMatrices(kStandardCode);
+    scaleVector(kStandardCode);
+    if (m_nodeType != Product)
+        return;
     productToQuotient(kStandardCode, options);
     addExponentsOfLikePowers(options);
     dropUnitFactor();
@@ -110,6 +130,10 @@ void MExpression::simplifyProductFactored(MSimplifyOptions* options)
         return;
     mergeNestedChildren();
     multiplyTermFactors();
+    multiplyMatrices(kFactoredCode);
+    scaleVector(kFactoredCode);
+    if (m_nodeType != Product)
+        return;
     productToQuotient(kFactoredCode, options);
     dropUnitFactor();
     collapseZivodiChild();
@@ -371,8 +395,8 @@ int MExpression::addExponentsOfLikePowers(MSimplifyOptions* options)
                 ++j;
             }
         }
-        e->markUnsimplified();
         if (added) {
+            e->markUnsimplified();
             markUnsimplified();
             e->simplifyStandardNode(options);
         }
@@ -380,7 +404,8 @@ int MExpression::addExponentsOfLikePowers(MSimplifyOptions* options)
     return merges;
 }
 
-void MExpression::distributeOverSum(int code, MSimplifyOptions* options, bool simplifyRest)
+void MExpression::distributeOverSum(int code, MSimplifyOptions* options, bool simplifyRest,
+                                    int maxTerms)
 {
     if (m_nodeType != Product)
         return;
@@ -393,6 +418,9 @@ void MExpression::distributeOverSum(int code, MSimplifyOptions* options, bool si
     }
     if (index < 0)
         return;
+    // Sums in different variables multiply out into the product of their
+    // term counts; past the bound the product stays as it came.
+    const MExpression start(simplifyRest ? *this : MExpression());
     MExpression* sum = m_children.at(index);
     m_children.removeAt(index);
 
@@ -407,6 +435,13 @@ void MExpression::distributeOverSum(int code, MSimplifyOptions* options, bool si
     }
     m_children.deleteAll();
     deletePayloads();
+
+    if (simplifyRest && distributionTooLarge(*rest, sum->m_children.count(), maxTerms)) {
+        delete rest;
+        delete sum;
+        *this = start;
+        return;
+    }
 
     std::vector<MExpression*> addends;
     for (int i = 0; i < sum->m_children.count(); ++i)

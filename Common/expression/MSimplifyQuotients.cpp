@@ -159,7 +159,14 @@ bool MExpression::cancelTermFactors()
     if (!top || !bottom) {
         return false;
     }
+    const MTerm topBefore(top->term());
+    const MTerm bottomBefore(bottom->term());
     cancelCommonFactors(top->term(), bottom->term());
+    // Only a change marks the nodes: a finished quotient whose terms have
+    // nothing in common stays finished.
+    if (top->term() == topBefore && bottom->term() == bottomBefore) {
+        return true;
+    }
     top->invalidateLayout();
     top->markUnsimplified();
     bottom->invalidateLayout();
@@ -188,6 +195,8 @@ void MExpression::cancelQuotientFactors(MSimplifyOptions* options)
     }
     std::vector<MExpression*> top = sideFactors(numerator);
     std::vector<MExpression*> bottom = sideFactors(denominator);
+    // Set wherever a factor is cancelled.
+    bool changed = false;
 
     if (top.size() == 1 && bottom.size() == 1) {
         MExpression n = standardCopy(*top[0]);
@@ -227,6 +236,7 @@ void MExpression::cancelQuotientFactors(MSimplifyOptions* options)
                 topMatched[i] = true;
                 bottomMatched[j] = true;
                 markUnsimplified();
+                changed = true;
             }
             break;
         }
@@ -274,6 +284,7 @@ void MExpression::cancelQuotientFactors(MSimplifyOptions* options)
                 n->markUnsimplified();
                 d->markUnsimplified();
                 markUnsimplified();
+                changed = true;
             }
         }
     }
@@ -315,6 +326,7 @@ void MExpression::cancelQuotientFactors(MSimplifyOptions* options)
         }
         if (done) {
             markUnsimplified();
+            changed = true;
             continue;
         }
         const MExpression negated = standardCopy(MExpression(-1) * topCopies[i]);
@@ -329,6 +341,7 @@ void MExpression::cancelQuotientFactors(MSimplifyOptions* options)
         }
         if (done) {
             markUnsimplified();
+            changed = true;
         }
     }
 
@@ -355,6 +368,7 @@ void MExpression::cancelQuotientFactors(MSimplifyOptions* options)
                 bottomCopies[j] = MExpression(1);
                 bottomUsed[j] = true;
                 markUnsimplified();
+                changed = true;
                 break;
             }
             MExpression v = *bottomFactors[j]->child(1) - *topFactors[i]->child(1);
@@ -369,11 +383,15 @@ void MExpression::cancelQuotientFactors(MSimplifyOptions* options)
             topCopies[i] = MExpression(1);
             topUsed[i] = true;
             markUnsimplified();
+            changed = true;
             break;
         }
     }
-    numerator->markUnsimplified();
-    denominator->markUnsimplified();
+    // The sides are passed again only when something was cancelled.
+    if (changed) {
+        numerator->markUnsimplified();
+        denominator->markUnsimplified();
+    }
 }
 
 void MExpression::makeDenominatorPositive(MSimplifyOptions* options)

@@ -38,6 +38,8 @@ void dropAllUnitFactors(MExpression& e)
 
 void MExpression::addLikeTerms()
 {
+    addMatrices(801);
+    addVectors(801);
     if (m_nodeType != Sum || m_children.count() < 2) {
         return;
     }
@@ -312,9 +314,25 @@ bool equalApartFromCoefficients(MExpression a, MExpression b)
     return a.isLegal() && b.isLegal() && a.isEquivalent(b);
 }
 
-bool MExpression::isRealConstant() const
+bool MExpression::isRealNumberTerm() const
 {
     return m_nodeType == TermNode && m_term.coefficient().isReal() && !m_term.hasVariables(false);
+}
+
+bool MExpression::isRealConstant() const
+{
+    if (!isLegal()) {
+        return false;
+    }
+    if (m_nodeType == TermNode) {
+        return m_term.coefficient().isReal() && m_term.isConstant(true, true);
+    }
+    for (int i = 0; i < childCount(); ++i) {
+        if (!child(i)->isRealConstant()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool MExpression::hasProductWithSumFactor() const

@@ -2,7 +2,12 @@
 // wants it (modes 630, 631, 660, 670 and 710); they bring nothing into a
 // normal form.
 
+#include "Common/MExpVector.h"
 #include "Common/MExpression.h"
+#include "Common/MIntegral.h"
+#include "Common/MMathObject.h"
+#include "Common/MMatrix.h"
+#include "Common/MVectorVar.h"
 
 #include <vector>
 
@@ -304,6 +309,40 @@ bool MExpression::absorbLeadingMinusOne()
         return false;
     // Payload nodes: no payload class is held by any node yet, so there is
     // nothing inside them to absorb into.
+    // A vector passes it to its components, a vector variable to an
+    // expression subscript.
+    if (MExpVectorBase* vector = vectorPayload()) {
+        bool changed = false;
+        for (int i = 1; i <= vector->dimension(); ++i) {
+            if (MExpression* component = vector->componentMatrix().at(i, 1))
+                changed = component->absorbLeadingMinusOne() || changed;
+        }
+        if (changed)
+            m_measured = false;
+        return changed;
+    }
+    if (m_nodeType == VectorVariable && m_vectorVar && m_vectorVar->factor.hasSubscript()) {
+        MExpression* subscript = m_vectorVar->factor.subscript()->expression();
+        return subscript && subscript->absorbLeadingMinusOne();
+    }
+    // A matrix passes it to its elements; an integral to its integrand, its
+    // variable and each bound that holds an expression.
+    if (MMatrix* matrix = this->matrix()) {
+        bool changed = false;
+        for (int r = 1; r <= matrix->rows(); ++r) {
+            for (int c = 1; c <= matrix->columns(); ++c)
+                changed = matrix->at(r, c)->absorbLeadingMinusOne() || changed;
+        }
+        if (changed)
+            m_measured = false;
+        return changed;
+    }
+    if (MIntegral* integral = this->integral()) {
+        bool changed = integral->absorbLeadingMinusOne();
+        if (changed)
+            m_measured = false;
+        return changed;
+    }
     if (isPayloadType(m_nodeType))
         return false;
     bool changed = false;

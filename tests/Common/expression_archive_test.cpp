@@ -187,10 +187,15 @@ TEST(ExpressionArchive, RefusesHostileRecords)
         EXPECT_THROW(loadValue(deep, target), MArchiveTooDeep);
     }
 
-    // Payload nodes are not readable in this build; a newer version inside a
-    // child aborts the whole read.
-    for (int type : {E::MatrixNode, E::SummationNode, E::EvaluationNode, E::IntegralNode,
-                     E::VectorVariable, E::Vector2D, E::Vector3D}) {
+    // Payload records of zeros read as empty payloads, which are not well
+    // formed; a newer version inside a child aborts the whole read.
+    for (int type : {E::MatrixNode, E::SummationNode, E::EvaluationNode, E::IntegralNode}) {
+        MExpression shape(type, nullptr);
+        loadValue(header(shape) + QByteArray(64, '\0'), target);
+        EXPECT_EQ(target.nodeType(), type);
+        EXPECT_FALSE(target.isWellFormed()) << type;
+    }
+    for (int type : {E::Vector2D, E::Vector3D}) {
         MExpression shape(type, nullptr);
         EXPECT_THROW(loadValue(header(shape) + QByteArray(64, '\0'), target), MArchiveException)
             << type;

@@ -215,15 +215,13 @@ TEST(ExpressionParser, ReadsTheWordedLimit)
     EXPECT_FALSE(parseLimitPhrase(nullptr).isLegal());
 }
 
-TEST(ExpressionParser, SpecialObjectsNeedTheirPayloadClasses)
+TEST(ExpressionParser, SpecialObjectsWithBrokenBodiesAreIllegal)
 {
-    // Matrices, summations, evaluation bars, integrals and vectors are held
-    // by payload classes that this build does not have: their texts are
-    // illegal, whatever their form.
-    for (const char* text :
-         {"[1 2; 3 4]", "det([1 2; 3 4])", "eval(x^2, 1)", "eval(x^2, 1, 2)", "integral(x)",
-          "integral(x, x)", "integral(x, 0, 1)", "integral(x, x, 0, 1)", "vector(1, 2)",
-          "vector(1, 2, 3)", "vector(v)", "2 + [sum]"}) {
+    // Matrices, summations, evaluation bars and integrals whose bodies do not
+    // read are not well formed.
+    for (const char* text : {"[1 2; 3 4]", "det([1 2; 3 4])", "det([[1, 2], [3]])", "eval(x^2)",
+                             "eval(x, 1, 2, 3)", "integral(x, 1, 2, 3, 4)", "2 + [sum]",
+                             "[sum from [k = 1] to [n]]"}) {
         SCOPED_TRACE(text);
         const MExpression e(text);
         EXPECT_FALSE(e.isWellFormed());

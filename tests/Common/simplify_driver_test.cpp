@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -183,6 +184,62 @@ TEST(SimplifyDriver, SecondStandardPassChangesNothing)
         e.simplify(600);
         EXPECT_TRUE(e.isIdentical(once)) << input << ": " << text(once) << " then " << text(e);
     }
+}
+
+// Steps that turn a node into another type, or rewrite a child after it
+// was finished, used to leave work for a second run.
+TEST(SimplifyDriver, StandardModeSettlesInOneRun)
+{
+    const struct
+    {
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        {"(3/4)*x/(9/8)", "2x / 3"},       // terms multiplied after cancelling
+        {"tan(30)", "root(2, 3) / 3"},     // a function node that became a quotient
+        {"(x^(1/2))^(1/2)", "root(4, x)"}, // a power that became a root of a root
+        {"x^2*y/(x*y^2)", "x / y"},
+        {"sin(x)*sin(x)", "(sin(x)) ^ 2"}, // built by the closing like-factor step
+        {"(abs(-x)^3)*((2^3)/x)", "(8 (abs(-x) ^ 3)) / x"},
+    };
+    for (const auto& c : cases) {
+        MExpression e(c.input);
+        e.simplify(600);
+        EXPECT_EQ(std::string(e.editableText(false)), c.expected) << c.input;
+        // Every node is finished: none is left marked 850, no term waits
+        // for normalizing.
+        EXPECT_EQ(e.state(), MExpression::Simplified) << c.input;
+        forEachNode(e, [&](const MExpression& n) {
+            EXPECT_NE(n.state(), MExpression::NotSimplified) << c.input << ": " << text(n);
+            if (n.nodeType() == MExpression::TermNode) {
+                EXPECT_EQ(n.term().state(), MTerm::Normalized) << c.input << ": " << text(n);
+            }
+        });
+        MExpression again(e);
+        again.setSimplifiedState(MExpression::NotSimplified, true);
+        again.simplify(600);
+        EXPECT_TRUE(again.isIdentical(e)) << c.input << ": " << text(e) << " then " << text(again);
+    }
+}
+
+// A decimal logarithm or power whose value is whole within rounding is the
+// integer, not a decimal a hair away from it.
+TEST(SimplifyDriver, WholeDecimalLogarithmsBecomeIntegers)
+{
+    for (const char* input : {"log(10, 0.01)", "log(10, 1000.0)", "0.5^(-1)"}) {
+        MExpression e(input);
+        e.simplify(600);
+        ASSERT_EQ(e.nodeType(), MExpression::TermNode) << input;
+        EXPECT_FALSE(e.term().coefficient().isDecimal()) << input << ": " << text(e);
+        EXPECT_EQ(e.term().state(), MTerm::Normalized) << input;
+    }
+    MExpression e("log(10, 0.01)");
+    e.simplify(600);
+    EXPECT_TRUE(e.term().isInteger(-2)) << text(e);
+    MExpression power("2.5^2");
+    power.simplify(600);
+    ASSERT_EQ(power.nodeType(), MExpression::TermNode);
+    EXPECT_DOUBLE_EQ(power.term().coefficient().toDouble(), 6.25);
 }
 
 TEST(SimplifyDriver, SetSimplifiedStateAndSmallOperations)

@@ -70,6 +70,27 @@ TEST(SimplifyAbs, NonNegativeIsStructural)
         EXPECT_EQ(MExpression(c.text).isNonNegative(), c.nonNegative) << c.text;
 }
 
+// The bars of an imaginary root stay in both forms: |sqrt(-4x)| is not
+// 2i sqrt(x).
+TEST(SimplifyAbs, ImaginaryRootsKeepTheirBars)
+{
+    // An even root of a radicand with a negative constant factor is
+    // imaginary, so not known to be non-negative.
+    for (const char* imaginary : {"sqrt(-4x)", "sqrt(-4)", "sqrt((-2)*x)", "sqrt(-(x^2))"})
+        EXPECT_FALSE(MExpression(imaginary).isNonNegative()) << imaginary;
+    EXPECT_TRUE(MExpression("sqrt(x-3)").isNonNegative());
+
+    for (const char* input : {"abs(root(2, -4x)) * abs(9)", "abs(sqrt(-4))", "abs(sqrt(-x))"}) {
+        for (int mode : {600, 601}) {
+            MExpression e(input);
+            e.simplify(mode);
+            EXPECT_TRUE(e.treeContainsType(MExpression::AbsoluteValue))
+                << input << " in mode " << mode << ": " << textOf(e);
+        }
+    }
+    expectSimplifiesTo("abs(sqrt(4x))", "2*sqrt(x)");
+}
+
 TEST(SimplifyTrig, ExactValuesAtSpecialAngles)
 {
     expectSimplifiesTo("sin(30)", "1/2");

@@ -127,6 +127,47 @@ TEST(SimplifyProducts, StandardPassMultipliesOutLargePowers)
     expectSameValues(original, e);
 }
 
+// Sums multiplied out make the product of their term counts; past the bound
+// the product is put back as it came, at every level, with its value.
+TEST(SimplifyProducts, DistributionStopsAtTheTermBound)
+{
+    const MExpression start = product({MExpression("x+1"), MExpression("x+2"), MExpression("x+3")});
+    // The simplified rest has three terms: times two makes six products.
+    for (int maxTerms : {5, 6}) {
+        MExpression e(start);
+        e.distributeOverSum(801, nullptr, true, maxTerms);
+        expectSameValues(start, e);
+        if (maxTerms < 6) {
+            EXPECT_TRUE(e.isIdentical(start)) << readable(e);
+        } else {
+            EXPECT_EQ(e.nodeType(), MExpression::Sum) << readable(e);
+        }
+    }
+
+    // Two sums of 65 terms would make 4225 products: both levels keep the
+    // product, and the sum around it keeps its value.
+    std::string a = "1";
+    std::string b = "1";
+    for (int k = 1; k <= 64; ++k) {
+        a += "+x^" + std::to_string(k);
+        b += "+" + std::to_string(k + 1) + "x^" + std::to_string(k);
+    }
+    const MExpression large(("y + (x+1)*(" + a + ")*(" + b + ")").c_str());
+    MExpression e(large);
+    e.simplify(600);
+    ASSERT_TRUE(e.isWellFormed());
+    EXPECT_TRUE(e.treeContainsType(MExpression::Product));
+    expectSameValues(large, e);
+
+    // Within the bound a long product of binomials still multiplies out.
+    MExpression many("(x+1)*(x-1)*(x+2)*(x-2)*(x+3)*(x-3)*(x+4)*(x-4)*(x+5)*(x-5)");
+    const MExpression original(many);
+    many.simplify(600);
+    ASSERT_EQ(many.nodeType(), MExpression::Sum);
+    EXPECT_EQ(many.childCount(), 6);
+    expectSameValues(original, many);
+}
+
 TEST(SimplifyProducts, ZeroRules)
 {
     MExpression sum = t("x") + MExpression(0);

@@ -6,7 +6,8 @@
 //   the rewriting modes (641-647, 670-672) and for powers of powers;
 //   variables other than the first are given fixed values first;
 // - the factored form (mode 601) is the original multiplied out;
-// - simplifying a result of mode 600 again changes nothing.
+// - simplifying a result of mode 600 again changes nothing, and the first
+//   run leaves every node marked finished.
 
 #include "Common/MExpression.h"
 #include "Common/MTerm.h"
@@ -38,14 +39,6 @@ const double kAllPoints[] = {-3.7, -2, -1.3, -0.6, 0.4, 0.9, 1, 1.7, 2.5, 3, 4.2
 const double kPositivePoints[] = {0.4, 0.9, 1, 1.7, 2.5, 3, 4.2, 5, 7};
 // Values given to the variables after the first, in the order of the terms.
 const double kOtherValues[] = {1.3, 2.2, 0.7, 3.1};
-
-// Random trees that show a fault of the passes still open; each is reported
-// and skipped until it is mended.
-const char* const kKnownFaults[] = {
-    // Mode 600 drops the bars of |2i sqrt(x)| (an imaginary term), while
-    // mode 601 keeps them, so the two forms no longer agree.
-    "abs(root(2, -4x)) * abs(9)",
-};
 
 const int kRewriteModes[] = {641, 642, 643, 644, 646, 647, 670, 671, 672};
 
@@ -183,9 +176,7 @@ struct Report
 {
     std::map<std::string, int> failuresByFamily;
     std::vector<std::string> lines;
-    std::vector<std::string> notes;
     int checks = 0;
-    int unmarkedAfter600 = 0;
 
     void fail(const Sample& s, const std::string& what)
     {
@@ -237,6 +228,23 @@ std::string textOf(const MExpression& e)
     return e.isLegal() ? std::string(e.editableText(false).constData()) : "(illegal)";
 }
 
+// The text of the first node marked 850 or holding a term that is not
+// normalized; empty when there is none.
+std::string firstUnfinishedNode(const MExpression& e)
+{
+    if (e.state() == MExpression::NotSimplified ||
+        (e.nodeType() == MExpression::TermNode && e.term().state() != MTerm::Normalized)) {
+        return textOf(e) + " (node type " + std::to_string(e.nodeType()) + ")";
+    }
+    for (int i = 0; i < e.childCount(); ++i) {
+        const std::string found = firstUnfinishedNode(*e.child(i));
+        if (!found.empty()) {
+            return found;
+        }
+    }
+    return {};
+}
+
 void checkSample(const Sample& s, Report& report)
 {
     const bool positiveOnly = s.family == "powpow";
@@ -260,16 +268,22 @@ void checkSample(const Sample& s, Report& report)
         again.setSimplifiedState(MExpression::NotSimplified, true);
         again.simplify(600);
         ++report.checks;
-        // The state marks (of nodes and terms) are compared apart: a node
-        // left unmarked by the first run is not a change of the expression.
+        // The state marks are compared apart (below): the expressions are
+        // compared with every mark set alike.
         MExpression marked(standard);
         marked.setSimplifiedState(MExpression::Simplified, true);
         again.setSimplifiedState(MExpression::Simplified, true);
         if (again.hash() != marked.hash() || storeValue(again) != storeValue(marked)) {
             report.fail(s, "600 twice: " + textOf(standard) + " then " + textOf(again));
-        } else if (storeValue(standard) != storeValue(marked)) {
-            ++report.unmarkedAfter600;
-            report.notes.push_back(s.family + " | " + s.text + " | 600 leaves a node unmarked");
+        }
+        // The run leaves every node finished: the root marked 851, no node
+        // marked 850 and every term normalized.
+        ++report.checks;
+        const std::string unfinished = firstUnfinishedNode(standard);
+        if (standard.state() != MExpression::Simplified) {
+            report.fail(s, "600 leaves the root marked " + std::to_string(standard.state()));
+        } else if (!unfinished.empty()) {
+            report.fail(s, "600 leaves a node unfinished: " + unfinished);
         }
     }
 
@@ -339,11 +353,6 @@ TEST(SimplifyProperty, ValuesKeptFactoringMultipliesBackAndSecondPassIsIdle)
 
     Report report;
     for (const Sample& s : samples) {
-        if (std::find(std::begin(kKnownFaults), std::end(kKnownFaults), s.text) !=
-            std::end(kKnownFaults)) {
-            std::printf("known fault skipped: %s\n", s.text.c_str());
-            continue;
-        }
         if (s.expression.isWellFormed()) {
             checkSample(s, report);
         }
@@ -351,12 +360,8 @@ TEST(SimplifyProperty, ValuesKeptFactoringMultipliesBackAndSecondPassIsIdle)
     for (const auto& f : report.failuresByFamily) {
         std::printf("family %s: %d failures\n", f.first.c_str(), f.second);
     }
-    for (size_t i = 0; i < report.notes.size() && i < 8; ++i) {
-        std::printf("note: %s\n", report.notes[i].c_str());
-    }
     for (const std::string& line : report.lines) {
         ADD_FAILURE() << line;
     }
-    std::printf("%d checks on %zu expressions; mode 600 left a node not marked 851 in %d\n",
-                report.checks, samples.size(), report.unmarkedAfter600);
+    std::printf("%d checks on %zu expressions\n", report.checks, samples.size());
 }

@@ -125,9 +125,25 @@ TEST(SumOperations, FunctionNodeTests)
 
 TEST(SumOperations, SmallPredicatesAndUnitCoefficients)
 {
-    EXPECT_TRUE(termNode("5").isRealConstant());
-    EXPECT_FALSE(termNode("5x").isRealConstant());
-    EXPECT_FALSE(termNode("5i").isRealConstant());
+    // A real number term against a real constant of any shape.
+    const struct
+    {
+        const char* text;
+        bool numberTerm;
+        bool constant;
+    } cases[] = {
+        {"5", true, true},        {"-2.5", true, true},          {"5x", false, false},
+        {"5i", false, false},     {"2pi", false, true},          {"sqrt(2) + 3", false, true},
+        {"ln(2)/e", false, true}, {"sqrt(2) + x", false, false}, {"3 + 2i", false, false},
+    };
+    for (const auto& c : cases) {
+        const MExpression e(c.text);
+        EXPECT_EQ(e.isRealNumberTerm(), c.numberTerm) << c.text;
+        EXPECT_EQ(e.isRealConstant(), c.constant) << c.text;
+    }
+    MExpression illegal("2");
+    illegal.clear();
+    EXPECT_FALSE(illegal.isRealConstant());
     EXPECT_TRUE(MExpression("2*(x + 1) + 3").hasProductWithSumFactor());
     EXPECT_FALSE(MExpression("2*x + 3").hasProductWithSumFactor());
     EXPECT_FALSE(MExpression("2*(x + 1)").hasProductWithSumFactor());

@@ -108,6 +108,47 @@ TEST(TermAlgebra, IsPowerOf)
     EXPECT_FALSE(normalized(MTerm("ix")).isPowerOf(mono(1, 'x', 1), exponent));
 }
 
+// Two numbers: the exponent is the exact rational power, when there is one.
+TEST(TermAlgebra, NumberIsPowerOfNumber)
+{
+    const struct
+    {
+        MNumber number;
+        MNumber base;
+        const char* exponent; // readable; null: not a rational power
+    } cases[] = {
+        {MNumber(8), MNumber(2), "3"},
+        {MNumber(2), MNumber(8), "(1 / 3)"},
+        {MNumber(32), MNumber(4), "(5 / 2)"},
+        {MNumber::exactFraction(1, 4), MNumber(2), "-2"},
+        {MNumber(4), MNumber::exactFraction(1, 2), "-2"},
+        {MNumber::exactFraction(8, 27), MNumber::exactFraction(4, 9), "(3 / 2)"},
+        {MNumber(7), MNumber(7), "1"},
+        {MNumber(3), MNumber(2), nullptr},
+        {MNumber(-8), MNumber(-2), nullptr},
+        {MNumber(8), MNumber(1), nullptr},
+        {MNumber(2147483647), MNumber(2), nullptr},
+        {MNumber(6.25), MNumber(2.5), nullptr}, // decimals are folded elsewhere
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(MTerm(c.number).plainText().toQString().toStdString() + " against " +
+                     MTerm(c.base).plainText().toQString().toStdString());
+        MExpression exponent;
+        const bool power = MTerm(c.number).isPowerOf(MTerm(c.base), exponent);
+        EXPECT_EQ(power, c.exponent != nullptr);
+        if (power && c.exponent)
+            EXPECT_EQ(readable(exponent), c.exponent);
+    }
+
+    // The logarithm pass reads them: log_2(8 sqrt 2) is 7/2.
+    MExpression log("log(2, 8*sqrt(2))");
+    log.simplify(600);
+    EXPECT_EQ(readable(log), "(7 / 2)");
+    MExpression third("log(8, 2)");
+    third.simplify(600);
+    EXPECT_EQ(readable(third), "(1 / 3)");
+}
+
 TEST(TermAlgebra, Roots)
 {
     EXPECT_TRUE(MTerm(8).rootSimplifies(2));
@@ -207,6 +248,29 @@ TEST(TermAlgebra, Substitute)
     EXPECT_EQ(readable(mono(2, 'y', 1).substitute('x', value, 1)), "2y");
     // i as the symbol replaces the imaginary unit.
     EXPECT_EQ(readable(MTerm(MNumber(3, true)).substitute('i', MExpression(2), 0)), "(3 * 2)");
+}
+
+// The substitution reaches into expression subscripts: a_n with n = 3 is
+// a_3, and x_(n-1) x_2 with n = 3 is x_2 squared.
+TEST(TermAlgebra, SubstituteReachesSubscripts)
+{
+    MExpression sequence("a_n + n");
+    sequence.substitute('n', MExpression(3), 1);
+    sequence.simplify(600);
+    EXPECT_EQ(std::string(sequence.editableText(false)),
+              std::string(MExpression("a_3 + 3").editableText(false)));
+
+    MExpression product("x_[n-1]*x_2");
+    product.substitute('n', MExpression(3), 1);
+    product.simplify(600);
+    MExpression squared("x_2^2");
+    squared.simplify(600);
+    EXPECT_TRUE(product.isEquivalent(squared)) << readable(product);
+
+    // A symbol that only appears in the subscript leaves the letter alone.
+    const MTerm t = normalized(MTerm("b_k"));
+    const MExpression replaced = t.substitute('b', MExpression(5), 1);
+    EXPECT_EQ(readable(replaced), readable(MExpression(t)));
 }
 
 TEST(ExpressionRewrites, SubstituteEvaluates)

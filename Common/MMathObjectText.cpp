@@ -1,0 +1,321 @@
+// The text operations of MMathObject: typed math, the function of a graph
+// command, and the cutting of text for word wrapping.
+
+#include "Common/MMathObject.h"
+
+#include "Common/MApproximation.h"
+#include "Common/MCompoundInequality.h"
+#include "Common/MEquation.h"
+#include "Common/MExpression.h"
+#include "Common/MFancyText.h"
+#include "Common/MInequality.h"
+#include "Common/MMathList.h"
+#include "Common/MOrderedNTuple.h"
+#include "Common/MOrderedPair.h"
+#include "util/core/Scanning.h"
+#include "util/core/SmallHelpers.h"
+#include "util/core/TextRun.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+MFancyText withText(const MFancyText& source, const CString& text)
+{
+    return MFancyText(text, source.style(), source.size(), source.family(), source.colour());
+}
+
+int textWidth(const QFont& font, const CString& text)
+{
+    CPoint origin(0, 0);
+    return drawTextRun(nullptr, font, text.toQString(), origin, true).width();
+}
+
+} // namespace
+
+MMathObject* MMathObject::textPiece(const CString& piece) const
+{
+    auto result = std::make_unique<MMathObject>();
+    if (m_kind == FancyTextKind && m_fancyText) {
+        *result = MMathObject(withText(*m_fancyText, piece));
+    } else {
+        *result = MMathObject(piece);
+    }
+    // Pieces keep the attributes of what they were cut from: a red answer
+    // stays red, a bold word bold, when it is wrapped.
+    result->copyAttributes(*this);
+    return result.release();
+}
+
+bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& rest,
+                               bool forceBreak) const
+{
+    first = nullptr;
+    rest = nullptr;
+    if (MMathList::measure(*this, nullptr).width() < maxWidth) {
+        first = new MMathObject(*this);
+        return true;
+    }
+    const CString* text = nullptr;
+    QFont font;
+    if (m_kind == TextKind && m_text) {
+        text = m_text;
+        font = drawingFont();
+    } else if (m_kind == FancyTextKind && m_fancyText) {
+        text = &m_fancyText->text();
+        font = m_fancyText->toQFont();
+    } else {
+        return false;
+    }
+    const int n = text->GetLength();
+    int c = forceBreak ? findWordEnd(*text, 0) : 0;
+    while (c < n) {
+        const int e = findWordEnd(*text, c + 1);
+        if (e >= n || textWidth(font, text->Left(e)) > maxWidth) {
+            break;
+        }
+        c = e;
+    }
+    if (c == 0) {
+        return false;
+    }
+    first = textPiece(text->Left(c));
+    const CString after = c + 1 < n ? text->Mid(c + 1) : CString();
+    if (!after.IsEmpty()) {
+        rest = textPiece(after);
+    }
+    return true;
+}
+
+void MMathObject::splitAtNewlines(MMathList& out) const
+{
+    const CString* text = nullptr;
+    if (m_kind == TextKind && m_text) {
+        text = m_text;
+    } else if (m_kind == FancyTextKind && m_fancyText) {
+        text = &m_fancyText->text();
+    }
+    if (!text) {
+        out.add(*this);
+        return;
+    }
+    int start = 0;
+    const int n = text->GetLength();
+    for (int i = 0; i < n; ++i) {
+        if (text->GetAt(i) != '\n') {
+            continue;
+        }
+        if (i > start) {
+            out.adopt(textPiece(text->Mid(start, i - start)));
+        }
+        std::unique_ptr<MMathObject> lineFeed(new MMathObject("\n"));
+        lineFeed->copyAttributes(*this);
+        out.adopt(lineFeed.release());
+        start = i + 1;
+    }
+    if (start < n) {
+        out.adopt(textPiece(text->Mid(start)));
+    }
+}
+
+void MMathObject::setFromText(const CString& text)
+{
+    const CString typed = text;
+    clear();
+    if (text.IsEmpty() || text == "[") {
+        *this = MMathObject(text);
+        return;
+    }
+    CString spaced = text;
+    if (spaced.startsWith("[")) {
+        spaced = spaced.Mid(1);
+    }
+    if (spaced.endsWith("]")) {
+        spaced = spaced.Left(spaced.GetLength() - 1);
+    }
+    spaced.Replace("\r\n", "");
+    spaced.Remove('\n');
+    spaced.Remove('\t');
+    CString compact = spaced;
+    compact.Remove(' ');
+
+    // Each reading below either sets the content or leaves the object
+    // empty; only the tuple is tried when no relation sign is present.
+    int sign = compact.Find("~=", 1);
+    if (sign < 1) {
+        sign = compact.Find("=~", 1);
+    }
+    if (sign >= 1) {
+        MExpression left(compact.Left(sign).constData());
+        MExpression right(compact.Mid(sign + 2).constData());
+        if (left.isWellFormed() && right.isWellFormed()) {
+            left.simplifyWith(605);
+            right.simplifyWith(605);
+            *this = MMathObject(MApproximation(left, right));
+        }
+    } else if (compact.Find('<', 1) >= 1 || compact.Find('>', 1) >= 1) {
+        // The compound reading needs the blanks of " and " and " or ".
+        const MCompoundInequality compound(spaced);
+        if (compound.isValid() && spaced.Find("<>", 1) < 0 && !compound.isIllegal()) {
+            *this = MMathObject(compound);
+        } else {
+            const MInequality inequality(spaced.constData());
+            if (inequality.isValid() && !inequality.isIllegal()) {
+                *this = MMathObject(inequality);
+            }
+        }
+    } else if (compact.Find('=', 1) >= 1) {
+        for (int u = compact.Find('=', 1); u >= 1; u = compact.Find('=', u + 1)) {
+            MExpression left(compact.Left(u).constData());
+            MExpression right(compact.Mid(u + 1).constData());
+            if (left.isWellFormed() && right.isWellFormed()) {
+                left.simplifyWith(605);
+                right.simplifyWith(605);
+                *this = MMathObject(MEquation(left, right));
+                break;
+            }
+        }
+    } else if (compact.Find(',', 1) >= 1) {
+        setFromTupleText(compact);
+    }
+    if (m_kind == Empty) {
+        MExpression expression(spaced.constData());
+        expression.simplifyWith(605);
+        if (expression.isWellFormed()) {
+            *this = MMathObject(expression, 1);
+        } else {
+            *this = MMathObject(makeHighlightText(typed));
+        }
+    }
+}
+
+bool MMathObject::setFromTupleText(const CString& source)
+{
+    CString text(source);
+    if (isWrappedInParentheses(text.constData())) {
+        text = text.Mid(1);
+        if (text.endsWith(")")) {
+            text = text.Left(text.GetLength() - 1);
+        }
+    }
+    // The commas that separate components stand outside every bracket.
+    std::vector<int> commas;
+    int parens = 0;
+    int brackets = 0;
+    const int n = text.GetLength();
+    for (int i = 0; i < n; ++i) {
+        switch (text.GetAt(i)) {
+        case '(':
+            ++parens;
+            break;
+        case ')':
+            --parens;
+            break;
+        case '[':
+            ++brackets;
+            break;
+        case ']':
+            --brackets;
+            break;
+        case ',':
+            if (parens == 0 && brackets == 0) {
+                commas.push_back(i);
+            }
+            break;
+        default:
+            break;
+        }
+        if (parens < 0 || brackets < 0) {
+            return false;
+        }
+    }
+    if (commas.empty() || parens != 0 || brackets != 0 ||
+        commas.size() + 1 > size_t(MOrderedNTuple::kMaxComponents)) {
+        return false;
+    }
+    MOrderedNTuple tuple;
+    tuple.resize(int(commas.size()) + 1);
+    int start = 0;
+    for (size_t k = 0; k <= commas.size(); ++k) {
+        const int end = k < commas.size() ? commas[k] : n;
+        MExpression component(text.Mid(start, end - start).constData());
+        component.simplifyWith(605);
+        if (!component.isWellFormed()) {
+            return false;
+        }
+        tuple.setAt(int(k), component);
+        start = end + 1;
+    }
+    if (tuple.count() == 2) {
+        MOrderedPair pair;
+        tuple.toOrderedPair(pair);
+        *this = MMathObject(pair);
+    } else {
+        *this = MMathObject(tuple);
+    }
+    return true;
+}
+
+bool MMathObject::toGraphFunction(MExpression& out, int& ofX, CString* error) const
+{
+    if (m_kind == ExpressionKind && m_expression) {
+        if (m_expression->variableCount(true, true) == 1 && m_expression->zivodiVariable() == 'y') {
+            out = *m_expression;
+            ofX = 0;
+            return true;
+        }
+        if (m_expression->variableCount(true, true) <= 1) {
+            out = *m_expression;
+            ofX = 1;
+            return true;
+        }
+        if (error) {
+            *error = "Too many variables";
+        }
+        return false;
+    }
+    const MEquation* equation = this->equation();
+    if (!equation) {
+        return false;
+    }
+    const MExpression& left = equation->lhs();
+    const MExpression& right = equation->rhs();
+    // The side that is the lone variable, when the other side does not hold
+    // it: y or Y gives a function of x, x or X one of y.
+    const struct
+    {
+        const char* name;
+        char symbol;
+        int ofX;
+    } variables[] = {{"y", 'y', 1}, {"Y", 'Y', 1}, {"x", 'x', 0}, {"X", 'X', 0}};
+    for (int pass = 0; pass < 2; ++pass) {
+        const int ofXWanted = pass == 0 ? 1 : 0;
+        for (const auto& v : variables) {
+            if (v.ofX != ofXWanted) {
+                continue;
+            }
+            const MExpression variable(v.name);
+            if (left.isEquivalent(variable) && !right.containsVariable(v.symbol)) {
+                out = right;
+                ofX = v.ofX;
+                return true;
+            }
+        }
+        for (const auto& v : variables) {
+            if (v.ofX != ofXWanted) {
+                continue;
+            }
+            const MExpression variable(v.name);
+            if (right.isEquivalent(variable) && !left.containsVariable(v.symbol)) {
+                out = left;
+                ofX = v.ofX;
+                return true;
+            }
+        }
+    }
+    if (error) {
+        *error = "Isolate x or y on one side";
+    }
+    return false;
+}

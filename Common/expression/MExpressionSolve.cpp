@@ -1,0 +1,634 @@
+// The per-shape solvers of this = 0 that the equation solver hands its
+// factors to (linear, quadratic, radical, exponential, logarithmic,
+// trigonometric), the isolation of a subexpression they share, numeric roots
+// by Newton's iteration, the zeros and undefined points of an expression, and
+// the vertical asymptotes and holes of a rational expression.
+
+#include "Common/MEquation.h"
+#include "Common/MExpression.h"
+#include "Common/MRange.h"
+#include "Common/MSolutionSet.h"
+#include "Common/TrigEquations.h"
+#include "Common/TrigValues.h"
+#include "util/core/NumericHelpers.h"
+
+#include <cmath>
+
+namespace {
+
+// The only variable of the tree for evaluation; 0 for a constant. False for
+// several variables.
+bool evaluationSymbol(const MExpression& e, char& symbol)
+{
+    const int count = e.variableCount(true, true);
+    if (count > 1) {
+        return false;
+    }
+    symbol = count == 1 ? e.zivodiVariable() : 0;
+    return true;
+}
+
+bool evaluateWithOnlyVariable(const MExpression& e, double x, double& out)
+{
+    char symbol = 0;
+    if (!evaluationSymbol(e, symbol)) {
+        return false;
+    }
+    return e.evaluate(out, symbol, x);
+}
+
+bool hasNoVariable(const MExpression& e)
+{
+    return e.variableCount(true, true) == 0;
+}
+
+// Solves lhs = rhs into out with no interval.
+bool solveSubEquation(const MExpression& lhs, const MExpression& rhs, MSolutionSet& out,
+                      bool excludeUndefined)
+{
+    MEquation equation(lhs, rhs);
+    return equation.solve(out, nullptr, excludeUndefined);
+}
+
+} // namespace
+
+// ---- Linear and quadratic --------------------------------------------------
+
+int MExpression::solveLinear(MSolutionSet& out) const
+{
+    if (m_nodeType != TermNode && m_nodeType != Sum) {
+        return 0;
+    }
+    // pi and e are constants throughout: pi x - 1 is linear with the root 1/pi.
+    if (degree(true, true) != 1) {
+        return 0;
+    }
+    MExpression c0;
+    MExpression c1;
+    coefficientOfDegree(c0, 0, true, true);
+    coefficientOfDegree(c1, 1, true, true);
+    MExpression root = -c0 / c1;
+    root.simplify(600);
+    out.include(root, 1);
+    c1.simplify(600);
+    if (c1.isConstantTerm(true, true) && c1.term().coefficient().isNegative()) {
+        return 2;
+    }
+    return 1;
+}
+
+bool MExpression::solveQuadratic(MSolutionSet& out) const
+{
+    if (m_nodeType != TermNode && m_nodeType != Sum) {
+        return false;
+    }
+    if (degree(true, true) != 2) {
+        return false;
+    }
+    MExpression c;
+    MExpression b;
+    MExpression a;
+    coefficientOfDegree(c, 0, true, true);
+    coefficientOfDegree(b, 1, true, true);
+    coefficientOfDegree(a, 2, true, true);
+    c.simplifyLight();
+    b.simplifyLight();
+    a.simplifyLight();
+    MExpression discriminant = b * b - MExpression(4) * a * c;
+    discriminant.simplify(600);
+    const MExpression root = makeSquareRoot(discriminant);
+    MExpression first = (-b + root) / (MExpression(2) * a);
+    MExpression second = (-b - root) / (MExpression(2) * a);
+    first.simplify(600);
+    second.simplify(600);
+    if (!first.isWellFormed() || !second.isWellFormed()) {
+        return false;
+    }
+    out.include(first, 1);
+    out.include(second, 1);
+    return true;
+}
+
+// ---- Isolation ---------------------------------------------------------------
+
+bool MExpression::containsSubexpression(const MExpression& target) const
+{
+    if (isEquivalent(target)) {
+        return true;
+    }
+    if (m_nodeType == TermNode) {
+        if (target.m_nodeType != TermNode || !target.m_term.hasVariables(false)) {
+            return false;
+        }
+        return variablesDivisibleBy(m_term, target.m_term);
+    }
+    for (int i = 0; i < childCount(); ++i) {
+        if (child(i)->containsSubexpression(target)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MExpression::isolate(const MExpression& target, MExpression& rhs) const
+{
+    // The node is the target itself (x + 1 inside 3/(x + 1)).
+    if (isEquivalent(target)) {
+        return true;
+    }
+    switch (m_nodeType) {
+    case Sum: {
+        MExpression coefficient(0);
+        bool found = false;
+        for (int i = 0; i < childCount(); ++i) {
+            const MExpression& addend = *child(i);
+            if (addend.containsSubexpression(target)) {
+                MExpression part = addend / target;
+                part.simplify(600);
+                coefficient = found ? coefficient + part : part;
+                found = true;
+            } else {
+                rhs = rhs - addend;
+            }
+        }
+        if (found) {
+            rhs = rhs / coefficient;
+        }
+        return found;
+    }
+    case Product: {
+        if (!containsSubexpression(target)) {
+            return isEquivalent(target);
+        }
+        // One factor holding the target deeper down: divide by the others
+        // and go on inside it (2 sqrt(x + 1) = 6 gives sqrt(x + 1) = 3).
+        int holder = -1;
+        int holders = 0;
+        for (int i = 0; i < childCount(); ++i) {
+            if (child(i)->containsSubexpression(target)) {
+                holder = i;
+                ++holders;
+            }
+        }
+        if (holders == 1 && !child(holder)->isEquivalent(target) &&
+            child(holder)->m_nodeType != TermNode) {
+            MExpression rest(*this);
+            rest.childArray().deleteAt(holder);
+            rest.collapseZivodiChild();
+            rest.simplify(600);
+            rhs = rhs / rest;
+            return child(holder)->isolate(target, rhs);
+        }
+        MExpression rest = *this / target;
+        rest.simplify(600);
+        rhs = rhs / rest;
+        return true;
+    }
+    case Quotient: {
+        if (childCount() != 2) {
+            return false;
+        }
+        const MExpression& n = *child(0);
+        const MExpression& d = *child(1);
+        const bool inNumerator = n.containsSubexpression(target);
+        const bool inDenominator = d.containsSubexpression(target);
+        if (inNumerator && !inDenominator) {
+            rhs = rhs * d;
+            return n.isolate(target, rhs);
+        }
+        if (inDenominator && !inNumerator) {
+            rhs = n / rhs;
+            return d.isolate(target, rhs);
+        }
+        return isEquivalent(target);
+    }
+    case TermNode: {
+        // A term holding the target's term: 2x = s gives x = s/2.
+        if (!containsSubexpression(target)) {
+            return false;
+        }
+        MExpression rest = *this / target;
+        rest.simplify(600);
+        rhs = rhs / rest;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// ---- Radical, exponential and logarithmic equations ----------------------------
+
+bool MExpression::solveRadicalEquation(MSolutionSet& out) const
+{
+    out.clear();
+    MExpression root;
+    if (!findNodeOfType(Root, root, true) || root.childCount() != 2) {
+        return false;
+    }
+    MExpression rhs(0);
+    if (!isolate(root, rhs)) {
+        return false;
+    }
+    const MExpression& index = *root.child(0);
+    const MExpression& radicand = *root.child(1);
+    MExpression lhs;
+    MExpression value;
+    if (radicand.nodeType() == Power && radicand.childCount() == 2) {
+        lhs = *radicand.child(0);
+        value = rhs ^ (index / *radicand.child(1));
+    } else {
+        lhs = radicand;
+        value = rhs ^ index;
+    }
+    return solveSubEquation(lhs, value, out, false);
+}
+
+bool MExpression::solveExponentialEquation(MSolutionSet& out) const
+{
+    out.clear();
+    MExpression power;
+    if (!findNodeOfType(Power, power, true) || power.childCount() != 2) {
+        return false;
+    }
+    MExpression rhs(0);
+    if (!isolate(power, rhs)) {
+        return false;
+    }
+    rhs.simplify(600);
+    if (!hasNoVariable(rhs)) {
+        return false;
+    }
+    const MExpression& base = *power.child(0);
+    // A positive constant base never reaches a value <= 0: 2^x = -8 has no
+    // solution (its logarithm would not even be defined).
+    double b = 0.0;
+    double v = 0.0;
+    if (hasNoVariable(base) && base.evaluate(b) && b > 0.0 && rhs.evaluate(v) && v <= 0.0) {
+        return true;
+    }
+    return solveSubEquation(*power.child(1), makeLog(base, rhs), out, true);
+}
+
+bool MExpression::solveLogarithmicEquation(MSolutionSet& out) const
+{
+    out.clear();
+    MExpression copy(*this);
+    copy.simplify(600);
+    if (copy.mergeLogarithms()) {
+        copy.simplify(600);
+    }
+    MExpression log;
+    if (!copy.findNodeOfType(Logarithm, log, true) || log.childCount() != 2) {
+        return false;
+    }
+    MExpression rhs(0);
+    if (!copy.isolate(log, rhs)) {
+        return false;
+    }
+    rhs.simplify(600);
+    if (!hasNoVariable(rhs)) {
+        return false;
+    }
+    return solveSubEquation(*log.child(1), *log.child(0) ^ rhs, out, true);
+}
+
+bool MExpression::mergeLogarithms()
+{
+    bool changed = false;
+    if (m_nodeType == Product) {
+        for (int i = 0; i < childCount(); ++i) {
+            if (child(i)->m_nodeType != Logarithm || child(i)->childCount() != 2) {
+                continue;
+            }
+            MExpression log(*child(i));
+            MExpression rest(*this);
+            rest.childArray().deleteAt(i);
+            rest.collapseZivodiChild();
+            MExpression argument = *log.child(1) ^ rest;
+            MExpression merged = makeLog(*log.child(0), argument);
+            merged.markUnsimplified();
+            *this = std::move(merged);
+            return true;
+        }
+        return false;
+    }
+    if (m_nodeType != Sum) {
+        return false;
+    }
+    for (int i = 0; i < childCount(); ++i) {
+        if (child(i)->m_nodeType == Product && child(i)->mergeLogarithms()) {
+            changed = true;
+        }
+    }
+    for (int i = 0; i < childCount(); ++i) {
+        MExpression* log = child(i);
+        if (log->m_nodeType != Logarithm || log->childCount() != 2) {
+            continue;
+        }
+        for (int j = i + 1; j < childCount();) {
+            MExpression* other = child(j);
+            if (other->m_nodeType == Logarithm && other->childCount() == 2 &&
+                other->child(0)->isEquivalent(*log->child(0))) {
+                MExpression argument = *log->child(1) * *other->child(1);
+                *log->child(1) = std::move(argument);
+                log->markUnsimplified();
+                childArray().deleteAt(j);
+                changed = true;
+            } else {
+                ++j;
+            }
+        }
+    }
+    if (changed) {
+        collapseZivodiChild();
+        markUnsimplified();
+    }
+    return changed;
+}
+
+// ---- Trigonometric equations -----------------------------------------------------
+
+namespace {
+
+// The exact general solutions of f(u) = value, or no solution when the value
+// lies outside the function's range. False when the value has an angle but
+// not an exact one (sin u = 0.3).
+bool exactTrigSolutions(int code, const MExpression& value, bool degrees, char letter,
+                        MSolutionSet& out)
+{
+    double angle = 0.0;
+    if (!exactInverseTrigAngle(code, &angle, value, nullptr)) {
+        bool invalid = false;
+        if (!inverseTrigDegrees(code, &angle, value, &invalid) && !invalid) {
+            out.clear();
+            return true;
+        }
+        return false;
+    }
+    bool invalid = false;
+    return trigEquationSolutionSet(code, value, &out, degrees, 0, letter, &invalid);
+}
+
+} // namespace
+
+bool MExpression::solveTrigEquation(MSolutionSet& out, bool degrees) const
+{
+    MExpression copy(*this);
+    copy.combineLikeFactors(nullptr);
+    static const int kOrder[] = {Sine, Cosine, Tangent, Cosecant, Secant, Cotangent};
+    MExpression node;
+    bool found = false;
+    for (int type : kOrder) {
+        if (copy.findNodeOrPowerOfType(type, node)) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        return false;
+    }
+    int exponent = 1;
+    MExpression function = node;
+    if (node.m_nodeType == Power) {
+        if (node.childCount() != 2 || !node.child(1)->getInteger(exponent) ||
+            (exponent != 2 && exponent != 3)) {
+            return false;
+        }
+        function = *node.child(0);
+    }
+    if (function.childCount() != 1) {
+        return false;
+    }
+    MExpression rhs(0);
+    if (!copy.isolate(node, rhs)) {
+        return false;
+    }
+    rhs.simplify(600);
+    if (exponent == 3) {
+        rhs = makeRoot(MExpression(3), rhs);
+        rhs.simplify(600);
+    } else if (exponent == 2) {
+        double v = 0.0;
+        if (rhs.evaluate(v) && v < 0.0 && !nearlyEqual(v, 0.0, 4)) {
+            out.clear();
+            return true;
+        }
+        rhs = makeSquareRoot(rhs);
+        rhs.simplify(600);
+    }
+    const char letter = copy.firstAbsentSymbol("nmabdhrck");
+    if (letter == 2) {
+        return false;
+    }
+    const int code = trigFunctionIndex(function.m_nodeType);
+    MSolutionSet values;
+    values.setShowMultiplicity(out.showsMultiplicity());
+    if (!exactTrigSolutions(code, rhs, degrees, letter, values)) {
+        return false;
+    }
+    if (exponent == 2) {
+        MSolutionSet negative;
+        MExpression minusRhs = -rhs;
+        minusRhs.simplify(600);
+        if (!exactTrigSolutions(code, minusRhs, degrees, letter, negative)) {
+            return false;
+        }
+        values.unite(negative);
+    }
+    const MExpression& argument = *function.child(0);
+    out.clear();
+    if (argument.isPlainVariable(false, false)) {
+        out.unite(values);
+        return true;
+    }
+    if (argument.degree(true, true) != 1) {
+        return false;
+    }
+    const MExpression variable = argument.variableAsExpression();
+    for (int i = 0; i < values.getCount(); ++i) {
+        MExpression s;
+        values.getSolution(i, s);
+        MExpression value = s;
+        if (!argument.isolate(variable, value)) {
+            return false;
+        }
+        value.simplify(600);
+        value.simplify(603);
+        out.include(value, 1);
+    }
+    return true;
+}
+
+// ---- Asymptotes and holes ----------------------------------------------------------
+
+bool MExpression::findAsymptotesAndHoles(MSolutionSet& holes, MSolutionSet& verticalAsymptotes,
+                                         const MRange* interval) const
+{
+    double constant = 0.0;
+    if (evaluate(constant)) {
+        return true;
+    }
+    MExpression copy(*this);
+    copy.simplify(601);
+    MExpression numerator;
+    MExpression denominator;
+    copy.splitFraction(numerator, denominator);
+    MSolutionSet zeros;
+    if (denominator.variableCount(true, true) == 1) {
+        if (!denominator.solveEqualsZero(zeros, interval) ||
+            zeros.getKind() != MSolutionSet::Listed) {
+            return false;
+        }
+    }
+    MSolutionSet undefined;
+    undefinedPoints(undefined, interval);
+    if (undefined.getKind() != MSolutionSet::Listed) {
+        return false;
+    }
+    MSolutionSet numeratorZeros;
+    if ((zeros.getCount() > 0 || undefined.getCount() > 0) && !hasNoVariable(numerator)) {
+        if (!numerator.solveEqualsZero(numeratorZeros, interval)) {
+            numeratorZeros.clear();
+            for (const MSolutionSet* set : {&zeros, &undefined}) {
+                for (int i = 0; i < set->getCount(); ++i) {
+                    MExpression point;
+                    set->getSolution(i, point);
+                    MExpression at = numerator.substituted(point);
+                    at.simplify(600);
+                    if (at.isEquivalent(MExpression(0))) {
+                        numeratorZeros.include(point, 1);
+                    }
+                }
+            }
+        }
+        if (numeratorZeros.getKind() != MSolutionSet::Listed) {
+            return false;
+        }
+    }
+    zeros.sort();
+    undefined.sort();
+    numeratorZeros.sort();
+    // The factoring pass cancels common factors, so an undefined point that
+    // is no zero of the reduced denominator is removable, not an asymptote:
+    // (x^2 - 4)/(x - 2) has a hole at 2.
+    verticalAsymptotes = zeros.minus(numeratorZeros);
+    holes = undefined.minus(verticalAsymptotes);
+    verticalAsymptotes.setEmptyText("None");
+    holes.setEmptyText("None");
+    return true;
+}
+
+// ---- Numeric roots ---------------------------------------------------------------------
+
+bool newtonRoot(const MExpression& f, const MExpression& derivative, double& x, double tolerance,
+                int iterations)
+{
+    constexpr int kMaxSteps = 100;
+    for (int step = 1; step <= kMaxSteps; ++step) {
+        double fx = 0.0;
+        double dx = 0.0;
+        if (!evaluateWithOnlyVariable(f, x, fx) || !evaluateWithOnlyVariable(derivative, x, dx)) {
+            return false;
+        }
+        if (nearlyEqual(dx, 0.0, 4)) {
+            return false;
+        }
+        const double move = fx / dx;
+        if (!std::isfinite(move) || std::fabs(move) >= 5.0) {
+            return false;
+        }
+        x -= move;
+        if (iterations > 0 ? step >= iterations : std::fabs(move) <= tolerance) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MExpression::numericRoots(MSolutionSet& out, double from, double to, double roundStep,
+                               double step, double nearZero) const
+{
+    // A step that is not positive (or NaN) would never reach the end.
+    if (!(step > 0.0) || !std::isfinite(from) || !std::isfinite(to)) {
+        return false;
+    }
+    const double span = (to - from) / step;
+    if (!(span <= static_cast<double>(kMaxNumericRootSamples))) {
+        return false;
+    }
+    MExpression derivative(*this);
+    char symbol = 0;
+    if (!evaluationSymbol(*this, symbol)) {
+        return false;
+    }
+    if (symbol != 0) {
+        if (!derivative.differentiate(symbol, 0)) {
+            return false;
+        }
+    } else {
+        derivative = MExpression(0);
+    }
+    derivative.setDisplayCodeEverywhere(m_angleUnit);
+    out.clear();
+    const long long samples = span < 0.0 ? -1 : static_cast<long long>(std::floor(span + 1e-9));
+    for (long long i = 0; i <= samples; ++i) {
+        const double x = from + static_cast<double>(i) * step;
+        double fx = 0.0;
+        if (!evaluateWithOnlyVariable(*this, x, fx) || std::fabs(fx) > nearZero) {
+            continue;
+        }
+        double root = x;
+        if (!newtonRoot(*this, derivative, root, 1e-8, 0)) {
+            continue;
+        }
+        if (roundStep > 0.0) {
+            root = roundToMultiple(root, roundStep);
+        }
+        out.include(MExpression(root), 1);
+    }
+    return true;
+}
+
+// ---- Zeros and undefined points ------------------------------------------------------
+
+bool MExpression::solveEqualsZero(MSolutionSet& out, const MRange* interval) const
+{
+    MEquation equation(*this, MExpression(0));
+    return equation.solve(out, interval, true);
+}
+
+MSolutionSet& MExpression::undefinedPoints(MSolutionSet& out, const MRange* interval) const
+{
+    out = MSolutionSet();
+    if (m_nodeType == TermNode || !isLegal()) {
+        return out;
+    }
+    for (int i = 0; i < childCount(); ++i) {
+        MSolutionSet part;
+        child(i)->undefinedPoints(part, interval);
+        out.unite(part);
+    }
+    // The zeros below are solved without removing the children's own
+    // undefined points: out holds those already, so the union is the same,
+    // and each level of nested denominators is visited once instead of twice
+    // (which doubled the work per level).
+    if (m_nodeType == Quotient && childCount() == 2) {
+        MSolutionSet zeros;
+        MEquation equation(*child(1), MExpression(0));
+        if (equation.solve(zeros, interval, false)) {
+            out.unite(zeros);
+        }
+    } else if (m_nodeType == Power && childCount() == 2) {
+        MSolutionSet baseZeros;
+        MSolutionSet exponentZeros;
+        const bool baseSolved =
+            MEquation(*child(0), MExpression(0)).solve(baseZeros, interval, false);
+        const bool exponentSolved =
+            MEquation(*child(1), MExpression(0)).solve(exponentZeros, interval, false);
+        if (baseSolved && exponentSolved) {
+            out.unite(intersectSolutionSets(baseZeros, exponentZeros));
+        }
+    }
+    return out;
+}

@@ -1,0 +1,112 @@
+// How fast is the equation solver? BM_SolveFamily/<family> solves a fixed,
+// seeded set of equations of one family (linear, quadratic, cubic, radical,
+// exponential, logarithmic, absolute value, rational, trigonometric on an
+// interval) once per iteration, timing every equation on its own. The
+// counters give the median and the slowest equation (in microseconds, the
+// best of the iterations), and the label names the slowest input.
+
+#include "Common/MEquation.h"
+#include "Common/MExpression.h"
+#include "Common/MRange.h"
+#include "Common/MSolutionSet.h"
+#include "util/core/Random.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kFamilyNames[] = {"linear",    "quadratic", "cubic",    "radical", "exponential",
+                                    "logarithm", "absolute",  "rational", "trig"};
+constexpr int kFamilies = 9;
+
+std::string format(const char* pattern, int a = 0, int b = 0, int c = 0, int d = 0)
+{
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, pattern, a, b, c, d);
+    return buffer;
+}
+
+std::string randomEquation(int family)
+{
+    switch (family) {
+    case 0:
+        return format("%d x + %d = %d x + %d", randomInt(1, 9), randomInt(-20, 20),
+                      randomInt(-9, -1), randomInt(-20, 20));
+    case 1: {
+        const int r1 = randomInt(-9, 9);
+        const int r2 = randomInt(-9, 9);
+        const int k = randomInt(1, 4);
+        return format("%d x^2 + %d x + %d = 0", k, -k * (r1 + r2), k * r1 * r2);
+    }
+    case 2: {
+        const int r1 = randomInt(-6, 6);
+        const int r2 = randomInt(-6, 6);
+        const int r3 = randomInt(-6, 6);
+        return format("x^3 + %d x^2 + %d x + %d = 0", -(r1 + r2 + r3), r1 * r2 + r1 * r3 + r2 * r3,
+                      -r1 * r2 * r3);
+    }
+    case 3:
+        return format("root(2, x + %d) = x + %d", randomInt(-5, 12), randomInt(-6, 6));
+    case 4: {
+        const int base = randomInt(2, 5);
+        return format("%d^(x + %d) = %d", base, randomInt(-4, 4),
+                      static_cast<int>(std::pow(base, randomInt(0, 4))));
+    }
+    case 5:
+        return format("log(2, x + %d) + log(2, x + %d) = %d", randomInt(0, 4), randomInt(0, 4),
+                      randomInt(1, 5));
+    case 6:
+        return format("abs(%d x + %d) = %d", randomInt(1, 5), randomInt(-10, 10), randomInt(0, 12));
+    case 7:
+        return format("%d/(x + %d) = %d", randomInt(1, 9), randomInt(-9, 9), randomInt(1, 5));
+    default: {
+        static const char* const trig[] = {"2 sin(x) = 1",      "cos(x) = 0",
+                                           "tan(x) + 1 = 0",    "4 sin(x)^2 = 3",
+                                           "2 cos(2x) + 1 = 0", "(sin(x) - 1)(2 cos(x) - 1) = 0"};
+        return trig[randomInt(0, 5)];
+    }
+    }
+}
+
+void BM_SolveFamily(benchmark::State& state)
+{
+    const int family = static_cast<int>(state.range(0));
+    runtimeSrand(static_cast<unsigned>(4242 + family));
+    std::vector<std::string> texts;
+    std::vector<MEquation> equations;
+    for (int i = 0; i < 40; ++i) {
+        texts.push_back(randomEquation(family));
+        equations.emplace_back(texts.back().c_str());
+    }
+    const MRange interval(0, 1, 360, 0);
+    const MRange* range = family == 8 ? &interval : nullptr;
+    std::vector<double> best(equations.size(), 1e300);
+    for (auto _ : state) {
+        for (size_t i = 0; i < equations.size(); ++i) {
+            MSolutionSet out;
+            const auto start = std::chrono::steady_clock::now();
+            const bool solved = equations[i].solve(out, range, true);
+            const auto end = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(solved);
+            best[i] =
+                std::min(best[i], std::chrono::duration<double, std::micro>(end - start).count());
+        }
+    }
+    std::vector<double> sorted = best;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t slowest =
+        static_cast<size_t>(std::max_element(best.begin(), best.end()) - best.begin());
+    state.counters["median_us"] = sorted[sorted.size() / 2];
+    state.counters["slowest_us"] = best[slowest];
+    state.SetLabel(std::string(kFamilyNames[family]) + ", slowest: " + texts[slowest]);
+}
+BENCHMARK(BM_SolveFamily)->DenseRange(0, kFamilies - 1)->Unit(benchmark::kMillisecond);
+
+} // namespace

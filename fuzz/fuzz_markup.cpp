@@ -1,0 +1,37 @@
+// Reads arbitrary bytes as a question text in the bracketed markup, then uses
+// the list as the program would: wraps it, writes it back as markup, reads
+// that again, and takes its plain and MathJax texts.
+
+#include "Common/MMathList.h"
+#include "object/MLogFile.h"
+
+#include <QGuiApplication>
+
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* app = [] {
+        applicationLog().setMinimumLevel(4);
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)app;
+
+    // The text stops at the first NUL, as a C string does.
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    MMathList list;
+    list.setMarkup(text.c_str(), 4000, nullptr);
+    const CString written = list.toMarkup();
+    list.plainText();
+    list.mathJaxText(2);
+    list.fingerprint();
+    MMathList again;
+    again.setMarkup(written, 4000, nullptr);
+    again.measure();
+    return 0;
+}

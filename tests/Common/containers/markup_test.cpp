@@ -1,0 +1,149 @@
+#include "container_support.h"
+
+#include "Common/MExpression.h"
+#include "Common/MFancyText.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> corpus()
+{
+    std::vector<std::string> texts;
+    QFile file(MT_TEST_DATA "/markup_corpus.txt");
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return texts;
+    }
+    while (!file.atEnd()) {
+        QString line = QString::fromUtf8(file.readLine());
+        while (line.endsWith('\n') || line.endsWith('\r')) {
+            line.chop(1);
+        }
+        if (line.isEmpty() || line.startsWith('#')) {
+            continue;
+        }
+        line.replace("\\n", "\n");
+        texts.push_back(line.toStdString());
+    }
+    return texts;
+}
+
+MMathList parsed(const char* text)
+{
+    MMathList list;
+    list.parseMarkup(text);
+    return list;
+}
+
+TEST(MarkupTest, TextAndTagsBecomeItems)
+{
+    struct Case
+    {
+        const char* markup;
+        std::vector<int> kinds;
+        std::vector<const char*> plain; // "" skips the check
+    };
+    const Case cases[] = {
+        {"no brackets here", {MMathObject::TextKind}, {"no brackets here"}},
+        {"\\[x]", {MMathObject::TextKind}, {"[x]"}},
+        {"a ] b", {MMathObject::TextKind}, {"a ] b"}},
+        {"[x+1][x-1]", {MMathObject::ExpressionKind, MMathObject::ExpressionKind}, {"", ""}},
+        {"Find [2x] now",
+         {MMathObject::TextKind, MMathObject::ExpressionKind, MMathObject::TextKind},
+         {"Find ", "", " now"}},
+        {"open [x + ", {MMathObject::TextKind, MMathObject::ExpressionKind}, {"open ", ""}},
+        {"[[1, 2], [3, 4]] end", {-1, MMathObject::TextKind}, {"", " end"}},
+        {"[$$$]", {MMathObject::FancyTextKind}, {"[$$$]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup);
+        const MMathList list = parsed(c.markup);
+        ASSERT_EQ(list.getCount(), int(c.kinds.size()));
+        for (int i = 0; i < list.getCount(); ++i) {
+            if (c.kinds[i] >= 0) {
+                EXPECT_EQ(list.getAt(i)->kind(), c.kinds[i]) << i;
+            }
+            if (*c.plain[i]) {
+                EXPECT_EQ(str(list.getAt(i)->plainText()), c.plain[i]) << i;
+            }
+        }
+    }
+    // A tag that reads as nothing is shown as typed, highlighted.
+    const MMathList bad = parsed("[$$$]");
+    ASSERT_NE(bad.getAt(0)->fancyText(), nullptr);
+    EXPECT_TRUE(bad.getAt(0)->fancyText()->isHighlightStyle());
+}
+
+TEST(MarkupTest, TagHelpers)
+{
+    EXPECT_EQ(str(trimTag("  [  Line AB ]  ")), "[Line AB]");
+    EXPECT_EQ(str(trimTag("[line ]")), "[line]");
+    EXPECT_EQ(str(trimTag("[]")), "[]");
+    CString tag = " [ m arc ABC ] ";
+    stripTagBrackets(tag);
+    EXPECT_EQ(str(tag), "m arc ABC");
+    CString bare = "no brackets";
+    stripTagBrackets(bare);
+    EXPECT_EQ(str(bare), "no brackets");
+}
+
+TEST(MarkupTest, SetMarkupWrapsAndBreaksAtLineFeeds)
+{
+    MMathList list;
+    list.setMarkup("first line\r\nsecond [x^2] line", 100000, nullptr);
+    ASSERT_EQ(list.lineCount(), 2);
+    EXPECT_EQ(str(list.line(0)->plainText()), "first line");
+    EXPECT_EQ(list.line(1)->getCount(), 3);
+    list.setMarkup("", 100000, nullptr);
+    EXPECT_EQ(list.getCount(), 0);
+}
+
+TEST(MarkupTest, CorpusRoundTrips)
+{
+    const std::vector<std::string> texts = corpus();
+    ASSERT_GE(texts.size(), 20u);
+    for (int width : {3000, 100000}) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text);
+            MMathList first;
+            first.setMarkup(text.c_str(), width, nullptr);
+            const CString written = first.toMarkup();
+            MMathList second;
+            second.setMarkup(written, width, nullptr);
+            EXPECT_TRUE(first == second) << str(written);
+            EXPECT_EQ(str(second.toMarkup()), str(written));
+        }
+    }
+}
+
+TEST(MarkupTest, MalformedMarkupNeverFails)
+{
+    // Every prefix of every corpus text reads without a crash and without
+    // losing text: whatever is read writes back as markup.
+    for (const std::string& text : corpus()) {
+        for (size_t n = 0; n <= text.size(); ++n) {
+            const std::string prefix = text.substr(0, n);
+            MMathList list;
+            list.parseMarkup(prefix.c_str());
+            list.toMarkup();
+        }
+    }
+    // Deep nesting, unbalanced both ways, unknown tags.
+    const std::string deep = std::string(10240, '[') + "x" + std::string(10240, ']');
+    const std::string open(10240, '[');
+    const std::string close(10240, ']');
+    for (const std::string& text : {deep, open, close, std::string("[frobnicate the widget]"),
+                                    std::string("]][[x]"), std::string("\\[[\\]")}) {
+        MMathList list;
+        list.setMarkup(text.c_str(), 5000, nullptr);
+        EXPECT_GE(list.getCount(), 1);
+    }
+    EXPECT_EQ(str(parsed(close.c_str()).plainText()), close) << "stray closers are text";
+}
+
+} // namespace

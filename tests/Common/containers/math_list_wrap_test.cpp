@@ -1,0 +1,237 @@
+#include "container_support.h"
+
+#include "Common/MExpression.h"
+#include "Common/MFancyText.h"
+#include "Common/MVerticalList.h"
+#include "Common/printable_ink_check.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegExp>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+int widthOf(const MMathObject& item)
+{
+    return MMathList::measure(item, nullptr).width();
+}
+
+int widthOf(const char* text)
+{
+    return widthOf(MMathObject(text));
+}
+
+std::vector<std::string> wordsIn(const CString& text)
+{
+    std::vector<std::string> words;
+    for (const QString& w : text.toQString().split(QRegExp("[ \n]"), Qt::SkipEmptyParts)) {
+        words.push_back(w.toStdString());
+    }
+    return words;
+}
+
+// The words of every piece of every line, in order.
+std::vector<std::string> wordsOf(MMathList& list)
+{
+    std::vector<std::string> words;
+    for (const MMathList* line : linesOf(list)) {
+        for (int i = 0; i < line->getCount(); ++i) {
+            for (const std::string& w : wordsIn(line->getAt(i)->plainText())) {
+                words.push_back(w);
+            }
+        }
+    }
+    return words;
+}
+
+TEST(MathListWrapTest, EdgeCasesOfLineBreaking)
+{
+    // Three words, a width that holds the first two only.
+    MMathList three(textItem("alpha beta gamma"));
+    three.wrapToWidth(widthOf("alpha beta") + 10, nullptr);
+    ASSERT_EQ(three.lineCount(), 2);
+    EXPECT_EQ(str(three.line(0)->plainText()), "alpha beta");
+    EXPECT_EQ(str(three.line(1)->plainText()), "gamma") << "the blank at the break is dropped";
+
+    MMathList trailing(textItem("short\n"));
+    trailing.wrapToWidth(10000, nullptr);
+    EXPECT_EQ(trailing.lineCount(), 1) << "a trailing line feed adds no line";
+    EXPECT_EQ(str(trailing.plainText()), "short");
+
+    MMathList twoFeeds(textItem("top\n\nbottom"));
+    twoFeeds.wrapToWidth(10000, nullptr);
+    ASSERT_EQ(twoFeeds.lineCount(), 3);
+    EXPECT_EQ(str(twoFeeds.line(1)->plainText()), " ") << "an empty line holds one blank";
+    EXPECT_EQ(str(twoFeeds.line(2)->plainText()), "bottom");
+
+    MMathList wide(textItem("a extraordinarily b"));
+    wide.wrapToWidth(widthOf("extraordinar"), nullptr);
+    ASSERT_EQ(wide.lineCount(), 3);
+    EXPECT_EQ(str(wide.line(1)->plainText()), "extraordinarily")
+        << "a word wider than the width stands alone";
+
+    MMathList empty;
+    empty.wrapToWidth(100, nullptr);
+    EXPECT_EQ(empty.getCount(), 0);
+
+    MMathList fits;
+    fits.add(textItem("one "));
+    fits.add(MMathObject(MExpression("x+1"), 1));
+    fits.wrapToWidth(100000, nullptr);
+    EXPECT_EQ(fits.lineCount(), 1);
+    EXPECT_EQ(fits.getCount(), 2) << "a list that fits keeps its items";
+}
+
+// A question text of mixed pieces: plain words, a red answer, a bold word,
+// styled text and math, with line feeds.
+MMathList mixedList()
+{
+    MMathList list;
+    list.add(textItem("Find the value of the expression below when "));
+    list.add(MMathObject(MExpression("x-3"), 1));
+    list.add(textItem(" and give the answer "));
+    list.add(textItem("seventeen twenty", 255));
+    list.add(textItem(" in words.\nThen check "));
+    list.add(textItem("carefully", 0, 700));
+    list.add(MMathObject(MFancyText(" styled tail words", 2, 14, "Arial", 0x00AA00)));
+    list.add(MMathObject(MExpression("(x^2+1)/(x-1)"), 1));
+    return list;
+}
+
+TEST(MathListWrapTest, LinesFitOrderAndAttributesSurviveAtSeveralWidths)
+{
+    const MMathList original = mixedList();
+    MMathList unwrapped = original;
+    const std::vector<std::string> allWords = wordsOf(unwrapped);
+    // Which colour and weight each word of a text item had.
+    std::map<std::string, std::pair<int, int>> style;
+    for (int i = 0; i < original.getCount(); ++i) {
+        const MMathObject* item = original.getAt(i);
+        if (!item->text()) {
+            continue;
+        }
+        for (const std::string& w : wordsIn(item->plainText())) {
+            style[w] = {item->textColor(), item->fontWeight()};
+        }
+    }
+
+    for (int width : {1200, 2000, 3000, 5000, 9000}) {
+        SCOPED_TRACE(width);
+        MMathList list = original;
+        list.wrapToWidth(width, nullptr);
+        EXPECT_EQ(wordsOf(list), allWords) << "pieces keep their order";
+        for (const MMathList* line : linesOf(list)) {
+            int sum = 0;
+            for (int i = 0; i < line->getCount(); ++i) {
+                const MMathObject* piece = line->getAt(i);
+                sum += widthOf(*piece);
+                if (piece->text()) {
+                    for (const std::string& w : wordsIn(piece->plainText())) {
+                        ASSERT_TRUE(style.count(w)) << w;
+                        EXPECT_EQ(piece->textColor(), style[w].first) << w;
+                        EXPECT_EQ(piece->fontWeight(), style[w].second) << w;
+                    }
+                }
+                if (const MFancyText* fancy = piece->fancyText()) {
+                    EXPECT_EQ(fancy->colour(), 0x00AA00);
+                    EXPECT_EQ(fancy->family(), CString("Arial"));
+                }
+            }
+            EXPECT_EQ(line->measure().width(), sum);
+            if (line->getCount() > 1) {
+                EXPECT_LE(sum, width) << "a line of several pieces fits the width";
+            }
+        }
+        expectDrawingMatchesExtent(list, "wrapped list");
+    }
+}
+
+TEST(MathListWrapTest, SplitAtWidthTable)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        const char* widthText; // the width is this text's width + 5
+        bool force;
+        bool ok;
+        const char* first;
+        const char* rest; // nullptr: none
+    };
+    const Case cases[] = {
+        {"fits whole", "one two", "one two three", false, true, "one two", nullptr},
+        {"breaks after two words", "one two three", "one two", false, true, "one two", "three"},
+        {"first word too wide", "enormously wide", "enor", false, false, nullptr, nullptr},
+        {"forced break after it", "enormously wide", "enor", true, true, "enormously", "wide"},
+        {"forced on one word", "enormously", "enor", true, true, "enormously", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MMathObject item(c.text);
+        item.setTextColor(255);
+        MMathObject* first = nullptr;
+        MMathObject* rest = nullptr;
+        const bool ok = item.splitAtWidth(widthOf(c.widthText) + 5, first, rest, c.force);
+        std::unique_ptr<MMathObject> ownFirst(first);
+        std::unique_ptr<MMathObject> ownRest(rest);
+        EXPECT_EQ(ok, c.ok);
+        if (!c.first) {
+            EXPECT_EQ(first, nullptr);
+            EXPECT_EQ(rest, nullptr);
+            continue;
+        }
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(str(first->plainText()), c.first);
+        EXPECT_EQ(first->textColor(), 255);
+        if (c.rest) {
+            ASSERT_NE(rest, nullptr);
+            EXPECT_EQ(str(rest->plainText()), c.rest);
+            EXPECT_EQ(rest->textColor(), 255);
+        } else {
+            EXPECT_EQ(rest, nullptr);
+        }
+    }
+
+    MMathObject math(MExpression("x^2+2x+1"), 1);
+    MMathObject* first = nullptr;
+    MMathObject* rest = nullptr;
+    EXPECT_FALSE(math.splitAtWidth(10, first, rest, true)) << "math is never split";
+    EXPECT_EQ(first, nullptr);
+
+    MMathObject styled(MFancyText("bold words here", 1, 12, "Times New Roman", 0x0000FF));
+    ASSERT_TRUE(styled.splitAtWidth(
+        widthOf(MMathObject(MFancyText("bold words", 1, 12, "Times New Roman", 0))) + 5, first,
+        rest, false));
+    std::unique_ptr<MMathObject> f(first);
+    std::unique_ptr<MMathObject> r(rest);
+    ASSERT_TRUE(first->fancyText() && rest && rest->fancyText());
+    EXPECT_EQ(str(first->fancyText()->text()), "bold words");
+    EXPECT_EQ(first->fancyText()->colour(), 0x0000FF);
+    EXPECT_EQ(first->fancyText()->style(), 1);
+}
+
+TEST(MathListWrapTest, SplitAtNewlinesKeepsPiecesAndAttributes)
+{
+    MMathObject text("a\n\nb");
+    text.setTextColor(255);
+    text.setFontWeight(700);
+    MMathList out;
+    text.splitAtNewlines(out);
+    ASSERT_EQ(out.getCount(), 4);
+    const char* expected[] = {"a", "\n", "\n", "b"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(str(out.getAt(i)->plainText()), expected[i]);
+        EXPECT_EQ(out.getAt(i)->textColor(), 255);
+        EXPECT_EQ(out.getAt(i)->fontWeight(), 700);
+    }
+    MMathList whole;
+    MMathObject(MExpression("x+1"), 1).splitAtNewlines(whole);
+    ASSERT_EQ(whole.getCount(), 1);
+    EXPECT_NE(whole.getAt(0)->expression(), nullptr);
+}
+
+} // namespace
