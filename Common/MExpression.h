@@ -1449,6 +1449,9 @@ MExpression sumOfThree(const MExpression& a, const MExpression& b, const MExpres
 // --- driver (simplification) ---
 // Post-order over the tree: MExpression::quotientExponentToRoot on each node.
 void quotientExponentsToRoots(MExpression& tree);
+// A term of the tree whose coefficient is undefined (an exact result that
+// left the 32-bit range on the way).
+bool hasUndefinedCoefficient(const MExpression& tree);
 // The like terms common to f and g (after mode 603), each with the smaller
 // numeric coefficient, summed into out; false, out untouched, when none.
 bool commonTerms(MExpression f, MExpression g, MExpression* out);

@@ -7,8 +7,10 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -710,9 +712,44 @@ int digitCount(qint32 n)
 
 CString MNumber::decimalText() const
 {
+    // Twelve significant digits, always written out in place: an exponent
+    // form such as 1e+20 would read back with e as Euler's number, and has
+    // no place on a worksheet.
+    const double v = std::fabs(toDouble());
     CString text;
-    text.Format("%.12g", std::fabs(toDouble()));
-    return text;
+    if (!std::isfinite(v)) {
+        text.Format("%.12g", v);
+        return text;
+    }
+    char scientific[32];
+    std::snprintf(scientific, sizeof scientific, "%.11e", v);
+    // d.ddddddddddde[+-]x: the twelve digits and the decimal exponent.
+    std::string digits;
+    const char* p = scientific;
+    for (; *p && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            digits += *p;
+        }
+    }
+    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    if (digits == "0") {
+        return CString("0");
+    }
+    std::string out;
+    if (exponent < 0) {
+        out = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    } else {
+        const size_t whole = static_cast<size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
+            out = digits + std::string(whole - digits.size(), '0');
+        } else {
+            out = digits.substr(0, whole) + "." + digits.substr(whole);
+        }
+    }
+    return CString(out.c_str());
 }
 
 CString MNumber::formatText(int format, bool omitSign, bool omitUnitCoefficient) const

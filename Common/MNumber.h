@@ -119,7 +119,9 @@ public:
     // Whether the index-th root can be written more simply; only an integer can answer false.
     bool rootSimplifies(int index) const;
 
-    // "%.12g" of the absolute decimal value (callers add the sign).
+    // The absolute decimal value with twelve significant digits, written out
+    // without an exponent, no trailing zeros after the point and no trailing
+    // point (callers add the sign).
     CString decimalText() const;
     // Format 0 LaTeX, any other AsciiMath. Undefined gives "". omitSign drops the minus sign,
     // omitUnitCoefficient the digit of an integer 1 or -1.

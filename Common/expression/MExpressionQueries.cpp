@@ -12,6 +12,7 @@
 #include "Common/MVariableFactor.h"
 #include "Common/MVariableList.h"
 #include "Common/MVectorVar.h"
+#include "Common/expression/MSimplifyMemo.h"
 #include "util/core/NumericHelpers.h"
 
 #include <cmath>
@@ -345,6 +346,9 @@ bool MExpression::isEquivalent(const MExpression& other) const
             DepthGuard() { ++t_equivalenceSimplifyDepth; }
             ~DepthGuard() { --t_equivalenceSimplifyDepth; }
         } guard;
+        // Passes at this depth compare without simplifying, so they keep
+        // their results apart from the surrounding passes'.
+        const MSimplifyMemoScope memoScope;
         MExpression a(*this);
         MExpression b(other);
         if (a.m_state != Simplified) {

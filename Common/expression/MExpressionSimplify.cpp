@@ -5,6 +5,7 @@
 
 #include "Common/MExpression.h"
 #include "Common/MSimplifyOptions.h"
+#include "Common/expression/MSimplifyMemo.h"
 
 namespace {
 
@@ -69,6 +70,9 @@ int MExpression::simplify(int mode, MSimplifyOptions* options)
     default:
         break;
     }
+    // The passes below remember what they computed for the length of this
+    // call only.
+    const MSimplifyMemoScope memoScope;
     if (mode != 605) {
         fractionCoefficientsToQuotients();
     }

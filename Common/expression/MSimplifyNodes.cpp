@@ -10,6 +10,7 @@
 #include "Common/MSimplifyOptions.h"
 #include "Common/MTerm.h"
 #include "Common/MVariableFactor.h"
+#include "Common/expression/MSimplifyMemo.h"
 
 namespace {
 
@@ -27,13 +28,16 @@ public:
     NodeBudget(MSimplifyOptions* options) : m_options(options)
     {
         ++t_passDepth;
+        MSimplifyMemoEntry::noteDepth(t_passDepth);
         if (t_passDepth > kMaxPassDepth) {
             m_spent = true;
+            MSimplifyMemoEntry::noteDepthSpent();
             return;
         }
         if (m_options && m_options->depthBudget >= 0) {
             if (m_options->depthBudget == 0) {
                 m_spent = true;
+                MSimplifyMemoEntry::noteDepthSpent();
                 return;
             }
             --m_options->depthBudget;
@@ -192,6 +196,10 @@ void MExpression::markClosingStepNodes(int state)
 void MExpression::simplifyStandardNode(MSimplifyOptions* options)
 {
     if (m_state == Simplified) {
+        return;
+    }
+    const MSimplifyMemoEntry memo(*this, options, true, t_passDepth, kMaxPassDepth);
+    if (memo.hit()) {
         return;
     }
     NodeBudget budget(options);
@@ -478,6 +486,10 @@ bool MExpression::evaluateLimitBySubstitution(int mode, MSimplifyOptions* option
 void MExpression::simplifyFactoringNode(MSimplifyOptions* options)
 {
     if (m_state == FactoredDone) {
+        return;
+    }
+    const MSimplifyMemoEntry memo(*this, options, false, t_passDepth, kMaxPassDepth);
+    if (memo.hit()) {
         return;
     }
     NodeBudget budget(options);

@@ -246,6 +246,7 @@ void MExpression::expandPowerOfSum(MSimplifyOptions* options)
     const int k = sum->childCount();
     if (k < 1 || multisetCount(k, n, kMaxExpandedTerms) > kMaxExpandedTerms)
         return;
+    const MExpression start(*this);
 
     // powers[t][j - 1] is term t to the power j.
     std::vector<std::vector<MExpression>> powers(k);
@@ -293,6 +294,10 @@ void MExpression::expandPowerOfSum(MSimplifyOptions* options)
     expanded.markUnsimplified();
     becomeValue(*this, std::move(expanded));
     simplifyStandardNode(options);
+    // Coefficients that leave the exact range come back undefined: the power
+    // then stays a power rather than a sum with a wrong value.
+    if (hasUndefinedCoefficient(*this) && !hasUndefinedCoefficient(start))
+        *this = start;
 }
 
 bool MExpression::powerToRepeatedProduct(int code, MSimplifyOptions* options)

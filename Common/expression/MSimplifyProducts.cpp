@@ -468,6 +468,11 @@ void MExpression::distributeOverSum(int code, MSimplifyOptions* options, bool si
     markUnsimplified();
     if (code == kStandardCode)
         simplifyStandardNode(options);
+    // Coefficients of the multiplied-out form that do not fit the exact
+    // numbers come back undefined; the product then stays as it came rather
+    // than turning into a sum with a wrong value.
+    if (simplifyRest && hasUndefinedCoefficient(*this) && !hasUndefinedCoefficient(start))
+        *this = start;
 }
 
 void MExpression::mergeRootFactors(int code, MSimplifyOptions* options)
@@ -620,4 +625,17 @@ bool MExpression::normalizeSignFactors()
     if (changed)
         markUnsimplified();
     return changed;
+}
+
+bool hasUndefinedCoefficient(const MExpression& tree)
+{
+    if (tree.nodeType() == MExpression::TermNode) {
+        return tree.term().coefficient().isUndefined();
+    }
+    for (int i = 0; i < tree.childCount(); ++i) {
+        if (hasUndefinedCoefficient(*tree.child(i))) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,4 +1,7 @@
+#include "Common/MExpression.h"
 #include "Common/MNumber.h"
+#include "Common/MTerm.h"
+#include "Common/MVariableFactor.h"
 #include "Common/NumberFactorPair.h"
 #include "util/core/MathFonts.h"
 
@@ -388,7 +391,7 @@ TEST(NumberText, FormsByKind)
         {MNumber(2.5), "2.5", "2.5", "2.5"},
         {MNumber(-0.125), "-0.125", "-0.125", "-0.125"},
         {MNumber(1.0 / 3), "0.333333333333", "0.333333333333", "0.333333333333"},
-        {MNumber(1e20), "1e+20", "1e+20", "1e+20"},
+        {MNumber(1e20), "100000000000000000000", "100000000000000000000", "100000000000000000000"},
         {imaginary(2), "2i", "2i", "2i"},
         {imaginary(1), "i", "i", "i"},
         {imaginary(-1), "-i", "-i", "-i"},
@@ -400,6 +403,49 @@ TEST(NumberText, FormsByKind)
         EXPECT_EQ(CString(c.number.markupText(1)), c.ascii) << c.plain;
         EXPECT_EQ(CString(c.number.plainText()), c.plain) << c.plain;
     }
+}
+
+// Large and small decimals are written out with twelve significant digits and
+// never in exponent form: the parser reads "e" as Euler's number, so "1e+20"
+// would come back as a different value.
+TEST(NumberText, DecimalsNeverUseExponentForm)
+{
+    struct Case
+    {
+        double value;
+        const char* text;
+        int places;
+    };
+    const std::vector<Case> cases = {
+        {1e20, "100000000000000000000", 0},
+        {-3.5e15, "-3500000000000000", 0},
+        {123456789012345.0, "123456789012000", 0},
+        {1e12, "1000000000000", 0},
+        {999999999999.7, "1000000000000", 0},
+        {123456.5, "123456.5", 1},
+        {1.5e-7, "0.00000015", 8},
+        {-2.5e-5, "-0.000025", 6},
+        {0.0001, "0.0001", 4},
+        {1.23456789012345e-9, "0.00000000123456789012", 20},
+        {0.333333333333333, "0.333333333333", 12},
+    };
+    for (const Case& c : cases) {
+        const MNumber n(c.value);
+        ASSERT_TRUE(n.isDecimal()) << c.text;
+        EXPECT_EQ(CString(n.plainText()), c.text);
+        EXPECT_EQ(CString(n.formatText(0)), c.text);
+        EXPECT_EQ(CString(n.markupText(1)), c.text);
+        EXPECT_EQ(n.decimalPlaces(), c.places) << c.text;
+        // Read back through the parser, as a worksheet's editable text is.
+        double back = 0.0;
+        ASSERT_TRUE(MExpression(c.text).evaluate(back)) << c.text;
+        EXPECT_NEAR(back, c.value, std::fabs(c.value) * 1e-11) << c.text;
+    }
+    // A decimal coefficient in a term's editable text.
+    const MExpression term(MTerm(MNumber(2.5e13), MVariableFactor('x', 1)));
+    const CString editable = term.editableText(false);
+    EXPECT_EQ(editable.Find('e'), -1) << editable.constData();
+    EXPECT_NE(editable.Find("25000000000000"), -1) << editable.constData();
 }
 
 TEST(NumberText, SignAndUnitOptions)

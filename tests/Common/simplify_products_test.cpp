@@ -352,3 +352,29 @@ TEST(SimplifyTidy, AbsorbReportsChange)
 }
 
 } // namespace
+
+// Multiplied out, these have coefficients beyond the exact 32-bit range: the
+// standard form keeps what does not fit as a product or power instead of
+// writing undefined coefficients, and keeps the value.
+TEST(SimplifyProduct, MultiplyingOutNeverLeavesTheExactRange)
+{
+    const char* texts[] = {
+        "(x+1)*(x+3)*(x+5)*(x+7)*(x+9)*(x+11)*(x+13)*(x+15)*(x+17)*(x+19)*(x+21)",
+        "(x+100)*(x+200)*(x+300)*(x+400)",
+        "(x+1000)^4",
+    };
+    for (const char* text : texts) {
+        const MExpression original(text);
+        MExpression e(original);
+        e.simplify(600, nullptr);
+        ASSERT_TRUE(e.isLegal()) << text;
+        EXPECT_FALSE(hasUndefinedCoefficient(e)) << text << " -> " << e.plainText().constData();
+        for (double x : {-2.5, 0.5, 3.0}) {
+            double want = 0.0;
+            double got = 0.0;
+            ASSERT_TRUE(original.evaluate(want, 'x', x)) << text;
+            ASSERT_TRUE(e.evaluate(got, 'x', x)) << text;
+            EXPECT_NEAR(got, want, 1e-9 * std::fabs(want)) << text << " at " << x;
+        }
+    }
+}

@@ -1,0 +1,214 @@
+#include "Common/expression/MSimplifyMemo.h"
+
+#include "Common/MExpression.h"
+#include "Common/MSimplifyOptions.h"
+#include "Common/MTerm.h"
+#include "Common/MVariableFactor.h"
+#include "Common/MVariableList.h"
+
+#include <exception>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+struct Remembered
+{
+    MExpression result;
+    // How much deeper than the node the pass nested.
+    int headroom = 0;
+};
+
+using MemoTable = std::unordered_map<std::string, Remembered>;
+
+thread_local MemoTable* t_table = nullptr;
+thread_local int t_maxDepth = 0;
+thread_local int t_spentCount = 0;
+
+// The depth of the smallest subtree that is remembered.
+constexpr int kMinLevels = 3;
+
+bool isPlainNodeType(int type)
+{
+    switch (type) {
+    case MExpression::Sum:
+    case MExpression::Product:
+    case MExpression::Quotient:
+    case MExpression::Power:
+    case MExpression::TermNode:
+    case MExpression::AbsoluteValue:
+    case MExpression::Root:
+    case MExpression::Logarithm:
+    case MExpression::Sine:
+    case MExpression::Cosine:
+    case MExpression::Tangent:
+    case MExpression::Secant:
+    case MExpression::Cosecant:
+    case MExpression::Cotangent:
+    case MExpression::InverseSine:
+    case MExpression::InverseCosine:
+    case MExpression::InverseTangent:
+    case MExpression::InverseSecant:
+    case MExpression::InverseCosecant:
+    case MExpression::InverseCotangent:
+    case MExpression::GreatestInteger:
+    case MExpression::Factorial:
+    case MExpression::Permutations:
+    case MExpression::Combinations:
+        return true;
+    default:
+        return false;
+    }
+}
+
+template <typename T> void put(std::string& key, T value)
+{
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void putNumber(std::string& key, const MNumber& n)
+{
+    put(key, qint32(n.kind()));
+    put(key, n.isImaginary());
+    if (n.isDecimal()) {
+        put(key, n.toDouble());
+    } else if (n.isFraction()) {
+        put(key, n.numerator().intValue());
+        put(key, n.denominator().intValue());
+    } else if (n.isIntegerKind()) {
+        put(key, n.intValue());
+    }
+}
+
+// Writes everything of the subtree that a pass can read; false when the
+// subtree holds something that is not remembered.
+bool writeKey(std::string& key, const MExpression& e)
+{
+    if (!isPlainNodeType(e.nodeType())) {
+        return false;
+    }
+    const qint32 fields[] = {e.nodeType(),    e.state(),          e.quotientStyle(),
+                             e.productSign(), e.negativeParens(), e.imaginaryParens(),
+                             e.angleUnit(),   e.childCount()};
+    key.append(reinterpret_cast<const char*>(fields), sizeof fields);
+    if (e.nodeType() == MExpression::TermNode) {
+        const MTerm& term = e.term();
+        const MVariableList& variables = term.variables();
+        if (variables.hasSubscripts()) {
+            return false;
+        }
+        put(key, qint32(term.state()));
+        putNumber(key, term.coefficient());
+        put(key, variables.isNormalized());
+        put(key, variables.hasExponentOverflow());
+        put(key, qint32(variables.count()));
+        for (int i = 0; i < variables.count(); ++i) {
+            put(key, variables.at(i).symbol());
+            put(key, qint32(variables.at(i).exponent()));
+        }
+        return true;
+    }
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (!writeKey(key, *e.child(i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the subtree reaches `levels` below the node: only such nodes are
+// worth remembering, the rest are cheaper to pass again than to look up.
+bool isNested(const MExpression& e, int levels)
+{
+    if (levels == 0) {
+        return true;
+    }
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (isNested(*e.child(i), levels - 1)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool buildKey(const MExpression& node, const MSimplifyOptions* options, bool standard,
+              std::string& key)
+{
+    // Every step reads a missing record as the defaults, so both share
+    // their results.
+    static const MSimplifyOptions defaults;
+    const MSimplifyOptions& o = options ? *options : defaults;
+    const qint32 head[] = {standard ? 1 : 0,     o.exponentsToRoots,        o.powerOverProduct,
+                           o.powerOverMonomial,  o.expandPowersOfSums,      o.exponentMode,
+                           o.cancelByExponents,  o.rationalizeDenominators, o.absForEvenRoots,
+                           o.quadraticFactorFlag};
+    key.append(reinterpret_cast<const char*>(head), sizeof head);
+    return writeKey(key, node);
+}
+
+} // namespace
+
+MSimplifyMemoScope::MSimplifyMemoScope() : m_saved(t_table)
+{
+    t_table = new MemoTable;
+}
+
+MSimplifyMemoScope::~MSimplifyMemoScope()
+{
+    delete t_table;
+    t_table = static_cast<MemoTable*>(m_saved);
+}
+
+MSimplifyMemoEntry::MSimplifyMemoEntry(MExpression& node, const MSimplifyOptions* options,
+                                       bool standard, int passDepth, int maxPassDepth)
+    : m_node(node), m_entryDepth(passDepth)
+{
+    // A depth budget makes a pass depend on where it runs.
+    if (!t_table || (options && options->depthBudget >= 0) || !isNested(node, kMinLevels)) {
+        return;
+    }
+    if (!buildKey(node, options, standard, m_key)) {
+        return;
+    }
+    const auto found = t_table->find(m_key);
+    if (found != t_table->end() && passDepth + found->second.headroom <= maxPassDepth) {
+        node = found->second.result;
+        m_hit = true;
+        noteDepth(passDepth + found->second.headroom);
+        return;
+    }
+    m_active = true;
+    m_savedMaxDepth = t_maxDepth;
+    t_maxDepth = passDepth;
+    m_spentBefore = t_spentCount;
+    m_uncaught = std::uncaught_exceptions();
+}
+
+MSimplifyMemoEntry::~MSimplifyMemoEntry()
+{
+    if (!m_active) {
+        return;
+    }
+    const int headroom = t_maxDepth - m_entryDepth;
+    if (m_savedMaxDepth > t_maxDepth) {
+        t_maxDepth = m_savedMaxDepth;
+    }
+    if (t_spentCount != m_spentBefore || std::uncaught_exceptions() != m_uncaught || !t_table) {
+        return;
+    }
+    Remembered& slot = (*t_table)[m_key];
+    slot.result = m_node;
+    slot.headroom = headroom;
+}
+
+void MSimplifyMemoEntry::noteDepth(int passDepth)
+{
+    if (passDepth > t_maxDepth) {
+        t_maxDepth = passDepth;
+    }
+}
+
+void MSimplifyMemoEntry::noteDepthSpent()
+{
+    ++t_spentCount;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// Remembered results of the per-node simplification passes within one
+// simplify() call. A pass over a node is a function of the node's subtree
+// (with its marks), the options and the pass; nested quotients and sums ask
+// for the same subtree again and again (the factoring pass of a sum also runs
+// the standard pass on a copy, a quotient passes its children both ways), so
+// without the memo the work doubles with every level of nesting.
+
+#include <string>
+
+class MExpression;
+class MSimplifyOptions;
+
+// Opens a fresh memo for the passes of one simplify() call on this thread and
+// closes it again; a nested call gets its own, so that every result in a memo
+// was computed in the same surroundings.
+class MSimplifyMemoScope
+{
+public:
+    MSimplifyMemoScope();
+    ~MSimplifyMemoScope();
+    MSimplifyMemoScope(const MSimplifyMemoScope&) = delete;
+    MSimplifyMemoScope& operator=(const MSimplifyMemoScope&) = delete;
+
+private:
+    void* m_saved;
+};
+
+// One pass over one node: on construction, looks the node up and, when the
+// pass ran before on the same input, puts the result in place (hit()); on
+// destruction after a pass that ran, remembers its result. Nodes that are not
+// plain arithmetic and function trees are never remembered.
+class MSimplifyMemoEntry
+{
+public:
+    // passDepth: the nesting of per-node passes when the node is entered;
+    // a result is only reused where its pass stays within maxPassDepth.
+    MSimplifyMemoEntry(MExpression& node, const MSimplifyOptions* options, bool standard,
+                       int passDepth, int maxPassDepth);
+    ~MSimplifyMemoEntry();
+    MSimplifyMemoEntry(const MSimplifyMemoEntry&) = delete;
+    MSimplifyMemoEntry& operator=(const MSimplifyMemoEntry&) = delete;
+    bool hit() const { return m_hit; }
+
+    // Called by the passes: the deepest nesting reached, and a pass that
+    // gave up at the depth limit (its result depends on where it ran).
+    static void noteDepth(int passDepth);
+    static void noteDepthSpent();
+
+private:
+    MExpression& m_node;
+    std::string m_key;
+    bool m_active = false;
+    bool m_hit = false;
+    int m_entryDepth = 0;
+    int m_savedMaxDepth = 0;
+    int m_spentBefore = 0;
+    int m_uncaught = 0;
+};
