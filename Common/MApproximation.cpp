@@ -1,5 +1,6 @@
 #include "Common/MApproximation.h"
 
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/MathFonts.h"
@@ -91,10 +92,6 @@ CArchive& operator<<(CArchive& ar, const MApproximation& approximation)
 
 CArchive& operator>>(CArchive& ar, MApproximation& approximation)
 {
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kApproximationSchema) {
-        throwLoadingFutureVersion();
-    }
+    readRecordSchema(ar, kApproximationSchema);
     return ar >> static_cast<MEquation&>(approximation);
 }

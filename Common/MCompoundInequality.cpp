@@ -1,6 +1,7 @@
 #include "Common/MCompoundInequality.h"
 
 #include "Common/MExpression.h"
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/MathFonts.h"
@@ -278,11 +279,7 @@ void MCompoundInequality::Serialize(CArchive& ar)
         ar << kCompoundSchema << m_first << m_second << qint32(m_join);
         return;
     }
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kCompoundSchema) {
-        throwLoadingFutureVersion();
-    }
+    readRecordSchema(ar, kCompoundSchema);
     MArchiveDepthGuard guard;
     MInequality first;
     MInequality second;

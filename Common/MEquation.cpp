@@ -1,5 +1,6 @@
 #include "Common/MEquation.h"
 
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/MathFonts.h"
@@ -147,11 +148,7 @@ CArchive& operator<<(CArchive& ar, const MEquation& equation)
 
 CArchive& operator>>(CArchive& ar, MEquation& equation)
 {
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kEquationSchema) {
-        throwLoadingFutureVersion();
-    }
+    readRecordSchema(ar, kEquationSchema);
     MArchiveDepthGuard guard;
     MExpression lhs;
     MExpression rhs;

@@ -11,6 +11,8 @@
 #include "Common/MInequality.h"
 #include "Common/MMathList.h"
 #include "Common/MMathObject.h"
+#include "Common/NotationArguments.h"
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/FontMetrics.h"
@@ -32,42 +34,6 @@ namespace {
 constexpr qint32 kSchema = 1;
 constexpr int kTidyMode = 605;
 constexpr int kRed = 255;
-constexpr int kWrapWidth = 8640;
-
-// A bound argument is markup: the readable text writes a bound's own
-// bracket markup inside the argument's brackets. Typed math without brackets
-// (from [x = 1]) is read as the one tag it stands for.
-MMathList* boundFromText(const CString& text)
-{
-    auto list = std::make_unique<MMathList>();
-    CString markup(text);
-    markup.Trim(' ');
-    if (markup.IsEmpty() || markup[0] != '[') {
-        markup = "[" + markup + "]";
-    }
-    list->setMarkup(markup, kWrapWidth, nullptr);
-    list->simplify(kTidyMode);
-    return list.release();
-}
-
-bool keywordArgument(const CString& text, const char* keyword, CString& out)
-{
-    int start = 0;
-    int end = 0;
-    if (!findKeywordArgument(text, keyword, start, end, 0)) {
-        return false;
-    }
-    out = text.Mid(start + 1, end - start - 1);
-    return true;
-}
-
-// A bound's markup, taken at the default font size.
-CString boundMarkup(const MMathList* bound, int format)
-{
-    MMathList copy(*bound);
-    copy.setFontSize(0);
-    return copy.markupText(format);
-}
 
 CString braceUnlessToken(const CString& text)
 {
@@ -83,15 +49,9 @@ MEvaluation::MEvaluation(const char* text)
     if (!text) {
         return;
     }
-    CString work(text);
+    CString work = withoutEnclosingBrackets(text);
     work.Trim(' ');
-    if (work.GetLength() >= 2 && work[0] == '[' && work[work.GetLength() - 1] == ']') {
-        work = work.Mid(1, work.GetLength() - 2);
-        work.Trim(' ');
-    }
-    CString head = work.Left(4);
-    head.MakeLower();
-    if (head != "eval") {
+    if (!startsWithNoCase(work, "eval")) {
         return;
     }
     // "evaluate" in any case becomes "eval".
@@ -600,11 +560,7 @@ void MEvaluation::Serialize(CArchive& ar)
         }
         return;
     }
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema) {
-        throwLoadingFutureVersion();
-    }
+    readRecordSchema(ar, kSchema);
     qint32 present = 0;
     ar >> present;
     clear();

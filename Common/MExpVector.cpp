@@ -1,6 +1,7 @@
 #include "Common/MExpVector.h"
 
 #include "Common/MMathObject.h"
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/MathFonts.h"
@@ -223,11 +224,7 @@ void MExpVectorBase::serializeComponents(CArchive& ar)
         m_components.Serialize(ar);
         return;
     }
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > 1) {
-        throwLoadingFutureVersion();
-    }
+    readRecordSchema(ar, 1);
     MMatrix loaded;
     {
         MArchiveDepthGuard guard;

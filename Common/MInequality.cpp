@@ -1,5 +1,6 @@
 #include "Common/MInequality.h"
 
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/MathFonts.h"
@@ -326,11 +327,7 @@ CArchive& operator<<(CArchive& ar, const MInequality& inequality)
 
 CArchive& operator>>(CArchive& ar, MInequality& inequality)
 {
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kInequalitySchema) {
-        throwLoadingFutureVersion();
-    }
+    readRecordSchema(ar, kInequalitySchema);
     MArchiveDepthGuard guard;
     MExpression lhs;
     MExpression rhs;

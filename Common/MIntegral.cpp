@@ -7,6 +7,8 @@
 #include "Common/MMathList.h"
 #include "Common/MMathObject.h"
 #include "Common/MVariableFactor.h"
+#include "Common/NotationArguments.h"
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/FontMetrics.h"
@@ -32,48 +34,10 @@ constexpr qint32 kSchema = 1;
 constexpr int kTidyMode = 605;
 constexpr int kRed = 255;
 constexpr int kIntegralGlyph = 79;
-constexpr int kWrapWidth = 8640;
 
 MMathList* singleItemList(const MExpression& e)
 {
     return new MMathList(MMathObject(e));
-}
-
-// A bound argument is markup: the readable text writes a bound's own
-// bracket markup inside the argument's brackets. Typed math without brackets
-// (from [x = 1]) is read as the one tag it stands for.
-MMathList* boundFromText(const CString& text)
-{
-    auto list = std::make_unique<MMathList>();
-    CString markup(text);
-    markup.Trim(' ');
-    if (markup.IsEmpty() || markup[0] != '[') {
-        markup = "[" + markup + "]";
-    }
-    list->setMarkup(markup, kWrapWidth, nullptr);
-    list->simplify(kTidyMode);
-    return list.release();
-}
-
-bool keywordArgument(const CString& text, const char* keyword, CString& out)
-{
-    int start = 0;
-    int end = 0;
-    if (!findKeywordArgument(text, keyword, start, end, 0)) {
-        return false;
-    }
-    out = text.Mid(start + 1, end - start - 1);
-    return true;
-}
-
-CString boundMarkup(const MMathList* bound, int format)
-{
-    if (!bound) {
-        return CString();
-    }
-    MMathList copy(*bound);
-    copy.setFontSize(0);
-    return copy.markupText(format);
 }
 
 // The variable may be left out of the texts: the integrand has exactly one
@@ -170,18 +134,12 @@ MIntegral::MIntegral(const char* text)
     if (!text) {
         return;
     }
-    CString work(text);
-    work.Trim(' ');
-    if (work.GetLength() >= 2 && work[0] == '[' && work[work.GetLength() - 1] == ']') {
-        work = work.Mid(1, work.GetLength() - 2);
-    }
+    CString work = withoutEnclosingBrackets(text);
     work.Trim(' ');
     while (work.Find("  ") >= 0) {
         work.Replace("  ", " ");
     }
-    CString head = work.Left(9);
-    head.MakeLower();
-    if (head.Left(9) != "integrate" && head.Left(8) != "integral") {
+    if (!startsWithNoCase(work, "integrate") && !startsWithNoCase(work, "integral")) {
         return;
     }
     CString of;
@@ -689,11 +647,7 @@ void MIntegral::Serialize(CArchive& ar)
         }
         return;
     }
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema) {
-        throwLoadingFutureVersion();
-    }
+    readRecordSchema(ar, kSchema);
     clear();
     MArchiveDepthGuard depth;
     qint32 flag = 0;

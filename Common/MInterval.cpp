@@ -1,5 +1,6 @@
 #include "Common/MInterval.h"
 
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 
@@ -77,11 +78,7 @@ void MInterval::Serialize(CArchive& ar)
         ar << kIntervalSchema << m_low << m_high << m_lowIncluded << m_highIncluded;
         return;
     }
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kIntervalSchema) {
-        throwLoadingFutureVersion();
-    }
+    readRecordSchema(ar, kIntervalSchema);
     double low = 0.0;
     double high = 0.0;
     qint32 lowIncluded = 0;

@@ -1,6 +1,7 @@
 #include "Common/MLinearEquation.h"
 
 #include "Common/MOrderedPair.h"
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/NumericHelpers.h"
@@ -196,11 +197,7 @@ void MLinearEquation::Serialize(CArchive& ar)
         ar << kLinearEquationSchema << m_a << m_b << m_c;
         return;
     }
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kLinearEquationSchema) {
-        throwLoadingFutureVersion();
-    }
+    readRecordSchema(ar, kLinearEquationSchema);
     qint32 a = 0;
     qint32 b = 0;
     qint32 c = 0;

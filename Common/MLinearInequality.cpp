@@ -1,5 +1,6 @@
 #include "Common/MLinearInequality.h"
 
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 
@@ -39,11 +40,7 @@ void MLinearInequality::Serialize(CArchive& ar)
         ar << kLinearInequalitySchema << m_relation;
         return;
     }
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kLinearInequalitySchema) {
-        throwLoadingFutureVersion();
-    }
+    readRecordSchema(ar, kLinearInequalitySchema);
     qint32 relation = 40;
     ar >> relation;
     m_relation = relation;

@@ -4,6 +4,7 @@
 #include "Common/MExpression.h"
 #include "Common/MInequality.h"
 #include "Common/MMathObject.h"
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/TwipsPainter.h"
@@ -277,11 +278,7 @@ void MMathList::Serialize(CArchive& ar)
         }
         return;
     }
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema) {
-        throwLoadingFutureVersion();
-    }
+    readRecordSchema(ar, kSchema);
     // Read aside: a damaged record leaves this list as it was, and what was
     // read so far is freed with the loose list.
     MMathList loaded;

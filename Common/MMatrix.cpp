@@ -3,6 +3,7 @@
 
 #include "Common/MMatrix.h"
 
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "object/MSerializeHelper.h"
@@ -656,11 +657,7 @@ void MMatrix::Serialize(CArchive& ar)
         keyed.store(ar);
         return;
     }
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema) {
-        throwLoadingFutureVersion();
-    }
+    const qint32 schema = readRecordSchema(ar, kSchema);
     qint32 rows = 0;
     qint32 columns = 0;
     qint32 determinant = 0;

@@ -128,6 +128,10 @@ public:
     int printAsAugmentedMatrix = 0;
 
 private:
+    // out = a (op) b element by element, for matrices of the same size; out
+    // may be a or b itself, and keeps its isDeterminant flag.
+    static bool combineElements(const MMatrix& a, const MMatrix& b, MMatrix& out,
+                                MExpression (*op)(const MExpression&, const MExpression&));
     bool parseShape(const CString& text, int& rows, int& columns) const;
     bool parseRows(const CString& text);
     bool parseRow(const CString& text, int row);

@@ -31,7 +31,8 @@ bool MMatrix::canMultiply(const MMatrix& a, const MMatrix& b)
     return a.m_columns == b.m_rows && a.isValid() && b.isValid();
 }
 
-bool MMatrix::addMatrices(const MMatrix& a, const MMatrix& b, MMatrix& out)
+bool MMatrix::combineElements(const MMatrix& a, const MMatrix& b, MMatrix& out,
+                              MExpression (*op)(const MExpression&, const MExpression&))
 {
     if (a.m_rows != b.m_rows || a.m_columns != b.m_columns) {
         return false;
@@ -41,25 +42,22 @@ bool MMatrix::addMatrices(const MMatrix& a, const MMatrix& b, MMatrix& out)
     result.isDeterminant = out.isDeterminant;
     result.resize(a.m_rows, a.m_columns);
     for (size_t i = 0; i < result.m_elements.size(); ++i) {
-        result.m_elements[i] = a.m_elements[i] + b.m_elements[i];
+        result.m_elements[i] = op(a.m_elements[i], b.m_elements[i]);
     }
     out = result;
     return true;
 }
 
+bool MMatrix::addMatrices(const MMatrix& a, const MMatrix& b, MMatrix& out)
+{
+    return combineElements(a, b, out,
+                           [](const MExpression& x, const MExpression& y) { return x + y; });
+}
+
 bool MMatrix::subtractMatrices(const MMatrix& a, const MMatrix& b, MMatrix& out)
 {
-    if (a.m_rows != b.m_rows || a.m_columns != b.m_columns) {
-        return false;
-    }
-    MMatrix result;
-    result.isDeterminant = out.isDeterminant;
-    result.resize(a.m_rows, a.m_columns);
-    for (size_t i = 0; i < result.m_elements.size(); ++i) {
-        result.m_elements[i] = a.m_elements[i] - b.m_elements[i];
-    }
-    out = result;
-    return true;
+    return combineElements(a, b, out,
+                           [](const MExpression& x, const MExpression& y) { return x - y; });
 }
 
 bool MMatrix::multiplyMatrices(const MMatrix& a, const MMatrix& b, MMatrix& out)

@@ -1,6 +1,7 @@
 #include "Common/MOrderedNTuple.h"
 
 #include "Common/MOrderedPair.h"
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/MathFonts.h"
@@ -180,11 +181,7 @@ void MOrderedNTuple::Serialize(CArchive& ar)
         }
         return;
     }
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > 1) {
-        throwLoadingFutureVersion();
-    }
+    readRecordSchema(ar, 1);
     qint32 n = 0;
     ar >> n;
     // A stored count is untrusted: refuse a negative or absurd one, and one

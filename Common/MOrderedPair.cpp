@@ -1,6 +1,7 @@
 #include "Common/MOrderedPair.h"
 
 #include "Common/MPoint.h"
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/MathFonts.h"
@@ -85,11 +86,7 @@ void MOrderedPair::Serialize(CArchive& ar)
         ar << qint32(1) << x << y;
         return;
     }
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > 1) {
-        throwLoadingFutureVersion();
-    }
+    readRecordSchema(ar, 1);
     MExpression newX;
     MExpression newY;
     ar >> newX >> newY;

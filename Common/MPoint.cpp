@@ -1,6 +1,7 @@
 #include "Common/MPoint.h"
 
 #include "Common/MVector.h"
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/NumericHelpers.h"
@@ -85,11 +86,7 @@ void serializeCoordinates(CArchive& ar, double& x, double& y)
         ar << qint32(1) << x << y;
         return;
     }
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > 1) {
-        throwLoadingFutureVersion();
-    }
+    readRecordSchema(ar, 1);
     double newX = 0.0;
     double newY = 0.0;
     ar >> newX >> newY;

@@ -1,5 +1,6 @@
 #include "Common/MSciNumber.h"
 
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 
@@ -37,11 +38,7 @@ void MSciNumber::Serialize(CArchive& ar)
         ar << kSciNumberSchema << m_mantissa << m_exponent;
         return;
     }
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSciNumberSchema) {
-        throwLoadingFutureVersion();
-    }
+    readRecordSchema(ar, kSciNumberSchema);
     double mantissa = 0.0;
     qint32 exponent = 0;
     ar >> mantissa >> exponent;

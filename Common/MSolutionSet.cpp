@@ -1,5 +1,6 @@
 #include "Common/MSolutionSet.h"
 
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/MathFonts.h"
@@ -783,11 +784,7 @@ CArchive& operator<<(CArchive& ar, const MSolutionSet& set)
 
 CArchive& operator>>(CArchive& ar, MSolutionSet& set)
 {
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSolutionSetSchema) {
-        throwLoadingFutureVersion();
-    }
+    const qint32 schema = readRecordSchema(ar, kSolutionSetSchema);
     MArchiveDepthGuard guard;
     // Read into a fresh set: a damaged record leaves the target as it was.
     MSolutionSet loaded;

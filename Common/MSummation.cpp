@@ -5,6 +5,8 @@
 #include "Common/MEquation.h"
 #include "Common/MExpression.h"
 #include "Common/MFancyText.h"
+#include "Common/NotationArguments.h"
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/MathFonts.h"
@@ -15,7 +17,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -29,25 +30,6 @@ constexpr int kTidyMode = 605;
 // bounds far apart, and no worksheet shows more terms.
 constexpr qint64 kMaxExpandedTerms = 10000;
 constexpr int kSigmaGlyph = 74;
-
-// The text strictly inside the bracket that follows the keyword.
-bool keywordArgument(const CString& text, const char* keyword, CString& out)
-{
-    int start = 0;
-    int end = 0;
-    if (!findKeywordArgument(text, keyword, start, end, 0)) {
-        return false;
-    }
-    out = text.Mid(start + 1, end - start - 1);
-    return true;
-}
-
-bool startsWithNoCase(const CString& text, const char* prefix)
-{
-    CString head = text.Left(int(std::strlen(prefix)));
-    head.MakeLower();
-    return head == prefix;
-}
 
 } // namespace
 
@@ -63,11 +45,7 @@ MSummation::MSummation(const char* text)
     if (!text) {
         return;
     }
-    CString work(text);
-    work.Trim(' ');
-    if (work.GetLength() >= 2 && work[0] == '[' && work[work.GetLength() - 1] == ']') {
-        work = work.Mid(1, work.GetLength() - 2);
-    }
+    const CString work = withoutEnclosingBrackets(text);
     if (!startsWithNoCase(work, "sum") && !startsWithNoCase(work, "the sum") &&
         !startsWithNoCase(work, "thesum")) {
         return;
@@ -464,11 +442,7 @@ void MSummation::Serialize(CArchive& ar)
         }
         return;
     }
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema) {
-        throwLoadingFutureVersion();
-    }
+    readRecordSchema(ar, kSchema);
     qint32 flag = 0;
     ar >> flag;
     deleteParts();

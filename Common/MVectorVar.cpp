@@ -5,6 +5,7 @@
 #include "Common/MMathObject.h"
 #include "Common/MNotationSettings.h"
 #include "Common/MTerm.h"
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/FontMetrics.h"
@@ -235,11 +236,7 @@ void MVectorVar::Serialize(CArchive& ar)
         ar << qint32(1) << factor << name;
         return;
     }
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > 1) {
-        throwLoadingFutureVersion();
-    }
+    readRecordSchema(ar, 1);
     MVariableFactor newFactor;
     CString newName;
     {

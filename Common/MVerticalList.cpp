@@ -3,6 +3,7 @@
 #include "Common/MFancyText.h"
 #include "Common/MMathList.h"
 #include "Common/MMathObject.h"
+#include "Common/RecordSchema.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/MathFonts.h"
@@ -515,11 +516,7 @@ void MVerticalList::Serialize(CArchive& ar)
         ar << m_bracketStyle << m_bracketColour << m_lineSpacing;
         return;
     }
-    qint32 schema = 0;
-    ar >> schema;
-    if (schema > kSchema) {
-        throwLoadingFutureVersion();
-    }
+    const qint32 schema = readRecordSchema(ar, kSchema);
     // Read aside: a damaged record leaves this list as it was.
     MVerticalList loaded;
     {

@@ -11,6 +11,8 @@
 #include "util/core/MathFonts.h"
 #include "util/core/TwipsPainter.h"
 
+#include "bench/bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -18,7 +20,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,7 @@ namespace {
 
 std::string corpusPath()
 {
-    if (const char* path = std::getenv("MT_DRAWING_CORPUS"))
-        return path;
-    std::string here = __FILE__;
-    const std::string::size_type slash = here.find_last_of('/');
-    here = slash == std::string::npos ? std::string(".") : here.substr(0, slash);
-    return here + "/../tests/data/drawing_corpus.txt";
+    return benchCorpusPath("MT_DRAWING_CORPUS", "drawing_corpus.txt");
 }
 
 // The corpus trees with their display codes ("{102} x/2" and the like).

@@ -7,12 +7,13 @@
 
 #include "Common/MExpression.h"
 
+#include "bench/bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 
 #include <atomic>
-#include <cstdlib>
 #include <new>
 #include <string>
 #include <vector>
@@ -24,12 +25,7 @@ std::atomic<long long> g_allocations{0};
 
 std::string corpusPath()
 {
-    if (const char* path = std::getenv("MT_EXPRESSION_CORPUS"))
-        return path;
-    std::string here = __FILE__;
-    const std::string::size_type slash = here.find_last_of('/');
-    here = slash == std::string::npos ? std::string(".") : here.substr(0, slash);
-    return here + "/../tests/data/expressions.txt";
+    return benchCorpusPath("MT_EXPRESSION_CORPUS", "expressions.txt");
 }
 
 const std::vector<std::string>& corpusTexts()

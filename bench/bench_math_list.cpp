@@ -11,6 +11,8 @@
 #include "Common/MMathList.h"
 #include "Common/MMathObject.h"
 
+#include "bench/bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -81,11 +83,7 @@ template <class Body> void timed(benchmark::State& state, Body body)
         const auto stop = std::chrono::steady_clock::now();
         times.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
     }
-    std::sort(times.begin(), times.end());
-    if (!times.empty()) {
-        state.counters["median_us"] = times[times.size() / 2];
-        state.counters["slowest_us"] = times.back();
-    }
+    reportMedianAndSlowest(state, times);
 }
 
 void BM_MeasureList(benchmark::State& state)

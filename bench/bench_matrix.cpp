@@ -11,10 +11,10 @@
 #include "Common/MExpression.h"
 #include "Common/MMatrix.h"
 
+#include "bench/bench_support.h"
+
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -55,38 +55,19 @@ std::vector<MMatrix> matrices(int n)
     return out;
 }
 
-class Timings
+// The matrices' plain texts, to name the slowest.
+std::vector<std::string> names(const std::vector<MMatrix>& inputs)
 {
-public:
-    explicit Timings(size_t count) : m_best(count, 1e300) {}
-    template <class F> void time(size_t i, F&& f)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        const auto end = std::chrono::steady_clock::now();
-        m_best[i] =
-            std::min(m_best[i], std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    void report(benchmark::State& state, const std::vector<MMatrix>& inputs) const
-    {
-        std::vector<double> sorted(m_best);
-        std::sort(sorted.begin(), sorted.end());
-        const size_t slowest =
-            size_t(std::max_element(m_best.begin(), m_best.end()) - m_best.begin());
-        state.counters["items"] = double(m_best.size());
-        state.counters["median_us"] = sorted[sorted.size() / 2];
-        state.counters["slowest_us"] = m_best[slowest];
-        state.SetLabel("slowest: " + std::string(inputs[slowest].plainText().constData()));
-    }
-
-private:
-    std::vector<double> m_best;
-};
+    std::vector<std::string> out;
+    for (const MMatrix& m : inputs)
+        out.emplace_back(m.plainText().constData());
+    return out;
+}
 
 void BM_Determinant(benchmark::State& state)
 {
     const std::vector<MMatrix> inputs = matrices(int(state.range(0)));
-    Timings timings(inputs.size());
+    ItemTimer timings(inputs.size());
     for (auto _ : state) {
         for (size_t i = 0; i < inputs.size(); ++i) {
             timings.time(i, [&] {
@@ -97,14 +78,14 @@ void BM_Determinant(benchmark::State& state)
             });
         }
     }
-    timings.report(state, inputs);
+    timings.report(state, names(inputs));
 }
 BENCHMARK(BM_Determinant)->DenseRange(2, 6)->Unit(benchmark::kMillisecond);
 
 void BM_Inverse(benchmark::State& state)
 {
     const std::vector<MMatrix> inputs = matrices(int(state.range(0)));
-    Timings timings(inputs.size());
+    ItemTimer timings(inputs.size());
     for (auto _ : state) {
         for (size_t i = 0; i < inputs.size(); ++i) {
             timings.time(i, [&] {
@@ -113,7 +94,7 @@ void BM_Inverse(benchmark::State& state)
             });
         }
     }
-    timings.report(state, inputs);
+    timings.report(state, names(inputs));
 }
 BENCHMARK(BM_Inverse)->DenseRange(2, 6)->Unit(benchmark::kMillisecond);
 

@@ -14,13 +14,12 @@
 #include "Common/MExpression.h"
 #include "util/core/Random.h"
 
+#include "bench/bench_support.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,23 +28,7 @@ namespace {
 
 std::string corpusPath()
 {
-    if (const char* path = std::getenv("MT_SIMPLIFY_CORPUS")) {
-        return path;
-    }
-    // __FILE__ may be relative to the build folder; also try the usual
-    // places relative to the working folder.
-    std::string here = __FILE__;
-    const std::string::size_type slash = here.find_last_of('/');
-    here = slash == std::string::npos ? std::string(".") : here.substr(0, slash);
-    const std::string candidates[] = {here + "/../tests/data/simplify_corpus.txt",
-                                      "tests/data/simplify_corpus.txt",
-                                      "../tests/data/simplify_corpus.txt"};
-    for (const std::string& candidate : candidates) {
-        if (QFile::exists(QString::fromStdString(candidate))) {
-            return candidate;
-        }
-    }
-    return candidates[0];
+    return benchCorpusPath("MT_SIMPLIFY_CORPUS", "simplify_corpus.txt");
 }
 
 const std::vector<std::string>& corpusTexts()
@@ -69,41 +52,6 @@ const std::vector<std::string>& corpusTexts()
     }();
     return texts;
 }
-
-// Times each item of a set; keeps every item's best time over the
-// iterations.
-class ItemTimer
-{
-public:
-    explicit ItemTimer(size_t count) : m_best(count, 1e300) {}
-
-    template <class F> void time(size_t index, F&& work)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const auto end = std::chrono::steady_clock::now();
-        const double us = std::chrono::duration<double, std::micro>(end - start).count();
-        m_best[index] = std::min(m_best[index], us);
-    }
-
-    void report(benchmark::State& state, const std::vector<std::string>& names) const
-    {
-        if (m_best.empty()) {
-            return;
-        }
-        std::vector<double> sorted = m_best;
-        std::sort(sorted.begin(), sorted.end());
-        const size_t slowest =
-            static_cast<size_t>(std::max_element(m_best.begin(), m_best.end()) - m_best.begin());
-        state.counters["items"] = static_cast<double>(m_best.size());
-        state.counters["median_us"] = sorted[sorted.size() / 2];
-        state.counters["slowest_us"] = m_best[slowest];
-        state.SetLabel("slowest: " + names[slowest]);
-    }
-
-private:
-    std::vector<double> m_best;
-};
 
 void BM_SimplifyMode(benchmark::State& state)
 {

@@ -11,10 +11,10 @@
 #include "Common/MSolutionSet.h"
 #include "util/core/Random.h"
 
+#include "bench/bench_support.h"
+
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -87,25 +87,14 @@ void BM_SolveFamily(benchmark::State& state)
     }
     const MRange interval(0, 1, 360, 0);
     const MRange* range = family == 8 ? &interval : nullptr;
-    std::vector<double> best(equations.size(), 1e300);
+    ItemTimer timer(equations.size());
     for (auto _ : state) {
         for (size_t i = 0; i < equations.size(); ++i) {
             MSolutionSet out;
-            const auto start = std::chrono::steady_clock::now();
-            const bool solved = equations[i].solve(out, range, true);
-            const auto end = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(solved);
-            best[i] =
-                std::min(best[i], std::chrono::duration<double, std::micro>(end - start).count());
+            timer.time(i, [&] { benchmark::DoNotOptimize(equations[i].solve(out, range, true)); });
         }
     }
-    std::vector<double> sorted = best;
-    std::sort(sorted.begin(), sorted.end());
-    const size_t slowest =
-        static_cast<size_t>(std::max_element(best.begin(), best.end()) - best.begin());
-    state.counters["median_us"] = sorted[sorted.size() / 2];
-    state.counters["slowest_us"] = best[slowest];
-    state.SetLabel(std::string(kFamilyNames[family]) + ", slowest: " + texts[slowest]);
+    timer.report(state, texts, std::string(kFamilyNames[family]) + ", ");
 }
 BENCHMARK(BM_SolveFamily)->DenseRange(0, kFamilies - 1)->Unit(benchmark::kMillisecond);
 

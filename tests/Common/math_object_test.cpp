@@ -3,8 +3,8 @@
 #include "Common/MMathObject.h"
 #include "Common/MTerm.h"
 
+#include "object_archive.h"
 #include "printable_ink_check.h"
-#include "value_archive.h"
 
 #include "object/ArchiveHelpers.h"
 #include "object/CPtrList.h"
@@ -24,36 +24,6 @@ namespace {
 MExpression ex(const char* text)
 {
     return MExpression(text);
-}
-
-template <class T> QByteArray storeObject(T& object)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    object.Serialize(ar);
-    ar.Close();
-    return buffer.data();
-}
-
-template <class T> void loadObject(const QByteArray& bytes, T& object)
-{
-    QByteArray copy(bytes);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
-    object.Serialize(ar);
-    ar.Close();
-}
-
-template <class T> bool tryLoadObject(const QByteArray& bytes, T& object)
-{
-    try {
-        loadObject(bytes, object);
-        return true;
-    } catch (const MException&) {
-        return false;
-    }
 }
 
 MMathObject styled(MMathObject object, int size, int colour, int weight, int italic, int underline)

@@ -8,8 +8,8 @@
 #include "object/MSerializeHelper.h"
 #include "util/core/MathFonts.h"
 
+#include "Common/object_archive.h"
 #include "Common/printable_ink_check.h"
-#include "Common/value_archive.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -21,26 +21,6 @@ namespace {
 std::string text(const CString& s)
 {
     return std::string(s.constData());
-}
-
-QByteArray storeMatrix(const MMatrix& m)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    const_cast<MMatrix&>(m).Serialize(ar);
-    ar.Close();
-    return buffer.data();
-}
-
-void loadMatrix(const QByteArray& bytes, MMatrix& m)
-{
-    QByteArray copy(bytes);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
-    m.Serialize(ar);
-    ar.Close();
 }
 
 // Every element simplified in the mode, so results compare as values.
@@ -394,7 +374,7 @@ TEST(MatrixArchive, RecordLayoutAndRoundTrip)
     MMatrix m("[[1, x], [y^2, 4]]");
     m.isDeterminant = 1;
     m.printAsAugmentedMatrix = 1;
-    const QByteArray bytes = storeMatrix(m);
+    const QByteArray bytes = storeObject(m);
 
     // Schema 2, sizes and flag, the elements row by row, then the keyed block.
     QByteArray expected = RecordBytes().i32(2).i32(2).i32(2).i32(1).bytes();
@@ -413,17 +393,17 @@ TEST(MatrixArchive, RecordLayoutAndRoundTrip)
     EXPECT_EQ(bytes.toHex(), expected.toHex());
 
     MMatrix back;
-    loadMatrix(bytes, back);
+    loadObject(bytes, back);
     EXPECT_EQ(back, m);
     EXPECT_EQ(back.printAsAugmentedMatrix, 1);
-    EXPECT_EQ(storeMatrix(back), bytes);
+    EXPECT_EQ(storeObject(back), bytes);
 
     // Schema 1 ends after the elements and has no augmented flag.
     const QByteArray schema1 =
         RecordBytes().i32(1).i32(1).i32(1).i32(0).bytes() + storeValue(MExpression(5));
     MMatrix old;
     old.printAsAugmentedMatrix = 1;
-    loadMatrix(schema1, old);
+    loadObject(schema1, old);
     EXPECT_EQ(old, MMatrix("[[5]]"));
     EXPECT_EQ(old.printAsAugmentedMatrix, 0);
 }
@@ -445,13 +425,13 @@ TEST(MatrixArchive, HostileRecordsAreRefusedBeforeAllocating)
     };
     for (const Case& c : cases) {
         MMatrix m;
-        EXPECT_THROW(loadMatrix(c.bytes, m), MException) << c.label;
+        EXPECT_THROW(loadObject(c.bytes, m), MException) << c.label;
     }
     // Every prefix of a good record fails cleanly.
-    const QByteArray good = storeMatrix(MMatrix("[[1, 2], [3, x]]"));
+    const QByteArray good = storeObject(MMatrix("[[1, 2], [3, x]]"));
     for (int n = 0; n < good.size(); ++n) {
         MMatrix m;
-        EXPECT_THROW(loadMatrix(good.left(n), m), MException) << n;
+        EXPECT_THROW(loadObject(good.left(n), m), MException) << n;
     }
 }
 

@@ -14,8 +14,8 @@
 #include "object/MException.h"
 #include "util/core/MathFonts.h"
 
+#include "Common/object_archive.h"
 #include "Common/printable_ink_check.h"
-#include "Common/value_archive.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -27,26 +27,6 @@ namespace {
 std::string text(const CString& s)
 {
     return std::string(s.constData());
-}
-
-template <class T> QByteArray storeRecord(const T& object)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    const_cast<T&>(object).Serialize(ar);
-    ar.Close();
-    return buffer.data();
-}
-
-template <class T> void loadRecord(const QByteArray& bytes, T& object)
-{
-    QByteArray copy(bytes);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
-    object.Serialize(ar);
-    ar.Close();
 }
 
 MExpression simplifiedCopy(MExpression e, int mode = 600)
@@ -173,18 +153,18 @@ TEST(Summation, IncompleteMatchesOnlyIncomplete)
 TEST(Summation, Records)
 {
     const MSummation s("sum from [k = 1] to [n] of [k^2]");
-    const QByteArray bytes = storeRecord(s);
+    const QByteArray bytes = storeObject(s);
     MSummation back;
-    loadRecord(bytes, back);
+    loadObject(bytes, back);
     EXPECT_TRUE(back.isEquivalent(s));
-    EXPECT_EQ(storeRecord(back), bytes);
+    EXPECT_EQ(storeObject(back), bytes);
 
     // An incomplete summation writes flag 0 and nothing after it.
-    EXPECT_EQ(storeRecord(MSummation()), RecordBytes().i32(1).i32(0).bytes());
+    EXPECT_EQ(storeObject(MSummation()), RecordBytes().i32(1).i32(0).bytes());
     MSummation cleared(s);
-    loadRecord(RecordBytes().i32(1).i32(0).bytes(), cleared);
+    loadObject(RecordBytes().i32(1).i32(0).bytes(), cleared);
     EXPECT_FALSE(cleared.isValid());
-    EXPECT_THROW(loadRecord(RecordBytes().i32(2).i32(0).bytes(), cleared), MException);
+    EXPECT_THROW(loadObject(RecordBytes().i32(2).i32(0).bytes(), cleared), MException);
 }
 
 // ---- Evaluation bar ---------------------------------------------------------------
@@ -286,15 +266,15 @@ TEST(Evaluation, RecordsKeepAMissingSecondBound)
 {
     const MEvaluation lowerOnly("Evaluate[t^3]from[0]");
     ASSERT_TRUE(lowerOnly.isValid());
-    const QByteArray bytes = storeRecord(lowerOnly);
+    const QByteArray bytes = storeObject(lowerOnly);
     MEvaluation back;
-    loadRecord(bytes, back);
+    loadObject(bytes, back);
     EXPECT_EQ(back.mode(), 2);
     EXPECT_EQ(back.secondBound(), nullptr);
     EXPECT_TRUE(back.isEquivalent(lowerOnly));
-    EXPECT_EQ(storeRecord(back), bytes);
-    EXPECT_EQ(storeRecord(MEvaluation()), RecordBytes().i32(1).i32(0).bytes());
-    EXPECT_THROW(loadRecord(RecordBytes().i32(2).bytes(), back), MException);
+    EXPECT_EQ(storeObject(back), bytes);
+    EXPECT_EQ(storeObject(MEvaluation()), RecordBytes().i32(1).i32(0).bytes());
+    EXPECT_THROW(loadObject(RecordBytes().i32(2).bytes(), back), MException);
 }
 
 // ---- Integral -------------------------------------------------------------------
@@ -364,18 +344,18 @@ TEST(Integral, Markup)
 TEST(Integral, RecordFlagsAndEquality)
 {
     const MIntegral indefinite(MExpression("x^2"));
-    const QByteArray bytes = storeRecord(indefinite);
+    const QByteArray bytes = storeObject(indefinite);
     // Schema, then flags 1 and 1 with their records, then 0 and 0.
     EXPECT_EQ(bytes.left(8), RecordBytes().i32(1).i32(1).bytes());
     EXPECT_EQ(bytes.right(8), RecordBytes().i32(0).i32(0).bytes());
     MIntegral back;
-    loadRecord(bytes, back);
+    loadObject(bytes, back);
     EXPECT_TRUE(back == indefinite);
-    EXPECT_EQ(storeRecord(back), bytes);
+    EXPECT_EQ(storeObject(back), bytes);
 
     EXPECT_FALSE(MIntegral() == MIntegral());
     EXPECT_FALSE(indefinite == MIntegral(MExpression("x^2"), MExpression(0), MExpression(1)));
-    EXPECT_THROW(loadRecord(RecordBytes().i32(2).bytes(), back), MException);
+    EXPECT_THROW(loadObject(RecordBytes().i32(2).bytes(), back), MException);
 }
 
 // ---- Payload nodes in expressions -------------------------------------------------
@@ -483,7 +463,7 @@ TEST(PayloadRecords, ByteLayouts)
     // Summation: schema, parts flag, start equation, upper bound, summand.
     const MSummation s("sum from [k = 1] to [n] of [k^2]");
     ASSERT_TRUE(s.isValid());
-    EXPECT_EQ(storeRecord(s).toHex(),
+    EXPECT_EQ(storeObject(s).toHex(),
               (RecordBytes().i32(1).i32(1).bytes() + storeValue(*s.start()) +
                storeValue(*s.upper()) + storeValue(*s.body()))
                   .toHex());
@@ -493,9 +473,9 @@ TEST(PayloadRecords, ByteLayouts)
     // class written by the first, so the comparison stops at its flag.
     const MEvaluation e = *MExpression("eval(x^2, 1, 3)").evaluation();
     const QByteArray evaluationPrefix = RecordBytes().i32(1).i32(1).i32(2).bytes() +
-                                        storeValue(*e.body()) + storeRecord(*e.firstBound()) +
+                                        storeValue(*e.body()) + storeObject(*e.firstBound()) +
                                         RecordBytes().i32(1).bytes();
-    const QByteArray evaluationBytes = storeRecord(e);
+    const QByteArray evaluationBytes = storeObject(e);
     EXPECT_EQ(evaluationBytes.left(evaluationPrefix.size()).toHex(), evaluationPrefix.toHex());
     EXPECT_GT(evaluationBytes.size(), evaluationPrefix.size());
 
@@ -504,8 +484,8 @@ TEST(PayloadRecords, ByteLayouts)
     const QByteArray integralPrefix = RecordBytes().i32(1).i32(1).bytes() +
                                       storeValue(*i.integrand()) + RecordBytes().i32(1).bytes() +
                                       storeValue(*i.variable()) + RecordBytes().i32(1).bytes() +
-                                      storeRecord(*i.lower()) + RecordBytes().i32(1).bytes();
-    const QByteArray integralBytes = storeRecord(i);
+                                      storeObject(*i.lower()) + RecordBytes().i32(1).bytes();
+    const QByteArray integralBytes = storeObject(i);
     EXPECT_EQ(integralBytes.left(integralPrefix.size()).toHex(), integralPrefix.toHex());
     EXPECT_GT(integralBytes.size(), integralPrefix.size());
 }

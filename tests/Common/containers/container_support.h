@@ -4,45 +4,10 @@
 
 #include "Common/MMathList.h"
 #include "Common/MMathObject.h"
-#include "object/CArchive.h"
-#include "object/MException.h"
-
-#include <QBuffer>
-#include <QByteArray>
+#include "Common/object_archive.h"
 
 #include <string>
 #include <vector>
-
-template <class T> QByteArray storeRecord(T& object)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    object.Serialize(ar);
-    ar.Close();
-    return buffer.data();
-}
-
-// Reads one record; archive exceptions pass to the caller.
-template <class T> void loadRecord(const QByteArray& bytes, T& object)
-{
-    QByteArray copy(bytes);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
-    object.Serialize(ar);
-    ar.Close();
-}
-
-template <class T> bool tryLoadRecord(const QByteArray& bytes, T& object)
-{
-    try {
-        loadRecord(bytes, object);
-        return true;
-    } catch (const MException&) {
-        return false;
-    }
-}
 
 inline MMathObject textItem(const char* text, int colour = 0, int weight = 400)
 {

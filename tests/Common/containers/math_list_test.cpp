@@ -306,10 +306,10 @@ TEST(MathListArchiveTest, RoundTripsAreByteIdentical)
     list.add(MMathObject(stack));
     list.line(3)->add(textItem("last"));
 
-    const QByteArray bytes = storeRecord(list);
+    const QByteArray bytes = storeObject(list);
     MMathList loaded;
-    loadRecord(bytes, loaded);
-    EXPECT_EQ(storeRecord(loaded), bytes);
+    loadObject(bytes, loaded);
+    EXPECT_EQ(storeObject(loaded), bytes);
     EXPECT_TRUE(loaded == list);
     EXPECT_EQ(str(loaded.plainText()), str(list.plainText()));
 
@@ -332,12 +332,12 @@ TEST(MathListArchiveTest, HostileBytesAreRefusedAndChangeNothing)
     MVerticalList stack;
     stack.addLine(textItem("a"));
     list.add(MMathObject(stack));
-    const QByteArray good = storeRecord(list);
+    const QByteArray good = storeObject(list);
 
     MMathList target(textItem("untouched"));
     // Every truncation fails cleanly and leaves the target as it was.
     for (int n = 0; n < good.size(); ++n) {
-        EXPECT_FALSE(tryLoadRecord(good.left(n), target)) << "prefix " << n;
+        EXPECT_FALSE(tryLoadObject(good.left(n), target)) << "prefix " << n;
         ASSERT_EQ(str(target.plainText()), "untouched");
     }
     // Every single-bit flip either loads or fails, never crashes or leaks.
@@ -346,7 +346,7 @@ TEST(MathListArchiveTest, HostileBytesAreRefusedAndChangeNothing)
             QByteArray bad = good;
             bad[i] = static_cast<char>(bad[i] ^ (1 << bit));
             MMathList scratch;
-            tryLoadRecord(bad, scratch);
+            tryLoadObject(bad, scratch);
         }
     }
     // A huge count is refused before anything is allocated.
@@ -359,11 +359,11 @@ TEST(MathListArchiveTest, HostileBytesAreRefusedAndChangeNothing)
         ar.WriteCount(0x7FFFFFFFu);
         ar.Close();
     }
-    EXPECT_FALSE(tryLoadRecord(hugeCount, target));
+    EXPECT_FALSE(tryLoadObject(hugeCount, target));
     // A newer schema is refused.
     QByteArray future = good;
     future[0] = 2;
-    EXPECT_FALSE(tryLoadRecord(future, target));
+    EXPECT_FALSE(tryLoadObject(future, target));
     EXPECT_EQ(str(target.plainText()), "untouched");
 }
 
@@ -378,9 +378,9 @@ TEST(MathListArchiveTest, DeepNestingIsRefused)
         list.clear();
         list.adopt(new MMathObject(stack.release()));
     }
-    const QByteArray bytes = storeRecord(list);
+    const QByteArray bytes = storeObject(list);
     MMathList loaded;
-    EXPECT_FALSE(tryLoadRecord(bytes, loaded));
+    EXPECT_FALSE(tryLoadObject(bytes, loaded));
 }
 
 } // namespace

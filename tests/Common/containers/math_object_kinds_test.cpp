@@ -68,15 +68,15 @@ TEST(MathObjectKindsTest, RecordsOfTheNewKindsRoundTrip)
     MMathObject styled(MFancyText("Hint", 5, 14, "Arial", 0x00FF00));
     styled.setUnderline(1);
     for (MMathObject* item : {&stack, &styled}) {
-        const QByteArray bytes = storeRecord(*item);
+        const QByteArray bytes = storeObject(*item);
         MMathObject loaded;
-        loadRecord(bytes, loaded);
-        EXPECT_EQ(storeRecord(loaded), bytes);
+        loadObject(bytes, loaded);
+        EXPECT_EQ(storeObject(loaded), bytes);
         EXPECT_TRUE(loaded == *item);
         EXPECT_EQ(loaded.textColor(), item->textColor());
         MMathObject target("kept");
         for (int n = 0; n < bytes.size(); ++n) {
-            ASSERT_FALSE(tryLoadRecord(bytes.left(n), target)) << n;
+            ASSERT_FALSE(tryLoadObject(bytes.left(n), target)) << n;
         }
         EXPECT_EQ(str(target.plainText()), "kept");
     }

@@ -176,10 +176,10 @@ TEST(VerticalListArchiveTest, OlderSchemasAndRoundTrip)
 {
     MVerticalList stack = twoLines(10, 60);
     stack.setTextColor(0x00FF00);
-    const QByteArray bytes = storeRecord(stack);
+    const QByteArray bytes = storeObject(stack);
     MVerticalList loaded;
-    loadRecord(bytes, loaded);
-    EXPECT_EQ(storeRecord(loaded), bytes);
+    loadObject(bytes, loaded);
+    EXPECT_EQ(storeObject(loaded), bytes);
     EXPECT_EQ(loaded.bracketStyle(), 10);
     EXPECT_EQ(loaded.bracketColour(), 0x00FF00);
     EXPECT_EQ(loaded.lineSpacing(), 60);
@@ -202,7 +202,7 @@ TEST(VerticalListArchiveTest, OlderSchemasAndRoundTrip)
             ar.Close();
         }
         MVerticalList read = twoLines(4, 30);
-        loadRecord(old, read);
+        loadObject(old, read);
         ASSERT_EQ(read.getCount(), 1);
         EXPECT_EQ(str(read.line(0)->plainText()), "old");
         EXPECT_EQ(read.bracketStyle(), schema == 2 ? 9 : 0);
@@ -213,9 +213,9 @@ TEST(VerticalListArchiveTest, OlderSchemasAndRoundTrip)
     QByteArray future = bytes;
     future[0] = 4;
     MVerticalList target = twoLines();
-    EXPECT_FALSE(tryLoadRecord(future, target));
+    EXPECT_FALSE(tryLoadObject(future, target));
     for (int n = 0; n < bytes.size(); ++n) {
-        EXPECT_FALSE(tryLoadRecord(bytes.left(n), target)) << n;
+        EXPECT_FALSE(tryLoadObject(bytes.left(n), target)) << n;
     }
     EXPECT_TRUE(target == twoLines()) << "a failed read changes nothing";
 }

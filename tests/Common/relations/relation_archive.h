@@ -3,37 +3,11 @@
 // Record helpers for the relation tests: objects stored through their own
 // Serialize, and a sweep of damaged copies of a record.
 
-#include "Common/value_archive.h"
+#include "Common/object_archive.h"
 
-#include <QBuffer>
 #include <QByteArray>
 
 #include <functional>
-
-template <class T> QByteArray storeObject(T& object)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    object.Serialize(ar);
-    ar.Close();
-    return buffer.data();
-}
-
-template <class T> bool tryLoadObject(const QByteArray& bytes, T& object)
-{
-    QByteArray copy(bytes);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    try {
-        CArchive ar(&buffer, CArchive::load);
-        object.Serialize(ar);
-        ar.Close();
-        return true;
-    } catch (const MException&) {
-        return false;
-    }
-}
 
 // Feeds every proper prefix of the record, and the record with each byte
 // flipped in turn, to `load`, which must return (true or false) without

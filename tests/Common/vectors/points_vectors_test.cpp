@@ -6,6 +6,8 @@
 #include "object/CArchive.h"
 #include "object/MException.h"
 
+#include "../object_archive.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QtEndian>
@@ -15,26 +17,6 @@
 #include <cstring>
 
 namespace {
-
-QByteArray storeObject(CObject& object)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    object.Serialize(ar);
-    ar.Close();
-    return buffer.data();
-}
-
-void loadObject(const QByteArray& bytes, CObject& object)
-{
-    QByteArray copy(bytes);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
-    object.Serialize(ar);
-    ar.Close();
-}
 
 QByteArray coordinateRecord(qint32 schema, double x, double y)
 {

@@ -9,7 +9,7 @@
 #include "object/CArchive.h"
 #include "object/MException.h"
 
-#include "../value_archive.h"
+#include "../object_archive.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -17,26 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray storeObject(CObject& object)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    object.Serialize(ar);
-    ar.Close();
-    return buffer.data();
-}
-
-void loadObject(const QByteArray& bytes, CObject& object)
-{
-    QByteArray copy(bytes);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
-    object.Serialize(ar);
-    ar.Close();
-}
 
 MExpression ex(const char* text)
 {

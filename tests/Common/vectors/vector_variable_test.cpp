@@ -10,7 +10,7 @@
 #include "object/MException.h"
 #include "util/core/Scanning.h"
 
-#include "../value_archive.h"
+#include "../object_archive.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -18,26 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray storeObject(CObject& object)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    CArchive ar(&buffer, CArchive::store);
-    object.Serialize(ar);
-    ar.Close();
-    return buffer.data();
-}
-
-void loadObject(const QByteArray& bytes, CObject& object)
-{
-    QByteArray copy(bytes);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
-    object.Serialize(ar);
-    ar.Close();
-}
 
 // Sets the vector style for one test and puts the default back.
 class VectorStyle : public ::testing::Test
