@@ -1219,8 +1219,7 @@ public:
                         bool measureOnly) const;
     MExtent drawQuotient(QPainter* painter, CPoint& origin, const QFont& font, bool omitSign,
                          bool measureOnly) const;
-    MExtent drawPower(QPainter* painter, CPoint& origin, const QFont& font,
-                      bool measureOnly) const;
+    MExtent drawPower(QPainter* painter, CPoint& origin, const QFont& font, bool measureOnly) const;
     // Absolute value and norm: the argument between single bars.
     MExtent drawAbsoluteValue(QPainter* painter, CPoint& origin, const QFont& font,
                               bool measureOnly) const;
@@ -1232,8 +1231,7 @@ public:
     // x, sin^-1 x), then the argument. functionType 0 means this node's type;
     // types other than 20-28 and 34-36 give the zero extent.
     MExtent drawTrigFunction(QPainter* painter, CPoint& origin, const QFont& font,
-                             const MExpression* exponent, bool measureOnly,
-                             int functionType) const;
+                             const MExpression* exponent, bool measureOnly, int functionType) const;
     // Draws this expression as a superscript after something already laid out
     // whose extent is `preceding`, and widens `preceding` to include it.
     // Returns the superscript's own extent (in the smaller font).
@@ -1251,8 +1249,7 @@ public:
                               const QFont& font, bool measureOnly) const;
     // "lim" over the row variable -> value (with a small sign for one-sided
     // limits), then the body; a malformed limit draws "Invalid Limit" in red.
-    MExtent drawLimit(QPainter* painter, CPoint& origin, const QFont& font,
-                      bool measureOnly) const;
+    MExtent drawLimit(QPainter* painter, CPoint& origin, const QFont& font, bool measureOnly) const;
     // The parts with a small ring between them.
     MExtent drawComposition(QPainter* painter, CPoint& origin, const QFont& font,
                             bool measureOnly) const;

@@ -189,8 +189,7 @@ public:
     // when nothing is left); false, both null, when not even one word fits
     // (forceBreak: the first word is taken whatever its width) or the object
     // is not text. The pieces keep this object's text attributes.
-    bool splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& rest,
-                      bool forceBreak) const;
+    bool splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& rest, bool forceBreak) const;
     // Appends the object to out cut at its line feeds: each non-empty run of
     // text, and each line feed as a text item of its own. Other kinds go in
     // whole. The pieces keep this object's text attributes.

@@ -122,8 +122,7 @@ public:
     // Draws in the font (the brace in its symbol form).
     MExtent drawWithFont(QPainter* painter, CPoint& position, const QFont& font,
                          bool measureOnly) const;
-    MExtent drawBody(QPainter* painter, CPoint& position, const QFont& font,
-                     bool measureOnly) const
+    MExtent drawBody(QPainter* painter, CPoint& position, const QFont& font, bool measureOnly) const
     {
         return drawWithFont(painter, position, font, measureOnly);
     }

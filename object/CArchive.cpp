@@ -12,7 +12,12 @@ constexpr quint16 kBigTag = 0x7FFF;
 constexpr quint32 kClassTagBit = 0x80000000u;
 constexpr qint32 kMaxMapCount = 0x3FFFFFFE;
 
-enum Kind : quint8 { kindNull = 0, kindClass = 1, kindObject = 2 };
+enum Kind : quint8
+{
+    kindNull = 0,
+    kindClass = 1,
+    kindObject = 2
+};
 
 thread_local int t_depth = 0;
 
@@ -62,11 +67,10 @@ void CArchive::Close()
         m_stream << v;                                                                             \
     return *this;
 
-CArchive& CArchive::operator<<(qint8 v) { M_WRITE(v) }
-CArchive& CArchive::operator<<(qint16 v) { M_WRITE(v) }
-CArchive& CArchive::operator<<(qint32 v) { M_WRITE(v) }
-CArchive& CArchive::operator<<(qint64 v) { M_WRITE(v) }
-CArchive& CArchive::operator<<(bool v) { M_WRITE(qint8(v ? 1 : 0)) }
+CArchive& CArchive::operator<<(qint8 v){M_WRITE(v)} CArchive& CArchive::operator<<(qint16 v){
+    M_WRITE(v)} CArchive& CArchive::operator<<(qint32 v){
+    M_WRITE(v)} CArchive& CArchive::operator<<(qint64 v){
+    M_WRITE(v)} CArchive& CArchive::operator<<(bool v){M_WRITE(qint8(v ? 1 : 0))}
 
 CArchive& CArchive::operator<<(double v)
 {
@@ -102,14 +106,13 @@ void CArchive::throwEndOfData()
     }                                                                                              \
     return *this;
 
-CArchive& CArchive::operator>>(qint8& v) { M_READ(v) }
-CArchive& CArchive::operator>>(quint8& v) { M_READ(v) }
-CArchive& CArchive::operator>>(qint16& v) { M_READ(v) }
-CArchive& CArchive::operator>>(quint16& v) { M_READ(v) }
-CArchive& CArchive::operator>>(qint32& v) { M_READ(v) }
-CArchive& CArchive::operator>>(quint32& v) { M_READ(v) }
-CArchive& CArchive::operator>>(qint64& v) { M_READ(v) }
-CArchive& CArchive::operator>>(quint64& v) { M_READ(v) }
+CArchive& CArchive::operator>>(qint8& v){M_READ(v)} CArchive& CArchive::operator>>(quint8& v){
+    M_READ(v)} CArchive& CArchive::operator>>(qint16& v){
+    M_READ(v)} CArchive& CArchive::operator>>(quint16& v){
+    M_READ(v)} CArchive& CArchive::operator>>(qint32& v){
+    M_READ(v)} CArchive& CArchive::operator>>(quint32& v){
+    M_READ(v)} CArchive& CArchive::operator>>(qint64& v){
+    M_READ(v)} CArchive& CArchive::operator>>(quint64& v){M_READ(v)}
 
 CArchive& CArchive::operator>>(double& v)
 {

@@ -21,7 +21,12 @@ class QIODevice;
 class CArchive : public CObject
 {
 public:
-    enum Mode { store = 0, load = 1, closed = 2 };
+    enum Mode
+    {
+        store = 0,
+        load = 1,
+        closed = 2
+    };
 
     // Upper bound of any single allocation that stored data can ask for.
     static constexpr qint64 kMaxAllocation = 512LL * 1024 * 1024;

@@ -23,7 +23,7 @@ int safeLength(const char* text)
     size_t n = std::strlen(text);
     // Strings are 32-bit sized; a longer text is cut rather than wrapped.
     return n > size_t(std::numeric_limits<int>::max() - 1) ? std::numeric_limits<int>::max() - 1
-                                                            : int(n);
+                                                           : int(n);
 }
 
 } // namespace
@@ -312,8 +312,8 @@ int CString::Find(char c, int start) const
 {
     if (start < 0 || start >= m_length)
         return -1;
-    const void* hit = std::memchr(m_buffer + start, static_cast<unsigned char>(c),
-                                  size_t(m_length - start));
+    const void* hit =
+        std::memchr(m_buffer + start, static_cast<unsigned char>(c), size_t(m_length - start));
     return hit ? int(static_cast<const char*>(hit) - m_buffer) : -1;
 }
 
@@ -499,8 +499,9 @@ int CString::replaceWith(const char* oldText, const char* newText, FindFn find)
 
 int CString::Replace(const char* oldText, const char* newText)
 {
-    return replaceWith(oldText, newText,
-                       [](const CString& s, const char* sub, int start) { return s.Find(sub, start); });
+    return replaceWith(oldText, newText, [](const CString& s, const char* sub, int start) {
+        return s.Find(sub, start);
+    });
 }
 
 int CString::replaceNoCase(const char* oldText, const char* newText)

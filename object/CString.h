@@ -113,7 +113,8 @@ private:
     void append(const char* text, int length);
     void unlockForAssign();
     static CString concat(const char* a, int la, const char* b, int lb);
-    template <typename FindFn> int replaceWith(const char* oldText, const char* newText, FindFn find);
+    template <typename FindFn>
+    int replaceWith(const char* oldText, const char* newText, FindFn find);
 
     qint32 m_capacity = 0;
     qint32 m_length = 0;
@@ -126,8 +127,14 @@ CString operator+(const CString& a, const char* b);
 CString operator+(const char* a, const CString& b);
 CString operator+(const CString& a, char b);
 CString operator+(char a, const CString& b);
-inline bool operator==(const char* a, const CString& b) { return b == a; }
-inline bool operator!=(const char* a, const CString& b) { return b != a; }
+inline bool operator==(const char* a, const CString& b)
+{
+    return b == a;
+}
+inline bool operator!=(const char* a, const CString& b)
+{
+    return b != a;
+}
 
 uint qHash(const CString& key, uint seed = 0);
 

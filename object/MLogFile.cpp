@@ -139,7 +139,8 @@ bool MLogFile::write(const CString& line, bool reportErrors)
     file.close();
     if (m_knownSize == sizeBefore && m_knownSize >= 0) {
         m_knownSize = sizeAfter;
-        m_knownLines += std::count(stamped.constData(), stamped.constData() + stamped.GetLength(), '\n');
+        m_knownLines +=
+            std::count(stamped.constData(), stamped.constData() + stamped.GetLength(), '\n');
     } else {
         m_knownSize = -1;
     }
@@ -240,8 +241,8 @@ void handleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
 {
     if (!g_handlerLock.tryLock(20))
         return;
-    QString fileName = context.file ? QFileInfo(QString::fromLatin1(context.file)).fileName()
-                                     : QString();
+    QString fileName =
+        context.file ? QFileInfo(QString::fromLatin1(context.file)).fileName() : QString();
     int line = context.line;
     QString text;
     if (fileName.isEmpty())
@@ -249,9 +250,8 @@ void handleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
     else
         text = line <= 0 ? QString("%1    (%2)").arg(message, fileName)
                          : QString("%1    (%2:%3)").arg(message, fileName).arg(line);
-    bool toolkitOwn = fileName.isEmpty()
-                          ? (message.startsWith('q') || message.startsWith('Q'))
-                          : (fileName.startsWith('q') || fileName.startsWith('Q'));
+    bool toolkitOwn = fileName.isEmpty() ? (message.startsWith('q') || message.startsWith('Q'))
+                                         : (fileName.startsWith('q') || fileName.startsWith('Q'));
     g_handlerLock.unlock();
     int level = 0;
     switch (type) {

@@ -498,8 +498,7 @@ MSerializableData* readDatum(CArchive& ar, bool& failed)
     qint32 type = 0;
     CString name;
     ar >> type >> name;
-    log.add(0, "Loading {%s, %s}", MSerializableData::typeName(type).constData(),
-            name.constData());
+    log.add(0, "Loading {%s, %s}", MSerializableData::typeName(type).constData(), name.constData());
     switch (type) {
     case MSerializableData::typeInt: {
         qint32 i = 0;

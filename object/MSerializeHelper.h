@@ -13,7 +13,8 @@ class QBuffer;
 class MSerializableData : public CObject
 {
 public:
-    enum Type {
+    enum Type
+    {
         typeEmpty = 0,
         typeInt = 12001,
         typeString = 12002,

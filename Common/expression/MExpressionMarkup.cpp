@@ -400,9 +400,8 @@ CString MExpression::quotientMarkup(int format, bool omitSign, bool asciiFracFor
     };
     // Two evaluation bars of mode 1 stand without parentheses.
     const bool evaluationPair = n->m_nodeType == EvaluationNode && n->m_evaluation &&
-                                n->m_evaluation->mode() == 1 &&
-                                d->m_nodeType == EvaluationNode && d->m_evaluation &&
-                                d->m_evaluation->mode() == 1;
+                                n->m_evaluation->mode() == 1 && d->m_nodeType == EvaluationNode &&
+                                d->m_evaluation && d->m_evaluation->mode() == 1;
     const bool parenNum = !evaluationPair && needsParens(n, omitNumeratorSign);
     const bool parenDen = !evaluationPair && needsParens(d, false);
     const CString num = n->markupText(format, parenNum, omitNumeratorSign, false, false, false);
@@ -1105,7 +1104,7 @@ bool MExpression::needsMultiplicationSign(const MExpression& left, const MExpres
 }
 
 MExpression::ProductFactorStyle MExpression::productFactorStyle(int i, bool omitSign, int sign,
-                                                             bool& leadingUnit) const
+                                                                bool& leadingUnit) const
 {
     // Markup and drawing of a product decide each factor alike.
     const int n = m_children.count();

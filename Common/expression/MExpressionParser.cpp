@@ -720,10 +720,10 @@ bool MExpression::parseSpecialCall(const CString& name, const CString& text)
         for (int i = 0; i < m_children.count(); ++i) {
             m_children.at(i)->simplifyWith(605);
         }
-        MEvaluation evaluation = m_children.count() == 2
-                                     ? MEvaluation(*m_children.at(0), *m_children.at(1), 1)
-                                     : MEvaluation(*m_children.at(0), *m_children.at(1),
-                                                   *m_children.at(2));
+        MEvaluation evaluation =
+            m_children.count() == 2
+                ? MEvaluation(*m_children.at(0), *m_children.at(1), 1)
+                : MEvaluation(*m_children.at(0), *m_children.at(1), *m_children.at(2));
         *this = MExpression(evaluation);
         return true;
     }

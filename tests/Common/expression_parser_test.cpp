@@ -219,9 +219,9 @@ TEST(ExpressionParser, SpecialObjectsWithBrokenBodiesAreIllegal)
 {
     // Matrices, summations, evaluation bars and integrals whose bodies do not
     // read are not well formed.
-    for (const char* text : {"[1 2; 3 4]", "det([1 2; 3 4])", "det([[1, 2], [3]])", "eval(x^2)",
-                             "eval(x, 1, 2, 3)", "integral(x, 1, 2, 3, 4)", "2 + [sum]",
-                             "[sum from [k = 1] to [n]]"}) {
+    for (const char* text :
+         {"[1 2; 3 4]", "det([1 2; 3 4])", "det([[1, 2], [3]])", "eval(x^2)", "eval(x, 1, 2, 3)",
+          "integral(x, 1, 2, 3, 4)", "2 + [sum]", "[sum from [k = 1] to [n]]"}) {
         SCOPED_TRACE(text);
         const MExpression e(text);
         EXPECT_FALSE(e.isWellFormed());

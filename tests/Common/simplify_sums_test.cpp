@@ -10,7 +10,6 @@
 
 namespace {
 
-
 std::string simplified(const char* text, int mode)
 {
     MExpression e(text);

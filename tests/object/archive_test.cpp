@@ -32,17 +32,15 @@ namespace {
 struct Writer
 {
     Writer() : ar(&buffer, CArchive::store) { buffer.open(QIODevice::ReadWrite); }
-    QByteArray bytes()
-    {
-        return buffer.data();
-    }
+    QByteArray bytes() { return buffer.data(); }
     QBuffer buffer;
     CArchive ar;
 };
 
 struct Reader
 {
-    explicit Reader(const QByteArray& bytes) : data(bytes), buffer(&data), ar(&buffer, CArchive::load)
+    explicit Reader(const QByteArray& bytes)
+        : data(bytes), buffer(&data), ar(&buffer, CArchive::load)
     {
         buffer.open(QIODevice::ReadOnly);
     }
@@ -191,16 +189,15 @@ TEST(Archive, ProtocolErrors)
          "414141414141414141414141414141414141414141414141414141414141",
          expectThrow(MArchiveUnknownClass())},
         {"schema differs", "FFFF 0200 0800 546573744974656D", expectThrow(MArchiveUnknownSchema())},
-        {"bare CObject", "FFFF FFFF 0700 434F626A656374", expectThrow(MArchiveCreateObjectFailed())},
-        {"class index names an object",
-         "FFFF 0100 0800 546573744974656D 01000000 00000000 00 0280",
+        {"bare CObject", "FFFF FFFF 0700 434F626A656374",
+         expectThrow(MArchiveCreateObjectFailed())},
+        {"class index names an object", "FFFF 0100 0800 546573744974656D 01000000 00000000 00 0280",
          [](const QByteArray& bytes) {
              Reader r(bytes);
              std::unique_ptr<CObject> first(r.ar.ReadObject(nullptr));
              EXPECT_THROW(r.ar.ReadObject(nullptr), MArchiveBadIndex);
          }},
-        {"object index names a class",
-         "FFFF 0100 0800 546573744974656D 01000000 00000000 00 0100",
+        {"object index names a class", "FFFF 0100 0800 546573744974656D 01000000 00000000 00 0100",
          [](const QByteArray& bytes) {
              Reader r(bytes);
              std::unique_ptr<CObject> first(r.ar.ReadObject(nullptr));

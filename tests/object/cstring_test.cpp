@@ -110,8 +110,8 @@ TEST(CString, Utf8RulesAndLegacyRepair)
     {
         const char* bytes;
         int length;
-    } cases[] = {{"\xC3\xA9", 2}, {"\xC3", -1}, {"\xA9", -1}, {"A", 0}, {"\xE2\x82\xAC", 3},
-                 {"\xFE\x80", -1}};
+    } cases[] = {{"\xC3\xA9", 2}, {"\xC3", -1},        {"\xA9", -1},
+                 {"A", 0},        {"\xE2\x82\xAC", 3}, {"\xFE\x80", -1}};
     for (const Case& c : cases)
         EXPECT_EQ(utf8SequenceLength(c.bytes, 0, int(strlen(c.bytes))), c.length) << c.bytes;
 

@@ -20,7 +20,6 @@ private:
     QTemporaryDir m_dir;
 };
 
-const auto* const g_environment =
-    ::testing::AddGlobalTestEnvironment(new ObjectTestEnvironment);
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ObjectTestEnvironment);
 
 } // namespace

@@ -58,8 +58,7 @@ TEST(KeyedValues, EachTypeCodeRoundTrips)
     QByteArray bytes = storeHelper(helper);
 
     // Byte forms that the readers of other versions depend on.
-    EXPECT_NE(bytes.indexOf(hex("01000000 E42E0000 01 72 02000000 04000000 01000000 03000000")),
-              -1)
+    EXPECT_NE(bytes.indexOf(hex("01000000 E42E0000 01 72 02000000 04000000 01000000 03000000")), -1)
         << "a rectangle is stored top, bottom, left, right";
     EXPECT_NE(bytes.indexOf(hex("E82E0000 04 6E756C6C FFFFFFFF00000000")), -1)
         << "a date-time that is not valid";

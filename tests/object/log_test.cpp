@@ -50,8 +50,9 @@ TEST_F(LogFixture, TimestampFormat)
     log.add(1, "Loading from file - Begin");
     QStringList lines = linesOf(path());
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(QRegExp("\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d  \\(I\\) Loading from file - Begin")
-                    .exactMatch(lines[0]))
+    EXPECT_TRUE(
+        QRegExp("\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d  \\(I\\) Loading from file - Begin")
+            .exactMatch(lines[0]))
         << lines[0].toStdString();
 }
 
@@ -62,7 +63,9 @@ TEST_F(LogFixture, RemoveFromPrefix)
     app.setPath(CString(dir.filePath("app.log")));
     MLogFile log(CString(path()), 1, false);
     EXPECT_FALSE(log.removeFromPrefix("   "));
-    EXPECT_TRUE(linesOf(dir.filePath("app.log")).join("\n").contains("(W) MLogFile::removeFromPrefix: Unable to find '   ' at end of ''"));
+    EXPECT_TRUE(linesOf(dir.filePath("app.log"))
+                    .join("\n")
+                    .contains("(W) MLogFile::removeFromPrefix: Unable to find '   ' at end of ''"));
     log.appendToPrefix("      ");
     EXPECT_TRUE(log.removeFromPrefix("   "));
     EXPECT_EQ(log.prefix(), "   ");

@@ -165,14 +165,12 @@ TEST(MathListTest, LatexAndAsciiMathTexts)
     two.add(textItem("Solve "));
     two.add(MMathObject(fraction, 1));
     EXPECT_EQ(str(two.markupText(0)), "") << "only a single item has markup";
-    EXPECT_EQ(str(two.mathJaxText(0)),
-              "Solve " + str(MMathObject(fraction, 1).mathJaxText(0)));
+    EXPECT_EQ(str(two.mathJaxText(0)), "Solve " + str(MMathObject(fraction, 1).mathJaxText(0)));
     EXPECT_EQ(str(two.toMarkup()), "Solve " + str(MMathObject(fraction, 1).toMarkup()));
 
     MMathList italic(textItem("<note>"));
     italic.setItalic(true);
-    EXPECT_EQ(str(italic.mathJaxText(0)),
-              "<span style=\"font-style:italic\">&lt;note&gt;</span>");
+    EXPECT_EQ(str(italic.mathJaxText(0)), "<span style=\"font-style:italic\">&lt;note&gt;</span>");
     MMathList escaped(textItem("a[1]"));
     EXPECT_EQ(str(escaped.toMarkup()), "a\\[1]");
 }
