@@ -525,7 +525,11 @@ void MVerticalList::Serialize(CArchive& ar)
         // Every line takes at least its two-byte tag.
         ar.checkLength(count, 2);
         for (quint32 i = 0; i < count; ++i) {
-            loaded.m_lines.AddTail(static_cast<CObject*>(readObjectOf<MMathList>(ar)));
+            // A null line (a damaged record) is dropped, as a math list drops
+            // a null item: every line held is a list.
+            if (MMathList* line = readObjectOf<MMathList>(ar)) {
+                loaded.m_lines.AddTail(static_cast<CObject*>(line));
+            }
         }
     }
     if (schema >= 2) {
