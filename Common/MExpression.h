@@ -1370,6 +1370,9 @@ private:
     void takePayloadFrom(MExpression& source);
     bool payloadIsWellFormed() const;
     bool payloadContainsType(int nodeType) const;
+    // Both nodes of this payload type hold equal payloads; with equivalent, an
+    // integral compares by equivalence instead of exact equality.
+    bool payloadEquals(const MExpression& other, bool equivalent) const;
     void invalidatePayloadLayout();
     void setPayloadDisplayCode(int code);
     void writePayload(CArchive& ar) const;

@@ -372,3 +372,31 @@ quint32 MExpression::payloadHash() const
         return 0;
     }
 }
+
+bool MExpression::payloadEquals(const MExpression& other, bool equivalent) const
+{
+    if (m_nodeType != other.m_nodeType)
+        return false;
+    switch (m_nodeType) {
+    case MatrixNode:
+        return m_matrix && other.m_matrix && *m_matrix == *other.m_matrix;
+    case SummationNode:
+        return m_summation && other.m_summation && m_summation->isEquivalent(*other.m_summation);
+    case EvaluationNode:
+        return m_evaluation && other.m_evaluation &&
+               m_evaluation->isEquivalent(*other.m_evaluation);
+    case IntegralNode:
+        if (!m_integral || !other.m_integral)
+            return false;
+        return equivalent ? m_integral->isEquivalent(*other.m_integral)
+                          : *m_integral == *other.m_integral;
+    case VectorVariable:
+        return m_vectorVar && other.m_vectorVar && *m_vectorVar == *other.m_vectorVar;
+    case Vector2D:
+    case Vector3D:
+        return vectorPayload() && other.vectorPayload() &&
+               *vectorPayload() == *other.vectorPayload();
+    default:
+        return false;
+    }
+}

@@ -277,26 +277,7 @@ bool MExpression::isIdentical(const MExpression& other) const
     }
     if (isPayloadType(m_nodeType)) {
         // Payload nodes are identical only through their payloads.
-        switch (m_nodeType) {
-        case MatrixNode:
-            return m_matrix && other.m_matrix && *m_matrix == *other.m_matrix;
-        case SummationNode:
-            return m_summation && other.m_summation &&
-                   m_summation->isEquivalent(*other.m_summation);
-        case EvaluationNode:
-            return m_evaluation && other.m_evaluation &&
-                   m_evaluation->isEquivalent(*other.m_evaluation);
-        case IntegralNode:
-            return m_integral && other.m_integral && *m_integral == *other.m_integral;
-        case VectorVariable:
-            return m_vectorVar && other.m_vectorVar && *m_vectorVar == *other.m_vectorVar;
-        case Vector2D:
-        case Vector3D:
-            return vectorPayload() && other.vectorPayload() &&
-                   *vectorPayload() == *other.vectorPayload();
-        default:
-            return false;
-        }
+        return payloadEquals(other, false);
     }
     if (m_children.count() != other.m_children.count()) {
         return false;
@@ -419,27 +400,7 @@ bool MExpression::matchesNodeByNode(const MExpression& other) const
     default:
         if (isPayloadType(m_nodeType)) {
             // Payload nodes are equal only through their payloads.
-            switch (m_nodeType) {
-            case MatrixNode:
-                return m_matrix && other.m_matrix && *m_matrix == *other.m_matrix;
-            case SummationNode:
-                return m_summation && other.m_summation &&
-                       m_summation->isEquivalent(*other.m_summation);
-            case EvaluationNode:
-                return m_evaluation && other.m_evaluation &&
-                       m_evaluation->isEquivalent(*other.m_evaluation);
-            case IntegralNode:
-                return m_integral && other.m_integral &&
-                       m_integral->isEquivalent(*other.m_integral);
-            case VectorVariable:
-                return m_vectorVar && other.m_vectorVar && *m_vectorVar == *other.m_vectorVar;
-            case Vector2D:
-            case Vector3D:
-                return vectorPayload() && other.vectorPayload() &&
-                       *vectorPayload() == *other.vectorPayload();
-            default:
-                return false;
-            }
+            return payloadEquals(other, true);
         }
         return childrenMatchInOrder(*this, other);
     }
