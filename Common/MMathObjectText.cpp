@@ -3,15 +3,15 @@
 
 #include "Common/MMathObject.h"
 
-#include "Common/MApproximation.h"
-#include "Common/MCompoundInequality.h"
-#include "Common/MEquation.h"
-#include "Common/MExpression.h"
-#include "Common/MFancyText.h"
-#include "Common/MInequality.h"
-#include "Common/MMathList.h"
-#include "Common/MOrderedNTuple.h"
-#include "Common/MOrderedPair.h"
+#include "Common/composite/MOrderedNTuple.h"
+#include "Common/composite/MOrderedPair.h"
+#include "Common/containers/MFancyText.h"
+#include "Common/containers/MMathList.h"
+#include "Common/expression/MExpression.h"
+#include "Common/relations/MApproximation.h"
+#include "Common/relations/MCompoundInequality.h"
+#include "Common/relations/MEquation.h"
+#include "Common/relations/MInequality.h"
 #include "util/core/Scanning.h"
 #include "util/core/SmallHelpers.h"
 #include "util/core/TextRun.h"
@@ -200,38 +200,12 @@ bool MMathObject::setFromTupleText(const CString& source)
         }
     }
     // The commas that separate components stand outside every bracket.
-    std::vector<int> commas;
-    int parens = 0;
-    int brackets = 0;
     const int n = text.GetLength();
-    for (int i = 0; i < n; ++i) {
-        switch (text.GetAt(i)) {
-        case '(':
-            ++parens;
-            break;
-        case ')':
-            --parens;
-            break;
-        case '[':
-            ++brackets;
-            break;
-        case ']':
-            --brackets;
-            break;
-        case ',':
-            if (parens == 0 && brackets == 0) {
-                commas.push_back(i);
-            }
-            break;
-        default:
-            break;
-        }
-        if (parens < 0 || brackets < 0) {
-            return false;
-        }
+    if (!bracketsBalanced(text.constData(), n)) {
+        return false;
     }
-    if (commas.empty() || parens != 0 || brackets != 0 ||
-        commas.size() + 1 > size_t(MOrderedNTuple::kMaxComponents)) {
+    const std::vector<int> commas = topLevelPositions(text.constData(), n, ',', false);
+    if (commas.empty() || commas.size() + 1 > size_t(MOrderedNTuple::kMaxComponents)) {
         return false;
     }
     MOrderedNTuple tuple;

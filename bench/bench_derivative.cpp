@@ -9,7 +9,7 @@
 // microseconds, the best of the iterations), and the label names the slowest
 // input. Measuring and painting per expression are timed by bench_drawing.
 
-#include "Common/MExpression.h"
+#include "Common/expression/MExpression.h"
 #include "util/core/Random.h"
 
 #include "bench/bench_support.h"

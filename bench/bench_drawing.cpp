@@ -7,7 +7,7 @@
 //
 // The corpus is found next to this source, or at $MT_DRAWING_CORPUS.
 
-#include "Common/MExpression.h"
+#include "Common/expression/MExpression.h"
 #include "util/core/MathFonts.h"
 #include "util/core/TwipsPainter.h"
 

@@ -5,7 +5,7 @@
 //
 // The corpus is found next to this source, or at $MT_EXPRESSION_CORPUS.
 
-#include "Common/MExpression.h"
+#include "Common/expression/MExpression.h"
 
 #include "bench/bench_support.h"
 

@@ -6,10 +6,10 @@
 //   with (setMarkup) and without (parseMarkup) the wrapping.
 // Each case reports the median and slowest iteration in microseconds.
 
-#include "Common/MExpression.h"
-#include "Common/MFancyText.h"
-#include "Common/MMathList.h"
 #include "Common/MMathObject.h"
+#include "Common/containers/MFancyText.h"
+#include "Common/containers/MMathList.h"
+#include "Common/expression/MExpression.h"
 
 #include "bench/bench_support.h"
 

@@ -8,8 +8,8 @@
 // on its own; the counters give the median and the slowest matrix (in
 // microseconds, the best of the iterations), and the label names the slowest.
 
-#include "Common/MExpression.h"
-#include "Common/MMatrix.h"
+#include "Common/composite/MMatrix.h"
+#include "Common/expression/MExpression.h"
 
 #include "bench/bench_support.h"
 

@@ -1,5 +1,5 @@
-#include "Common/MIntegerPolynomial.h"
-#include "Common/MNumber.h"
+#include "Common/numbers/MIntegerPolynomial.h"
+#include "Common/numbers/MNumber.h"
 #include "object/CPtrList.h"
 
 #include <benchmark/benchmark.h>

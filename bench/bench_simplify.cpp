@@ -11,7 +11,7 @@
 // microseconds, the best of the iterations), and the label names the slowest
 // input.
 
-#include "Common/MExpression.h"
+#include "Common/expression/MExpression.h"
 #include "util/core/Random.h"
 
 #include "bench/bench_support.h"

@@ -5,10 +5,10 @@
 // counters give the median and the slowest equation (in microseconds, the
 // best of the iterations), and the label names the slowest input.
 
-#include "Common/MEquation.h"
-#include "Common/MExpression.h"
-#include "Common/MRange.h"
-#include "Common/MSolutionSet.h"
+#include "Common/expression/MExpression.h"
+#include "Common/numbers/MRange.h"
+#include "Common/relations/MEquation.h"
+#include "Common/relations/MSolutionSet.h"
 #include "util/core/Random.h"
 
 #include "bench/bench_support.h"

@@ -1,4 +1,4 @@
-#include "Common/MTerm.h"
+#include "Common/numbers/MTerm.h"
 
 #include <benchmark/benchmark.h>
 

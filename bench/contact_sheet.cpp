@@ -9,8 +9,8 @@
 // extent is outlined (ascent box and descent box), which makes layout faults
 // easy to see.
 
-#include "Common/MExpression.h"
 #include "Common/MNotationSettings.h"
+#include "Common/expression/MExpression.h"
 #include "Common/expression/MExpressionLayoutTrace.h"
 #include "util/core/DebugDrawing.h"
 #include "util/core/MathFonts.h"

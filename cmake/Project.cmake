@@ -78,12 +78,17 @@ function(mt_add_library name)
   set_target_properties(${name} PROPERTIES MT_CLOSURE "${closure}" MT_EXTERNAL "${external}")
 endfunction()
 
-# mt_add_test(<target> LIBS <targets>...): one GoogleTest executable per folder.
+# mt_add_test(<target> [GUI] LIBS <targets>...): one GoogleTest executable per
+# folder. GUI links the shared test environment that creates the application
+# object, for tests that measure or draw.
 function(mt_add_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
+  endif()
+  if(ARG_GUI)
+    list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/support/gui_environment.cpp")
   endif()
   add_executable(${name} ${sources})
   mt_whole(libs ${ARG_LIBS})

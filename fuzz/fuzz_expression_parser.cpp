@@ -2,7 +2,7 @@
 // program would: its plain, editable and markup texts, evaluation at a few
 // points, and reading its editable text back.
 
-#include "Common/MExpression.h"
+#include "Common/expression/MExpression.h"
 #include "object/MLogFile.h"
 
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // the list as the program would: wraps it, writes it back as markup, reads
 // that again, and takes its plain and MathJax texts.
 
-#include "Common/MMathList.h"
+#include "Common/containers/MMathList.h"
 #include "object/MLogFile.h"
 
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 // least common multiple, like radicals and functions combined through their
 // common factor, factoring by grouping, and sums of cubic form.
 
-#include "Common/MExpression.h"
-#include "Common/MSimplifyOptions.h"
+#include "Common/expression/MExpression.h"
+#include "Common/expression/MSimplifyOptions.h"
 
 #include <vector>
 

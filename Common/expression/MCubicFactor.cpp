@@ -1,9 +1,9 @@
 // The search for a linear times a quadratic factor of a cubic with exact coefficients, and the
 // stepping through the factor pairs of an integer that it and the quadratic search share.
 
-#include "Common/MExpression.h"
-#include "Common/MIntegerPolynomial.h"
-#include "Common/MNumber.h"
+#include "Common/expression/MExpression.h"
+#include "Common/numbers/MIntegerPolynomial.h"
+#include "Common/numbers/MNumber.h"
 #include "object/CPtrList.h"
 #include "util/core/NumericHelpers.h"
 

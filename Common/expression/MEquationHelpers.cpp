@@ -3,10 +3,10 @@
 // and the rest, a sum divided by a monomial, the like terms two expressions
 // share, and the terms of a sum ordered by degree.
 
-#include "Common/MExpression.h"
+#include "Common/expression/MExpression.h"
 // --- solving ---
-#include "Common/MEquation.h"
-#include "Common/MSolutionSet.h"
+#include "Common/relations/MEquation.h"
+#include "Common/relations/MSolutionSet.h"
 // --- end solving ---
 
 #include <algorithm>

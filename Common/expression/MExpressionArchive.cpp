@@ -1,6 +1,6 @@
 // The archive form of expression nodes.
 
-#include "Common/MExpression.h"
+#include "Common/expression/MExpression.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 

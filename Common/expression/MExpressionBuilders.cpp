@@ -2,10 +2,10 @@
 // simplifies: each builds exactly the shape asked for from copies of its
 // operands, so the author of a question decides what the student sees.
 
-#include "Common/MExpression.h"
-#include "Common/MIntegerPolynomial.h"
-#include "Common/MNumber.h"
-#include "Common/MVariableFactor.h"
+#include "Common/expression/MExpression.h"
+#include "Common/numbers/MIntegerPolynomial.h"
+#include "Common/numbers/MNumber.h"
+#include "Common/numbers/MVariableFactor.h"
 #include "util/core/NumericHelpers.h"
 
 MExpression::MExpression(const MIntegerPolynomial& polynomial, char variable, bool ascending)

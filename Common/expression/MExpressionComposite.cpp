@@ -2,11 +2,11 @@
 // constructors and accessors, and the matrix rules of the sum and product
 // passes.
 
-#include "Common/MEvaluation.h"
-#include "Common/MExpression.h"
-#include "Common/MIntegral.h"
-#include "Common/MMatrix.h"
-#include "Common/MSummation.h"
+#include "Common/composite/MEvaluation.h"
+#include "Common/composite/MIntegral.h"
+#include "Common/composite/MMatrix.h"
+#include "Common/composite/MSummation.h"
+#include "Common/expression/MExpression.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 // root, trigonometric and logarithm rules, and 601-699 keep the outer rule
 // correct while passing the code on to the inner derivatives.
 
-#include "Common/MExpression.h"
-#include "Common/MNumber.h"
-#include "Common/MVariableFactor.h"
+#include "Common/expression/MExpression.h"
+#include "Common/numbers/MNumber.h"
+#include "Common/numbers/MVariableFactor.h"
 #include "util/core/Random.h"
 
 #include <limits>

@@ -3,13 +3,13 @@
 // combinations, limits, compositions and the greatest integer. The entry and
 // the operator layouts are in MExpressionDrawing.cpp.
 
-#include "Common/MExpression.h"
-#include "Common/MFancyText.h"
 #include "Common/MNotationSettings.h"
-#include "Common/MNumber.h"
-#include "Common/MVariableFactor.h"
-#include "Common/MVariableList.h"
+#include "Common/containers/MFancyText.h"
+#include "Common/expression/MExpression.h"
 #include "Common/expression/MExpressionDrawingUnits.h"
+#include "Common/numbers/MNumber.h"
+#include "Common/numbers/MVariableFactor.h"
+#include "Common/numbers/MVariableList.h"
 #include "util/core/FontMetrics.h"
 #include "util/core/MathFonts.h"
 #include "util/core/RadicalSign.h"

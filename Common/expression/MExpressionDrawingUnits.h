@@ -2,7 +2,7 @@
 
 // Small pieces shared by the expression layouts (MExpressionDrawing*.cpp).
 
-#include "Common/MExpression.h"
+#include "Common/expression/MExpression.h"
 #include "object/CGeometry.h"
 #include "util/core/MExtent.h"
 #include "util/core/MathFonts.h"

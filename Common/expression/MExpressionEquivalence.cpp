@@ -2,8 +2,8 @@
 // fraction divisibility and the generalized-degree order key. The symbolic
 // test isEquivalent itself lives with the other queries.
 
-#include "Common/MExpression.h"
-#include "Common/MVariableFactor.h"
+#include "Common/expression/MExpression.h"
+#include "Common/numbers/MVariableFactor.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
 

@@ -8,15 +8,15 @@
 // is not finite anywhere in the tree (an overflow, the NaN of a negative base
 // to a fractional power) counts as no value.
 
-#include "Common/MEvaluation.h"
-#include "Common/MExpVector.h"
-#include "Common/MExpression.h"
-#include "Common/MIntegral.h"
-#include "Common/MMatrix.h"
-#include "Common/MNumber.h"
-#include "Common/MSummation.h"
-#include "Common/MVariableFactor.h"
-#include "Common/MVectorVar.h"
+#include "Common/composite/MEvaluation.h"
+#include "Common/composite/MExpVector.h"
+#include "Common/composite/MIntegral.h"
+#include "Common/composite/MMatrix.h"
+#include "Common/composite/MSummation.h"
+#include "Common/composite/MVectorVar.h"
+#include "Common/expression/MExpression.h"
+#include "Common/numbers/MNumber.h"
+#include "Common/numbers/MVariableFactor.h"
 #include "util/core/NumericHelpers.h"
 
 #include <cmath>

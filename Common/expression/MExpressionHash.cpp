@@ -1,7 +1,7 @@
 // The order-independent hash by which generators tell expressions apart, and
 // which duplicate checks keep across sessions: the values must not change.
 
-#include "Common/MExpression.h"
+#include "Common/expression/MExpression.h"
 #include "util/core/SmallHelpers.h"
 
 namespace {

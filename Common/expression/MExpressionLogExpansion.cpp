@@ -2,11 +2,11 @@
 // quotient, power, root, product or monomial becomes a sum, difference or
 // multiple of simpler logarithms, until no law applies any more.
 
-#include "Common/MExpression.h"
-#include "Common/MNumber.h"
-#include "Common/MTerm.h"
-#include "Common/MVariableFactor.h"
-#include "Common/MVariableList.h"
+#include "Common/expression/MExpression.h"
+#include "Common/numbers/MNumber.h"
+#include "Common/numbers/MTerm.h"
+#include "Common/numbers/MVariableFactor.h"
+#include "Common/numbers/MVariableList.h"
 
 #include <utility>
 

@@ -6,19 +6,19 @@
 // Pieces are always glued with joinMathText and its relatives, which insert a
 // blank only where two pieces would otherwise fuse into another token.
 
-#include "Common/MEvaluation.h"
-#include "Common/MExpVector.h"
-#include "Common/MExpression.h"
-#include "Common/MFancyText.h"
-#include "Common/MIntegral.h"
-#include "Common/MMatrix.h"
 #include "Common/MNotationSettings.h"
-#include "Common/MNumber.h"
-#include "Common/MSummation.h"
-#include "Common/MVariableFactor.h"
-#include "Common/MVariableList.h"
-#include "Common/MVectorVar.h"
-#include "Common/TrigNames.h"
+#include "Common/composite/MEvaluation.h"
+#include "Common/composite/MExpVector.h"
+#include "Common/composite/MIntegral.h"
+#include "Common/composite/MMatrix.h"
+#include "Common/composite/MSummation.h"
+#include "Common/composite/MVectorVar.h"
+#include "Common/containers/MFancyText.h"
+#include "Common/expression/MExpression.h"
+#include "Common/expression/TrigNames.h"
+#include "Common/numbers/MNumber.h"
+#include "Common/numbers/MVariableFactor.h"
+#include "Common/numbers/MVariableList.h"
 #include "util/core/MathText.h"
 
 #include <initializer_list>

@@ -1,10 +1,10 @@
 // Construction, copying, moving, clearing and the bookkeeping of expression
 // nodes.
 
-#include "Common/MExpression.h"
 #include "Common/MMathObject.h"
-#include "Common/MNumber.h"
-#include "Common/MVariableFactor.h"
+#include "Common/expression/MExpression.h"
+#include "Common/numbers/MNumber.h"
+#include "Common/numbers/MVariableFactor.h"
 
 #include <cmath>
 #include <utility>

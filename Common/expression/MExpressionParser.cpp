@@ -16,14 +16,14 @@
 // exhaust the stack. Past either limit the whole text reads as one illegal
 // node.
 
-#include "Common/MEvaluation.h"
-#include "Common/MExpVector.h"
-#include "Common/MExpression.h"
-#include "Common/MIntegral.h"
-#include "Common/MMatrix.h"
-#include "Common/MSummation.h"
-#include "Common/MVariableFactor.h"
-#include "Common/MVectorVar.h"
+#include "Common/composite/MEvaluation.h"
+#include "Common/composite/MExpVector.h"
+#include "Common/composite/MIntegral.h"
+#include "Common/composite/MMatrix.h"
+#include "Common/composite/MSummation.h"
+#include "Common/composite/MVectorVar.h"
+#include "Common/expression/MExpression.h"
+#include "Common/numbers/MVariableFactor.h"
 #include "object/CStringArray.h"
 #include "util/core/ArgumentLists.h"
 #include "util/core/Scanning.h"
@@ -440,42 +440,6 @@ void markNegatedGroups(const std::string& s, std::string& out)
     }
 }
 
-// Top-level positions of op: outside parentheses, square brackets and double
-// quotes.
-std::vector<size_t> topLevelPositions(const std::string& s, char op)
-{
-    std::vector<size_t> positions;
-    int parens = 0;
-    int brackets = 0;
-    bool quoted = false;
-    for (size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        switch (c) {
-        case '"':
-            quoted = !quoted;
-            break;
-        case '(':
-            ++parens;
-            break;
-        case ')':
-            --parens;
-            break;
-        case '[':
-            ++brackets;
-            break;
-        case ']':
-            --brackets;
-            break;
-        default:
-            if (c == op && parens == 0 && brackets == 0 && !quoted) {
-                positions.push_back(i);
-            }
-            break;
-        }
-    }
-    return positions;
-}
-
 const CallForm* findCallForm(const CString& name)
 {
     for (const CallForm& form : kCallForms) {
@@ -585,7 +549,7 @@ void MExpression::parseLevel(CString& text)
     // is one level with many children. Reading a+b+c as a+(b+c) and merging
     // the nested sum, as the flattening does, gives the same tree.
     for (const char op : {'+', '*'}) {
-        const std::vector<size_t> cuts = topLevelPositions(s, op);
+        const std::vector<int> cuts = topLevelPositions(s.data(), int(s.size()), op, true);
         if (cuts.empty()) {
             continue;
         }
@@ -601,7 +565,7 @@ void MExpression::parseLevel(CString& text)
     }
     // Quotients at the last '/', powers at the first '^'.
     for (const char op : {'/', '^'}) {
-        const std::vector<size_t> cuts = topLevelPositions(s, op);
+        const std::vector<int> cuts = topLevelPositions(s.data(), int(s.size()), op, true);
         if (cuts.empty()) {
             continue;
         }

@@ -6,13 +6,13 @@
 // illegal node; a payload type whose class is not built here is refused when
 // read, since its body cannot be read without its class.
 
-#include "Common/MEvaluation.h"
-#include "Common/MExpVector.h"
-#include "Common/MExpression.h"
-#include "Common/MIntegral.h"
-#include "Common/MMatrix.h"
-#include "Common/MSummation.h"
-#include "Common/MVectorVar.h"
+#include "Common/composite/MEvaluation.h"
+#include "Common/composite/MExpVector.h"
+#include "Common/composite/MIntegral.h"
+#include "Common/composite/MMatrix.h"
+#include "Common/composite/MSummation.h"
+#include "Common/composite/MVectorVar.h"
+#include "Common/expression/MExpression.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 

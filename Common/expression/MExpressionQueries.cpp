@@ -2,17 +2,17 @@
 // tree out, the structural comparison of two trees, and the small structural
 // rewrites that other operations build on.
 
-#include "Common/MEvaluation.h"
-#include "Common/MExpVector.h"
-#include "Common/MExpression.h"
-#include "Common/MIntegral.h"
-#include "Common/MMatrix.h"
-#include "Common/MNumber.h"
-#include "Common/MSummation.h"
-#include "Common/MVariableFactor.h"
-#include "Common/MVariableList.h"
-#include "Common/MVectorVar.h"
+#include "Common/composite/MEvaluation.h"
+#include "Common/composite/MExpVector.h"
+#include "Common/composite/MIntegral.h"
+#include "Common/composite/MMatrix.h"
+#include "Common/composite/MSummation.h"
+#include "Common/composite/MVectorVar.h"
+#include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyMemo.h"
+#include "Common/numbers/MNumber.h"
+#include "Common/numbers/MVariableFactor.h"
+#include "Common/numbers/MVariableList.h"
 #include "util/core/NumericHelpers.h"
 
 #include <cmath>

@@ -3,10 +3,10 @@
 // equation, shuffled addends. Every draw goes through the runtime random
 // generator, so a seeded generation thread reproduces its choices.
 
-#include "Common/MExpression.h"
-#include "Common/MMatrix.h"
-#include "Common/MNumber.h"
-#include "Common/MTerm.h"
+#include "Common/composite/MMatrix.h"
+#include "Common/expression/MExpression.h"
+#include "Common/numbers/MNumber.h"
+#include "Common/numbers/MTerm.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
 

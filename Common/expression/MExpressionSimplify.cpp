@@ -3,9 +3,9 @@
 // like factors into powers and the small tree operations every pass uses.
 // The per-node passes themselves are in MSimplifyNodes.cpp.
 
-#include "Common/MExpression.h"
-#include "Common/MSimplifyOptions.h"
+#include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyMemo.h"
+#include "Common/expression/MSimplifyOptions.h"
 
 namespace {
 

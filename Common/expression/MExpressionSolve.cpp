@@ -4,12 +4,12 @@
 // by Newton's iteration, the zeros and undefined points of an expression, and
 // the vertical asymptotes and holes of a rational expression.
 
-#include "Common/MEquation.h"
-#include "Common/MExpression.h"
-#include "Common/MRange.h"
-#include "Common/MSolutionSet.h"
-#include "Common/TrigEquations.h"
-#include "Common/TrigValues.h"
+#include "Common/expression/MExpression.h"
+#include "Common/expression/TrigValues.h"
+#include "Common/numbers/MRange.h"
+#include "Common/relations/MEquation.h"
+#include "Common/relations/MSolutionSet.h"
+#include "Common/relations/TrigEquations.h"
 #include "util/core/NumericHelpers.h"
 
 #include <cmath>

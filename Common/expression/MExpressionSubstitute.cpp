@@ -1,7 +1,7 @@
 // Rewrites that rest on term algebra: substituting an expression for a
 // variable and replacing a factor.
 
-#include "Common/MExpression.h"
+#include "Common/expression/MExpression.h"
 
 namespace {
 

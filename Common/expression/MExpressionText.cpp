@@ -1,14 +1,14 @@
 // The readable, plain and editable texts of an expression.
 
-#include "Common/MEvaluation.h"
-#include "Common/MExpVector.h"
-#include "Common/MExpression.h"
-#include "Common/MIntegral.h"
-#include "Common/MMatrix.h"
-#include "Common/MNumber.h"
-#include "Common/MSummation.h"
-#include "Common/MVectorVar.h"
-#include "Common/TrigNames.h"
+#include "Common/composite/MEvaluation.h"
+#include "Common/composite/MExpVector.h"
+#include "Common/composite/MIntegral.h"
+#include "Common/composite/MMatrix.h"
+#include "Common/composite/MSummation.h"
+#include "Common/composite/MVectorVar.h"
+#include "Common/expression/MExpression.h"
+#include "Common/expression/TrigNames.h"
+#include "Common/numbers/MNumber.h"
 #include "util/core/Scanning.h"
 
 #include <cctype>

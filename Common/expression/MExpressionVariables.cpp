@@ -2,9 +2,9 @@
 // digit counts, degree signs, the power-rule antiderivative and the sum of
 // three parts.
 
-#include "Common/MExpression.h"
-#include "Common/MVariableFactor.h"
-#include "Common/MVariableList.h"
+#include "Common/expression/MExpression.h"
+#include "Common/numbers/MVariableFactor.h"
+#include "Common/numbers/MVariableList.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 // vectors: their constructors, accessors and builders, and the vector rules
 // of the sum and product passes.
 
-#include "Common/MExpVector.h"
-#include "Common/MExpression.h"
-#include "Common/MVectorVar.h"
+#include "Common/composite/MExpVector.h"
+#include "Common/composite/MVectorVar.h"
+#include "Common/expression/MExpression.h"
 
 #include <utility>
 

@@ -2,12 +2,12 @@
 // as a trinomial in two monomials, and by rational roots. Each either succeeds completely or
 // leaves the node as it was.
 
-#include "Common/MExpression.h"
-#include "Common/MIntegerPolynomial.h"
-#include "Common/MNumber.h"
-#include "Common/MSimplifyOptions.h"
-#include "Common/MTerm.h"
-#include "Common/MVariableFactor.h"
+#include "Common/expression/MExpression.h"
+#include "Common/expression/MSimplifyOptions.h"
+#include "Common/numbers/MIntegerPolynomial.h"
+#include "Common/numbers/MNumber.h"
+#include "Common/numbers/MTerm.h"
+#include "Common/numbers/MVariableFactor.h"
 #include "object/CPtrList.h"
 #include "util/core/NumericHelpers.h"
 

@@ -1,9 +1,9 @@
 // Structural questions about polynomials (degree, coefficients, number of terms, horizontal
 // asymptotes), the orderings of their terms, and the queries and rewrites built on them.
 
-#include "Common/MExpression.h"
-#include "Common/MNumber.h"
-#include "Common/MTerm.h"
+#include "Common/expression/MExpression.h"
+#include "Common/numbers/MNumber.h"
+#include "Common/numbers/MTerm.h"
 
 #include <algorithm>
 

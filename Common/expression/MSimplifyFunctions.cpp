@@ -1,11 +1,11 @@
 // Passes of absolute values, trigonometric functions and the other function
 // nodes, and the absolute-value removal that limits use.
 
-#include "Common/MEvaluation.h"
-#include "Common/MExpression.h"
-#include "Common/MNumber.h"
-#include "Common/MSimplifyOptions.h"
-#include "Common/TrigValues.h"
+#include "Common/composite/MEvaluation.h"
+#include "Common/expression/MExpression.h"
+#include "Common/expression/MSimplifyOptions.h"
+#include "Common/expression/TrigValues.h"
+#include "Common/numbers/MNumber.h"
 #include "util/core/NumericHelpers.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "Common/expression/MSimplifyMemo.h"
 
-#include "Common/MExpression.h"
-#include "Common/MSimplifyOptions.h"
-#include "Common/MTerm.h"
-#include "Common/MVariableFactor.h"
-#include "Common/MVariableList.h"
+#include "Common/expression/MExpression.h"
+#include "Common/expression/MSimplifyOptions.h"
+#include "Common/numbers/MTerm.h"
+#include "Common/numbers/MVariableFactor.h"
+#include "Common/numbers/MVariableList.h"
 
 #include <exception>
 #include <string>

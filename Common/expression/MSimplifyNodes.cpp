@@ -5,12 +5,12 @@
 // factoring steps. The passes of products, powers, roots, logarithms,
 // functions and the factoring algorithms live with their own concerns.
 
-#include "Common/MExpVector.h"
-#include "Common/MExpression.h"
-#include "Common/MSimplifyOptions.h"
-#include "Common/MTerm.h"
-#include "Common/MVariableFactor.h"
+#include "Common/composite/MExpVector.h"
+#include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyMemo.h"
+#include "Common/expression/MSimplifyOptions.h"
+#include "Common/numbers/MTerm.h"
+#include "Common/numbers/MVariableFactor.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Passes of power, root and logarithm nodes.
 
-#include "Common/MExpression.h"
-#include "Common/MNumber.h"
-#include "Common/MSimplifyOptions.h"
+#include "Common/expression/MExpression.h"
+#include "Common/expression/MSimplifyOptions.h"
+#include "Common/numbers/MNumber.h"
 #include "util/core/NumericHelpers.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 // The product passes of the standard and factored simplification and the
 // operations they are built from.
 
-#include "Common/MExpression.h"
-#include "Common/MSimplifyOptions.h"
+#include "Common/expression/MExpression.h"
+#include "Common/expression/MSimplifyOptions.h"
 
 #include <vector>
 

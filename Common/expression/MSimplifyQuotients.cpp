@@ -2,8 +2,8 @@
 // denominators, proper fractions by long division, and cancelling powers
 // across the fraction bar by their exponents.
 
-#include "Common/MExpression.h"
-#include "Common/MSimplifyOptions.h"
+#include "Common/expression/MExpression.h"
+#include "Common/expression/MSimplifyOptions.h"
 #include "util/core/NumericHelpers.h"
 
 #include <vector>

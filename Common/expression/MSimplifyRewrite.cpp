@@ -3,8 +3,8 @@
 // quotient cancelled, and negative exponents moved across the fraction bar
 // (or denominators written as negative powers).
 
-#include "Common/MExpression.h"
-#include "Common/MSimplifyOptions.h"
+#include "Common/expression/MExpression.h"
+#include "Common/expression/MSimplifyOptions.h"
 
 #include <cstdlib>
 

@@ -2,8 +2,8 @@
 // denominator, a common factor taken out, and the tests with which the sum
 // passes recognise like terms that are not monomials.
 
-#include "Common/MExpression.h"
-#include "Common/MSimplifyOptions.h"
+#include "Common/expression/MExpression.h"
+#include "Common/expression/MSimplifyOptions.h"
 
 #include <vector>
 

@@ -2,12 +2,12 @@
 // wants it (modes 630, 631, 660, 670 and 710); they bring nothing into a
 // normal form.
 
-#include "Common/MExpVector.h"
-#include "Common/MExpression.h"
-#include "Common/MIntegral.h"
 #include "Common/MMathObject.h"
-#include "Common/MMatrix.h"
-#include "Common/MVectorVar.h"
+#include "Common/composite/MExpVector.h"
+#include "Common/composite/MIntegral.h"
+#include "Common/composite/MMatrix.h"
+#include "Common/composite/MVectorVar.h"
+#include "Common/expression/MExpression.h"
 
 #include <vector>
 

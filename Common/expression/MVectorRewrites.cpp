@@ -1,12 +1,12 @@
 // Rewrites between vector notations (component vectors and the unit vectors
 // i, j, k), and the sigma notation and closed form of a sum of powers.
 
-#include "Common/MEquation.h"
-#include "Common/MExpVector.h"
-#include "Common/MExpression.h"
-#include "Common/MNumber.h"
-#include "Common/MSummation.h"
-#include "Common/MVectorVar.h"
+#include "Common/composite/MExpVector.h"
+#include "Common/composite/MSummation.h"
+#include "Common/composite/MVectorVar.h"
+#include "Common/expression/MExpression.h"
+#include "Common/numbers/MNumber.h"
+#include "Common/relations/MEquation.h"
 
 #include <utility>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "Common/MExpression.h"
-#include "Common/MMathList.h"
 #include "Common/MMathObject.h"
-#include "Common/MTerm.h"
+#include "Common/containers/MMathList.h"
+#include "Common/expression/MExpression.h"
+#include "Common/numbers/MTerm.h"
 
-#include "object_archive.h"
-#include "printable_ink_check.h"
+#include "support/object_archive.h"
+#include "support/printable_ink_check.h"
 
 #include "object/ArchiveHelpers.h"
 #include "object/CPtrList.h"

@@ -1,5 +1,5 @@
-#include "Common/MNumber.h"
 #include "Common/MPrintable.h"
+#include "Common/numbers/MNumber.h"
 
 #include "util/core/ImageMargins.h"
 #include "util/core/twips_canvas.h"

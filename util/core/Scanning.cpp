@@ -82,18 +82,17 @@ bool isWrappedInParens(const char* text)
     return false;
 }
 
-int findTopLevelComma(const CString& text, int start)
+namespace {
+
+// The depth of parentheses and square brackets along a scan.
+struct BracketDepth
 {
-    const int length = text.GetLength();
-    const char* s = text.constData();
-    bool inQuotes = false;
     int parens = 0;
     int brackets = 0;
-    for (int i = start < 0 ? 0 : start + 1; i < length; ++i) {
-        switch (s[i]) {
-        case '"':
-            inQuotes = !inQuotes;
-            break;
+
+    void step(char c)
+    {
+        switch (c) {
         case '(':
             ++parens;
             break;
@@ -106,15 +105,57 @@ int findTopLevelComma(const CString& text, int start)
         case ']':
             --brackets;
             break;
-        case ',':
-            if (parens == 0 && brackets == 0 && !inQuotes)
-                return i;
-            break;
         default:
             break;
         }
     }
+    bool atTop() const { return parens == 0 && brackets == 0; }
+    bool closedTooOften() const { return parens < 0 || brackets < 0; }
+};
+
+} // namespace
+
+int findTopLevel(const char* text, int length, char target, int from, bool skipQuoted)
+{
+    bool inQuotes = false;
+    BracketDepth depth;
+    for (int i = from < 0 ? 0 : from; i < length; ++i) {
+        const char c = text[i];
+        if (c == '"' && skipQuoted) {
+            inQuotes = !inQuotes;
+            continue;
+        }
+        if (c == target && depth.atTop() && !inQuotes)
+            return i;
+        depth.step(c);
+    }
     return -1;
+}
+
+std::vector<int> topLevelPositions(const char* text, int length, char target, bool skipQuoted)
+{
+    std::vector<int> positions;
+    for (int i = findTopLevel(text, length, target, 0, skipQuoted); i >= 0;
+         i = findTopLevel(text, length, target, i + 1, skipQuoted)) {
+        positions.push_back(i);
+    }
+    return positions;
+}
+
+bool bracketsBalanced(const char* text, int length)
+{
+    BracketDepth depth;
+    for (int i = 0; i < length; ++i) {
+        depth.step(text[i]);
+        if (depth.closedTooOften())
+            return false;
+    }
+    return depth.atTop();
+}
+
+int findTopLevelComma(const CString& text, int start)
+{
+    return findTopLevel(text.constData(), text.GetLength(), ',', start < 0 ? 0 : start + 1, true);
 }
 
 bool findKeywordArgument(const CString& text, const CString& keyword, int& start, int& end,

@@ -2,6 +2,8 @@
 
 #include "object/CString.h"
 
+#include <vector>
+
 // Small scanners over the function-call text syntax (a name, an argument list
 // in parentheses, keyword arguments such as to[n] or of[k^2]) and a few
 // editing helpers for 8-bit text. None of them keeps state; positions are
@@ -17,6 +19,19 @@ int findMatchingBracket(const char* text, int pos);
 // True when the text starts with '(' and the parenthesis that closes it is
 // the last character.
 bool isWrappedInParens(const char* text);
+
+// The index of the first target at or after from in text[0, length) that
+// lies outside parentheses and square brackets and, when skipQuoted is true,
+// outside double-quoted text; -1 when there is none. The scan starts at depth
+// 0, so after one hit the next is found by starting just past it.
+int findTopLevel(const char* text, int length, char target, int from, bool skipQuoted);
+
+// Every top-level position of target, in order (see findTopLevel).
+std::vector<int> topLevelPositions(const char* text, int length, char target, bool skipQuoted);
+
+// True when no ')' or ']' comes before its opening bracket and every '(' and
+// '[' is closed by the end of text[0, length).
+bool bracketsBalanced(const char* text, int length);
 
 // The index of the first ',' after start that lies outside parentheses,
 // square brackets and double quotes; -1 when there is none.

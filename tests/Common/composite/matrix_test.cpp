@@ -1,15 +1,15 @@
 // The matrix value: its text forms, the parser hooks, equality, algebra,
 // drawing and archive record.
 
-#include "Common/MExpression.h"
-#include "Common/MMatrix.h"
+#include "Common/composite/MMatrix.h"
+#include "Common/expression/MExpression.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "object/MSerializeHelper.h"
 #include "util/core/MathFonts.h"
 
-#include "Common/object_archive.h"
-#include "Common/printable_ink_check.h"
+#include "support/object_archive.h"
+#include "support/printable_ink_check.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>

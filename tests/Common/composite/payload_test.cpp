@@ -2,20 +2,20 @@
 // comparison and records, and every payload node through the expression's
 // parser, archive and drawing.
 
-#include "Common/MEquation.h"
-#include "Common/MEvaluation.h"
-#include "Common/MExpression.h"
-#include "Common/MIntegral.h"
-#include "Common/MMathList.h"
 #include "Common/MMathObject.h"
-#include "Common/MMatrix.h"
-#include "Common/MSummation.h"
+#include "Common/composite/MEvaluation.h"
+#include "Common/composite/MIntegral.h"
+#include "Common/composite/MMatrix.h"
+#include "Common/composite/MSummation.h"
+#include "Common/containers/MMathList.h"
+#include "Common/expression/MExpression.h"
+#include "Common/relations/MEquation.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/MathFonts.h"
 
-#include "Common/object_archive.h"
-#include "Common/printable_ink_check.h"
+#include "support/object_archive.h"
+#include "support/printable_ink_check.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 
 // Archive and layout helpers shared by the container tests.
 
-#include "Common/MMathList.h"
 #include "Common/MMathObject.h"
-#include "Common/object_archive.h"
+#include "Common/containers/MMathList.h"
+#include "support/object_archive.h"
 
 #include <string>
 #include <vector>

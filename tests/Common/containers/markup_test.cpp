@@ -1,7 +1,7 @@
 #include "container_support.h"
 
-#include "Common/MExpression.h"
-#include "Common/MFancyText.h"
+#include "Common/containers/MFancyText.h"
+#include "Common/expression/MExpression.h"
 
 #include <gtest/gtest.h>
 

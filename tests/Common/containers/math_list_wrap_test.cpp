@@ -1,9 +1,9 @@
 #include "container_support.h"
 
-#include "Common/MExpression.h"
-#include "Common/MFancyText.h"
-#include "Common/MVerticalList.h"
-#include "Common/printable_ink_check.h"
+#include "Common/containers/MFancyText.h"
+#include "Common/containers/MVerticalList.h"
+#include "Common/expression/MExpression.h"
+#include "support/printable_ink_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "container_support.h"
 
-#include "Common/MExpression.h"
-#include "Common/MFancyText.h"
-#include "Common/MVerticalList.h"
+#include "Common/containers/MFancyText.h"
+#include "Common/containers/MVerticalList.h"
+#include "Common/expression/MExpression.h"
 
 #include <gtest/gtest.h>
 

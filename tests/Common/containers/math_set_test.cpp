@@ -1,6 +1,6 @@
-#include "Common/MExpression.h"
 #include "Common/MMathObject.h"
-#include "Common/MMathSet.h"
+#include "Common/containers/MMathSet.h"
+#include "Common/expression/MExpression.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Common/MCompoundInequality.h"
-#include "Common/MExpression.h"
+#include "Common/expression/MExpression.h"
+#include "Common/relations/MCompoundInequality.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Common/MExpressionInterval.h"
-#include "Common/MInterval.h"
-#include "Common/MMathList.h"
 #include "Common/MMathObject.h"
-#include "Common/MVerticalList.h"
+#include "Common/containers/MMathList.h"
+#include "Common/containers/MVerticalList.h"
+#include "Common/relations/MExpressionInterval.h"
+#include "Common/relations/MInterval.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Common/MLinearEquation.h"
-#include "Common/MLinearInequality.h"
-#include "Common/MOrderedPair.h"
+#include "Common/composite/MOrderedPair.h"
+#include "Common/relations/MLinearEquation.h"
+#include "Common/relations/MLinearInequality.h"
 
 #include "util/core/Random.h"
 

@@ -3,7 +3,7 @@
 // Record helpers for the relation tests: objects stored through their own
 // Serialize, and a sweep of damaged copies of a record.
 
-#include "Common/object_archive.h"
+#include "support/object_archive.h"
 
 #include <QByteArray>
 

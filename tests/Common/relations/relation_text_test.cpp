@@ -1,7 +1,7 @@
-#include "Common/MApproximation.h"
-#include "Common/MCompoundInequality.h"
-#include "Common/MEquation.h"
-#include "Common/MInequality.h"
+#include "Common/relations/MApproximation.h"
+#include "Common/relations/MCompoundInequality.h"
+#include "Common/relations/MEquation.h"
+#include "Common/relations/MInequality.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "Common/MApproximation.h"
-#include "Common/MCompoundInequality.h"
-#include "Common/MEquation.h"
-#include "Common/MInequality.h"
 #include "Common/MMathObject.h"
-#include "Common/MSolutionSet.h"
+#include "Common/relations/MApproximation.h"
+#include "Common/relations/MCompoundInequality.h"
+#include "Common/relations/MEquation.h"
+#include "Common/relations/MInequality.h"
+#include "Common/relations/MSolutionSet.h"
 
-#include "Common/printable_ink_check.h"
+#include "support/printable_ink_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Common/MSolutionSet.h"
+#include "Common/relations/MSolutionSet.h"
 
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"

@@ -55,6 +55,44 @@ TEST(FindTopLevelComma, SkipsCommasInsideBracketsAndQuotes)
     EXPECT_EQ(findTopLevelComma("(a),b", 0), -1);
 }
 
+TEST(TopLevelPositions, SkipBracketsAndOptionallyQuotes)
+{
+    struct Row
+    {
+        const char* text;
+        char target;
+        bool skipQuoted;
+        std::vector<int> expected;
+    };
+    const Row rows[] = {
+        {"a+b+c", '+', true, {1, 3}},
+        {"f(a+b)+c", '+', true, {6}},
+        {"x[1+2]+\"p+q\"+y", '+', true, {6, 12}},
+        {"x[1+2]+\"p+q\"+y", '+', false, {6, 9, 12}},
+        {"(a,b", ',', false, {}},
+        {"", ',', false, {}},
+    };
+    for (const Row& row : rows) {
+        const int n = int(strlen(row.text));
+        EXPECT_EQ(topLevelPositions(row.text, n, row.target, row.skipQuoted), row.expected)
+            << row.text;
+    }
+    // One hit at a time, restarting just past the last.
+    EXPECT_EQ(findTopLevel("a,b,c", 5, ',', 2, false), 3);
+    EXPECT_EQ(findTopLevel("a,b,c", 5, ',', 4, false), -1);
+}
+
+TEST(BracketsBalanced, RefusesEarlyClosersAndOpenEnds)
+{
+    EXPECT_TRUE(bracketsBalanced("f(x[1],(2))", 11));
+    EXPECT_TRUE(bracketsBalanced("", 0));
+    EXPECT_FALSE(bracketsBalanced(")(", 2));
+    EXPECT_FALSE(bracketsBalanced("(a", 2));
+    EXPECT_FALSE(bracketsBalanced("a]", 2));
+    // Only the given length counts.
+    EXPECT_TRUE(bracketsBalanced("(a)(", 3));
+}
+
 TEST(FindKeywordArgument, FindsTheBracketsAfterTheKeyword)
 {
     const CString text = "sum(k,1,to[n],of[k^2])";

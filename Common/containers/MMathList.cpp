@@ -1,0 +1,400 @@
+#include "Common/containers/MMathList.h"
+
+#include "Common/MMathObject.h"
+#include "Common/RecordSchema.h"
+#include "Common/expression/MExpression.h"
+#include "Common/relations/MEquation.h"
+#include "Common/relations/MInequality.h"
+#include "object/CArchive.h"
+#include "object/MException.h"
+#include "util/core/TwipsPainter.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+M_IMPLEMENT_SERIAL(MMathList, CObject, 1)
+
+namespace {
+
+constexpr qint32 kSchema = 1;
+
+MMathObject* itemAt(POSITION position)
+{
+    return static_cast<MMathObject*>(static_cast<CObject*>(position->data));
+}
+
+// Measures through draw() with measureOnly set, on the given painter or on a
+// scratch image (images can be painted on any thread).
+template <class Drawable> MExtent measureOn(const Drawable& object, QPainter* painter)
+{
+    CPoint origin(0, 0);
+    if (painter) {
+        return object.draw(painter, origin, true);
+    }
+    QImage scratch(5, 5, QImage::Format_ARGB32_Premultiplied);
+    QPainter scratchPainter(&scratch);
+    setupTwipsPainter(&scratchPainter, 0, 1.0);
+    return object.draw(&scratchPainter, origin, true);
+}
+
+} // namespace
+
+MMathList::MMathList() = default;
+
+MMathList::MMathList(const MMathObject& item)
+{
+    add(item);
+}
+
+MMathList::MMathList(const MMathList& other) : CObject(other), MPrintable(other)
+{
+    append(other);
+}
+
+MMathList::MMathList(MMathList&& other)
+{
+    *this = std::move(other);
+}
+
+MMathList::~MMathList()
+{
+    clear();
+}
+
+MMathList& MMathList::operator=(const MMathList& other)
+{
+    if (this != &other) {
+        clear();
+        append(other);
+    }
+    return *this;
+}
+
+MMathList& MMathList::operator=(MMathList&& other)
+{
+    if (this == &other) {
+        return *this;
+    }
+    clear();
+    while (!other.m_items.IsEmpty()) {
+        m_items.AddTail(other.m_items.RemoveHead());
+    }
+    m_measured = other.m_measured;
+    m_cachedExtent = other.m_cachedExtent;
+    other.m_measured = false;
+    other.m_cachedExtent = MExtent();
+    return *this;
+}
+
+void MMathList::add(const MMathObject& item)
+{
+    adopt(new MMathObject(item));
+}
+
+void MMathList::adopt(MMathObject* item)
+{
+    if (!item) {
+        return;
+    }
+    m_items.AddTail(static_cast<CObject*>(item));
+    m_measured = false;
+}
+
+void MMathList::append(const MMathList& other)
+{
+    const bool wasEmpty = m_items.IsEmpty();
+    // Copies first: other may be this list.
+    QList<MMathObject*> copies;
+    for (POSITION pos = other.m_items.GetHeadPosition(); pos; pos = pos->next) {
+        copies.append(new MMathObject(*itemAt(pos)));
+    }
+    for (MMathObject* copy : copies) {
+        m_items.AddTail(static_cast<CObject*>(copy));
+    }
+    m_measured = false;
+    if (wasEmpty && other.m_measured) {
+        m_measured = true;
+        m_cachedExtent = other.m_cachedExtent;
+    }
+}
+
+void MMathList::setText(const CString& text)
+{
+    clear();
+    adopt(new MMathObject(text));
+}
+
+int MMathList::removeAt(int index)
+{
+    if (index < 0) {
+        return 0;
+    }
+    POSITION position = m_items.FindIndex(index);
+    if (!position) {
+        return 0;
+    }
+    MMathObject* item = itemAt(position);
+    m_items.RemoveAt(position);
+    delete item;
+    m_measured = false;
+    return 1;
+}
+
+void MMathList::clear()
+{
+    while (!m_items.IsEmpty()) {
+        delete static_cast<MMathObject*>(static_cast<CObject*>(m_items.RemoveHead()));
+    }
+    m_measured = false;
+}
+
+MMathObject* MMathList::getAt(int index) const
+{
+    if (index < 0) {
+        return nullptr;
+    }
+    POSITION position = m_items.FindIndex(index);
+    return position ? itemAt(position) : nullptr;
+}
+
+MExpression* MMathList::getExpression() const
+{
+    return getCount() == 1 ? getAt(0)->expression() : nullptr;
+}
+
+MEquation* MMathList::getEquation() const
+{
+    return getCount() == 1 ? getAt(0)->equation() : nullptr;
+}
+
+MInequality* MMathList::getInequality() const
+{
+    return getCount() == 1 ? getAt(0)->inequality() : nullptr;
+}
+
+MCompoundInequality* MMathList::getCompoundInequality() const
+{
+    return getCount() == 1 ? getAt(0)->compoundInequality() : nullptr;
+}
+
+MApproximation* MMathList::getApproximation() const
+{
+    return getCount() == 1 ? getAt(0)->approximation() : nullptr;
+}
+
+bool MMathList::operator==(const MMathList& other) const
+{
+    return samePartsAs(other);
+}
+
+CString MMathList::plainText() const
+{
+    CString text;
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        text += itemAt(pos)->plainText();
+    }
+    return text;
+}
+
+MExtent MMathList::measure(QPainter* painter) const
+{
+    return measureOn(*this, painter);
+}
+
+MExtent MMathList::measure(const MPrintable& object, QPainter* painter)
+{
+    return measureOn(object, painter);
+}
+
+void MMathList::invalidateLayout(bool deep)
+{
+    m_measured = false;
+    if (!deep) {
+        return;
+    }
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        itemAt(pos)->invalidateLayout();
+    }
+}
+
+void MMathList::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << kSchema;
+        ar.WriteCount(quint32(m_items.GetCount()));
+        for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+            ar.WriteObject(itemAt(pos));
+        }
+        return;
+    }
+    readRecordSchema(ar, kSchema);
+    // Read aside: a damaged record leaves this list as it was, and what was
+    // read so far is freed with the loose list.
+    MMathList loaded;
+    {
+        MArchiveDepthGuard depth;
+        const quint32 count = ar.ReadCount();
+        // Every item takes at least its two-byte tag.
+        ar.checkLength(count, 2);
+        for (quint32 i = 0; i < count; ++i) {
+            // Only math objects may stand here, each owned by this list alone.
+            loaded.adopt(readObjectOf<MMathObject>(ar));
+        }
+    }
+    *this = std::move(loaded);
+}
+
+MExtent MMathList::draw(QPainter* painter, CPoint& position, bool measureOnly) const
+{
+    if (measureOnly && m_measured) {
+        return m_cachedExtent;
+    }
+    MExtent extent;
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        extent += itemAt(pos)->draw(painter, position, measureOnly);
+    }
+    if (!m_measured) {
+        m_cachedExtent = extent;
+        m_measured = true;
+    }
+    return m_cachedExtent;
+}
+
+bool MMathList::hasMarkupText(int format) const
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        if (!itemAt(pos)->hasMarkupText(format)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+CString MMathList::markupText(int format) const
+{
+    return getCount() == 1 ? getAt(0)->markupText(format) : CString();
+}
+
+CString MMathList::mathJaxText(int mode) const
+{
+    CString text;
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        text += itemAt(pos)->mathJaxText(mode);
+    }
+    return text;
+}
+
+QList<const MPrintable*> MMathList::children() const
+{
+    QList<const MPrintable*> list;
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        list.append(itemAt(pos)->children());
+    }
+    return list;
+}
+
+void MMathList::setFontSize(int size)
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        itemAt(pos)->setFontSize(size);
+    }
+    m_measured = false;
+}
+
+void MMathList::setTextColor(int colour)
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        itemAt(pos)->setTextColor(colour);
+    }
+}
+
+void MMathList::setFontWeight(int weight)
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        itemAt(pos)->setFontWeight(weight);
+    }
+    m_measured = false;
+}
+
+void MMathList::setItalic(bool italic)
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        itemAt(pos)->setItalic(italic ? 1 : 0);
+    }
+    m_measured = false;
+}
+
+void MMathList::setUnderline(bool underline)
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        itemAt(pos)->setUnderline(underline ? 1 : 0);
+    }
+}
+
+void MMathList::resetStyles()
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        MMathObject* item = itemAt(pos);
+        item->setFontSize(0);
+        item->setTextColor(0);
+        item->setFontWeight(400);
+        item->setItalic(0);
+        item->setUnderline(0);
+    }
+    m_measured = false;
+}
+
+void MMathList::markAsAnswer()
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        itemAt(pos)->setAnswerMode();
+    }
+}
+
+bool MMathList::isEditable(bool allowVerticalList) const
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        const MMathObject* item = itemAt(pos);
+        // The markup writes lines only for a list that is nothing but its
+        // lines.
+        if (item->verticalList() && (!allowVerticalList || getCount() > 1)) {
+            return false;
+        }
+        if (!item->isEditable()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void MMathList::simplify(int mode, MSimplifyOptions* options)
+{
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        MMathObject* item = itemAt(pos);
+        if (MExpression* expression = item->expression()) {
+            expression->simplifyWith(mode, options);
+        } else if (MEquation* equation = item->equation()) {
+            equation->simplify(mode, options);
+        } else if (MInequality* inequality = item->inequality()) {
+            inequality->simplify(mode, options);
+        }
+    }
+    m_measured = false;
+}
+
+CString MMathList::toMarkup() const
+{
+    CString text;
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+        text += itemAt(pos)->toMarkup();
+    }
+    return text;
+}
+
+CArchive& archiveMathList(CArchive& ar, MMathList& list)
+{
+    list.Serialize(ar);
+    return ar;
+}

@@ -1,0 +1,293 @@
+// The editable text reads back: for every expression of the corpus in
+// tests/data and for random trees built with the operators, parsing the
+// editable text gives a tree with the same values, and that tree is a fixpoint
+// (its own editable text parses to the same record).
+
+#include "Common/expression/MExpression.h"
+#include "Common/numbers/MNumber.h"
+#include "Common/numbers/MTerm.h"
+#include "Common/numbers/MVariableFactor.h"
+
+#include "support/value_archive.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const double kSamplePoints[] = {-7.25, -3,  -2, -1.5, -1, -0.5, -0.2, 0, 0.3, 0.5,
+                                1,     1.5, 2,  2.75, 3,  4,    5,    7, 10,  30};
+
+std::vector<std::string> corpus()
+{
+    std::vector<std::string> lines;
+    QFile file(MT_TEST_DATA "/expressions.txt");
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return lines;
+    while (!file.atEnd()) {
+        std::string line = file.readLine().toStdString();
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool closeValues(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
+}
+
+// Checks the two properties for one legal tree; `name` identifies it in
+// failures. Returns how many sample points gave a value.
+int expectRoundTrip(const MExpression& e, const std::string& name)
+{
+    SCOPED_TRACE(name);
+    const CString text = e.editableText(false);
+    SCOPED_TRACE(std::string("editable: ") + text.constData());
+    const MExpression p(text.constData());
+    EXPECT_TRUE(p.isWellFormed());
+    if (!p.isWellFormed())
+        return 0;
+
+    int values = 0;
+    for (double x : kSamplePoints) {
+        double a = 0;
+        double b = 0;
+        const bool okA = e.evaluate(a, 'x', x);
+        const bool okB = p.evaluate(b, 'x', x);
+        EXPECT_EQ(okA, okB) << "at x = " << x << ": " << a << " and " << b;
+        if (okA != okB)
+            break; // one point is enough to report
+        if (okA) {
+            EXPECT_TRUE(closeValues(a, b)) << "at x = " << x << ": " << a << " and " << b;
+            if (!closeValues(a, b))
+                break;
+            ++values;
+        }
+    }
+
+    const CString again = p.editableText(false);
+    const MExpression q(again.constData());
+    EXPECT_EQ(storeValue(q), storeValue(p)) << "second text: " << again.constData();
+    return values;
+}
+
+TEST(ExpressionRoundTrip, CorpusReadsBackToTheSameValuesAndIsAFixpoint)
+{
+    const std::vector<std::string> lines = corpus();
+    ASSERT_GE(lines.size(), 300u);
+    std::set<int> nodeTypes;
+    int evaluated = 0;
+    for (const std::string& line : lines) {
+        const MExpression e(line.c_str());
+        ASSERT_TRUE(e.isWellFormed()) << line;
+        for (int type = MExpression::Sum; type <= MExpression::Norm; ++type) {
+            if (e.treeContainsType(type))
+                nodeTypes.insert(type);
+        }
+        if (expectRoundTrip(e, line) > 0)
+            ++evaluated;
+    }
+    // Every node type without a payload occurs, and most lines have values.
+    for (int type = MExpression::Sum; type <= MExpression::Norm; ++type) {
+        switch (type) {
+        case MExpression::MatrixNode:
+        case MExpression::SummationNode:
+        case MExpression::EvaluationNode:
+        case MExpression::IntegralNode:
+        case MExpression::VectorVariable:
+        case MExpression::Vector2D:
+        case MExpression::Vector3D:
+            break;
+        default:
+            EXPECT_TRUE(nodeTypes.count(type)) << "node type " << type;
+        }
+    }
+    EXPECT_GT(evaluated, int(lines.size()) / 2);
+}
+
+// Random trees from the operators and the node constructors.
+class TreeMaker
+{
+public:
+    explicit TreeMaker(unsigned seed) : m_random(seed) {}
+
+    MExpression tree(int depth)
+    {
+        if (depth == 0 || pick(4) == 0)
+            return leaf();
+        const int choice = pick(16);
+        if (choice < 5) {
+            // Operands made one after the other, so that the seed alone
+            // decides the tree.
+            const MExpression a = tree(depth - 1);
+            const MExpression b = choice == 4 ? leaf() : tree(depth - 1);
+            switch (choice) {
+            case 0:
+                return a + b;
+            case 1:
+                return a - b;
+            case 2:
+                return a * b;
+            case 3:
+                return a / b;
+            default:
+                return a ^ b;
+            }
+        }
+        switch (choice) {
+        case 5:
+            return -tree(depth - 1);
+        case 6: {
+            MExpression sum = tree(depth - 1);
+            for (int k = pick(3); k >= 0; --k)
+                sum += tree(depth - 1);
+            return sum;
+        }
+        case 7: {
+            MExpression product = tree(depth - 1);
+            for (int k = pick(3); k >= 0; --k)
+                product *= tree(depth - 1);
+            return product;
+        }
+        case 8:
+            return unary(function(), depth);
+        case 9: {
+            static const int trig[] = {MExpression::Sine,
+                                       MExpression::Cosine,
+                                       MExpression::Tangent,
+                                       MExpression::Secant,
+                                       MExpression::Cosecant,
+                                       MExpression::Cotangent,
+                                       MExpression::InverseSine,
+                                       MExpression::InverseCosine,
+                                       MExpression::InverseTangent,
+                                       MExpression::InverseSecant,
+                                       MExpression::InverseCosecant,
+                                       MExpression::InverseCotangent};
+            return unary(trig[pick(12)], depth);
+        }
+        case 10: {
+            const MExpression index(2 + pick(3));
+            return binary(MExpression::Root, index, tree(depth - 1));
+        }
+        case 11: {
+            const MExpression base(2 + pick(9));
+            return binary(MExpression::Logarithm, base, tree(depth - 1));
+        }
+        case 12: {
+            const int type = pick(2) ? MExpression::Permutations : MExpression::Combinations;
+            const MExpression n(pick(8));
+            return binary(type, n, MExpression(pick(5)));
+        }
+        case 13: {
+            MExpression limit(MExpression::Limit, new MExpression(MTerm('x', 1)));
+            limit.childArray().append(new MExpression(pick(3)));
+            limit.childArray().append(new MExpression(tree(depth - 1)));
+            if (pick(2))
+                limit.childArray().append(new MExpression(pick(2) ? 1 : -1));
+            return limit;
+        }
+        case 14: {
+            const int type =
+                pick(2) ? MExpression::PrimeDerivative : MExpression::LeibnizDerivative;
+            MExpression derivative(type, new MExpression(1 + pick(3)));
+            derivative.childArray().append(new MExpression(tree(depth - 1)));
+            if (derivative.nodeType() == MExpression::LeibnizDerivative || pick(2))
+                derivative.childArray().append(new MExpression(MTerm('x', 1)));
+            return derivative;
+        }
+        default: {
+            const MExpression f = tree(depth - 1);
+            return binary(MExpression::Composition, f, tree(depth - 1));
+        }
+        }
+    }
+
+private:
+    int pick(int n) { return int(m_random() % unsigned(n)); }
+
+    int function()
+    {
+        static const int types[] = {MExpression::AbsoluteValue, MExpression::GreatestInteger,
+                                    MExpression::Factorial, MExpression::Norm};
+        return types[pick(4)];
+    }
+
+    MExpression unary(int type, int depth)
+    {
+        return MExpression(type, new MExpression(tree(depth - 1)));
+    }
+
+    MExpression binary(int type, const MExpression& a, const MExpression& b)
+    {
+        return MExpression(type, new MExpression(a), new MExpression(b));
+    }
+
+    MExpression leaf()
+    {
+        const int sign = pick(3) == 0 ? -1 : 1;
+        switch (pick(14)) {
+        case 12:
+            return MExpression(MTerm(MSymbol::Pi, 1, sign * (1 + pick(3))) * MTerm('x', 1));
+        case 13:
+            return MExpression(MTerm('x', 1) * MTerm(MSymbol::Pi, 1, 1));
+        case 9:
+            return MExpression(sign * (1 + pick(100000)) / 100.0);
+        case 10:
+            return MExpression('x', MExpression(1 + pick(3)), 1);
+        case 11:
+            return MExpression(MTerm(MNumber(sign * (1 + pick(5)), true)));
+        case 0:
+            return MExpression(sign * pick(10));
+        case 1:
+            return MExpression(MTerm('x', 1));
+        case 2:
+            return MExpression(MTerm(MNumber(sign * (1 + pick(9))), MVariableFactor('x', 1)));
+        case 3:
+            return MExpression(
+                MTerm(MNumber(sign * (1 + pick(9)), 2 + pick(7)), MVariableFactor('x', 1)));
+        case 4:
+            return MExpression(MNumber(sign * (1 + pick(9)), 2 + pick(7)));
+        case 5:
+            return MExpression(sign * (0.25 + pick(40) / 8.0));
+        case 6:
+            return MExpression(MTerm(MNumber(sign * (1 + pick(4))), MVariableFactor('x', 2)));
+        case 7:
+            return MExpression(MTerm("pi"));
+        default:
+            return MExpression(MTerm("e"));
+        }
+    }
+
+    std::mt19937 m_random;
+};
+
+TEST(ExpressionRoundTrip, RandomTreesReadBackToTheSameValuesAndAreFixpoints)
+{
+    TreeMaker maker(77);
+    int evaluated = 0;
+    for (int k = 0; k < 400; ++k) {
+        const MExpression e = maker.tree(1 + k % 4);
+        if (!e.isWellFormed())
+            continue;
+        if (expectRoundTrip(e, "random tree " + std::to_string(k) + ": " +
+                                   e.readableText().constData()) > 0)
+            ++evaluated;
+        if (HasFailure())
+            break; // one tree's report is enough to work on
+    }
+    EXPECT_GT(evaluated, 100);
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+// Seeded random equations of every family the solver handles: each reported
+// solution satisfies the equation, and for polynomials every real root that a
+// sign change on a fine grid reveals is in the set.
+
+#include "Common/expression/MExpression.h"
+#include "Common/relations/MEquation.h"
+#include "Common/relations/MSolutionSet.h"
+#include "util/core/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Generated
+{
+    std::string text;
+    bool polynomial = false;
+};
+
+std::string format(const char* pattern, int a = 0, int b = 0, int c = 0, int d = 0)
+{
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, pattern, a, b, c, d);
+    return buffer;
+}
+
+int nonZero(int lo, int hi)
+{
+    return randomInt(lo, hi, true);
+}
+
+Generated randomEquation(int family)
+{
+    switch (family) {
+    case 0: { // linear, both sides
+        const int a = nonZero(-9, 9);
+        int c = randomInt(-9, 9);
+        if (c == a) {
+            c = a + 1;
+        }
+        return {format("%d x + %d = %d x + %d", a, randomInt(-20, 20), c, randomInt(-20, 20)),
+                true};
+    }
+    case 1: { // quadratic with integer roots, scaled
+        const int k = nonZero(-4, 4);
+        const int r1 = randomInt(-9, 9);
+        const int r2 = randomInt(-9, 9);
+        return {format("%d x^2 + %d x + %d = 0", k, -k * (r1 + r2), k * r1 * r2), true};
+    }
+    case 2: { // quadratic with irrational roots: x^2 + b x + c, b^2 - 4c > 0
+        const int b = randomInt(-9, 9);
+        const int c = randomInt(-30, (b * b - 1) / 4);
+        return {format("x^2 + %d x + %d = 0", b, c), true};
+    }
+    case 3: { // cubic with three integer roots
+        const int r1 = randomInt(-6, 6);
+        const int r2 = randomInt(-6, 6);
+        const int r3 = randomInt(-6, 6);
+        return {format("x^3 + %d x^2 + %d x + %d = 0", -(r1 + r2 + r3), r1 * r2 + r1 * r3 + r2 * r3,
+                       -r1 * r2 * r3),
+                true};
+    }
+    case 4: { // radical, with and without an extraneous candidate
+        if (randomChance(50)) {
+            return {format("root(2, %d x + %d) = %d", nonZero(1, 5), randomInt(-10, 10),
+                           randomInt(0, 9))};
+        }
+        return {format("root(2, x + %d) = x + %d", randomInt(-5, 12), randomInt(-6, 6))};
+    }
+    case 5: { // exponential
+        const int base = randomInt(2, 5);
+        return {format("%d^(x + %d) = %d", base, randomInt(-4, 4),
+                       static_cast<int>(std::pow(base, randomInt(0, 4))))};
+    }
+    case 6: { // absolute value
+        return {
+            format("abs(%d x + %d) = %d", nonZero(-5, 5), randomInt(-10, 10), randomInt(-3, 12))};
+    }
+    default: { // rational
+        return {format("%d/(x + %d) = %d", nonZero(-9, 9), randomInt(-9, 9), nonZero(-5, 5))};
+    }
+    }
+}
+
+// |lhs - rhs| at x, relative to the sides' size.
+bool satisfies(const MEquation& equation, double x)
+{
+    double l = 0.0;
+    double r = 0.0;
+    if (!equation.lhs().evaluate(l, 'x', x) || !equation.rhs().evaluate(r, 'x', x)) {
+        return false;
+    }
+    return std::fabs(l - r) <= 1e-7 * std::max(1.0, std::max(std::fabs(l), std::fabs(r)));
+}
+
+// Real roots of f = lhs - rhs where f changes sign between grid points,
+// refined by bisection.
+std::vector<double> signChangeRoots(const MEquation& equation)
+{
+    const MExpression f = equation.lhs() - equation.rhs();
+    std::vector<double> roots;
+    const double step = 0.01;
+    double previousX = -40.0;
+    double previous = 0.0;
+    bool havePrevious = f.evaluate(previous, 'x', previousX);
+    for (int i = 1; i <= 8000; ++i) {
+        const double x = -40.0 + i * step;
+        double v = 0.0;
+        if (!f.evaluate(v, 'x', x)) {
+            havePrevious = false;
+            continue;
+        }
+        if (v == 0.0) {
+            roots.push_back(x);
+        } else if (havePrevious && previous != 0.0 && (previous < 0.0) != (v < 0.0)) {
+            double lo = previousX;
+            double hi = x;
+            double flo = previous;
+            for (int k = 0; k < 80; ++k) {
+                const double mid = 0.5 * (lo + hi);
+                double fm = 0.0;
+                f.evaluate(fm, 'x', mid);
+                if ((fm < 0.0) == (flo < 0.0)) {
+                    lo = mid;
+                    flo = fm;
+                } else {
+                    hi = mid;
+                }
+            }
+            roots.push_back(0.5 * (lo + hi));
+        }
+        previousX = x;
+        previous = v;
+        havePrevious = true;
+    }
+    return roots;
+}
+
+} // namespace
+
+TEST(SolverProperty, RandomEquationsSolveToTrueRootsAndMissNone)
+{
+    runtimeSrand(20261213);
+    const int kFamilies = 8;
+    const int kPerFamily = 45; // 360 equations
+    int checkedRoots = 0;
+    for (int family = 0; family < kFamilies; ++family) {
+        for (int n = 0; n < kPerFamily; ++n) {
+            const Generated g = randomEquation(family);
+            const MEquation equation(g.text.c_str());
+            ASSERT_FALSE(equation.isIllegal()) << g.text;
+            MSolutionSet out;
+            ASSERT_TRUE(equation.solve(out, nullptr, true)) << g.text;
+            ASSERT_EQ(out.getKind(), MSolutionSet::Listed) << g.text;
+            std::vector<double> values;
+            for (int i = 0; i < out.getCount(); ++i) {
+                MExpression v;
+                out.getSolution(i, v);
+                double x = 0.0;
+                if (!v.evaluate(x)) {
+                    ADD_FAILURE() << g.text << ": " << v.plainText().constData() << " has no value";
+                    continue;
+                }
+                EXPECT_TRUE(satisfies(equation, x))
+                    << g.text << ": " << v.plainText().constData() << " = " << x;
+                values.push_back(x);
+            }
+            if (!g.polynomial) {
+                continue;
+            }
+            for (double root : signChangeRoots(equation)) {
+                bool found = false;
+                for (double v : values) {
+                    found = found || std::fabs(v - root) < 1e-6;
+                }
+                EXPECT_TRUE(found) << g.text << ": root " << root << " missing from "
+                                   << out.plainText().constData();
+                ++checkedRoots;
+            }
+        }
+    }
+    EXPECT_GT(checkedRoots, 300);
+}

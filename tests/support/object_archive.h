@@ -1,0 +1,48 @@
+#pragma once
+
+// Writes whole objects through their own Serialize into bytes and reads them
+// back, for round-trip and hostile-record tests of the classes stored in
+// documents.
+
+#include "support/value_archive.h"
+
+#include "object/CArchive.h"
+#include "object/MException.h"
+
+#include <QBuffer>
+#include <QByteArray>
+
+// Storing leaves the object as it was, so a const object or a temporary may
+// be stored too.
+template <class T> QByteArray storeObject(const T& object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    CArchive ar(&buffer, CArchive::store);
+    const_cast<T&>(object).Serialize(ar);
+    ar.Close();
+    return buffer.data();
+}
+
+// Reads one record; archive exceptions pass to the caller.
+template <class T> void loadObject(const QByteArray& bytes, T& object)
+{
+    QByteArray copy(bytes);
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(&buffer, CArchive::load);
+    object.Serialize(ar);
+    ar.Close();
+}
+
+// True when the bytes read as a record; false when reading ended in an
+// MException.
+template <class T> bool tryLoadObject(const QByteArray& bytes, T& object)
+{
+    try {
+        loadObject(bytes, object);
+        return true;
+    } catch (const MException&) {
+        return false;
+    }
+}
