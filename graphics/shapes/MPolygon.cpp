@@ -300,8 +300,19 @@ void MPolygon::vertexKeys(int& k1, int& k2, int& k3) const
 void MPolygon::reflect(const MSimpleLineSegment& mirror)
 {
     MShape::reflect(mirror);
-    for (int i = 1; i <= m_vertexCount; ++i)
+    // The image runs the other way round. Turning every side end for end
+    // makes it run clockwise again, but the sides then follow each other in
+    // the opposite order: reversing their order too keeps side i running
+    // from vertex i to vertex i + 1, with vertex 1 the image of vertex 1.
+    // The sides keep their names and marks.
+    const int n = m_vertexCount;
+    for (int i = 1; i <= n; ++i)
         side(i)->swapEnds();
+    std::vector<MGeometryElement*> sides;
+    for (int i = 0; i < n; ++i)
+        sides.push_back(takeElementAt(0));
+    for (int i = 0; i < n; ++i)
+        insertElementAt(i, sides[size_t(n - 1 - i)]);
 }
 
 void MPolygon::makeSideHorizontal(int i)
