@@ -13,6 +13,7 @@ M_IMPLEMENT_SERIAL(MElementStyle, CObject, 1)
 namespace {
 
 constexpr qint32 kSchema = 2;
+constexpr int kMaxPenWidth = 32767;
 
 struct NamedColor
 {
@@ -195,9 +196,10 @@ QPen MElementStyle::makePen(int widthOverride) const
         code = (code & ~0xF00) | 0x200;
 
     std::lock_guard<std::mutex> lock(m_penLock);
-    // A negative width would make the toolkit complain and draw nothing
-    // sensible; it draws as the thinnest line instead.
-    m_pen.setWidth(qMax(0, width));
+    // The toolkit takes widths from 0 to 32767 and ignores others: a negative
+    // width (a damaged file) draws as the thinnest line, a huge one as the
+    // widest.
+    m_pen.setWidth(qBound(0, width, kMaxPenWidth));
     m_pen.setColor(m_color);
     switch (dash) {
     case 0:

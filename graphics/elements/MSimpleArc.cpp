@@ -190,7 +190,11 @@ bool MSimpleArc::getExtent(int ox, int oy, int& minX, int& maxX, int& minY, int&
     if (!isFinite())
         return false;
     const double sweep = endAngle - startAngle;
-    const int steps = sweep >= kMaxExtentSteps ? kMaxExtentSteps : qMax(0, int(std::floor(sweep)));
+    int steps = 0;
+    if (sweep >= kMaxExtentSteps)
+        steps = kMaxExtentSteps;
+    else if (sweep > 0.0)
+        steps = int(std::floor(sweep));
     MVector v = startVector();
     for (int k = 0; k <= steps; ++k) {
         if (k > 0)
