@@ -1,6 +1,7 @@
 #include "graphics/elements/MPointElement.h"
 
 #include "Common/RecordSchema.h"
+#include "graphics/elements/PaintGuard.h"
 #include "graphics/elements/PointMaps.h"
 #include "graphics/geometry/FigureNumbers.h"
 #include "graphics/geometry/GeometryHelpers.h"
@@ -110,7 +111,7 @@ CSize MPointElement::draw(QPainter* painter, const CPoint* origin, bool measureO
     if (!pointsFinite(&center, 1))
         return CSize(0, 0);
     const int side = int(qBound<qint64>(0, 2 * halfExtent() + 1, INT_MAX));
-    if (!measureOnly && painter != nullptr) {
+    if (!measureOnly && painter != nullptr && boundedPaint(painter, *this, origin, nullptr)) {
         const double width = style().width();
         const double cx = clampedSum(truncToInt(center.x), origin->x);
         const double cy = clampedSum(truncToInt(center.y), origin->y);

@@ -2,6 +2,7 @@
 
 #include "Common/RecordSchema.h"
 #include "graphics/elements/MSimpleLineSegment.h"
+#include "graphics/elements/PaintGuard.h"
 #include "graphics/elements/PointMaps.h"
 #include "graphics/geometry/AngleHelpers.h"
 #include "graphics/geometry/FigureNumbers.h"
@@ -167,7 +168,8 @@ CSize MSimpleArc::draw(QPainter* painter, const CPoint* origin, bool measureOnly
 {
     if (!isFinite())
         return CSize(0, 0);
-    if (!measureOnly && painter != nullptr) {
+    QPen pen = style().makePen(0);
+    if (!measureOnly && painter != nullptr && boundedPaint(painter, *this, origin, &pen)) {
         const double cx = center.x + origin->x;
         const double cy = center.y + origin->y;
         const double r = radius;
@@ -175,7 +177,7 @@ CSize MSimpleArc::draw(QPainter* painter, const CPoint* origin, bool measureOnly
         const int span =
             qBound(-kFullTurn16, roundToInt(16.0 * (endAngle - startAngle)), kFullTurn16);
         painter->save();
-        painter->setPen(style().makePen(0));
+        painter->setPen(pen);
         painter->setBrush(Qt::NoBrush);
         // The toolkit's arc angles run counter-clockwise on a y-down page.
         painter->scale(1.0, -1.0);

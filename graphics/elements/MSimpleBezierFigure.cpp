@@ -1,6 +1,7 @@
 #include "graphics/elements/MSimpleBezierFigure.h"
 
 #include "Common/RecordSchema.h"
+#include "graphics/elements/PaintGuard.h"
 #include "graphics/geometry/FigureNumbers.h"
 #include "graphics/geometry/GeometryHelpers.h"
 #include "object/CArchive.h"
@@ -108,7 +109,9 @@ CSize MSimpleBezierFigure::draw(QPainter* painter, const CPoint* origin, bool me
     if (usablePointCount() == 0 || !pointsAreFinite())
         return CSize(0, 0);
     const int segments = segmentCount();
-    if (!measureOnly && painter != nullptr && segments > 0) {
+    QPen pen = style().makePen(0);
+    if (!measureOnly && painter != nullptr && segments > 0 &&
+        boundedPaint(painter, *this, origin, &pen)) {
         const MPoint* p = points().data();
         const QPointF shift(origin->x, origin->y);
         auto at = [&](int i) { return QPointF(p[i].x, p[i].y) + shift; };
@@ -116,7 +119,7 @@ CSize MSimpleBezierFigure::draw(QPainter* painter, const CPoint* origin, bool me
         for (int k = 0; k < segments; ++k)
             path.cubicTo(at(3 * k + 1), at(3 * k + 2), at(3 * k + 3));
         painter->save();
-        painter->setPen(style().makePen(0));
+        painter->setPen(pen);
         painter->setBrush(Qt::NoBrush);
         painter->drawPath(path);
         painter->restore();

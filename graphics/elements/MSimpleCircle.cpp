@@ -1,6 +1,7 @@
 #include "graphics/elements/MSimpleCircle.h"
 
 #include "Common/RecordSchema.h"
+#include "graphics/elements/PaintGuard.h"
 #include "graphics/elements/PointMaps.h"
 #include "graphics/geometry/FigureNumbers.h"
 #include "graphics/geometry/GeometryHelpers.h"
@@ -101,8 +102,8 @@ CSize MSimpleCircle::draw(QPainter* painter, const CPoint* origin, bool measureO
 {
     if (!isFinite())
         return CSize(0, 0);
-    if (!measureOnly && painter != nullptr) {
-        const QPen pen = style().makePen(0);
+    QPen pen = style().makePen(0);
+    if (!measureOnly && painter != nullptr && boundedPaint(painter, *this, origin, &pen)) {
         double r = std::fabs(radius);
         if (2.0 * r < pen.width())
             r = pen.width() / 2;

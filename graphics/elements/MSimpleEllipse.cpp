@@ -1,6 +1,7 @@
 #include "graphics/elements/MSimpleEllipse.h"
 
 #include "Common/RecordSchema.h"
+#include "graphics/elements/PaintGuard.h"
 #include "graphics/elements/PointMaps.h"
 #include "graphics/geometry/AngleHelpers.h"
 #include "graphics/geometry/FigureNumbers.h"
@@ -136,7 +137,8 @@ void MSimpleEllipse::applyLinearMap(const MVector& e1, const MVector& e2)
     mapPoints(m_points, kPointCount, e1, e2);
 }
 
-bool MSimpleEllipse::drawPlainEllipse(QPainter* painter, const CPoint* origin) const
+bool MSimpleEllipse::drawPlainEllipse(QPainter* painter, const CPoint* origin,
+                                      const QPen& pen) const
 {
     const double w = width();
     const double h = height();
@@ -162,7 +164,7 @@ bool MSimpleEllipse::drawPlainEllipse(QPainter* painter, const CPoint* origin) c
         }
     }
     painter->save();
-    painter->setPen(style().makePen(0));
+    painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
     painter->drawEllipse(c, rx, ry);
     painter->restore();
@@ -173,9 +175,10 @@ CSize MSimpleEllipse::draw(QPainter* painter, const CPoint* origin, bool measure
 {
     if (!pointsFinite(m_points, kPointCount))
         return CSize(0, 0);
-    if (measureOnly || painter == nullptr)
+    QPen pen = style().makePen(0);
+    if (measureOnly || painter == nullptr || !boundedPaint(painter, *this, origin, &pen))
         return getSize();
-    if (unicodeSymbolMode() && drawPlainEllipse(painter, origin))
+    if (unicodeSymbolMode() && drawPlainEllipse(painter, origin, pen))
         return getSize();
     const QPointF shift(origin->x, origin->y);
     auto at = [&](int i) { return QPointF(m_points[i].x, m_points[i].y) + shift; };
@@ -183,7 +186,7 @@ CSize MSimpleEllipse::draw(QPainter* painter, const CPoint* origin, bool measure
     for (int k = 0; k < 4; ++k)
         path.cubicTo(at(3 * k + 1), at(3 * k + 2), at(3 * k + 3));
     painter->save();
-    painter->setPen(style().makePen(0));
+    painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(path);
     painter->restore();

@@ -3,6 +3,8 @@
 #include "Common/composite/MPoint.h"
 #include "graphics/elements/MGeometryElement.h"
 
+class QPen;
+
 // An ellipse held as a closed chain of four cubic Bezier quarters: point 0
 // is the start, points 1-2 the controls and 3 the end of the first quarter,
 // then 3-6, 6-9 and 9-12; point 12 equals point 0. The constructor's ellipse
@@ -55,7 +57,7 @@ public:
 
 private:
     // True when a plain ellipse was drawn in its place.
-    bool drawPlainEllipse(QPainter* painter, const CPoint* origin) const;
+    bool drawPlainEllipse(QPainter* painter, const CPoint* origin, const QPen& pen) const;
 
     MPoint m_points[kPointCount];
 };

@@ -1,6 +1,7 @@
 #include "graphics/elements/MSimpleLineSegment.h"
 
 #include "Common/RecordSchema.h"
+#include "graphics/elements/PaintGuard.h"
 #include "graphics/elements/PointMaps.h"
 #include "graphics/geometry/AngleHelpers.h"
 #include "graphics/geometry/FigureNumbers.h"
@@ -186,9 +187,10 @@ CSize MSimpleLineSegment::draw(QPainter* painter, const CPoint* origin, bool mea
         return CSize(0, 0);
     const qint64 w = qint64(truncToInt(std::fabs(point1.x - point2.x))) + 1;
     const qint64 h = qint64(truncToInt(std::fabs(point1.y - point2.y))) + 1;
-    if (!measureOnly && painter != nullptr) {
+    QPen pen = style().makePen(0);
+    if (!measureOnly && painter != nullptr && boundedPaint(painter, *this, origin, &pen)) {
         const QPen saved = painter->pen();
-        painter->setPen(style().makePen(0));
+        painter->setPen(pen);
         painter->drawLine(QPoint(clampedSum(truncToInt(point1.x), origin->x),
                                  clampedSum(truncToInt(point1.y), origin->y)),
                           QPoint(clampedSum(truncToInt(point2.x), origin->x),

@@ -1,6 +1,7 @@
 #include "graphics/elements/MSimplePolyLine.h"
 
 #include "Common/RecordSchema.h"
+#include "graphics/elements/PaintGuard.h"
 #include "object/CArchive.h"
 
 #include <QPainter>
@@ -45,9 +46,11 @@ CSize MSimplePolyLine::draw(QPainter* painter, const CPoint* origin, bool measur
     if (!pointsAreFinite())
         return CSize(0, 0);
     const int n = pointCount();
-    if (!measureOnly && painter != nullptr && n >= 2) {
+    QPen pen = style().makePen(0);
+    if (!measureOnly && painter != nullptr && n >= 2 &&
+        boundedPaint(painter, *this, origin, &pen)) {
         painter->save();
-        painter->setPen(style().makePen(0));
+        painter->setPen(pen);
         painter->setBrush(Qt::NoBrush);
         std::unique_lock<std::mutex> lock(m_cacheLock, std::try_to_lock);
         std::vector<QPointF> own;

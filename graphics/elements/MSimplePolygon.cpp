@@ -2,6 +2,7 @@
 
 #include "Common/RecordSchema.h"
 #include "Common/composite/MVector.h"
+#include "graphics/elements/PaintGuard.h"
 #include "graphics/geometry/FigureNumbers.h"
 #include "graphics/geometry/GeometryHelpers.h"
 #include "object/CArchive.h"
@@ -86,11 +87,13 @@ CSize MSimplePolygon::draw(QPainter* painter, const CPoint* origin, bool measure
 {
     if (!pointsAreFinite())
         return CSize(0, 0);
-    if (!measureOnly && painter != nullptr && pointCount() >= 3) {
+    QPen pen = style().makePen(0);
+    if (!measureOnly && painter != nullptr && pointCount() >= 3 &&
+        boundedPaint(painter, *this, origin, &pen)) {
         QVarLengthArray<QPointF, 16> corners(pointCount());
         toPolygon(origin, corners.data());
         painter->save();
-        painter->setPen(style().makePen(0));
+        painter->setPen(pen);
         if (m_filled != 0)
             painter->setBrush(style().makeBrush());
         else

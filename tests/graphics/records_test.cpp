@@ -226,7 +226,7 @@ TEST(FigureRecords, FarAndBrokenCoordinatesStayHarmless)
 {
     const double far = 1e12;
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (double v : {far, -far, nan}) {
+    for (double v : {far, -far, 1e148, nan}) {
         SCOPED_TRACE(v);
         std::vector<std::unique_ptr<MGeometryElement>> figures;
         figures.emplace_back(new MSimpleLineSegment(0, 0, v, v, ""));
@@ -248,6 +248,8 @@ TEST(FigureRecords, FarAndBrokenCoordinatesStayHarmless)
         figures.emplace_back(new MLabel("far", MPoint(v, v), 68, ""));
         figures.emplace_back(new MLineSegment(0, 0, v, 1, "far"));
         for (const auto& figure : figures) {
+            // Dotted and wide: the toolkit would dash a far figure forever.
+            figure->style().setLineStyle(2).setWidth(32767);
             useFigure(*figure);
             int minX, maxX, minY, maxY;
             const bool measured = figure->getExtent(0, 0, minX, maxX, minY, maxY, true);

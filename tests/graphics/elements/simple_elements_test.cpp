@@ -3,6 +3,7 @@
 #include "graphics/elements/MSimpleCircle.h"
 #include "graphics/elements/MSimpleEllipse.h"
 #include "graphics/elements/MSimpleLineSegment.h"
+#include "graphics/elements/PaintGuard.h"
 #include "util/core/MathFonts.h"
 #include "util/core/twips_canvas.h"
 
@@ -319,4 +320,29 @@ TEST(PointElement, MovesButKeepsItsSize)
     EXPECT_EQ(MPointElement(10.4, 3, "").hashKey(), MPointElement(9.6, 3, "").hashKey());
     EXPECT_FALSE(MPointElement(10.4, 3, "").isEqual(MPointElement(9.6, 3, "")));
     EXPECT_EQ(MPointElement(2, 7, "").hashKey(), 190000 * 2 + 21);
+}
+
+TEST(PaintGuard, FarFiguresPaintNothingAndEndlessDashesTurnSolid)
+{
+    TwipsCanvas canvas(100, 100, 1.0);
+    const CPoint origin(0, 0);
+    MSimpleLineSegment page(0, 0, 1400, -1400, "");
+    page.style().setLineStyle(1);
+    QPen pen = page.style().makePen(0);
+    ASSERT_TRUE(boundedPaint(canvas.painter(), page, &origin, &pen));
+    EXPECT_EQ(pen.style(), Qt::DashLine);
+
+    // 10^7 units at this scale are some 10^5 pixels: dashed, too many dashes.
+    const MSimpleLineSegment long_(0, 0, 1e7, 0, "");
+    pen = page.style().makePen(0);
+    ASSERT_TRUE(boundedPaint(canvas.painter(), long_, &origin, &pen));
+    EXPECT_EQ(pen.style(), Qt::SolidLine);
+
+    const MSimpleLineSegment far(0, 0, 1e12, 0, "");
+    EXPECT_FALSE(boundedPaint(canvas.painter(), far, &origin, nullptr));
+    far.draw(canvas.painter(), &origin, false);
+    EXPECT_TRUE(canvas.blank());
+    // Not too far for the int range, but far beyond any page.
+    const MSimpleCircle wide(0, 0, 1e9, "");
+    EXPECT_FALSE(boundedPaint(canvas.painter(), wide, &origin, nullptr));
 }
