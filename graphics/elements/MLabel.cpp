@@ -10,8 +10,11 @@
 #include "graphics/geometry/FigureNumbers.h"
 #include "graphics/geometry/GeometryHelpers.h"
 #include "object/CArchive.h"
+#include "util/core/ImageMargins.h"
 #include "util/core/NumericHelpers.h"
+#include "util/core/TwipsPainter.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include <cmath>
@@ -26,6 +29,49 @@ constexpr qint32 kSchemaTurned = 3;
 MMathObject plainTextItem(const CString& text)
 {
     return MMathObject(MFancyText(text, 0, 8, "Arial", 0));
+}
+
+// Layout units per pixel of the image a label's ink is found on. At 4 a
+// glyph of the usual sizes stays within the toolkit's glyph cache, so the
+// ink of a label costs a few dozen microseconds instead of a fresh outline
+// rendering at one unit per pixel. Partly covered pixels count as ink, and
+// the box grows by one more pixel on every side for the glyphs' hinting at
+// the smaller size: it holds the ink and exceeds it by at most 8 units.
+constexpr int kInkUnit = 4;
+constexpr int kInkMargin = 12; // pixels of blank around the text
+constexpr qint64 kMaxInkPixels = 4000000;
+
+// The text's ink as an extent: from the origin to the ink's right edge, with
+// the ink's height above and depth below the baseline. Text too large for an
+// image is taken as its measured extent; text without ink is empty.
+MExtent inkOf(const MMathList& text)
+{
+    const MExtent measured = text.measure();
+    const qint64 width = qMax(0, measured.width()) / kInkUnit + 2 * kInkMargin + 1;
+    const qint64 height = qMax(0, measured.height()) / kInkUnit + 2 * kInkMargin + 1;
+    if (width * height > kMaxInkPixels)
+        return measured;
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    if (image.isNull())
+        return measured;
+    image.fill(Qt::white);
+    const int shift = kInkMargin * kInkUnit;
+    {
+        QPainter painter(&image);
+        setupTwipsPainter(&painter, 0, 1.0);
+        const QRect viewport = painter.viewport();
+        painter.setWindow(0, 0, viewport.width() * kInkUnit, -viewport.height() * kInkUnit);
+        CPoint at(shift, -(shift + measured.ascent()));
+        text.draw(&painter, at, false);
+    }
+    int top = 0, bottom = 0, left = 0, right = 0;
+    findImageMargins(image, top, bottom, left, right, QColor(Qt::white).rgb());
+    if (top >= image.height())
+        return MExtent();
+    const int inkRight = int(width - right + 1) * kInkUnit - shift;
+    const int inkAscent = shift + measured.ascent() - (top - 1) * kInkUnit;
+    const int inkDescent = int(height - bottom + 1) * kInkUnit - shift - measured.ascent();
+    return MExtent(inkRight, inkAscent + inkDescent, inkDescent);
 }
 
 } // namespace
@@ -402,7 +448,7 @@ MExtent MLabel::textExtent(bool ink) const
             return m_measurements.extent;
     }
     // Measured outside the lock; two threads that both measure agree.
-    const MExtent e = ink ? m_text.inkExtent() : m_text.measure();
+    const MExtent e = ink ? inkOf(m_text) : m_text.measure();
     std::lock_guard<std::mutex> lock(m_measureLock);
     if (ink) {
         m_measurements.inked = true;

@@ -24,7 +24,9 @@ class MMathObject;
 //
 // Extents are measured on image-backed painters, so labels can be built and
 // measured on worker threads. The measured box and the box of the ink are
-// kept until the text changes: the ink is rasterised once per text.
+// kept until the text changes: the ink is rasterised once per text, on a
+// grid of 4 layout units (the box found holds the ink and exceeds it by at
+// most 8 units).
 class MLabel : public MGeometryElement
 {
     M_DECLARE_SERIAL(MLabel)

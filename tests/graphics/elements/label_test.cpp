@@ -127,8 +127,9 @@ TEST(Label, InkExtentLiesInsideTheMeasuredOne)
     int a[4], b[4];
     ASSERT_TRUE(label.getExtent(0, 0, a[0], a[1], a[2], a[3], false));
     ASSERT_TRUE(label.getExtent(0, 0, b[0], b[1], b[2], b[3], true));
-    EXPECT_LE(b[1] - b[0], a[1] - a[0]);
-    EXPECT_LE(b[3] - b[2], a[3] - a[2]);
+    // The ink's box may exceed the ink by 8 units on each side.
+    EXPECT_LE(b[1] - b[0], a[1] - a[0] + 16);
+    EXPECT_LE(b[3] - b[2], a[3] - a[2] + 16);
     // An empty label measures as nothing.
     const MLabel empty;
     EXPECT_FALSE(empty.getExtent(0, 0, a[0], a[1], a[2], a[3], true));
@@ -205,4 +206,22 @@ TEST(Label, RecordsKeepRotationAndLeader)
     EXPECT_EQ(read.leaderPoint(), MPoint(1, 2));
     EXPECT_TRUE(read.isEqual(label));
     EXPECT_EQ(storeObject(read), turned);
+}
+
+TEST(Label, InkBoxHoldsTheTextsInkWithinAFewUnits)
+{
+    for (const char* text : {"A", "Mg", "x", "37.5", "WWW"}) {
+        SCOPED_TRACE(text);
+        MLabel label(text, MPoint(0, 0), 1, "");
+        int minX, maxX, minY, maxY;
+        ASSERT_TRUE(label.getExtent(0, 0, minX, maxX, minY, maxY, true));
+        // The exact ink, at one layout unit per pixel.
+        const MExtent exact = label.text().inkExtent();
+        EXPECT_GE(maxX, exact.width());
+        EXPECT_LE(maxX, exact.width() + 8);
+        EXPECT_GE(maxY, exact.ascent());
+        EXPECT_LE(maxY, exact.ascent() + 8);
+        EXPECT_LE(minY, -exact.descent());
+        EXPECT_GE(minY, -exact.descent() - 8);
+    }
 }
