@@ -125,3 +125,10 @@ private:
 
 // The name trimmed of blanks, tabs and line feeds at both ends.
 CString trimmedElementName(const CString& name);
+
+// The leaf equality of a leaf class T: other is a T and T's isEqual holds.
+template <class T> bool sameLeaf(const T& leaf, const MGeometryElement& other)
+{
+    const auto* same = dynamic_cast<const T*>(&other);
+    return same != nullptr && leaf.isEqual(*same);
+}

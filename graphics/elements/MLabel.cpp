@@ -547,8 +547,7 @@ MGeometryElement* MLabel::clone() const
 
 bool MLabel::isEqualLeaf(const MGeometryElement& other) const
 {
-    const auto* label = dynamic_cast<const MLabel*>(&other);
-    return label != nullptr && isEqual(*label);
+    return sameLeaf(*this, other);
 }
 
 QList<const MPrintable*> MLabel::children() const

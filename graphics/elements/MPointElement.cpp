@@ -152,6 +152,5 @@ MGeometryElement* MPointElement::clone() const
 
 bool MPointElement::isEqualLeaf(const MGeometryElement& other) const
 {
-    const auto* dot = dynamic_cast<const MPointElement*>(&other);
-    return dot != nullptr && isEqual(*dot);
+    return sameLeaf(*this, other);
 }

@@ -1,5 +1,6 @@
 #include "graphics/elements/MPointListElement.h"
 
+#include "Common/RecordSchema.h"
 #include "graphics/elements/PointMaps.h"
 #include "graphics/geometry/AngleHelpers.h"
 #include "graphics/geometry/FigureNumbers.h"
@@ -9,6 +10,10 @@
 
 #include <algorithm>
 #include <memory>
+
+namespace {
+constexpr qint32 kSchema = 1;
+}
 
 MPointListElement::MPointListElement(const CString& name) : MGeometryElement(name) {}
 
@@ -141,26 +146,42 @@ void MPointListElement::toPolygon(const CPoint* origin, QPointF* out) const
         out[i] = QPointF(m_points[i].x + origin->x, m_points[i].y + origin->y);
 }
 
-void MPointListElement::writePoints(CArchive& ar) const
+void MPointListElement::serializePointList(CArchive& ar, qint32* trailing)
 {
-    ar.WriteCount(quint32(m_points.size()));
-    for (const MPoint& p : m_points)
-        ar.WriteObject(&p);
-}
-
-void MPointListElement::readPoints(CArchive& ar, std::vector<MPoint>& points)
-{
-    MArchiveDepthGuard depth;
-    const quint32 count = ar.ReadCount();
-    // Every point takes at least its two-byte tag.
-    ar.checkLength(count, 2);
-    points.reserve(count);
-    for (quint32 i = 0; i < count; ++i) {
-        std::unique_ptr<MPoint> p(readObjectOf<MPoint>(ar));
-        if (!p)
-            MArchiveWrongClass().raise();
-        points.push_back(*p);
+    if (ar.IsStoring()) {
+        writeElementPart(ar);
+        ar << kSchema;
+        ar.WriteCount(quint32(m_points.size()));
+        for (const MPoint& p : m_points)
+            ar.WriteObject(&p);
+        if (trailing != nullptr)
+            ar << *trailing;
+        return;
     }
+    ElementPart part;
+    readElementPart(ar, part);
+    readRecordSchema(ar, kSchema);
+    std::vector<MPoint> loaded;
+    {
+        MArchiveDepthGuard depth;
+        const quint32 count = ar.ReadCount();
+        // Every point takes at least its two-byte tag.
+        ar.checkLength(count, 2);
+        loaded.reserve(count);
+        for (quint32 i = 0; i < count; ++i) {
+            std::unique_ptr<MPoint> p(readObjectOf<MPoint>(ar));
+            if (!p)
+                MArchiveWrongClass().raise();
+            loaded.push_back(*p);
+        }
+    }
+    qint32 extra = 0;
+    if (trailing != nullptr)
+        ar >> extra;
+    adoptElementPart(part);
+    m_points = std::move(loaded);
+    if (trailing != nullptr)
+        *trailing = extra;
 }
 
 bool samePointsEitherWay(const MPoint* a, const MPoint* b, int n)

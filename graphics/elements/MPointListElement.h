@@ -55,10 +55,10 @@ protected:
     // The points shifted by the origin, for painting.
     void toPolygon(const CPoint* origin, QPointF* out) const;
 
-    void writePoints(CArchive& ar) const;
-    static void readPoints(CArchive& ar, std::vector<MPoint>& points);
-    void adoptPoints(std::vector<MPoint>&& points) { m_points = std::move(points); }
-    std::vector<MPoint>& pointList() { return m_points; }
+    // The record of a point list: the element part, schema 1, the points
+    // (a count, then each point with its class tag) and, when given, one
+    // more int (a polygon's fill flag). A damaged record changes nothing.
+    void serializePointList(CArchive& ar, qint32* trailing);
 
 private:
     std::vector<MPoint> m_points;

@@ -225,6 +225,5 @@ MGeometryElement* MSimpleArc::clone() const
 
 bool MSimpleArc::isEqualLeaf(const MGeometryElement& other) const
 {
-    const auto* arc = dynamic_cast<const MSimpleArc*>(&other);
-    return arc != nullptr && isEqual(*arc);
+    return sameLeaf(*this, other);
 }

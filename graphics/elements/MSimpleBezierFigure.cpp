@@ -1,20 +1,15 @@
 #include "graphics/elements/MSimpleBezierFigure.h"
 
-#include "Common/RecordSchema.h"
 #include "graphics/elements/PaintGuard.h"
+#include "graphics/elements/PointMaps.h"
 #include "graphics/geometry/FigureNumbers.h"
 #include "graphics/geometry/GeometryHelpers.h"
-#include "object/CArchive.h"
 #include "util/core/NumericHelpers.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 M_IMPLEMENT_SERIAL(MSimpleBezierFigure, CObject, 1)
-
-namespace {
-constexpr qint32 kSchema = 1;
-}
 
 MSimpleBezierFigure::MSimpleBezierFigure(const CString& name) : MPointListElement(name) {}
 
@@ -89,19 +84,7 @@ bool MSimpleBezierFigure::isEqual(const MSimpleBezierFigure& other) const
 
 void MSimpleBezierFigure::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        writeElementPart(ar);
-        ar << kSchema;
-        writePoints(ar);
-        return;
-    }
-    ElementPart part;
-    readElementPart(ar, part);
-    readRecordSchema(ar, kSchema);
-    std::vector<MPoint> loaded;
-    readPoints(ar, loaded);
-    adoptElementPart(part);
-    adoptPoints(std::move(loaded));
+    serializePointList(ar, nullptr);
 }
 
 CSize MSimpleBezierFigure::draw(QPainter* painter, const CPoint* origin, bool measureOnly) const
@@ -112,12 +95,7 @@ CSize MSimpleBezierFigure::draw(QPainter* painter, const CPoint* origin, bool me
     QPen pen = style().makePen(0);
     if (!measureOnly && painter != nullptr && segments > 0 &&
         boundedPaint(painter, *this, origin, &pen)) {
-        const MPoint* p = points().data();
-        const QPointF shift(origin->x, origin->y);
-        auto at = [&](int i) { return QPointF(p[i].x, p[i].y) + shift; };
-        QPainterPath path(at(0));
-        for (int k = 0; k < segments; ++k)
-            path.cubicTo(at(3 * k + 1), at(3 * k + 2), at(3 * k + 3));
+        const QPainterPath path = bezierChainPath(points().data(), segments, origin);
         painter->save();
         painter->setPen(pen);
         painter->setBrush(Qt::NoBrush);
@@ -139,19 +117,7 @@ bool MSimpleBezierFigure::getExtent(int ox, int oy, int& minX, int& maxX, int& m
         minY = maxY = clampedSum(roundToInt(p[0].y), oy);
         return true;
     }
-    for (int k = 0; k < segments; ++k) {
-        const MPoint* s = p + 3 * k;
-        double x0 = 0.0, x1 = 0.0, y0 = 0.0, y1 = 0.0;
-        bezierBounds(s[0], s[1], s[2], s[3], x0, x1, y0, y1, 100);
-        const int qx0 = clampedSum(roundToInt(x0), ox);
-        const int qx1 = clampedSum(roundToInt(x1), ox);
-        const int qy0 = clampedSum(roundToInt(y0), oy);
-        const int qy1 = clampedSum(roundToInt(y1), oy);
-        minX = k == 0 ? qx0 : qMin(minX, qx0);
-        maxX = k == 0 ? qx1 : qMax(maxX, qx1);
-        minY = k == 0 ? qy0 : qMin(minY, qy0);
-        maxY = k == 0 ? qy1 : qMax(maxY, qy1);
-    }
+    bezierChainBox(p, segments, ox, oy, minX, maxX, minY, maxY);
     return true;
 }
 
@@ -168,8 +134,7 @@ MGeometryElement* MSimpleBezierFigure::clone() const
 
 bool MSimpleBezierFigure::isEqualLeaf(const MGeometryElement& other) const
 {
-    const auto* bezier = dynamic_cast<const MSimpleBezierFigure*>(&other);
-    return bezier != nullptr && isEqual(*bezier);
+    return sameLeaf(*this, other);
 }
 
 namespace {

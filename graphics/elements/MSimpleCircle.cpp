@@ -145,6 +145,5 @@ MGeometryElement* MSimpleCircle::clone() const
 
 bool MSimpleCircle::isEqualLeaf(const MGeometryElement& other) const
 {
-    const auto* circle = dynamic_cast<const MSimpleCircle*>(&other);
-    return circle != nullptr && isEqual(*circle);
+    return sameLeaf(*this, other);
 }

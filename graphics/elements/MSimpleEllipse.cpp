@@ -180,11 +180,7 @@ CSize MSimpleEllipse::draw(QPainter* painter, const CPoint* origin, bool measure
         return getSize();
     if (unicodeSymbolMode() && drawPlainEllipse(painter, origin, pen))
         return getSize();
-    const QPointF shift(origin->x, origin->y);
-    auto at = [&](int i) { return QPointF(m_points[i].x, m_points[i].y) + shift; };
-    QPainterPath path(at(0));
-    for (int k = 0; k < 4; ++k)
-        path.cubicTo(at(3 * k + 1), at(3 * k + 2), at(3 * k + 3));
+    const QPainterPath path = bezierChainPath(m_points, 4, origin);
     painter->save();
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
@@ -199,19 +195,7 @@ bool MSimpleEllipse::getExtent(int ox, int oy, int& minX, int& maxX, int& minY, 
     if (!pointsFinite(m_points, kPointCount))
         return false;
     int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-    for (int k = 0; k < 4; ++k) {
-        const MPoint* p = m_points + 3 * k;
-        double bx0 = 0.0, bx1 = 0.0, by0 = 0.0, by1 = 0.0;
-        bezierBounds(p[0], p[1], p[2], p[3], bx0, bx1, by0, by1, 100);
-        const int qx0 = clampedSum(roundToInt(bx0), ox);
-        const int qx1 = clampedSum(roundToInt(bx1), ox);
-        const int qy0 = clampedSum(roundToInt(by0), oy);
-        const int qy1 = clampedSum(roundToInt(by1), oy);
-        x0 = k == 0 ? qx0 : qMin(x0, qx0);
-        x1 = k == 0 ? qx1 : qMax(x1, qx1);
-        y0 = k == 0 ? qy0 : qMin(y0, qy0);
-        y1 = k == 0 ? qy1 : qMax(y1, qy1);
-    }
+    bezierChainBox(m_points, 4, ox, oy, x0, x1, y0, y1);
     const qint64 pen = includePen ? style().width() / 2 : 0;
     minX = clampedSum(x0, -pen);
     maxX = clampedSum(x1, pen);
@@ -234,6 +218,5 @@ MGeometryElement* MSimpleEllipse::clone() const
 
 bool MSimpleEllipse::isEqualLeaf(const MGeometryElement& other) const
 {
-    const auto* ellipse = dynamic_cast<const MSimpleEllipse*>(&other);
-    return ellipse != nullptr && isEqual(*ellipse);
+    return sameLeaf(*this, other);
 }

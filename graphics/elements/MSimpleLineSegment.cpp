@@ -230,8 +230,7 @@ MGeometryElement* MSimpleLineSegment::clone() const
 
 bool MSimpleLineSegment::isEqualLeaf(const MGeometryElement& other) const
 {
-    const auto* segment = dynamic_cast<const MSimpleLineSegment*>(&other);
-    return segment != nullptr && isEqual(*segment);
+    return sameLeaf(*this, other);
 }
 
 bool segmentsIntersect(const MSimpleLineSegment& a, const MSimpleLineSegment& b, MPoint& out)

@@ -1,16 +1,10 @@
 #include "graphics/elements/MSimplePolyLine.h"
 
-#include "Common/RecordSchema.h"
 #include "graphics/elements/PaintGuard.h"
-#include "object/CArchive.h"
 
 #include <QPainter>
 
 M_IMPLEMENT_SERIAL(MSimplePolyLine, CObject, 1)
-
-namespace {
-constexpr qint32 kSchema = 1;
-}
 
 MSimplePolyLine::MSimplePolyLine(const CString& name) : MPointListElement(name) {}
 
@@ -26,19 +20,7 @@ bool MSimplePolyLine::isEqual(const MSimplePolyLine& other) const
 
 void MSimplePolyLine::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        writeElementPart(ar);
-        ar << kSchema;
-        writePoints(ar);
-        return;
-    }
-    ElementPart part;
-    readElementPart(ar, part);
-    readRecordSchema(ar, kSchema);
-    std::vector<MPoint> loaded;
-    readPoints(ar, loaded);
-    adoptElementPart(part);
-    adoptPoints(std::move(loaded));
+    serializePointList(ar, nullptr);
 }
 
 CSize MSimplePolyLine::draw(QPainter* painter, const CPoint* origin, bool measureOnly) const
@@ -77,6 +59,5 @@ MGeometryElement* MSimplePolyLine::clone() const
 
 bool MSimplePolyLine::isEqualLeaf(const MGeometryElement& other) const
 {
-    const auto* line = dynamic_cast<const MSimplePolyLine*>(&other);
-    return line != nullptr && isEqual(*line);
+    return sameLeaf(*this, other);
 }

@@ -1,11 +1,9 @@
 #include "graphics/elements/MSimplePolygon.h"
 
-#include "Common/RecordSchema.h"
 #include "Common/composite/MVector.h"
 #include "graphics/elements/PaintGuard.h"
 #include "graphics/geometry/FigureNumbers.h"
 #include "graphics/geometry/GeometryHelpers.h"
-#include "object/CArchive.h"
 
 #include <QPainter>
 #include <QVarLengthArray>
@@ -13,10 +11,6 @@
 #include <algorithm>
 
 M_IMPLEMENT_SERIAL(MSimplePolygon, CObject, 1)
-
-namespace {
-constexpr qint32 kSchema = 1;
-}
 
 MSimplePolygon::MSimplePolygon(int filled, const CString& name)
     : MPointListElement(name), m_filled(filled)
@@ -64,23 +58,7 @@ bool MSimplePolygon::isEqual(const MSimplePolygon& other) const
 
 void MSimplePolygon::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        writeElementPart(ar);
-        ar << kSchema;
-        writePoints(ar);
-        ar << m_filled;
-        return;
-    }
-    ElementPart part;
-    readElementPart(ar, part);
-    readRecordSchema(ar, kSchema);
-    std::vector<MPoint> loaded;
-    readPoints(ar, loaded);
-    qint32 filled = 0;
-    ar >> filled;
-    adoptElementPart(part);
-    adoptPoints(std::move(loaded));
-    m_filled = filled;
+    serializePointList(ar, &m_filled);
 }
 
 CSize MSimplePolygon::draw(QPainter* painter, const CPoint* origin, bool measureOnly) const
@@ -129,6 +107,5 @@ MGeometryElement* MSimplePolygon::clone() const
 
 bool MSimplePolygon::isEqualLeaf(const MGeometryElement& other) const
 {
-    const auto* polygon = dynamic_cast<const MSimplePolygon*>(&other);
-    return polygon != nullptr && isEqual(*polygon);
+    return sameLeaf(*this, other);
 }

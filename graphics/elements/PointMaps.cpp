@@ -2,7 +2,12 @@
 
 #include "Common/composite/MVector.h"
 #include "graphics/elements/MSimpleLineSegment.h"
+#include "graphics/geometry/FigureNumbers.h"
 #include "graphics/geometry/GeometryHelpers.h"
+#include "object/CGeometry.h"
+#include "util/core/NumericHelpers.h"
+
+#include <QPainterPath>
 
 #include <cmath>
 
@@ -53,4 +58,32 @@ bool pointsFinite(const MPoint* points, int n)
             return false;
     }
     return true;
+}
+
+void bezierChainBox(const MPoint* points, int segments, int ox, int oy, int& minX, int& maxX,
+                    int& minY, int& maxY)
+{
+    for (int k = 0; k < segments; ++k) {
+        const MPoint* s = points + 3 * k;
+        double x0 = 0.0, x1 = 0.0, y0 = 0.0, y1 = 0.0;
+        bezierBounds(s[0], s[1], s[2], s[3], x0, x1, y0, y1, 100);
+        const int qx0 = clampedSum(roundToInt(x0), ox);
+        const int qx1 = clampedSum(roundToInt(x1), ox);
+        const int qy0 = clampedSum(roundToInt(y0), oy);
+        const int qy1 = clampedSum(roundToInt(y1), oy);
+        minX = k == 0 ? qx0 : qMin(minX, qx0);
+        maxX = k == 0 ? qx1 : qMax(maxX, qx1);
+        minY = k == 0 ? qy0 : qMin(minY, qy0);
+        maxY = k == 0 ? qy1 : qMax(maxY, qy1);
+    }
+}
+
+QPainterPath bezierChainPath(const MPoint* points, int segments, const CPoint* origin)
+{
+    const QPointF shift(origin->x, origin->y);
+    auto at = [&](int i) { return QPointF(points[i].x, points[i].y) + shift; };
+    QPainterPath path(at(0));
+    for (int k = 0; k < segments; ++k)
+        path.cubicTo(at(3 * k + 1), at(3 * k + 2), at(3 * k + 3));
+    return path;
 }

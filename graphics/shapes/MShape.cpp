@@ -209,37 +209,27 @@ void MShape::moveElementsFrom(MShape& other)
 
 MSimpleLineSegment* MShape::addSimpleLineSegmentCopy(const MSimpleLineSegment& s)
 {
-    auto* copy = new MSimpleLineSegment(s);
-    addElement(copy);
-    return copy;
+    return addCopyOf(s);
 }
 
 MSimplePolyLine* MShape::addPolyLineCopy(const MSimplePolyLine& p)
 {
-    auto* copy = new MSimplePolyLine(p);
-    addElement(copy);
-    return copy;
+    return addCopyOf(p);
 }
 
 MLineSegment* MShape::addLineSegmentCopy(const MLineSegment& s)
 {
-    auto* copy = new MLineSegment(s);
-    addElement(copy);
-    return copy;
+    return addCopyOf(s);
 }
 
 MTriangle* MShape::addTriangleCopy(const MTriangle& t)
 {
-    auto* copy = new MTriangle(t);
-    addElement(copy);
-    return copy;
+    return addCopyOf(t);
 }
 
 MShape* MShape::addShapeCopy(const MShape& s)
 {
-    auto* copy = new MShape(s);
-    addElement(copy);
-    return copy;
+    return addCopyOf(s);
 }
 
 void MShape::applyStyleToElements()

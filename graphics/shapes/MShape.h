@@ -240,6 +240,13 @@ protected:
     void adoptShapePart(ShapePart& part);
 
     const std::vector<MGeometryElement*>& elements() const { return m_elements; }
+    // Appends a new copy of the figure, of the class it is, and returns it.
+    template <class T> T* addCopyOf(const T& source)
+    {
+        auto* copy = new T(source);
+        addElement(copy);
+        return copy;
+    }
 
 private:
     void deleteChildren();

@@ -31,6 +31,20 @@ double labelHalfDiagonal(const MLabel& label)
     return halfDiagonal(size.cx, size.cy);
 }
 
+// Anchors the label for the placement mode: centred for '-', left to its
+// direction for '2', placed off the anchor for every other mode. The result
+// is the room that '-' keeps from the point: the label's half diagonal.
+double anchorForMode(MLabel& label, int mode)
+{
+    if (mode == MShape::kPlaceCentred) {
+        label.setAnchor(68);
+        return labelHalfDiagonal(label);
+    }
+    if (mode != MShape::kPlaceByDirection)
+        label.setAnchor(MLabel::kCentreOnCenterPoint);
+    return 0.0;
+}
+
 } // namespace
 
 MSimplePolygon* MShape::makeArrowhead(const MPoint& tip, const MVector& direction, double size,
@@ -111,17 +125,10 @@ MLabel* MShape::addLabel(const MLabel& prototype, const MPoint& point, const MVe
 {
     auto* label = new MLabel(prototype);
     label->setName(name);
-    const MVector d = direction.unit();
-    double length = 10.0 + distance;
-    if (mode == kPlaceCentred) {
-        label->setAnchor(68);
+    double length = 10.0 + distance + anchorForMode(*label, mode);
+    if (mode == kPlaceByDirection)
         length += labelHalfDiagonal(*label);
-    } else if (mode == kPlaceByDirection) {
-        length += labelHalfDiagonal(*label);
-    } else {
-        label->setAnchor(MLabel::kCentreOnCenterPoint);
-    }
-    return placeLabel(label, point, d, length, mode);
+    return placeLabel(label, point, direction.unit(), length, mode);
 }
 
 MLabel* MShape::addLabelInAngle(const MLabel& prototype, const MPoint& arm1, const MPoint& vertex,
@@ -161,13 +168,7 @@ MLabel* MShape::addLabelInAngle(const MLabel& prototype, const MPoint& arm1, con
     }
     const double r = arcDrawn != 0 ? angleMarkRadius(angleAtVertex(arm1, vertex, arm2)) : 40.0;
     const MVector d = angleBisectorDirection(arm1, vertex, arm2, reflex != 0).unit();
-    double length = r + 10.0 + distance;
-    if (mode == kPlaceCentred) {
-        label->setAnchor(68);
-        length += labelHalfDiagonal(*label);
-    } else if (mode != kPlaceByDirection) {
-        label->setAnchor(MLabel::kCentreOnCenterPoint);
-    }
+    const double length = r + 10.0 + distance + anchorForMode(*label, mode);
     return placeLabel(label, vertex, d, length, mode);
 }
 
@@ -178,12 +179,6 @@ MLabel* MShape::addLabelOutsideAngle(const MLabel& prototype, const MPoint& arm1
     auto* label = new MLabel(prototype);
     label->setName(name);
     const MVector d = angleBisectorDirection(arm1, vertex, arm2, reflex == 0).unit();
-    double length = distance + 10.0;
-    if (mode == kPlaceCentred) {
-        label->setAnchor(68);
-        length += labelHalfDiagonal(*label);
-    } else if (mode != kPlaceByDirection) {
-        label->setAnchor(MLabel::kCentreOnCenterPoint);
-    }
+    const double length = distance + 10.0 + anchorForMode(*label, mode);
     return placeLabel(label, vertex, d, length, mode);
 }
