@@ -60,11 +60,11 @@ MShape::~MShape()
 
 void MShape::deleteChildren()
 {
-    while (!m_elements.empty()) {
-        MGeometryElement* child = m_elements.front();
-        m_elements.erase(m_elements.begin());
+    // From the head, in one pass: a file may hold very many children.
+    std::vector<MGeometryElement*> children;
+    children.swap(m_elements);
+    for (MGeometryElement* child : children)
         delete child;
-    }
 }
 
 MShape& MShape::assign(const MShape& other)
