@@ -44,14 +44,26 @@ int bracketAdvance(const QFont& font, int glyphWidth, int glyphHeight, int conte
 }
 
 // The room of one line of math in the font: the box of its text runs joined
-// with that of the symbols set among them.
+// with that of the symbols set among them. A run's box depends only on the
+// font's size and on whether each font is a symbol font, so each thread keeps
+// the answers: deriving the symbol font anew would wait on the toolkit's font
+// lock.
 MExtent lineExtent(QPainter* painter, const QFont& font)
 {
+    thread_local QHash<qint64, MExtent> lines;
+    const bool symbol = isSymbolFont(font);
+    const qint64 key =
+        qint64(fontPixelSize(font)) * 4 + (symbol ? 2 : 0) + (unicodeSymbolMode() ? 1 : 0);
+    const auto found = lines.constFind(key);
+    if (found != lines.constEnd())
+        return *found;
     CPoint origin(0, 0);
     MExtent line = drawTextRun(painter, font, QString(), origin, true);
-    if (!isSymbolFont(font))
+    if (!symbol)
         line += drawTextRun(painter, symbolFont(font, false), QString(), origin, true);
-    return MExtent(0, line.height(), line.descent());
+    if (lines.size() >= 256)
+        lines.clear();
+    return *lines.insert(key, MExtent(0, line.height(), line.descent()));
 }
 
 // The box of a glyph's ink, y down with the baseline at 0, from its outline.
