@@ -7,6 +7,7 @@
 // blank only where two pieces would otherwise fuse into another token.
 
 #include "Common/MNotationSettings.h"
+#include "Common/SharedConstants.h"
 #include "Common/composite/MEvaluation.h"
 #include "Common/composite/MExpVector.h"
 #include "Common/composite/MIntegral.h"
@@ -501,8 +502,8 @@ CString MExpression::logMarkup(int format) const
     }
     const MExpression* base = m_children.at(0);
     const MExpression* argument = m_children.at(1);
-    const bool natural = base->isEquivalent(MExpression(MTerm('e', 1)));
-    const bool common = !natural && base->isEquivalent(MExpression(10));
+    const bool natural = base->isEquivalent(constants::expressionE());
+    const bool common = !natural && base->isEquivalent(constants::expressionTen());
     CString name = natural ? "ln" : "log";
     if (format != kAscii) {
         name = "\\" + name;
