@@ -1,6 +1,7 @@
 // Structural questions about polynomials (degree, coefficients, number of terms, horizontal
 // asymptotes), the orderings of their terms, and the queries and rewrites built on them.
 
+#include "Common/SharedConstants.h"
 #include "Common/expression/MExpression.h"
 #include "Common/numbers/MNumber.h"
 #include "Common/numbers/MTerm.h"
@@ -143,7 +144,7 @@ int MExpression::degree(bool piIsConstant, bool eIsConstant) const
     if (piIsConstant)
         copy.replaceFactor(MExpression(MTerm(kPiSymbol, 1, 1)), MExpression(1));
     if (eIsConstant)
-        copy.replaceFactor(MExpression("e"), MExpression(1));
+        copy.replaceFactor(constants::expressionE(), constants::expressionOne());
     copy.simplifyStandardNode(nullptr);
     if (!copy.isPolynomial())
         return -1;
