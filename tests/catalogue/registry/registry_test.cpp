@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -19,6 +20,21 @@ const std::set<MClassHome> kLandedHomes = {
     MClassHome::Object,
     MClassHome::Common,
 };
+
+// Libraries that land in parts: the classes of theirs that have landed.
+// Graphics: the element style, the figure leaves, shapes, line-segment
+// figures, polygons and triangles (graphs, conics and solids to come).
+const std::set<std::string> kLandedClassesOfPartHomes = {
+    "MElementStyle", "MSimpleLineSegment",  "MSimpleCircle",  "MSimpleEllipse",
+    "MSimpleArc",    "MSimpleBezierFigure", "MSimplePolygon", "MSimplePolyLine",
+    "MLabel",        "MPointElement",       "MShape",         "MLineSegment",
+    "MPolygon",      "MTriangle",
+};
+
+bool hasLanded(const MClassManifestEntry& entry)
+{
+    return kLandedHomes.count(entry.home) != 0 || kLandedClassesOfPartHomes.count(entry.name) != 0;
+}
 
 // A new-class tag: 0xFFFF, the schema and the name's length (16 bits each,
 // little-endian), then the name.
@@ -39,9 +55,9 @@ TEST(ClassRegistry, EveryRegisteredClassIsInTheManifest)
         ASSERT_NE(entry, nullptr) << name.constData() << " is registered but not in the manifest";
         EXPECT_EQ(record->getBaseClassName(), entry->baseName) << name.constData();
         EXPECT_EQ(record->schema(), entry->schema) << name.constData();
-        EXPECT_TRUE(kLandedHomes.count(entry->home))
+        EXPECT_TRUE(hasLanded(*entry))
             << name.constData() << " is registered by " << classHomeName(entry->home)
-            << ", which the list of landed libraries lacks";
+            << ", which the lists of landed libraries and classes lack";
     }
 }
 
@@ -49,7 +65,7 @@ TEST(ClassRegistry, EveryManifestClassOfALandedLibraryIsRegistered)
 {
     int expected = 0;
     for (const MClassManifestEntry& entry : classManifest()) {
-        if (!kLandedHomes.count(entry.home))
+        if (!hasLanded(entry))
             continue;
         ++expected;
         const CRuntimeClass* record = CRuntimeClass::FromName(entry.name);
