@@ -9,6 +9,8 @@
 // that ink outside it shows. Later kinds of figures add their cells to
 // figureCells().
 
+#include "figure_sheet.h"
+
 #include "Common/MMathObject.h"
 #include "Common/MNotationSettings.h"
 #include "Common/composite/MExpVector.h"
@@ -44,12 +46,6 @@
 #include <vector>
 
 namespace {
-
-struct Cell
-{
-    QString caption;
-    std::function<MShape*()> build;
-};
 
 MLabel letterLabel(const char* text)
 {
@@ -261,7 +257,7 @@ MShape* vectorArrow()
 
 std::vector<Cell> figureCells()
 {
-    return {
+    std::vector<Cell> cells{
         {"element styles and widths", &styles},
         {"circle, turned ellipse, arc, dot, Bezier chain", &curves},
         {"polyline, polygon, filled polygon", &pointLists},
@@ -277,6 +273,9 @@ std::vector<Cell> figureCells()
         {"the 3-4-5 triangle mirrored", &mirrored},
         {"the arrow figure of the vector <3, 2>", &vectorArrow},
     };
+    for (Cell& cell : graphCells())
+        cells.push_back(std::move(cell));
+    return cells;
 }
 
 constexpr int kColumns = 4;
