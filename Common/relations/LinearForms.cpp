@@ -11,7 +11,14 @@ bool MEquation::solveLinearFor(char symbol, MEquation& out, int mode) const
     // lhs - rhs as a sum of terms: a symbol + rest = 0.
     MExpression difference = m_lhs - m_rhs;
     difference.simplifyWith(600);
-    difference.pullConstantDenominators(true);
+    // Over a common denominator free of the symbol only the numerator
+    // counts: (3x + 2y - 6)/6 = 0 is 3x + 2y - 6 = 0.
+    MExpression denominator;
+    if (difference.getDenominator(denominator) && !denominator.containsVariable(symbol)) {
+        MExpression numerator;
+        difference.getNumerator(numerator);
+        difference = numerator;
+    }
     MExpression withSymbol(0);
     MExpression negatedRest(0);
     if (!difference.separateTermsBySymbol(symbol, withSymbol, negatedRest) ||

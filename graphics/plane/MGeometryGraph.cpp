@@ -15,7 +15,7 @@
 #include <limits>
 #include <memory>
 
-M_IMPLEMENT_SERIAL(MGeometryGraph, MShape, 2)
+M_IMPLEMENT_SERIAL(MGeometryGraph, MShape, 1)
 
 namespace {
 

@@ -23,12 +23,13 @@ const std::set<MClassHome> kLandedHomes = {
 
 // Libraries that land in parts: the classes of theirs that have landed.
 // Graphics: the element style, the figure leaves, shapes, line-segment
-// figures, polygons and triangles (graphs, conics and solids to come).
+// figures, polygons and triangles, polyline figures and the coordinate plane
+// (older graphs, conics and solids to come).
 const std::set<std::string> kLandedClassesOfPartHomes = {
     "MElementStyle", "MSimpleLineSegment",  "MSimpleCircle",  "MSimpleEllipse",
     "MSimpleArc",    "MSimpleBezierFigure", "MSimplePolygon", "MSimplePolyLine",
     "MLabel",        "MPointElement",       "MShape",         "MLineSegment",
-    "MPolygon",      "MTriangle",
+    "MPolygon",      "MTriangle",           "MPolyLine",      "MGeometryGraph",
 };
 
 bool hasLanded(const MClassManifestEntry& entry)
