@@ -1,11 +1,14 @@
 // Reads arbitrary bytes as stored figure records: an element style, each of
 // the nine figure leaves, a shape, a line-segment figure, a polygon and a
-// triangle, or any object with its class tag as a shape's list holds it.
+// triangle, a polyline figure, a coordinate plane, or any object with its
+// class tag as a shape's list holds it; or as a teacher's stored graph line
+// or list of them, which is then drawn on a plane.
 // Whatever was read is used as a page would use it (measured, painted on a
 // small image, hashed, compared, copied), and must then save, read back from
 // what it saved, and save again to the same bytes.
 
 #include "graphics/elements/MElementStyle.h"
+#include "graphics/plane/MUserGraphElement.h"
 #include "object/CArchive.h"
 #include "object/MLogFile.h"
 #include "support/figure_samples.h"
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -63,8 +67,57 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(MLabel),         RUNTIME_CLASS(MPointElement),
     RUNTIME_CLASS(MShape),         RUNTIME_CLASS(MLineSegment),
     RUNTIME_CLASS(MPolygon),       RUNTIME_CLASS(MTriangle),
+    RUNTIME_CLASS(MPolyLine),      RUNTIME_CLASS(MGeometryGraph),
 };
 constexpr size_t kClassCount = sizeof(kClasses) / sizeof(kClasses[0]);
+
+// The stored lines of a teacher's graph: read, saved the same, drawn on a
+// plane that then saves and reads back.
+template <class T> void readGraphLines(const QByteArray& bytes)
+{
+    T lines;
+    {
+        QByteArray copy(bytes);
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        try {
+            CArchive ar(&buffer, CArchive::load);
+            lines.Serialize(ar);
+        } catch (const MException&) {
+            return;
+        }
+    }
+    auto store = [](T& value) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        CArchive ar(&buffer, CArchive::store);
+        value.Serialize(ar);
+        ar.Close();
+        return buffer.data();
+    };
+    const QByteArray written = store(lines);
+    T again;
+    QByteArray copy(written);
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    try {
+        CArchive ar(&buffer, CArchive::load);
+        again.Serialize(ar);
+    } catch (const MException&) {
+        fail("stored graph lines do not read back", written);
+    }
+    if (store(again) != written)
+        fail("stored graph lines read back save differently", written, store(again));
+    MGeometryGraph plane(-10, 10, -10, 10, 1440, 1440, 0, 0, 0, 0, CString(), 1, 1, 0);
+    if constexpr (std::is_same_v<T, MUserGraphElementList>) {
+        // A handful of lines is what a teacher's graph holds.
+        for (int i = 0; i < qMin(lines.count(), 4); ++i)
+            plane.drawUserGraphElement(lines.elementAt(i), nullptr);
+    } else {
+        plane.drawUserGraphElement(&lines, nullptr);
+    }
+    useAndCheck(plane);
+}
 
 } // namespace
 
@@ -80,8 +133,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)app;
     if (size == 0)
         return 0;
-    const size_t pick = data[0] % (kClassCount + 1);
+    const size_t pick = data[0] % (kClassCount + 3);
     QByteArray bytes(reinterpret_cast<const char*>(data + 1), int(size - 1));
+    if (pick == kClassCount + 1) {
+        readGraphLines<MUserGraphElement>(bytes);
+        return 0;
+    }
+    if (pick == kClassCount + 2) {
+        readGraphLines<MUserGraphElementList>(bytes);
+        return 0;
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     std::unique_ptr<CObject> object;

@@ -14,7 +14,11 @@
 #include "graphics/elements/MSimpleLineSegment.h"
 #include "graphics/elements/MSimplePolyLine.h"
 #include "graphics/elements/MSimplePolygon.h"
+#include "Common/expression/MExpression.h"
+#include "Common/relations/MInequality.h"
+#include "graphics/plane/MGeometryGraph.h"
 #include "graphics/shapes/MLineSegment.h"
+#include "graphics/shapes/MPolyLine.h"
 #include "graphics/shapes/MTriangle.h"
 #include "util/core/TwipsPainter.h"
 
@@ -79,6 +83,24 @@ inline std::vector<std::unique_ptr<MGeometryElement>> sampleFigures()
                            1, "T Angle 2", 0);
     triangle->addSideLengthLabels(1, 100);
     add(triangle);
+
+    auto* piece = new MPolyLine("piece");
+    piece->addPoint(MPoint(0, 0));
+    piece->addPoint(MPoint(300, 100));
+    piece->addStartArrow(1);
+    add(piece);
+
+    // A small plane (a record of a few kilobytes): its axes with names and
+    // a grid, a curve with its asymptotes, an inequality, bars, a command.
+    auto* graph = new MGeometryGraph(-2, 3, -1, 4, 720, 720, 1, 1, 0, 0, "plane", 1, 1, 0);
+    graph->setXVariable("t");
+    graph->plotFunction(MExpression("1/(x-1)"), 0xFF0000, 0x0000FF, 1, 1, 1, 1, 0.01, nullptr);
+    const MInequality below("y < x/2");
+    graph->graphInequality(&below, 0xAA00, 0xAA00, 0xAA00, 50, 1, 1, 1, 0.01);
+    graph->addAreaBars(MExpression("x^2/4"), 2, 0, 3, 1, 0, 255, 0xFF, 60);
+    CString error;
+    graph->drawUserCommand("circle(-1, 2, 1)", 0xFF, 1.5, "ring", &error);
+    add(graph);
     return figures;
 }
 
