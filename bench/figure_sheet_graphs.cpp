@@ -6,11 +6,13 @@
 
 #include "figure_sheet.h"
 
+#include "Common/MMathObject.h"
 #include "Common/expression/MExpression.h"
 #include "Common/relations/MInequality.h"
 #include "graphics/piecewise/MPiecewiseFunction.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "graphics/plane/MUserGraphElement.h"
+#include "graphics/tables/MTable.h"
 
 namespace {
 
@@ -157,6 +159,24 @@ MShape* functionOfY()
     return g;
 }
 
+MShape* table()
+{
+    MTable t;
+    const char* cells[3][3] = {{"x", "y", "x^2-1"}, {"-1", "1/2", "0"}, {"2", "sqrt(5)", "3"}};
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            t.setEntry(i, j, MMathList(MMathObject(MExpression(cells[i][j]))));
+    }
+    t.getColumn(0).setBackground(0xF0E0D0);
+    for (int j = 0; j < 3; ++j)
+        t.entry(0, j)->horizontalAlignment = 2;
+    t.setAllBorders(MElementStyle(0, 10, 0));
+    t.setRowBorder(0, 1, 3, MElementStyle(0, 30, 0));
+    MShape* figure = t.toShape();
+    figure->scale(1.5);
+    return figure;
+}
+
 } // namespace
 
 std::vector<Cell> graphCells()
@@ -173,5 +193,6 @@ std::vector<Cell> graphCells()
         {"ShadeBetween with and without bounds", &shadeBetween},
         {"piecewise function with filled and hollow dots", &piecewiseGraph},
         {"functions of y and a line", &functionOfY},
+        {"table: ruled, a heavier line under the heads", &table},
     };
 }
