@@ -85,10 +85,22 @@ TEST(EquationSolver, SolvesEachFamilyToItsSet)
         {"2^x + 8 = 0", {}},
         {"log(2, x) + log(2, x - 2) = 3", {4}},
         {"log(3, 2x + 1) = 2", {4}},
+        // base e, the answer written with ln
+        {"e^x = 5", {std::log(5.0)}},
+        {"e^(2x) = e^6", {3}},
+        {"2e^x = 6", {std::log(3.0)}},
+        {"e^(x + 1) = 1", {-1}},
+        {"3e^(2x) - 1 = 11", {std::log(4.0) / 2}},
+        {"e^x = -2", {}},
+        {"x = ln(5)", {std::log(5.0)}},
+        {"2x - ln(3) = 0", {std::log(3.0) / 2}},
         // absolute value
         {"abs(x - 1) = 3", {-2, 4}},
         {"abs(x) + 3 = 0", {}},
         {"abs(2x + 1) = x + 5", {-2, 4}},
+        {"abs(x + 4) = 0", {-4}},
+        {"abs(x^2 - 4) = 5", {-3, 3}},
+        {"abs(x^2 + 1) = 1", {0}},
         // rational: 2 makes a denominator zero and is removed
         {"x/(x - 1) = 2", {2}},
         {"(x^2 - 4)/(x - 2) = 0", {-2}},
@@ -125,6 +137,10 @@ TEST(EquationSolver, TextsOfTypicalAnswers)
         {"2(x + 3) = 2x + 6", false, "{ All real numbers. }"},
         {"x + 1 = x + 2", false, "NO SOLUTIONS"},
         {"abs(x) + 3 = 0", false, "NO SOLUTIONS"},
+        // a zero of an absolute value is one solution, found by both branches
+        {"abs(x + 4) = 0", true, "{-4}"},
+        {"abs(x^2 - 4) = 0", true, "{-2, 2}"},
+        {"abs(x^2 - 2x + 1) = 0", true, "{1 mult. 2}"},
     };
     for (const Case& c : cases) {
         MEquation equation(c.equation);
