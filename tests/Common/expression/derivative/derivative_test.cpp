@@ -363,6 +363,28 @@ TEST(Differentiate, ConstantQuotients)
     EXPECT_FALSE(undefined.isLegal());
 }
 
+// A function of a constant is a constant: its derivative is 0, also where the
+// node type has no rule or the rule would divide by zero at the constant.
+TEST(Differentiate, FunctionsOfConstantsHaveTheDerivativeZero)
+{
+    for (const char* text : {"arcsin(-1)", "arccos(1)", "comb(6, 2)", "perm(5, 2)", "factorial(4)",
+                             "abs(-3)", "floor(2.5)", "sqrt(0)", "log(2, 8)"}) {
+        SCOPED_TRACE(text);
+        MExpression e(text);
+        ASSERT_TRUE(e.differentiate('x', 0));
+        EXPECT_TRUE(e.equalsInteger(0)) << readable(e);
+    }
+    // Inside a larger tree the other rules go on as before.
+    MExpression sum("x^2 + comb(6, 2) x - arcsin(-1)");
+    ASSERT_TRUE(sum.differentiate('x', 0));
+    sum.simplify(600);
+    expectSameFunction(sum, "2x + 15");
+    // A constant without a value keeps no derivative.
+    MExpression undefined = makeFunctionNode(MExpression::Factorial, MExpression(-3));
+    EXPECT_FALSE(undefined.differentiate('x', 0));
+    EXPECT_FALSE(undefined.isLegal());
+}
+
 TEST(Differentiate, NewFunctionNodesKeepTheAngleUnit)
 {
     for (int unit : {int(MExpression::AngleRadians), int(MExpression::AngleDegrees)}) {
