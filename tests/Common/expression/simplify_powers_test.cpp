@@ -227,6 +227,88 @@ TEST(SimplifyRoot, PerfectPowersAndSpecialCases)
     EXPECT_TRUE(imaginary.containsImaginary());
 }
 
+// An even root of a negated variable part is real where it is defined: the
+// sign stays under the root, nothing imaginary comes out, and the square of
+// the root is the radicand itself, in every mode.
+TEST(SimplifyRoot, NegatedRadicandsStayRealWhereDefined)
+{
+    const struct
+    {
+        const char* input;
+        const char* standard; // plain text of mode 600
+    } cases[] = {
+        {"sqrt(-x)^2", "-x"},
+        {"sqrt(-5x)^(-2)", "-1 / 5x"},
+        {"sqrt(-x)^3", "-x * root(2, -x)"},
+        {"sqrt(-x)", "root(2, -x)"},
+        {"sqrt(-4x)", "2 * root(2, -x)"},
+        {"sqrt(-8x^3)", "-2x * root(2, -2x)"},
+        {"root(4, -x)^4", "-x"},
+        {"sqrt(-(x+1))", "root(2, (-x - 1))"},
+        {"sqrt(-(x+1))^2", "-x - 1"},
+        {"sqrt(-1/x)", "root(2, -x) / |x|"},
+        {"(-x)^(3/2)", "-x * root(2, -x)"},
+        {"sqrt(-x)*sqrt(-x)", "|x|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(textOf(simplified(c.input)), c.standard);
+        const MExpression original(c.input);
+        for (int mode : {600, 601, 603, 604, 607}) {
+            SCOPED_TRACE(mode);
+            MExpression e(c.input);
+            e.simplify(mode);
+            ASSERT_TRUE(e.isWellFormed()) << textOf(e);
+            EXPECT_FALSE(e.containsImaginary()) << textOf(e);
+            for (double x : {-1.3, -2.9, -4.2}) {
+                double a = 0.0;
+                double b = 0.0;
+                ASSERT_TRUE(original.evaluate(a, 'x', x));
+                ASSERT_TRUE(e.evaluate(b, 'x', x)) << textOf(e) << " at " << x;
+                EXPECT_NEAR(a, b, 1e-9 * (1 + std::fabs(a))) << textOf(e) << " at " << x;
+            }
+        }
+    }
+    // A constant radicand still gives the imaginary unit.
+    EXPECT_EQ(textOf(simplified("sqrt(-4)")), "2i");
+    EXPECT_EQ(textOf(simplified("sqrt(-pi)")), "i * root(2, PI)");
+}
+
+// Mode 607 distributes powers over products and monomials but, unlike the
+// modes that take variables as positive, keeps the bars that mode 600 puts
+// on an odd power of an even power.
+TEST(SimplifyPower, DistributedPowersKeepTheBarsOfEvenPowers)
+{
+    const struct
+    {
+        const char* input;
+        bool bars;
+    } cases[] = {
+        {"(x^2)^(1/2)", true},       {"(x^-2)^(3/2)", true},     {"(x^6)^(1/4)", true},
+        {"(x^2 * y^2)^(1/2)", true}, {"(sin(x)^2)^(1/2)", true}, {"(x^2)^0.5", true},
+        {"(4x^2)^(1/2)", true},      {"(x^4)^(1/2)", false},     {"(x^2)^(1/3)", false},
+        {"(3x^2)^y", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const MExpression original(c.input);
+        MExpression e(c.input);
+        e.simplify(607);
+        ASSERT_TRUE(e.isWellFormed()) << textOf(e);
+        EXPECT_EQ(e.treeContainsType(MExpression::AbsoluteValue), c.bars) << textOf(e);
+        for (double x : {-0.4, -1.3, -2.9, 0.7, 2.2}) {
+            double a = 0.0;
+            double b = 0.0;
+            if (original.evaluate(a, 'x', x) && e.evaluate(b, 'x', x))
+                EXPECT_NEAR(a, b, 1e-9 * (1 + std::fabs(a))) << textOf(e) << " at " << x;
+        }
+    }
+    // The rewriting modes take variables as positive and drop them.
+    MExpression positive("(x^2)^(1/2)");
+    positive.simplify(671);
+    EXPECT_EQ(textOf(positive), "x");
+}
+
 TEST(SimplifyRoot, RadicandFactorSplit)
 {
     MExpression outside;
