@@ -45,22 +45,36 @@ void simplifyShortest(MExpression& tree, MSimplifyOptions* options)
     tree = std::move(best);
 }
 
+// A result that left the exact range on the way (65536 * 65536) cannot be
+// shown: it becomes illegal, so that a generator draws again, rather than
+// well-formed with a number that prints as an error code.
+void refuseNewUndefinedNumbers(MExpression& tree, bool undefinedBefore)
+{
+    if (!undefinedBefore && tree.isLegal() && hasUndefinedCoefficient(tree)) {
+        tree.clear();
+    }
+}
+
 } // namespace
 
 int MExpression::simplify(int mode, MSimplifyOptions* options)
 {
     const int angleUnit = m_angleUnit;
+    const bool undefinedBefore = hasUndefinedCoefficient(*this);
     switch (mode) {
     case 630:
         tidyProducts(false);
+        refuseNewUndefinedNumbers(*this, undefinedBefore);
         return 0;
     case 631:
         tidyProducts(true);
+        refuseNewUndefinedNumbers(*this, undefinedBefore);
         return 0;
     case 632:
         if (m_nodeType == Quotient && m_children.count() == 2) {
             m_children.at(0)->tidyProducts(false);
         }
+        refuseNewUndefinedNumbers(*this, undefinedBefore);
         return 0;
     case 660:
         if (absorbLeadingMinusOne()) {
@@ -177,6 +191,7 @@ int MExpression::simplify(int mode, MSimplifyOptions* options)
             markClosingStepNodes(mark);
         }
     }
+    refuseNewUndefinedNumbers(*this, undefinedBefore);
     // Passes build new nodes with the default angle unit; the tree's own unit
     // is put back at the end.
     setDisplayCode(angleUnit, false);

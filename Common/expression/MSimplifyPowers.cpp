@@ -342,12 +342,19 @@ bool MExpression::powerToRepeatedProduct(int code, MSimplifyOptions* options)
     if (base->nodeType() == Sum && n > 1 &&
         multisetCount(base->childCount(), n, kMaxExpandedTerms) > kMaxExpandedTerms)
         return false;
+    const MExpression start(*this);
     MExpression product(Product, new MExpression(*base));
     for (int i = 1; i < n; ++i)
         product.childArray().append(new MExpression(*base));
     product.markUnsimplified();
     becomeValue(*this, std::move(product));
     resimplify(*this, code, options);
+    // A value beyond the exact range (10^10, 2^31) stays the power it was
+    // rather than a number without a value.
+    if (hasUndefinedCoefficient(*this) && !hasUndefinedCoefficient(start)) {
+        *this = start;
+        return false;
+    }
     return true;
 }
 

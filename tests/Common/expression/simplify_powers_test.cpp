@@ -1,5 +1,7 @@
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyOptions.h"
+#include "Common/numbers/MNumber.h"
+#include "Common/numbers/MTerm.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,41 @@ TEST(SimplifyPower, PowerOfPowerHasNoSignCheck)
     EXPECT_EQ(e.nodeType(), MExpression::AbsoluteValue) << textOf(e);
     const MExpression fromTerm = simplified("(x^2)^(1/2)");
     EXPECT_EQ(fromTerm.nodeType(), MExpression::AbsoluteValue) << textOf(fromTerm);
+}
+
+// A value that cannot be stored exactly never passes as well-formed: a power
+// of numbers stays a power, anything else becomes illegal, and no result
+// prints an error code.
+TEST(SimplifyPower, ResultsBeyondTheExactRange)
+{
+    const struct
+    {
+        const char* input;
+        const char* expected; // nullptr: illegal
+    } cases[] = {
+        {"10^10", "10 ^ 10"},         {"2^31", "2 ^ 31"},       {"10^-10", "1 / (10 ^ 10)"},
+        {"2^31 - 1", "(2 ^ 31) - 1"}, {"3*2^40", "3 (2 ^ 40)"}, {"2^32/2^31", "2"},
+        {"2^30", "1073741824"},       {"65536*65536", nullptr}, {"2^30*4", nullptr},
+        {"2147483647 + 1", nullptr},
+    };
+    for (const auto& c : cases) {
+        for (int mode : {600, 601, 603, 604, 607}) {
+            SCOPED_TRACE(testing::Message() << c.input << " in mode " << mode);
+            MExpression e(c.input);
+            e.simplify(mode);
+            if (c.expected == nullptr) {
+                EXPECT_FALSE(e.isLegal()) << textOf(e);
+                continue;
+            }
+            ASSERT_TRUE(e.isWellFormed()) << textOf(e);
+            EXPECT_EQ(textOf(e), c.expected);
+            const std::string latex(e.markupText(0).constData());
+            EXPECT_EQ(latex.find("ERROR"), std::string::npos) << latex;
+        }
+    }
+    // A term whose number has no value is not well formed.
+    const MExpression undefined{MTerm(MNumber::undefinedNumber())};
+    EXPECT_FALSE(undefined.isWellFormed());
 }
 
 TEST(SimplifyPower, DecimalsFoldToValues)
