@@ -23,9 +23,8 @@ class MRange;
 class MSolutionSet;
 // --- end solving ---
 
-// The payload objects of the special node types. They come with the
-// composite math objects; until then no node holds one (the pointers below
-// stay null, and a payload node read from an archive is refused).
+// The payload objects of the special node types (Common/composite/). A node
+// of a payload type owns exactly one of them; the other pointers stay null.
 class MMatrix;
 class MSummation;
 class MEvaluation;
