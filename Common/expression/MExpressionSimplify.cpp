@@ -267,8 +267,7 @@ void MExpression::tidy()
             break;
         }
         multiplyTermFactors();
-        // Matrix products and scaled vectors join here with the matrix and
-        // vector payload classes.
+        multiplyMatrices(801);
         scaleVector(801);
         dropUnitFactor();
         collapseZivodiChild();
