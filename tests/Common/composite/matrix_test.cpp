@@ -338,6 +338,16 @@ TEST(MatrixAlgebra, SimplifierAddsAndMultipliesMatrixNodes)
     }
 }
 
+TEST(MatrixAlgebra, MatrixOfANode)
+{
+    MMatrix out("[[9]]");
+    EXPECT_TRUE(MExpression("[[1, 2], [3, x]]").getMatrix(out));
+    EXPECT_EQ(out, MMatrix("[[1, 2], [3, x]]"));
+    EXPECT_FALSE(MExpression("x + 1").getMatrix(out));
+    EXPECT_FALSE(MExpression(MExpression::MatrixNode, nullptr).getMatrix(out));
+    EXPECT_EQ(out, MMatrix("[[1, 2], [3, x]]"));
+}
+
 // A matrix on its own has its elements simplified, in the mode's form; the
 // light tidy (610) multiplies the matrices of a product too.
 TEST(MatrixAlgebra, MatrixNodesAloneAndTheLightTidy)
