@@ -519,6 +519,67 @@ TEST(NumericRoots, FindsRootsOnAGridAndMergesRepeats)
     expectValues(out, {-std::sqrt(2.0), 0, std::sqrt(2.0)}, "x^3 - 2x unrounded");
 }
 
+// Trigonometric functions in degrees: Newton's steps use the slope in
+// degrees, so roots between the grid points are found as in radians.
+TEST(NumericRoots, FunctionsInDegreesAndRadians)
+{
+    const double toDegrees = 180 / kPi;
+    const struct
+    {
+        const char* text;
+        int unit;
+        double from, to, step, nearZero;
+        std::vector<double> roots;
+    } cases[] = {
+        {"2sin(x) - 0.7",
+         MExpression::AngleDegrees,
+         0,
+         360,
+         7,
+         0.3,
+         {std::asin(0.35) * toDegrees, 180 - std::asin(0.35) * toDegrees}},
+        {"2sin(x) - 0.7",
+         MExpression::AngleRadians,
+         0,
+         3.2,
+         0.12,
+         0.3,
+         {std::asin(0.35), kPi - std::asin(0.35)}},
+        {"sin(x) + x/360 - 0.5",
+         MExpression::AngleDegrees,
+         0,
+         360,
+         1,
+         0.1,
+         {25.4275, 180, 334.5725}},
+        {"cos(3x) - 0.2",
+         MExpression::AngleDegrees,
+         0,
+         100,
+         3,
+         0.3,
+         {std::acos(0.2) * toDegrees / 3, (360 - std::acos(0.2) * toDegrees) / 3}},
+        {"arcsin(x/2) - 25",
+         MExpression::AngleDegrees,
+         -2,
+         2,
+         0.1,
+         5,
+         {2 * std::sin(25 / toDegrees)}},
+    };
+    for (const auto& c : cases) {
+        MExpression f = ex(c.text);
+        f.setDisplayCodeEverywhere(c.unit);
+        MSolutionSet out;
+        ASSERT_TRUE(f.numericRoots(out, c.from, c.to, 0.0001, c.step, c.nearZero)) << c.text;
+        const std::vector<double> got = valuesOf(out);
+        ASSERT_EQ(got.size(), c.roots.size()) << c.text << ": " << out.plainText().constData();
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i], c.roots[i], 1e-4) << c.text;
+        }
+    }
+}
+
 TEST(NumericRoots, StepsThatNeverEndAreRefused)
 {
     MSolutionSet out;
