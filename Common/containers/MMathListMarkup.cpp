@@ -8,11 +8,39 @@
 
 namespace {
 
-// Text outside tags shows an escaped bracket as the bracket itself.
-CString unescapeText(const CString& text)
+// The number of backslashes directly before index i.
+int backslashesBefore(const CString& text, int i)
 {
-    CString result(text);
-    result.Replace("\\[", "[");
+    int k = 0;
+    while (i - 1 - k >= 0 && text.GetAt(i - 1 - k) == '\\') {
+        ++k;
+    }
+    return k;
+}
+
+// Text outside tags. A run of backslashes before a bracket stands for half
+// as many (the writer doubles them there), and when the run is odd the
+// bracket is an ordinary character: \[ shows [, and two backslashes before a
+// tag stand for one. Other backslashes are text as they stand.
+CString unescapeText(const CString& text, bool beforeTag)
+{
+    CString result;
+    int run = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char c = text.GetAt(i);
+        if (c == '\\') {
+            ++run;
+            continue;
+        }
+        for (int k = 0; k < (c == '[' ? run / 2 : run); ++k) {
+            result += '\\';
+        }
+        run = 0;
+        result += c;
+    }
+    for (int k = 0; k < (beforeTag ? run / 2 : run); ++k) {
+        result += '\\';
+    }
     return result;
 }
 
@@ -35,10 +63,10 @@ void MMathList::parseMarkup(const CString& source)
     int start = 0;
     for (int i = 0; i < n; ++i) {
         const char c = text.GetAt(i);
-        if (c == '[' && (i == 0 || text.GetAt(i - 1) != '\\')) {
+        if (c == '[' && backslashesBefore(text, i) % 2 == 0) {
             ++depth;
             if (depth == 1 && i > start) {
-                adopt(new MMathObject(unescapeText(text.Mid(start, i - start))));
+                adopt(new MMathObject(unescapeText(text.Mid(start, i - start), true)));
                 start = i;
             }
         } else if (c == ']') {
@@ -56,7 +84,7 @@ void MMathList::parseMarkup(const CString& source)
         if (depth > 0) {
             parseTag(rest);
         } else {
-            adopt(new MMathObject(unescapeText(rest)));
+            adopt(new MMathObject(unescapeText(rest, false)));
         }
     }
     m_measured = false;
