@@ -437,6 +437,36 @@ TEST(Differentiate, EvenRootsOfEvenPowersKeepTheirSign)
     }
 }
 
+// Roots of negated radicands are real for x < 0; their derivatives,
+// simplified, have the slope of the function there (that of sqrt(-x)^2 = -x
+// is -1) and no imaginary unit.
+TEST(Differentiate, NegatedRadicandsKeepTheirSlope)
+{
+    for (const char* text :
+         {"sqrt(-x)^2", "sqrt(-x)^3", "sqrt(-5x)^(-2)", "sqrt(-x)", "x*sqrt(-x)", "sqrt(-1/x)"}) {
+        SCOPED_TRACE(text);
+        MExpression f = parsed(text);
+        MExpression d(f);
+        ASSERT_TRUE(d.differentiate('x', 0));
+        d.simplify(600);
+        ASSERT_TRUE(d.isWellFormed()) << readable(d);
+        EXPECT_FALSE(d.containsImaginary()) << readable(d);
+        for (double x : {-0.7, -2.5}) {
+            double slope = 0.0;
+            double above = 0.0;
+            double below = 0.0;
+            ASSERT_TRUE(d.evaluate(slope, 'x', x)) << readable(d);
+            ASSERT_TRUE(f.evaluate(above, 'x', x + 1e-6));
+            ASSERT_TRUE(f.evaluate(below, 'x', x - 1e-6));
+            EXPECT_NEAR(slope, (above - below) / 2e-6, 1e-4) << readable(d) << " at " << x;
+        }
+    }
+    MExpression square = parsed("sqrt(-x)^2");
+    ASSERT_TRUE(square.differentiate('x', 0));
+    square.simplify(600);
+    EXPECT_TRUE(square.equalsInteger(-1)) << readable(square);
+}
+
 TEST(RewriteQuotientAsPower, ConstantNumerators)
 {
     struct Case
