@@ -6,6 +6,7 @@
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyMemo.h"
 #include "Common/expression/MSimplifyOptions.h"
+#include "Common/numbers/MNumber.h"
 
 namespace {
 
@@ -47,10 +48,12 @@ void simplifyShortest(MExpression& tree, MSimplifyOptions* options)
 
 // A result that left the exact range on the way (65536 * 65536) cannot be
 // shown: it becomes illegal, so that a generator draws again, rather than
-// well-formed with a number that prints as an error code.
-void refuseNewUndefinedNumbers(MExpression& tree, bool undefinedBefore)
+// well-formed with a number that prints as an error code. The tree is only
+// searched when some number was made undefined since the count was read.
+void refuseNewUndefinedNumbers(MExpression& tree, quint64 undefinedCountBefore)
 {
-    if (!undefinedBefore && tree.isLegal() && hasUndefinedCoefficient(tree)) {
+    if (MNumber::undefinedCount() != undefinedCountBefore && tree.isLegal() &&
+        hasUndefinedCoefficient(tree)) {
         tree.clear();
     }
 }
@@ -60,7 +63,7 @@ void refuseNewUndefinedNumbers(MExpression& tree, bool undefinedBefore)
 int MExpression::simplify(int mode, MSimplifyOptions* options)
 {
     const int angleUnit = m_angleUnit;
-    const bool undefinedBefore = hasUndefinedCoefficient(*this);
+    const quint64 undefinedBefore = MNumber::undefinedCount();
     switch (mode) {
     case 630:
         tidyProducts(false);

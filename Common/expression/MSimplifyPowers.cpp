@@ -343,6 +343,7 @@ bool MExpression::powerToRepeatedProduct(int code, MSimplifyOptions* options)
         multisetCount(base->childCount(), n, kMaxExpandedTerms) > kMaxExpandedTerms)
         return false;
     const MExpression start(*this);
+    const quint64 undefinedBefore = MNumber::undefinedCount();
     MExpression product(Product, new MExpression(*base));
     for (int i = 1; i < n; ++i)
         product.childArray().append(new MExpression(*base));
@@ -351,7 +352,8 @@ bool MExpression::powerToRepeatedProduct(int code, MSimplifyOptions* options)
     resimplify(*this, code, options);
     // A value beyond the exact range (10^10, 2^31) stays the power it was
     // rather than a number without a value.
-    if (hasUndefinedCoefficient(*this) && !hasUndefinedCoefficient(start)) {
+    if (MNumber::undefinedCount() != undefinedBefore && hasUndefinedCoefficient(*this) &&
+        !hasUndefinedCoefficient(start)) {
         *this = start;
         return false;
     }
