@@ -616,35 +616,6 @@ CString MMathObject::plainText() const
     }
 }
 
-namespace {
-
-CString escapeMarkupText(const CString& text)
-{
-    // Before a bracket, a run of backslashes is written twice over and one
-    // more escapes the bracket: the reader halves an odd run and keeps the
-    // bracket as text. Other backslashes stand as they are.
-    CString markup;
-    int run = 0;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const char c = text.GetAt(i);
-        if (c == '\\') {
-            ++run;
-            continue;
-        }
-        for (int k = 0; k < (c == '[' ? 2 * run + 1 : run); ++k) {
-            markup += '\\';
-        }
-        run = 0;
-        markup += c;
-    }
-    for (int k = 0; k < run; ++k) {
-        markup += '\\';
-    }
-    return markup;
-}
-
-} // namespace
-
 CString MMathObject::toMarkup() const
 {
     if (!object()) {

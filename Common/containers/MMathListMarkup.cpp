@@ -1,4 +1,5 @@
-// Reading the bracketed markup in which teachers type questions.
+// Reading the bracketed markup in which teachers type questions, and the
+// escaping of plain text that writing it needs.
 
 #include "Common/containers/MMathList.h"
 
@@ -18,33 +19,50 @@ int backslashesBefore(const CString& text, int i)
     return k;
 }
 
-// Text outside tags. A run of backslashes before a bracket stands for half
-// as many (the writer doubles them there), and when the run is odd the
-// bracket is an ordinary character: \[ shows [, and two backslashes before a
-// tag stand for one. Other backslashes are text as they stand.
-CString unescapeText(const CString& text, bool beforeTag)
+// The text with every run of backslashes (possibly empty) before a character
+// rewritten as `count`(run, character) backslashes; the character 0 stands
+// for the end of the text.
+template <typename Count> CString rewriteBackslashRuns(const CString& text, Count count)
 {
     CString result;
     int run = 0;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const char c = text.GetAt(i);
+    for (int i = 0; i <= text.GetLength(); ++i) {
+        const char c = i < text.GetLength() ? text.GetAt(i) : '\0';
         if (c == '\\') {
             ++run;
             continue;
         }
-        for (int k = 0; k < (c == '[' ? run / 2 : run); ++k) {
+        for (int k = count(run, c); k > 0; --k) {
             result += '\\';
         }
         run = 0;
-        result += c;
-    }
-    for (int k = 0; k < (beforeTag ? run / 2 : run); ++k) {
-        result += '\\';
+        if (c != '\0') {
+            result += c;
+        }
     }
     return result;
 }
 
+// Text outside tags, the inverse of escapeMarkupText: a run of backslashes
+// before a bracket stands for half as many, and when the run is odd the
+// bracket is an ordinary character (\[ shows [); before a tag, two
+// backslashes stand for one. Other backslashes are text as they stand.
+CString unescapeText(const CString& text, bool beforeTag)
+{
+    return rewriteBackslashRuns(text, [beforeTag](int run, char next) {
+        return next == '[' || (next == '\0' && beforeTag) ? run / 2 : run;
+    });
+}
+
 } // namespace
+
+CString escapeMarkupText(const CString& text)
+{
+    // Before a bracket a run of backslashes is written twice over, and one
+    // more escapes the bracket.
+    return rewriteBackslashRuns(text,
+                                [](int run, char next) { return next == '[' ? 2 * run + 1 : run; });
+}
 
 void MMathList::setMarkup(const CString& text, int width, QPainter* painter)
 {

@@ -44,20 +44,9 @@ bool hasNoVariable(const MExpression& e)
     return e.variableCount(true, true) == 0;
 }
 
-bool isTrigType(int type)
-{
-    return type >= MExpression::Sine && type <= MExpression::Cotangent;
-}
-
-bool isInverseTrigType(int type)
-{
-    return (type >= MExpression::InverseSine && type <= MExpression::InverseTangent) ||
-           (type >= MExpression::InverseSecant && type <= MExpression::InverseCotangent);
-}
-
 bool holdsTrigFunction(const MExpression& e)
 {
-    if (isTrigType(e.nodeType()) || isInverseTrigType(e.nodeType())) {
+    if (trigFunctionIndex(e.nodeType()) >= 0) {
         return true;
     }
     for (int i = 0; i < e.childCount(); ++i) {
@@ -79,11 +68,12 @@ void rewriteDegreesAsRadians(MExpression& e)
         rewriteDegreesAsRadians(*e.child(i));
     }
     const MExpression pi(MTerm(MSymbol::Pi, 1, 1));
-    if (isTrigType(e.nodeType()) && e.childCount() == 1) {
+    if (e.isTrigFunctionType() && e.childCount() == 1) {
         MExpression* argument = e.child(0);
         *argument = (pi / MExpression(180)) * *argument;
         e.markUnsimplified();
-    } else if (isInverseTrigType(e.nodeType())) {
+    } else if (trigFunctionIndex(e.nodeType()) >= 0) {
+        // an inverse function
         e = (MExpression(180) / pi) * e;
     }
 }
