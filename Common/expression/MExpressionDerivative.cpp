@@ -10,6 +10,7 @@
 // root, trigonometric and logarithm rules, and 601-699 keep the outer rule
 // correct while passing the code on to the inner derivatives.
 
+#include "Common/SharedConstants.h"
 #include "Common/expression/MExpression.h"
 #include "Common/numbers/MNumber.h"
 #include "Common/numbers/MVariableFactor.h"
@@ -592,7 +593,7 @@ void MExpression::differentiatePower(char symbol, int option)
     MExpression eMinusOneSimplified(eMinusOne);
     eMinusOneSimplified.simplifyStandardNode(nullptr);
     const bool exponentConstant = isEquivalentTo(ePrime, 0);
-    const bool baseIsE = b.isEquivalent(MExpression("e"));
+    const bool baseIsE = b.isEquivalent(constants::expressionE());
 
     MExpression result;
     if (exponentConstant) {
@@ -723,7 +724,7 @@ void MExpression::differentiateLog(char symbol, int option)
     const MExpression a(*m_children.at(1));
     const bool bConstant = b.variableCount(true, true) == 0;
     const bool aConstant = a.variableCount(true, true) == 0;
-    const bool baseIsE = b.isEquivalent(MExpression("e"));
+    const bool baseIsE = b.isEquivalent(constants::expressionE());
     const MExpression one(1);
 
     MExpression result;

@@ -1,6 +1,7 @@
 // Structural questions about polynomials (degree, coefficients, number of terms, horizontal
 // asymptotes), the orderings of their terms, and the queries and rewrites built on them.
 
+#include "Common/SharedConstants.h"
 #include "Common/expression/MExpression.h"
 #include "Common/numbers/MNumber.h"
 #include "Common/numbers/MTerm.h"
@@ -86,7 +87,7 @@ bool replaceConstantFactor(MExpression& node, const MExpression& symbol)
     bool changed = false;
     switch (node.nodeType()) {
     case MExpression::TermNode:
-        return node.replaceFactor(symbol, MExpression(1));
+        return node.replaceFactor(symbol, constants::expressionOne());
     case MExpression::Sum:
     case MExpression::Product:
     case MExpression::Quotient:
@@ -174,7 +175,7 @@ int MExpression::degree(bool piIsConstant, bool eIsConstant) const
     if (piIsConstant)
         replaceConstantFactor(copy, MExpression(MTerm(kPiSymbol, 1, 1)));
     if (eIsConstant)
-        replaceConstantFactor(copy, MExpression("e"));
+        replaceConstantFactor(copy, constants::expressionE());
     copy.simplifyStandardNode(nullptr);
     if (!copy.isPolynomial())
         return -1;

@@ -1,6 +1,7 @@
 // Term algebra: division, powers, roots, differentiation, evaluation and
 // substitution of single terms, for the simplification passes.
 
+#include "Common/SharedConstants.h"
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyOptions.h"
 #include "Common/numbers/MTerm.h"
@@ -396,7 +397,7 @@ void MTerm::rootSplit(int index, MExpression& outside, MExpression& inside,
         if (index % 2 != 0)
             outside *= MExpression(-1);
         else if (index == 2 && isConstant(true, true))
-            outside *= MExpression(MNumber(1, true));
+            outside *= constants::expressionI();
         else
             inside *= MExpression(-1);
     }
@@ -468,7 +469,7 @@ MExpression MTerm::toExpressionPower(const MExpression& power) const
     if (!coefficient.isInteger(1))
         result = MExpression(coefficient) ^ power;
     if (self.isImaginary())
-        result *= MExpression(MNumber(1, true)) ^ power;
+        result *= constants::expressionI() ^ power;
     for (int i = 0; i < self.m_variables.count(); ++i) {
         MVariableFactor base(self.m_variables.at(i));
         const int e = base.exponent();
