@@ -23,8 +23,7 @@ constexpr int kPurple = 0x800080;
 
 MGeometryGraph* plane(int lo, int hi, int size = 2500)
 {
-    return new MGeometryGraph(lo, hi, lo, hi, size, size, 1, 1, 0, 1, CString(), 1, 1,
-                              0);
+    return new MGeometryGraph(lo, hi, lo, hi, size, size, 1, 1, 0, 1, CString(), 1, 1, 0);
 }
 
 void plot(MGeometryGraph* g, const char* f, int colour)

@@ -12,6 +12,7 @@
 #include "object/CArchive.h"
 #include "object/MLogFile.h"
 #include "support/figure_samples.h"
+#include "support/object_archive.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -76,38 +77,14 @@ constexpr size_t kClassCount = sizeof(kClasses) / sizeof(kClasses[0]);
 template <class T> void readGraphLines(const QByteArray& bytes)
 {
     T lines;
-    {
-        QByteArray copy(bytes);
-        QBuffer buffer(&copy);
-        buffer.open(QIODevice::ReadOnly);
-        try {
-            CArchive ar(&buffer, CArchive::load);
-            lines.Serialize(ar);
-        } catch (const MException&) {
-            return;
-        }
-    }
-    auto store = [](T& value) {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        CArchive ar(&buffer, CArchive::store);
-        value.Serialize(ar);
-        ar.Close();
-        return buffer.data();
-    };
-    const QByteArray written = store(lines);
+    if (!tryLoadObject(bytes, lines))
+        return;
+    const QByteArray written = storeObject(lines);
     T again;
-    QByteArray copy(written);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    try {
-        CArchive ar(&buffer, CArchive::load);
-        again.Serialize(ar);
-    } catch (const MException&) {
+    if (!tryLoadObject(written, again))
         fail("stored graph lines do not read back", written);
-    }
-    if (store(again) != written)
-        fail("stored graph lines read back save differently", written, store(again));
+    if (storeObject(again) != written)
+        fail("stored graph lines read back save differently", written, storeObject(again));
     MGeometryGraph plane(-10, 10, -10, 10, 1440, 1440, 0, 0, 0, 0, CString(), 1, 1, 0);
     if constexpr (std::is_same_v<T, MUserGraphElementList>) {
         // A handful of lines is what a teacher's graph holds.

@@ -4,11 +4,9 @@
 // back, and save again to the same bytes.
 
 #include "graphics/plane/MGeometryGraph.h"
-#include "object/CArchive.h"
-#include "object/MException.h"
 #include "object/MLogFile.h"
+#include "support/object_archive.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -16,16 +14,6 @@
 #include <string>
 
 namespace {
-
-QByteArray save(MGeometryGraph& graph)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    graph.Serialize(ar);
-    ar.Close();
-    return buffer.data();
-}
 
 [[noreturn]] void fail(const char* what, const std::string& command)
 {
@@ -58,18 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CString error;
     graph.drawUserCommand(command.c_str(), 0xAA0000, widthFactor, "element", &error);
 
-    const QByteArray written = save(graph);
+    const QByteArray written = storeObject(graph);
     MGeometryGraph again;
-    QByteArray copy(written);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    try {
-        CArchive ar(&buffer, CArchive::load);
-        again.Serialize(ar);
-    } catch (const MException&) {
+    if (!tryLoadObject(written, again))
         fail("the plane does not read back", command);
-    }
-    if (save(again) != written)
+    if (storeObject(again) != written)
         fail("the plane read back saves differently", command);
     return 0;
 }

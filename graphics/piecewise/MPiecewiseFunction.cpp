@@ -274,8 +274,7 @@ MExpression MPiecewiseFunction::limit(const MExpression& value, const MExpressio
     return undefinedValue();
 }
 
-bool MPiecewiseFunction::isContinuousAt(const MExpression& value,
-                                        const MExpression& variable) const
+bool MPiecewiseFunction::isContinuousAt(const MExpression& value, const MExpression& variable) const
 {
     MExpression f, left, right;
     if (!valueAt(value, variable, f) ||
@@ -377,8 +376,7 @@ void MPiecewiseFunction::drawPieceOnGraph(MGeometryGraph& graph, const MExpressi
         if (c->getJoin() == MCompoundInequality::Or) {
             for (const MInequality* part : {&c->first(), &c->second()}) {
                 MMathSet open, closed;
-                drawPieceOnGraph(graph, piece, MMathList(MMathObject(*part)), open, closed,
-                                 colour);
+                drawPieceOnGraph(graph, piece, MMathList(MMathObject(*part)), open, closed, colour);
                 openEnds.unite(open);
                 closedEnds.unite(closed);
             }
@@ -419,9 +417,9 @@ void MPiecewiseFunction::drawOnGraph(MGeometryGraph& graph, int colour) const
     }
 }
 
-MGeometryGraph* MPiecewiseFunction::makeGraph(int xMin, int xMax, int yMin, int yMax,
-                                              double height, double width, int labelAxes,
-                                              int drawGrid, int squareAspectRatio, int labelScale,
+MGeometryGraph* MPiecewiseFunction::makeGraph(int xMin, int xMax, int yMin, int yMax, double height,
+                                              double width, int labelAxes, int drawGrid,
+                                              int squareAspectRatio, int labelScale,
                                               int colour) const
 {
     auto* graph = new MGeometryGraph(xMin, xMax, yMin, yMax, height, width, labelAxes, drawGrid,

@@ -34,8 +34,8 @@ public:
     const MMathList& condition(int i) const { return m_conditions[size_t(i)]; }
 
     void addPiece(const MExpression& piece, const MMathList& condition);
-    void addPiece(const MExpression& piece1, const MMathList& condition1,
-                  const MExpression& piece2, const MMathList& condition2);
+    void addPiece(const MExpression& piece1, const MMathList& condition1, const MExpression& piece2,
+                  const MMathList& condition2);
     void clear();
 
     // Replaces the content by the pieces of a text that begins with

@@ -107,9 +107,8 @@ void radianStep(double deviceLength, double range, MExpression& step)
         }
     }
     double k = 2;
-    for (int i = 0; i < kMaxLongStepTries &&
-                    stepLength(k * M_PI, deviceLength, range) < kShortestStep;
-         ++i)
+    for (int i = 0;
+         i < kMaxLongStepTries && stepLength(k * M_PI, deviceLength, range) < kShortestStep; ++i)
         k *= 2;
     step = MExpression(k) * pi;
 }
@@ -215,13 +214,11 @@ void MGeometryGraph::buildAxesAndGrid(int labelAxes, int drawGrid, int squareAsp
         axis->applyStyleToElements();
         return axis;
     };
-    MLineSegment* xAxis =
-        makeAxis(MPoint(left > 0 ? -(left + kAxisOvershoot) : 0, 0),
-                 MPoint(right + kAxisOvershoot, 0), left > 0, " X-Axis");
+    MLineSegment* xAxis = makeAxis(MPoint(left > 0 ? -(left + kAxisOvershoot) : 0, 0),
+                                   MPoint(right + kAxisOvershoot, 0), left > 0, " X-Axis");
     insertElementAt(0, xAxis);
-    MLineSegment* yAxis =
-        makeAxis(MPoint(0, bottom > 0 ? -(bottom + kAxisOvershoot) : 0),
-                 MPoint(0, top + kAxisOvershoot), bottom > 0, " Y-Axis");
+    MLineSegment* yAxis = makeAxis(MPoint(0, bottom > 0 ? -(bottom + kAxisOvershoot) : 0),
+                                   MPoint(0, top + kAxisOvershoot), bottom > 0, " Y-Axis");
     insertElementAt(1, yAxis);
 
     if (labelAxes != 0) {

@@ -57,7 +57,8 @@ const ShapeCommand kShapeCommands[] = {
     {"triangle", 6, "triangle(x1, y1, x2, y2, x3, y3)\nExactly six values required."},
     {"circle", 3, "circle(xCenter, yCenter, radius)\nExactly three values required."},
     {"ellipse", 4, "ellipse(xCenter, yCenter, xRadius, yRadius)\nExactly four values required."},
-    {"arc", 5, "arc(xCenter, yCenter, radius, startAngle, endAngle)\nExactly five values required."},
+    {"arc", 5,
+     "arc(xCenter, yCenter, radius, startAngle, endAngle)\nExactly five values required."},
 };
 
 // How many arguments a call that failed to give values had: all of them
@@ -77,10 +78,29 @@ int argumentCountOfFailedCall(const CString& text)
     return arguments.GetSize();
 }
 
+// The arguments of a call whose name is the keyword (in any case). False
+// when the line is no such call: a line that is no well-formed call but
+// begins with the keyword gets the usage message, any other line none.
+bool readNamedCall(CString command, const char* keyword, const char* usage, CString& message,
+                   CStringArray& arguments)
+{
+    command.Trim(' ');
+    CString nameError;
+    const CString callName = parseFunctionCallName(command, nameError);
+    if (callName.IsEmpty()) {
+        message = hasPrefix(command, keyword, false) ? usage : "";
+        return false;
+    }
+    if (callName.CompareNoCase(keyword) != 0)
+        return false;
+    CString splitError;
+    splitCallArguments(command, arguments, splitError);
+    return true;
+}
+
 } // namespace
 
-MGeometryElement* MGeometryGraph::drawUserCommand(CString command, int colour,
-                                                  double widthFactor,
+MGeometryElement* MGeometryGraph::drawUserCommand(CString command, int colour, double widthFactor,
                                                   const CString& elementName, CString* error)
 {
     CString scratch;
@@ -114,9 +134,8 @@ MGeometryElement* MGeometryGraph::drawUserCommand(CString command, int colour,
     return drawn;
 }
 
-MGeometryElement* MGeometryGraph::drawShapeCommand(CString command, int colour,
-                                                   double widthFactor, const CString&,
-                                                   CString* error)
+MGeometryElement* MGeometryGraph::drawShapeCommand(CString command, int colour, double widthFactor,
+                                                   const CString&, CString* error)
 {
     CString scratch;
     CString& message = error != nullptr ? *error : scratch;
@@ -214,20 +233,9 @@ MShape* MGeometryGraph::drawSystemCommand(CString command, int colour, double wi
 {
     CString scratch;
     CString& message = error != nullptr ? *error : scratch;
-    command.Trim(' ');
-    CString nameError;
-    const CString callName = parseFunctionCallName(command, nameError);
-    if (callName.IsEmpty()) {
-        message = "";
-        if (hasPrefix(command, "system", false))
-            message = kSystemUsage;
-        return nullptr;
-    }
-    if (callName.CompareNoCase("system") != 0)
-        return nullptr;
     CStringArray arguments;
-    CString splitError;
-    splitCallArguments(command, arguments, splitError);
+    if (!readNamedCall(command, "system", kSystemUsage, message, arguments))
+        return nullptr;
     if (arguments.GetSize() < 2) {
         message = CString(kSystemUsage) + "\nTwo or more inequalities required.";
         return nullptr;
@@ -241,9 +249,9 @@ MShape* MGeometryGraph::drawSystemCommand(CString command, int colour, double wi
         }
         inequalities.push_back(q);
     }
-    MShape* system = graphSystemOfInequalities(inequalities.data(), int(inequalities.size()),
-                                               colour, colour, colour, kShadingAlpha, 1, 1, 1,
-                                               kMinStep, 1);
+    MShape* system =
+        graphSystemOfInequalities(inequalities.data(), int(inequalities.size()), colour, colour,
+                                  colour, kShadingAlpha, 1, 1, 1, kMinStep, 1);
     if (system == nullptr) {
         message = "Unable to draw that system.\nBoundaries must be functions of x or vertical "
                   "lines like x < 4.";
@@ -343,20 +351,9 @@ MShape* MGeometryGraph::drawShadeBetweenCommand(CString command, int colour, dou
 {
     CString scratch;
     CString& message = error != nullptr ? *error : scratch;
-    command.Trim(' ');
-    CString nameError;
-    const CString callName = parseFunctionCallName(command, nameError);
-    if (callName.IsEmpty()) {
-        message = "";
-        if (hasPrefix(command, "shadebetween", false))
-            message = kShadeUsage;
-        return nullptr;
-    }
-    if (callName.CompareNoCase("shadebetween") != 0)
-        return nullptr;
     CStringArray arguments;
-    CString splitError;
-    splitCallArguments(command, arguments, splitError);
+    if (!readNamedCall(command, "shadebetween", kShadeUsage, message, arguments))
+        return nullptr;
     const int count = arguments.GetSize();
     if (count != 2 && count != 4) {
         message = CString(kShadeUsage) +
@@ -411,14 +408,13 @@ MShape* MGeometryGraph::drawShadeBetweenCommand(CString command, int colour, dou
     return shading;
 }
 
-MGeometryElement* MGeometryGraph::drawUserGraphElement(MUserGraphElement* element,
-                                                       CString* error)
+MGeometryElement* MGeometryGraph::drawUserGraphElement(MUserGraphElement* element, CString* error)
 {
     CString scratch;
     CString& message = error != nullptr ? *error : scratch;
-    MGeometryElement* drawn = drawUserCommand(element->command(), element->colour(),
-                                              element->widthFactor(), element->elementName(),
-                                              &message);
+    MGeometryElement* drawn =
+        drawUserCommand(element->command(), element->colour(), element->widthFactor(),
+                        element->elementName(), &message);
     element->setDrawnElement(drawn);
     element->setLastError(message);
     return drawn;

@@ -116,8 +116,8 @@ MLineSegment* MGeometryGraph::graphLine(MEquation e)
             !g.rhs().containsVariable(x) || !h.rhs().containsVariable(y))
             return nullptr;
         double p = 0, q = 0, r = 0, s = 0;
-        if (!valueAt(g, x, m_xMin, p) || !valueAt(g, x, m_xMax, q) ||
-            !valueAt(h, y, m_yMin, r) || !valueAt(h, y, m_yMax, s))
+        if (!valueAt(g, x, m_xMin, p) || !valueAt(g, x, m_xMax, q) || !valueAt(h, y, m_yMin, r) ||
+            !valueAt(h, y, m_yMax, s))
             return nullptr;
         const MPoint candidates[] = {MPoint(m_xMin, p), MPoint(m_xMax, q), MPoint(r, m_yMin),
                                      MPoint(s, m_yMax)};

@@ -95,8 +95,8 @@ public:
     CurveSampler(MGeometryGraph& graph, const MExpression& f, char symbol, int ofX, double lo,
                  double hi, double step, int unitKind, int markBreaks, int markColour)
         : m_graph(graph), m_f(f), m_symbol(symbol), m_ofX(ofX != 0), m_lo(lo), m_hi(hi),
-          m_step(step), m_unitKind(unitKind), m_markBreaks(markBreaks),
-          m_markColour(markColour), m_hasFloor(f.hasNodeOfType(MExpression::GreatestInteger, false))
+          m_step(step), m_unitKind(unitKind), m_markBreaks(markBreaks), m_markColour(markColour),
+          m_hasFloor(f.hasNodeOfType(MExpression::GreatestInteger, false))
     {
     }
 
@@ -257,8 +257,8 @@ void CurveSampler::finishPiece(std::unique_ptr<MPolyLine> piece)
         piece->firstPoint(&only);
         const MPoint graphPoint = m_graph.deviceToGraphPointCopy(only);
         if (m_graph.containsPoint(graphPoint))
-            m_curve->addElement(new MPointElement(m_graph.graphToDevicePointCopy(graphPoint),
-                                                  CString()));
+            m_curve->addElement(
+                new MPointElement(m_graph.graphToDevicePointCopy(graphPoint), CString()));
     }
 }
 
@@ -368,8 +368,8 @@ MLineSegment* asymptoteLine(const MGeometryGraph& graph, double c, bool vertical
     graph.getRange(xMin, xMax, yMin, yMax);
     MVector from = vertical ? MVector(c, yMin) : MVector(xMin, c);
     MVector to = vertical ? MVector(c, yMax) : MVector(xMax, c);
-    auto* line = new MLineSegment(graph.graphToDeviceVector(from), graph.graphToDeviceVector(to),
-                                  name);
+    auto* line =
+        new MLineSegment(graph.graphToDeviceVector(from), graph.graphToDeviceVector(to), name);
     line->style().setWidth(kAsymptoteWidth);
     line->style().setColor(colour, 255);
     line->style().setLineStyle(1);
@@ -395,14 +395,13 @@ void resetPlotCounters()
 
 MShape* MGeometryGraph::plotFunction(const MExpression& f, int curveColour, int markColour,
                                      int isFunctionOfX, int markBreaks, int verticalAsymptotes,
-                                     int horizontalAsymptote, double minStep,
-                                     const MRange* domain)
+                                     int horizontalAsymptote, double minStep, const MRange* domain)
 {
     if (!hasUsableWindow())
         return nullptr;
     const int n = elementCount();
-    MShape* curve = plotCurve(f, curveColour, kDeviceUnitsPerSample, isFunctionOfX, minStep,
-                              domain, markBreaks, markColour);
+    MShape* curve = plotCurve(f, curveColour, kDeviceUnitsPerSample, isFunctionOfX, minStep, domain,
+                              markBreaks, markColour);
     if (curve != nullptr)
         insertElementAt(n, curve);
     if (MShape* marks = addAsymptotesAtDiscontinuities(f, markColour, isFunctionOfX, markBreaks,
@@ -451,8 +450,7 @@ MShape* MGeometryGraph::plotCurve(MExpression f, int curveColour, double deviceU
 
 MShape* MGeometryGraph::addAsymptotesAtDiscontinuities(MExpression f, int markColour,
                                                        int isFunctionOfX, int markBreaks,
-                                                       int verticalAsymptotes,
-                                                       const MRange* domain)
+                                                       int verticalAsymptotes, const MRange* domain)
 {
     if ((markBreaks == 0 && verticalAsymptotes == 0) || !hasUsableWindow())
         return nullptr;

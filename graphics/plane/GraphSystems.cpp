@@ -100,9 +100,9 @@ MShape* MGeometryGraph::graphSystemOfInequalities(const MInequality* inequalitie
     return system;
 }
 
-MShape* MGeometryGraph::shadeSystemRegion(const MExpression* functions, const int* sides,
-                                          int count, double lo, double hi, int isFunctionOfX,
-                                          int colour, int alpha)
+MShape* MGeometryGraph::shadeSystemRegion(const MExpression* functions, const int* sides, int count,
+                                          double lo, double hi, int isFunctionOfX, int colour,
+                                          int alpha)
 {
     std::vector<MExpression> prepared;
     std::vector<char> symbols;
@@ -146,9 +146,8 @@ MShape* MGeometryGraph::shadeBetweenCurves(const MExpression* f1, const MExpress
                                   isFunctionOfX, colour, alpha);
 }
 
-MShape* MGeometryGraph::shadeBetweenCurvesOver(MExpression f1, MExpression f2, double lo,
-                                               double hi, int isFunctionOfX, int colour,
-                                               int alpha)
+MShape* MGeometryGraph::shadeBetweenCurvesOver(MExpression f1, MExpression f2, double lo, double hi,
+                                               int isFunctionOfX, int colour, int alpha)
 {
     char s1 = 0, s2 = 0;
     if (!prepareForShading(f1, s1) || !prepareForShading(f2, s2))

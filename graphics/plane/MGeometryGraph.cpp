@@ -247,8 +247,8 @@ int MGeometryGraph::isNearEdge(MPoint p, double margin) const
         return 1;
     const double mx = margin / sx;
     const double my = margin / sy;
-    const bool near = p.x < m_xMin + mx || p.x > m_xMax - mx || p.y < m_yMin + my ||
-                      p.y > m_yMax - my;
+    const bool near =
+        p.x < m_xMin + mx || p.x > m_xMax - mx || p.y < m_yMin + my || p.y > m_yMax - my;
     // A point that is not a number is nowhere near the window: near its edge.
     return near || std::isnan(p.x) || std::isnan(p.y) ? 1 : 0;
 }

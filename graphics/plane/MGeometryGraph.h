@@ -179,8 +179,8 @@ public:
     // midpoint, 3 trapezoid, 4 lower, 5 upper), as "Bars" holding "Fill" and
     // "Stroke"; null when no bar was made or the width is not positive and
     // finite. Bars that would leave the window are left out.
-    MShape* addAreaBars(MExpression f, int mode, double a, double b, double width,
-                        int strokeColour, int strokeAlpha, int fillColour, int fillAlpha);
+    MShape* addAreaBars(MExpression f, int mode, double a, double b, double width, int strokeColour,
+                        int strokeAlpha, int fillColour, int fillAlpha);
 
     // --- relations and band shading (GraphRelations.cpp) ---
     // The drawing of a typed math object (an expression, equation,
@@ -207,11 +207,10 @@ public:
     // --- systems and shading between curves (GraphSystems.cpp) ---
     // The "System of Inequalities" shape, added; null (nothing added) when
     // an inequality has no normal form or a vertical line no value.
-    MShape* graphSystemOfInequalities(const MInequality* inequalities, int count,
-                                      int curveColour, int markColour, int shadingColour,
-                                      int shadingAlpha, int markBreaks, int verticalAsymptotes,
-                                      int horizontalAsymptote, double minStep,
-                                      int setAngleModes);
+    MShape* graphSystemOfInequalities(const MInequality* inequalities, int count, int curveColour,
+                                      int markColour, int shadingColour, int shadingAlpha,
+                                      int markBreaks, int verticalAsymptotes,
+                                      int horizontalAsymptote, double minStep, int setAngleModes);
     MShape* shadeSystemRegion(const MExpression* functions, const int* sides, int count, double lo,
                               double hi, int isFunctionOfX, int colour, int alpha);
     MShape* shadeBetweenCurves(const MExpression* f1, const MExpression* f2, int isFunctionOfX,

@@ -4,6 +4,8 @@
 // figure (measure, paint, hash, compare, copy), shared by the figure record
 // tests and the figure records fuzz target.
 
+#include "Common/expression/MExpression.h"
+#include "Common/relations/MInequality.h"
 #include "graphics/elements/MElementStyle.h"
 #include "graphics/elements/MLabel.h"
 #include "graphics/elements/MPointElement.h"
@@ -14,8 +16,6 @@
 #include "graphics/elements/MSimpleLineSegment.h"
 #include "graphics/elements/MSimplePolyLine.h"
 #include "graphics/elements/MSimplePolygon.h"
-#include "Common/expression/MExpression.h"
-#include "Common/relations/MInequality.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "graphics/shapes/MLineSegment.h"
 #include "graphics/shapes/MPolyLine.h"

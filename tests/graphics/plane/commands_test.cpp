@@ -119,7 +119,8 @@ TEST(DrawingCommands, ShapesInGraphUnits)
     // Only the beginning of the keyword counts, in any case.
     const Drawn rect = draw(*graph, "Rectangle(-1, -1, 3, 5)");
     ASSERT_NE(rect.element, nullptr);
-    const auto* polygon = dynamic_cast<const MSimplePolygon*>(rect.element->asShape()->elementAt(0));
+    const auto* polygon =
+        dynamic_cast<const MSimplePolygon*>(rect.element->asShape()->elementAt(0));
     ASSERT_EQ(polygon->pointCount(), 4);
     EXPECT_EQ(polygon->points()[1], MPoint(300, -100));
     EXPECT_EQ(polygon->filled(), 0);
@@ -216,8 +217,7 @@ TEST(DrawingCommands, FunctionsDrawOntoTheGraphAndKeepEverything)
         if (const auto* dot = dynamic_cast<const MPointElement*>(e)) {
             MPoint at(dot->center);
             filled = filled || steps->deviceToGraphPoint(at) == MPoint(1, 3);
-        }
-        else if (e->asShape() != nullptr && e->asShape()->containsSimpleCircle())
+        } else if (e->asShape() != nullptr && e->asShape()->containsSimpleCircle())
             hollow = true;
     }
     EXPECT_TRUE(hollow);

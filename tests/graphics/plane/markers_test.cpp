@@ -44,14 +44,10 @@ TEST(LinearEquationSolving, SolvesForOneVariable)
         const char* rhs;
     };
     const Case cases[] = {
-        {"y = 2x + 1", 'y', true, "2x + 1"},
-        {"y = 2x + 1", 'x', true, "(y - 1)/2"},
-        {"2y = 6", 'y', true, "3"},
-        {"x/2 + y/3 = 1", 'y', true, "3 - 3x/2"},
-        {"3x - 4 = x", 'x', true, "2"},
-        {"y = x^2", 'x', false, ""},
-        {"y = sin(x)", 'x', false, ""},
-        {"y = 1/x", 'x', false, ""},
+        {"y = 2x + 1", 'y', true, "2x + 1"}, {"y = 2x + 1", 'x', true, "(y - 1)/2"},
+        {"2y = 6", 'y', true, "3"},          {"x/2 + y/3 = 1", 'y', true, "3 - 3x/2"},
+        {"3x - 4 = x", 'x', true, "2"},      {"y = x^2", 'x', false, ""},
+        {"y = sin(x)", 'x', false, ""},      {"y = 1/x", 'x', false, ""},
         {"x + y = x + 2", 'x', false, ""},
     };
     for (const Case& c : cases) {
@@ -115,17 +111,16 @@ TEST(GraphMarkers, PointsAndOpenCircles)
 {
     auto graph = square();
     // Angles read by the x axis's unit: degrees here.
-    MPointElement* dot = graph->addPointFromPair(MOrderedPair(MExpression("1"), MExpression("sin(90)")));
+    MPointElement* dot =
+        graph->addPointFromPair(MOrderedPair(MExpression("1"), MExpression("sin(90)")));
     ASSERT_NE(dot, nullptr);
     EXPECT_EQ(dot->center, MPoint(100, 100));
-    EXPECT_EQ(graph->addPointFromPair(MOrderedPair(MExpression("1"), MExpression("1/0"))),
-              nullptr);
-    EXPECT_EQ(graph->addPointFromPair(MOrderedPair(MExpression("11"), MExpression("0"))),
-              nullptr);
-    auto radians = std::make_unique<MGeometryGraph>(-7, 7, -2, 2, 400, 1400, 0, 0, 0, 0,
-                                                    CString(), 3, 1, 0);
-    MPointElement* top = radians->addPointFromPair(
-        MOrderedPair(MExpression("pi/2"), MExpression("sin(pi/2)")));
+    EXPECT_EQ(graph->addPointFromPair(MOrderedPair(MExpression("1"), MExpression("1/0"))), nullptr);
+    EXPECT_EQ(graph->addPointFromPair(MOrderedPair(MExpression("11"), MExpression("0"))), nullptr);
+    auto radians =
+        std::make_unique<MGeometryGraph>(-7, 7, -2, 2, 400, 1400, 0, 0, 0, 0, CString(), 3, 1, 0);
+    MPointElement* top =
+        radians->addPointFromPair(MOrderedPair(MExpression("pi/2"), MExpression("sin(pi/2)")));
     ASSERT_NE(top, nullptr);
     EXPECT_NEAR(top->center.y, 100, 1e-9);
 
@@ -142,8 +137,7 @@ TEST(GraphMarkers, PointsAndOpenCircles)
     EXPECT_EQ(ring->style().colorBGR(), 0x00AA00);
     EXPECT_EQ(ring->style().width(), 20);
     EXPECT_EQ(graph->addOpenDot(MPoint(0, 10.5), 0), nullptr);
-    EXPECT_NE(graph->makePointMarker(MOrderedPair(MExpression("2"), MExpression("3")), 0),
-              nullptr);
+    EXPECT_NE(graph->makePointMarker(MOrderedPair(MExpression("2"), MExpression("3")), 0), nullptr);
     EXPECT_EQ(graph->makePointMarker(MOrderedPair(MExpression("2"), MExpression("ln(0)")), 0),
               nullptr);
 }
@@ -173,8 +167,8 @@ TEST(AreaBars, HeightsAndBounds)
 {
     auto bars = [](const char* f, int mode, double a, double b, double width) {
         auto graph = std::make_unique<MGeometryGraph>(-5, 5, -5, 5, 1000, 1000, CString());
-        MShape* shape = graph->addAreaBars(MExpression(f), mode, a, b, width, 0xFF0000, 255,
-                                           0xFF0000, 64);
+        MShape* shape =
+            graph->addAreaBars(MExpression(f), mode, a, b, width, 0xFF0000, 255, 0xFF0000, 64);
         std::vector<std::vector<MPoint>> result;
         if (shape == nullptr)
             return result;

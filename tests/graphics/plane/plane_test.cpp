@@ -61,8 +61,8 @@ TEST(CoordinatePlane, ContainmentAndEdges)
         int nearEdgeAtZero;
     };
     const Case cases[] = {
-        {0, 0, 1, 0},     {10, 5, 1, 0},         {-10, -5, 1, 0},
-        {10.001, 0, 0, 1}, {0, -5.0001, 0, 1},   {3, 4.9, 1, 0},
+        {0, 0, 1, 0},      {10, 5, 1, 0},      {-10, -5, 1, 0},
+        {10.001, 0, 0, 1}, {0, -5.0001, 0, 1}, {3, 4.9, 1, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(graph.containsXY(&c.x, &c.y), c.contained) << c.x << ", " << c.y;

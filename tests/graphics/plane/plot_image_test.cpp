@@ -5,7 +5,7 @@
 #include "Common/expression/MExpression.h"
 #include "Common/numbers/MRange.h"
 #include "graphics/plane/MGeometryGraph.h"
-#include "util/core/twips_canvas.h"
+#include "support/ink_comparison.h"
 
 #include <QPainterPath>
 #include <gtest/gtest.h>
@@ -38,28 +38,9 @@ TEST(PlotImage, CurveMatchesAFinePolylineThroughTheFunction)
         else
             path.lineTo(p);
     }
-    QPen pen(QColor(0, 0, 255), 20 * MNotationSettings::lineThickness(), Qt::SolidLine,
-             Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(QColor(0, 0, 255), 20 * MNotationSettings::lineThickness(), Qt::SolidLine, Qt::FlatCap,
+             Qt::MiterJoin);
     expected.painter()->strokePath(path, pen);
 
-    const QImage& a = actual.image();
-    const QImage& b = expected.image();
-    int inked = 0, differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const int alphaA = qAlpha(a.pixel(x, y));
-            const int alphaB = qAlpha(b.pixel(x, y));
-            inked += alphaA > 0 || alphaB > 0 ? 1 : 0;
-            differing += std::abs(alphaA - alphaB) > 128 ? 1 : 0;
-        }
-    }
-    ASSERT_GT(inked, 300);
-    EXPECT_LE(differing, inked / 50) << differing << " of " << inked;
-    const QRectF inkA = actual.inkBox();
-    const QRectF inkB = expected.inkBox();
-    const double pixel = 1.5 * actual.unitsPerPixel();
-    EXPECT_NEAR(inkA.left(), inkB.left(), pixel);
-    EXPECT_NEAR(inkA.right(), inkB.right(), pixel);
-    EXPECT_NEAR(inkA.top(), inkB.top(), pixel);
-    EXPECT_NEAR(inkA.bottom(), inkB.bottom(), pixel);
+    expectSameInk(actual, expected, 0.02);
 }

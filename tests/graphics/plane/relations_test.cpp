@@ -93,8 +93,8 @@ TEST(GraphInequality, TreeStyleAndShading)
 {
     auto graph = square();
     const MInequality strict("y < -x/2 + 1");
-    MShape* figure = graph->graphInequality(&strict, 0x0000FF, 0x0000FF, 0x0000FF, 50, 1, 1, 1,
-                                            0.01);
+    MShape* figure =
+        graph->graphInequality(&strict, 0x0000FF, 0x0000FF, 0x0000FF, 50, 1, 1, 1, 0.01);
     ASSERT_NE(figure, nullptr);
     EXPECT_STREQ(figure->name().constData(), "Inequality");
     ASSERT_EQ(figure->elementCount(), 2);
@@ -126,9 +126,8 @@ TEST(GraphInequality, TreeStyleAndShading)
     auto solid = square();
     const MInequality inclusive("y <= -x/2 + 1");
     MShape* other = solid->graphInequality(&inclusive, 0, 0, 0, 50, 1, 1, 1, 0.01);
-    EXPECT_EQ(child(child(other, "Boundary"), "Curve Group")->elementAt(0)->style().lineStyle() &
-                  0xF,
-              0);
+    EXPECT_EQ(
+        child(child(other, "Boundary"), "Curve Group")->elementAt(0)->style().lineStyle() & 0xF, 0);
     // Vertical: left of x = 4.
     auto vertical = square();
     const MInequality left("4 > x");

@@ -6,11 +6,11 @@
 #include "graphics/piecewise/MPiecewiseFunction.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "support/object_archive.h"
+#include "support/worker_threads.h"
 #include "util/core/TwipsPainter.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -54,21 +54,6 @@ Result makePlane(int variant)
     return result;
 }
 
-class Worker : public QThread
-{
-public:
-    explicit Worker(int variant) : m_variant(variant) {}
-    void run() override
-    {
-        for (int i = 0; i < 2; ++i)
-            results.push_back(makePlane(m_variant));
-    }
-    std::vector<Result> results;
-
-private:
-    int m_variant;
-};
-
 } // namespace
 
 TEST(PlaneThreads, WorkersMakeTheSamePlanesAsTheMainThread)
@@ -76,15 +61,9 @@ TEST(PlaneThreads, WorkersMakeTheSamePlanesAsTheMainThread)
     std::vector<Result> expected;
     for (int v = 0; v < 4; ++v)
         expected.push_back(makePlane(v));
-    std::vector<std::unique_ptr<Worker>> workers;
-    for (int v = 0; v < 4; ++v)
-        workers.push_back(std::make_unique<Worker>(v));
-    for (auto& w : workers)
-        w->start();
-    for (auto& w : workers)
-        ASSERT_TRUE(w->wait(300000));
+    const auto results = runOnWorkers<Result>(4, 2, &makePlane);
     for (int v = 0; v < 4; ++v) {
-        for (const Result& r : workers[size_t(v)]->results) {
+        for (const Result& r : results[size_t(v)]) {
             EXPECT_EQ(r.record, expected[size_t(v)].record) << v;
             EXPECT_EQ(r.hash, expected[size_t(v)].hash) << v;
             EXPECT_EQ(r.size, expected[size_t(v)].size) << v;

@@ -165,7 +165,8 @@ TEST(TableFigure, LayoutLinesAndPlacement)
     int top0 = 0, top40 = 0, top30 = 0, top20 = 0, minX = 0, maxX = 0, minY = 0;
     plain->getExtent(0, 0, minX, maxX, minY, top0, false);
     const int height = table.getRow(0).extent().height() + table.getRow(1).extent().height();
-    for (auto [placement, top] : {std::pair<int, int*>{-40, &top40}, {-30, &top30}, {-20, &top20}}) {
+    for (auto [placement, top] :
+         {std::pair<int, int*>{-40, &top40}, {-30, &top30}, {-20, &top20}}) {
         table.setPlacement(placement);
         std::unique_ptr<MShape> placed(table.toShape());
         placed->getExtent(0, 0, minX, maxX, minY, *top, false);
