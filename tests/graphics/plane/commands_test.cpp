@@ -314,3 +314,37 @@ TEST(StoredGraphElements, DrawAll)
     loadObject(storeObject(copy), loaded);
     EXPECT_EQ(loaded.drawnElement(), nullptr);
 }
+
+TEST(DrawingCommands, HugeAndUndefinedArguments)
+{
+    const char* lines[] = {
+        "circle(1e308, 0, 1)",
+        "circle(0, 0, 1e308)",
+        "circle(0, 0, 10^400)",
+        "line(0/0, 0, 1, 1)",
+        "ellipse(0, 0, 1e-320, 1e-320)",
+        "rect(-1e300, -1e300, 1e300, 1e300)",
+        "triangle(0, 0, 1, 1, 2, 1e400)",
+        "arc(0, 0, 1e300, 0, 1e300)",
+        "function(x^2, -1e308 < x < 1e308)",
+        "function(1/0, x > 0)",
+        "piecewise [x] if [x < 1e308], [1e308] if [x >= 1e308]",
+        "shadebetween(x, 1e308, -1e308, 1e308)",
+        "shadebetween(x, 1, 0/0, 1)",
+        "system(y < 1e308 x, y > -1e308, x < 1e308)",
+        "y < 10^400 x",
+        "(1e308, 1e308)",
+    };
+    for (const char* line : lines) {
+        for (int kind : {2, 3}) {
+            MGeometryGraph graph(-10, 10, -10, 10, 2000, 2000, 0, 0, 0, 0, "", kind, 1, 0);
+            CString error;
+            graph.drawUserCommand(line, 0, 1e308, "", &error);
+            // Whatever was drawn saves and reads back the same.
+            const QByteArray bytes = storeObject(graph);
+            MGeometryGraph again;
+            ASSERT_TRUE(tryLoadObject(bytes, again)) << line;
+            EXPECT_EQ(storeObject(again), bytes) << line;
+        }
+    }
+}

@@ -9,6 +9,7 @@
 #include "graphics/plane/MGeometryGraph.h"
 #include "graphics/shapes/MLineSegment.h"
 #include "graphics/shapes/MPolyLine.h"
+#include "support/figure_samples.h"
 #include "support/object_archive.h"
 
 #include <gtest/gtest.h>
@@ -265,4 +266,27 @@ TEST(CoordinatePlaneRecord, RoundTripsAndReadsOlderSchema)
     newer[schemaAt] = 3;
     EXPECT_FALSE(tryLoadObject(newer, fromOlder));
     EXPECT_STREQ(fromOlder.name().constData(), "old");
+}
+
+TEST(CoordinatePlaneRecord, HostileWindowsAndSizes)
+{
+    // A plane stored with a window of 0..0 and one of a billion inches: they
+    // read, save the same, are drawn and measured without harm, and the
+    // first converts nothing.
+    MGeometryGraph empty(0, 0, 0, 0, 1440, 1440, "e");
+    empty.addElement(new MSimpleLineSegment(0, 0, 100, 100, "s"));
+    MGeometryGraph huge(-10, 10, -10, 10, 1.44e12, 1.44e12, 1, 1, 0, 1, "h", 1, 1, 0);
+    huge.plotFunction(MExpression("x^2"), 0, 0, 1, 1, 1, 1, 0.01, nullptr);
+    for (MGeometryGraph* graph : {&empty, &huge}) {
+        const QByteArray bytes = storeObject(*graph);
+        MGeometryGraph loaded;
+        ASSERT_TRUE(tryLoadObject(bytes, loaded));
+        EXPECT_EQ(storeObject(loaded), bytes);
+        useFigure(loaded);
+        EXPECT_EQ(storeObject(loaded), bytes);
+    }
+    MGeometryGraph loaded;
+    loadObject(storeObject(empty), loaded);
+    EXPECT_EQ(loaded.addPoint(MPoint(0, 0)), nullptr);
+    EXPECT_EQ(loaded.elementCount(), 1);
 }
