@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -396,10 +397,15 @@ void MDocument::questionsOnPage(int page, QList<MQuestion*>& list) const
 
 CObList* MDocument::readOnlyCopies() const
 {
-    auto* copies = new CObList;
-    for (POSITION pos = m_sets.GetHeadPosition(); pos; pos = pos->next)
-        copies->AddTail(setIn(pos)->makeReadOnlyCopy());
-    return copies;
+    auto copies = std::make_unique<CObList>();
+    try {
+        for (POSITION pos = m_sets.GetHeadPosition(); pos; pos = pos->next)
+            copies->AddTail(setIn(pos)->makeReadOnlyCopy());
+    } catch (...) {
+        copies->deleteAll();
+        throw;
+    }
+    return copies.release();
 }
 
 void MDocument::restoreReadOnlySets()

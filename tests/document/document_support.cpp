@@ -4,7 +4,12 @@
 #include "Common/RecordSchema.h"
 #include "Common/expression/MExpression.h"
 #include "document/MPreferences.h"
+#include "object/ArchiveHelpers.h"
 #include "object/CArchive.h"
+#include "object/MException.h"
+
+#include <QBuffer>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +23,7 @@ MTestTopicGenerator::MTestTopicGenerator()
 
 MQuestion* MTestTopicGenerator::makeQuestion()
 {
-    const int addend = nextAddend++;
+    const int addend = sameEveryTime ? nextAddend : nextAddend++;
     auto* q = makeTestQuestion(firstAddend + addend);
     if (illegalLeft > 0) {
         --illegalLeft;
@@ -33,6 +38,8 @@ void MTestTopicGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
     if (ar.IsStoring()) {
+        if (failWhenStored)
+            MArchiveEndOfData().raise();
         ar << qint32(1) << firstAddend << kind;
         return;
     }
@@ -76,6 +83,48 @@ MTestTopicGenerator* makeSet(int count, const char* directions, int firstValue)
     for (int i = 0; i < count; ++i)
         set->addQuestion(makeTestQuestion(firstValue + i));
     return set;
+}
+
+FileParts splitFile(const QByteArray& file)
+{
+    FileParts parts;
+    QByteArray copy(file);
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(&buffer, CArchive::load);
+    for (qint32& m : parts.magic)
+        ar >> m;
+    ar >> parts.version >> parts.headerCount >> parts.checksum;
+    for (quint32 i = 2; i < parts.headerCount; ++i) {
+        qint8 skipped = 0;
+        ar >> skipped;
+    }
+    readByteArray(ar, parts.compressedBody);
+    ar.Close();
+    parts.body = qUncompress(parts.compressedBody);
+    return parts;
+}
+
+QByteArray frameBody(const QByteArray& compressedBody, qint32 version, quint32 headerCount,
+                     const QByteArray& extraHeader)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    CArchive ar(&buffer, CArchive::store);
+    ar << MDocument::kMagic1 << MDocument::kMagic2 << MDocument::kMagic3 << MDocument::kMagic4
+       << version << headerCount
+       << quint16(qChecksum(compressedBody.constData(), uint(compressedBody.size())));
+    ar.Write(extraHeader.constData(), extraHeader.size());
+    writeByteArray(ar, compressedBody);
+    ar.Close();
+    return buffer.data();
+}
+
+bool openBytes(MDocument& document, const QByteArray& bytes)
+{
+    QByteArray copy(bytes);
+    QBuffer buffer(&copy);
+    return document.loadFromDevice(&buffer);
 }
 
 void resetDocument(MDocument& document)

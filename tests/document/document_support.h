@@ -35,6 +35,10 @@ public:
     int nextAddend = 1;
     // Questions made illegal on purpose (the expression is an illegal node).
     int illegalLeft = 0;
+    // Every question the same (nextAddend stays).
+    bool sameEveryTime = false;
+    // Writing the set's options fails as a full disk would.
+    bool failWhenStored = false;
     int optionsToDialogCalls = 0;
 };
 
@@ -73,6 +77,26 @@ MExpQuestion* makeTestQuestion(int value, int answer = 0, int format = MQuestion
 
 // A test set of `count` questions with directions, numbered from startNum.
 MTestTopicGenerator* makeSet(int count, const char* directions, int firstValue = 1);
+
+// The parts of a saved file.
+struct FileParts
+{
+    qint32 magic[4] = {0, 0, 0, 0};
+    qint32 version = 0;
+    quint32 headerCount = 0;
+    quint16 checksum = 0;
+    QByteArray compressedBody;
+    QByteArray body;
+};
+FileParts splitFile(const QByteArray& file);
+
+// A file around a body (compressed with qCompress), with a correct checksum
+// unless one is given.
+QByteArray frameBody(const QByteArray& compressedBody, qint32 version = 3, quint32 headerCount = 2,
+                     const QByteArray& extraHeader = QByteArray());
+
+// Opens bytes as a file into the document; true when it took them.
+bool openBytes(MDocument& document, const QByteArray& bytes);
 
 // Resets the document to a known state: Letter portrait, default margins,
 // two columns, the default heading, no sets.
