@@ -143,6 +143,7 @@ void DocumentTest::SetUp()
 
 void DocumentTest::TearDown()
 {
-    appContext().document().removeAllSets();
+    // The live document publishes its page to every question's layout.
+    resetDocument(appContext().document());
     reporter().clear();
 }

@@ -109,7 +109,16 @@ QByteArray expPart(qint32 schema, qint32 answerIndex, qint32 graphFlag = 0)
 
 } // namespace
 
-TEST(Question, SettersRefuseValuesOutOfRange)
+// Choices are cut to the open document's page: each test starts from the
+// default one.
+class QuestionTest : public DocumentTest
+{
+};
+class QuestionRecordTest : public DocumentTest
+{
+};
+
+TEST_F(QuestionTest, SettersRefuseValuesOutOfRange)
 {
     MExpQuestion q;
     EXPECT_FALSE(q.setNumChoices(6));
@@ -138,7 +147,7 @@ TEST(Question, SettersRefuseValuesOutOfRange)
     EXPECT_FALSE(q.layoutValid());
 }
 
-TEST(Question, ChoicesRefuseRepeatsAndDistinctChoicesCompareFingerprints)
+TEST_F(QuestionTest, ChoicesRefuseRepeatsAndDistinctChoicesCompareFingerprints)
 {
     MExpQuestion q;
     ASSERT_TRUE(q.addChoice(0, mathList("x+1"), true));
@@ -161,7 +170,7 @@ TEST(Question, ChoicesRefuseRepeatsAndDistinctChoicesCompareFingerprints)
     EXPECT_TRUE(q.addChoice(3, other, false));
 }
 
-TEST(Question, FewerChoicesKeepTheAnswerAmongThoseShown)
+TEST_F(QuestionTest, FewerChoicesKeepTheAnswerAmongThoseShown)
 {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         runtimeSrand(seed);
@@ -178,7 +187,7 @@ TEST(Question, FewerChoicesKeepTheAnswerAmongThoseShown)
     }
 }
 
-TEST(Question, ScramblingMovesAnswerAndNoneOfTheseWithTheirChoices)
+TEST_F(QuestionTest, ScramblingMovesAnswerAndNoneOfTheseWithTheirChoices)
 {
     std::set<int> answers;
     for (unsigned seed = 1; seed <= 40; ++seed) {
@@ -207,7 +216,7 @@ TEST(Question, ScramblingMovesAnswerAndNoneOfTheseWithTheirChoices)
     EXPECT_EQ(two->choiceIsNoneOfThese(), -1) << "two choices never get a \"None of these\"";
 }
 
-TEST(Question, MarkupAccessorsAndEditability)
+TEST_F(QuestionTest, MarkupAccessorsAndEditability)
 {
     std::unique_ptr<MExpQuestion> q(makeTestQuestion(2, 0));
     EXPECT_TRUE(q->isEditable());
@@ -219,7 +228,7 @@ TEST(Question, MarkupAccessorsAndEditability)
     EXPECT_EQ(q->questionMarkup(), q->question().toMarkup());
 }
 
-TEST(Question, CopiesStartOffThePageAndKeepTheLayoutOnlyWhenValid)
+TEST_F(QuestionTest, CopiesStartOffThePageAndKeepTheLayoutOnlyWhenValid)
 {
     std::unique_ptr<MExpQuestion> q(makeTestQuestion(3, 2));
     q->placement().setPosition(CPoint(10, -20), 4);
@@ -241,7 +250,7 @@ TEST(Question, CopiesStartOffThePageAndKeepTheLayoutOnlyWhenValid)
     EXPECT_EQ(assigned.placement().width, size.cx);
 }
 
-TEST(QuestionRecord, WritesSchemaFourByteForByte)
+TEST_F(QuestionRecordTest, WritesSchemaFourByteForByte)
 {
     auto q = std::make_unique<MExpQuestion>();
     q->setQuestion(mathList("1+2"));
@@ -264,7 +273,7 @@ TEST(QuestionRecord, WritesSchemaFourByteForByte)
     }
 }
 
-TEST(QuestionRecord, ReadsEverySchema)
+TEST_F(QuestionRecordTest, ReadsEverySchema)
 {
     struct Case
     {
@@ -301,7 +310,7 @@ TEST(QuestionRecord, ReadsEverySchema)
     }
 }
 
-TEST(QuestionRecord, ModificationStatusFollowsTheStoredTime)
+TEST_F(QuestionRecordTest, ModificationStatusFollowsTheStoredTime)
 {
     const QDateTime time = QDateTime::fromSecsSinceEpoch(1600000000);
     struct Case
@@ -323,7 +332,7 @@ TEST(QuestionRecord, ModificationStatusFollowsTheStoredTime)
     }
 }
 
-TEST(QuestionRecord, ValuesOutOfRangeAreDamage)
+TEST_F(QuestionRecordTest, ValuesOutOfRangeAreDamage)
 {
     struct Case
     {
@@ -366,7 +375,7 @@ TEST(QuestionRecord, ValuesOutOfRangeAreDamage)
     EXPECT_THROW(loadObject(ok.bytes() + expPart(5, 0), q), MLoadingFutureVersionException);
 }
 
-TEST(QuestionRecord, EveryPrefixIsRefused)
+TEST_F(QuestionRecordTest, EveryPrefixIsRefused)
 {
     std::unique_ptr<MExpQuestion> q(makeTestQuestion(12, 3));
     const QByteArray bytes = storeObject(*q);
