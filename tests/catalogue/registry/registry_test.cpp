@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -18,7 +19,24 @@ namespace {
 const std::set<MClassHome> kLandedHomes = {
     MClassHome::Object,
     MClassHome::Common,
+    MClassHome::Document,
 };
+
+// Classes of a library that has landed only in part: graphics holds the
+// older function graph and the number line so far.
+const std::set<std::string> kLandedClassesOfPartialHomes = {
+    "MGraphFeature", "MVerticalLine", "MGraphFunction", "MGraphPoint", "MGraph", "MLineGraph",
+};
+
+// Classes whose reading rebuilds a field from others: a read-only question
+// set shows its origin program's abbreviation before its description. A
+// fresh object saves differently once; after one round it saves the same.
+const std::set<std::string> kRebuiltWhenRead = {"MReadOnlyGenerator"};
+
+bool hasLanded(const MClassManifestEntry& entry)
+{
+    return kLandedHomes.count(entry.home) || kLandedClassesOfPartialHomes.count(entry.name);
+}
 
 // A new-class tag: 0xFFFF, the schema and the name's length (16 bits each,
 // little-endian), then the name.
@@ -39,7 +57,7 @@ TEST(ClassRegistry, EveryRegisteredClassIsInTheManifest)
         ASSERT_NE(entry, nullptr) << name.constData() << " is registered but not in the manifest";
         EXPECT_EQ(record->getBaseClassName(), entry->baseName) << name.constData();
         EXPECT_EQ(record->schema(), entry->schema) << name.constData();
-        EXPECT_TRUE(kLandedHomes.count(entry->home))
+        EXPECT_TRUE(hasLanded(*entry))
             << name.constData() << " is registered by " << classHomeName(entry->home)
             << ", which the list of landed libraries lacks";
     }
@@ -49,7 +67,7 @@ TEST(ClassRegistry, EveryManifestClassOfALandedLibraryIsRegistered)
 {
     int expected = 0;
     for (const MClassManifestEntry& entry : classManifest()) {
-        if (!kLandedHomes.count(entry.home))
+        if (!hasLanded(entry))
             continue;
         ++expected;
         const CRuntimeClass* record = CRuntimeClass::FromName(entry.name);
@@ -95,6 +113,11 @@ TEST(ClassRegistry, EachClassIsCreatedAsItselfAndSurvivesTheArchive)
         ASSERT_NE(back, nullptr) << name;
         EXPECT_EQ(back->GetRuntimeClass(), record) << name;
         EXPECT_EQ(left, 0) << name;
+        if (kRebuiltWhenRead.count(name)) {
+            const QByteArray once = storeTaggedObject(back.get());
+            EXPECT_EQ(storeTaggedObject(loadTaggedObject(once, record).get()), once) << name;
+            continue;
+        }
         EXPECT_EQ(storeTaggedObject(back.get()), bytes) << name;
     }
 }
