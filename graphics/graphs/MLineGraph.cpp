@@ -139,6 +139,18 @@ qint64 MLineGraph::tickUnit() const
     return graphTicks::tickUnit(m_lengthInches, qint64(m_xMax) - m_xMin);
 }
 
+qint64 MLineGraph::firstTick() const
+{
+    const qint64 unit = tickUnit();
+    return unit * ceilDiv(m_xMin, unit);
+}
+
+qint64 MLineGraph::lastTick() const
+{
+    const qint64 unit = tickUnit();
+    return unit * floorDiv(m_xMax, unit);
+}
+
 QColor MLineGraph::lineColor() const
 {
     return m_colorMode == 1 ? QColor(210, 4, 4) : QColor(0, 0, 0);
@@ -183,10 +195,8 @@ MExtent MLineGraph::draw(QPainter* painter, CPoint& position, bool measureOnly) 
     const qint64 W = qint64(m_lengthInches * 1440);
     const qint64 range = qint64(m_xMax) - m_xMin;
     const qint64 unit = tickUnit();
-    // The end ticks are the multiples of the unit nearest the ends inside
-    // the scale.
-    const qint64 first = unit * ceilDiv(m_xMin, unit);
-    const qint64 last = unit * floorDiv(m_xMax, unit);
+    const qint64 first = firstTick();
+    const qint64 last = lastTick();
     const qint64 spacing = (unit * W) / range;
 
     const QFont font = makeSymbolFont();

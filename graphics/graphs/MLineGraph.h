@@ -55,6 +55,10 @@ public:
     const CObList& marks() const { return m_marks; }
 
     qint64 tickUnit() const;
+    // The first and last ticks: the multiples of the unit nearest the ends
+    // inside the scale.
+    qint64 firstTick() const;
+    qint64 lastTick() const;
     QPen linePen() const;
     QPen markPen() const;
     QPen dotPen() const;
