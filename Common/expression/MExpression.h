@@ -1183,6 +1183,14 @@ public:
     ProductFactorStyle productFactorStyle(int i, bool omitSign, int sign, bool& leadingUnit) const;
     // Both flags set and the node is a term, a product or a quotient.
     bool isTermProductOrQuotientPair(bool a, bool b) const;
+    // Whether this node, as the argument of a trigonometric function (trig
+    // set) or a logarithm, goes in parentheses: a sum, a product, a negative
+    // node, and under a trigonometric function another one.
+    bool needsParensAsFunctionArgument(bool trig) const;
+    // Whether a part of this quotient written on one line goes in
+    // parentheses: the numerator written without its sign when omitPartSign
+    // is set, and a negative denominator always.
+    bool needsParensInDivision(const MExpression& part, bool denominator, bool omitPartSign) const;
     // A term with real coefficient 1 and at least one variable; a product asks
     // its first factor.
     bool hasUnitLeadingCoefficient() const;

@@ -266,6 +266,9 @@ TEST(VariableFactor, SubscriptMarkupFlatnessAndNames)
     const MVariableFactor text = withTextSubscript('v', "max");
     EXPECT_TRUE(text.hasMarkupText(0));
     EXPECT_EQ(text.subscriptMarkup(1), "_text(max)");
+    // TeX takes a command with its argument as a script only in braces.
+    EXPECT_EQ(text.subscriptMarkup(0), "_{\\text{max}}");
+    EXPECT_EQ(withSubscript('x', "sqrt(2)").markupText(0), "x_{\\sqrt2}");
     const MVariableFactor grouped = withTextSubscript('v', "(a)");
     EXPECT_FALSE(grouped.hasMarkupText(1));
     EXPECT_EQ(grouped.subscriptMarkup(1), "ERROR");
