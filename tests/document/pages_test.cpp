@@ -9,8 +9,10 @@
 #include "util/core/ScratchPainter.h"
 #include "util/core/TwipsPainter.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -273,4 +275,30 @@ TEST_F(PagesTest, HitTests)
     EXPECT_FALSE(document().headingHit(1, CPoint(printable.right, printable.top - 10), nullptr))
         << "the right edge is outside";
     EXPECT_FALSE(document().headingHit(2, CPoint(printable.left, printable.top - 10), nullptr));
+}
+
+TEST_F(PagesTest, PrintingGoesToPagedDevicesOnly)
+{
+    document().appendSet(makeSet(3, "Add."));
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        QPainter painter(&writer);
+        setupTwipsPainter(&painter, 0, 1.0);
+        document().printPages(&painter, 1, 2, false, true);
+    }
+    const QByteArray bytes = pdf.data();
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                  bytes.count("/Type /Page>") + bytes.count("/Type /Page "),
+              2)
+        << "questions and answer key";
+
+    QImage image = ScratchPainter::newImage(100, 100);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    setupTwipsPainter(&painter, 0, 1.0);
+    document().printPages(&painter, 1, 1, false, true);
+    painter.end();
+    EXPECT_FALSE(inkIn(image, CRect(0, 0, 1400, -1400)));
 }

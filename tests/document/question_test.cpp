@@ -387,3 +387,14 @@ TEST_F(QuestionRecordTest, EveryPrefixIsRefused)
     ASSERT_TRUE(tryLoadObject(bytes, back));
     EXPECT_EQ(storeObject(back), bytes);
 }
+
+TEST_F(QuestionTest, ThePreviewShowsFourRenderings)
+{
+    std::unique_ptr<MExpQuestion> q(makeTestQuestion(6, 1));
+    const QList<QImage> images = q->previewImages();
+    ASSERT_EQ(images.size(), 4);
+    for (const QImage& image : images)
+        EXPECT_GT(image.width(), 20);
+    EXPECT_GT(images[2].height(), images[0].height()) << "multiple choice shows the choices";
+    EXPECT_EQ(q->answerFormat(), MQuestion::kMultipleChoice) << "the question itself is unchanged";
+}
