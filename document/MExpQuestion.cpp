@@ -289,44 +289,37 @@ void MExpQuestion::invalidateLayout()
     MQuestion::invalidateLayout();
 }
 
-bool MExpQuestion::isIllegal() const
+template <class ListTest, class ShapeTest>
+bool MExpQuestion::anyPart(ListTest listTest, ShapeTest shapeTest) const
 {
-    if (m_question.hasIllegalItem() || m_specialFreeResponseAnswer.hasIllegalItem())
+    if (listTest(m_question) || listTest(m_specialFreeResponseAnswer))
         return true;
     for (const MMathList& c : m_choices) {
-        if (c.hasIllegalItem())
+        if (listTest(c))
             return true;
     }
-    return questionFigures::labelsHaveIllegalItem(m_workShape) ||
-           questionFigures::labelsHaveIllegalItem(m_answerShape) ||
-           questionFigures::labelsHaveIllegalItem(m_multipleChoiceShape);
+    return shapeTest(m_workShape) || shapeTest(m_answerShape) || shapeTest(m_multipleChoiceShape);
+}
+
+bool MExpQuestion::isIllegal() const
+{
+    return anyPart(
+        [](const MMathList& list) { return list.hasIllegalItem(); },
+        [](const MShape* shape) { return questionFigures::labelsHaveIllegalItem(shape); });
 }
 
 bool MExpQuestion::containsNodeType(int nodeType) const
 {
-    if (m_question.containsNodeType(nodeType) ||
-        m_specialFreeResponseAnswer.containsNodeType(nodeType))
-        return true;
-    for (const MMathList& c : m_choices) {
-        if (c.containsNodeType(nodeType))
-            return true;
-    }
-    return questionFigures::labelsContainExpressionType(m_workShape, nodeType) ||
-           questionFigures::labelsContainExpressionType(m_answerShape, nodeType) ||
-           questionFigures::labelsContainExpressionType(m_multipleChoiceShape, nodeType);
+    return anyPart([nodeType](const MMathList& list) { return list.containsNodeType(nodeType); },
+                   [nodeType](const MShape* shape) {
+                       return questionFigures::labelsContainExpressionType(shape, nodeType);
+                   });
 }
 
 bool MExpQuestion::containsGraphic() const
 {
-    if (m_question.containsGraphic() || m_specialFreeResponseAnswer.containsGraphic())
-        return true;
-    for (const MMathList& c : m_choices) {
-        if (c.containsGraphic())
-            return true;
-    }
-    return questionFigures::hasDrawnElements(m_workShape) ||
-           questionFigures::hasDrawnElements(m_answerShape) ||
-           questionFigures::hasDrawnElements(m_multipleChoiceShape);
+    return anyPart([](const MMathList& list) { return list.containsGraphic(); },
+                   [](const MShape* shape) { return questionFigures::hasDrawnElements(shape); });
 }
 
 MMathList MExpQuestion::displayedChoice(int index) const

@@ -106,6 +106,10 @@ private:
     void copyFrom(const MExpQuestion& other);
     void swapContent(MExpQuestion& other);
     bool addChoiceChecked(int index, const MMathList& list, bool isAnswer, bool byFingerprint);
+    // Whether a list (question, special answer, choices) or a shape (work,
+    // answer, multiple choice) passes its test.
+    template <class ListTest, class ShapeTest>
+    bool anyPart(ListTest listTest, ShapeTest shapeTest) const;
     // The list a choice is shown as: "None of these" for that choice.
     MMathList displayedChoice(int index) const;
     // The height a figure of the work shape with the answer shape takes.
