@@ -53,8 +53,14 @@ void MDocument::setLive(bool live)
 
 void MDocument::publishLayout() const
 {
-    if (m_live)
-        liveLayout::publish(printableSize().cy, m_numColumns);
+    if (!m_live)
+        return;
+    // The page the layout uses: a paper without a size lays out on the
+    // cursor's default page.
+    const MPageCursor cursor = pageCursor();
+    const int height =
+        clampToInt(qint64(cursor.pageSize().cy) - cursor.margins().top - cursor.margins().bottom);
+    liveLayout::publish(height, m_numColumns);
 }
 
 void MDocument::deleteSets()

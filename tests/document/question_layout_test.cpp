@@ -269,3 +269,26 @@ TEST_F(QuestionLayoutTest, FewerChoicesOnAShortPageKeepTwoAndTheAnswer)
     // Questions with a graph keep their choices.
     document.setDesiredMargins(CRect(720, 7000, 720, 7000));
 }
+
+TEST_F(QuestionLayoutTest, TightBoundsCoverTheInkAndTheWholeHeight)
+{
+    std::unique_ptr<MExpQuestion> q(makeTestQuestion(6, 0));
+    q->setNumber(3);
+    const CRect r = q->tightBounds(100, false);
+    EXPECT_GE(r.left, 0);
+    EXPECT_GE(r.top, 0);
+    EXPECT_GT(r.right, r.left);
+    // The laid-out height (trailing space included) at 96 dots per inch.
+    const int height = (measured(*q).cy * 96 + 720) / 1440;
+    EXPECT_NEAR(r.bottom - r.top, height, 2);
+    const CRect doubled = q->tightBounds(200, false);
+    EXPECT_NEAR(doubled.right - doubled.left, 2 * (r.right - r.left), 4);
+    EXPECT_EQ(q->tightBounds(0, false), CRect());
+}
+
+TEST_F(QuestionLayoutTest, APaperWithoutASizeLaysOutOnTheDefaultPage)
+{
+    appContext().document().setPageSize(MDocument::kCustom);
+    std::unique_ptr<MExpQuestion> q(makeTestQuestion(6, 0));
+    EXPECT_EQ(q->maxChoices(), 5) << "no choice is cut for a negative page";
+}
