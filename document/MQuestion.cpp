@@ -177,14 +177,15 @@ void MQuestion::Serialize(CArchive& ar)
     q.m_numChoices = numChoices;
     std::memcpy(q.m_choiceLetters, letters, sizeof letters);
     q.m_prompt = prompt;
-    q.m_answersShown = answersShown;
-    q.m_showPrompt = showPrompt;
+    // Flags stored as ints: any value but 0 is set.
+    q.m_answersShown = answersShown != 0 ? 1 : 0;
+    q.m_showPrompt = showPrompt != 0 ? 1 : 0;
     std::memcpy(q.m_signature, signature, sizeof signature);
     q.m_maxChoices = maxChoices;
-    q.m_numbered = numbered;
+    q.m_numbered = numbered != 0 ? 1 : 0;
     q.m_choiceIsNoneOfThese = noneOfThese;
     q.m_lastModifiedDateTime = lastModified;
-    q.m_allowChoiceIsNoneOfThese = allowNoneOfThese;
+    q.m_allowChoiceIsNoneOfThese = allowNoneOfThese != 0 ? 1 : 0;
     q.m_modificationStatus = status;
     q.m_layoutValid = 0;
 }

@@ -398,3 +398,22 @@ TEST_F(QuestionTest, ThePreviewShowsFourRenderings)
     EXPECT_GT(images[2].height(), images[0].height()) << "multiple choice shows the choices";
     EXPECT_EQ(q->answerFormat(), MQuestion::kMultipleChoice) << "the question itself is unchanged";
 }
+
+TEST_F(QuestionRecordTest, FlagsStoredAsIntsReadAsSetOrNot)
+{
+    BaseRecord base;
+    base.answersShown = 0x46440000;
+    base.showPrompt = -1;
+    base.numbered = 7;
+    base.allow = 2;
+    MExpQuestion q;
+    ASSERT_TRUE(tryLoadObject(base.bytes() + expPart(4, 0), q));
+    EXPECT_TRUE(q.answersShown());
+    EXPECT_TRUE(q.showsPrompt());
+    EXPECT_TRUE(q.isNumbered());
+    EXPECT_TRUE(q.allowChoiceIsNoneOfThese());
+    // Saved, it reads back the same: setting the flag again changes nothing.
+    const QByteArray saved = storeObject(q);
+    q.setAnswersShown(true);
+    EXPECT_EQ(storeObject(q), saved);
+}
