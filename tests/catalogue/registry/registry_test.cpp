@@ -22,10 +22,17 @@ const std::set<MClassHome> kLandedHomes = {
     MClassHome::Document,
 };
 
-// Classes of a library that has landed only in part: graphics holds the
-// older function graph and the number line so far.
-const std::set<std::string> kLandedClassesOfPartialHomes = {
-    "MGraphFeature", "MVerticalLine", "MGraphFunction", "MGraphPoint", "MGraph", "MLineGraph",
+// Libraries that land in parts: the classes of theirs that have landed.
+// Graphics: the element style, the figure leaves, shapes, line-segment
+// figures, polygons and triangles, the older function graph with its
+// features and the number line (coordinate graphs, conics and solids to
+// come).
+const std::set<std::string> kLandedClassesOfPartHomes = {
+    "MElementStyle",  "MSimpleLineSegment",  "MSimpleCircle",  "MSimpleEllipse",
+    "MSimpleArc",     "MSimpleBezierFigure", "MSimplePolygon", "MSimplePolyLine",
+    "MLabel",         "MPointElement",       "MShape",         "MLineSegment",
+    "MPolygon",       "MTriangle",           "MGraphFeature",  "MVerticalLine",
+    "MGraphFunction", "MGraphPoint",         "MGraph",         "MLineGraph",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
@@ -35,7 +42,7 @@ const std::set<std::string> kRebuiltWhenRead = {"MReadOnlyGenerator"};
 
 bool hasLanded(const MClassManifestEntry& entry)
 {
-    return kLandedHomes.count(entry.home) || kLandedClassesOfPartialHomes.count(entry.name);
+    return kLandedHomes.count(entry.home) != 0 || kLandedClassesOfPartHomes.count(entry.name) != 0;
 }
 
 // A new-class tag: 0xFFFF, the schema and the name's length (16 bits each,
@@ -59,7 +66,7 @@ TEST(ClassRegistry, EveryRegisteredClassIsInTheManifest)
         EXPECT_EQ(record->schema(), entry->schema) << name.constData();
         EXPECT_TRUE(hasLanded(*entry))
             << name.constData() << " is registered by " << classHomeName(entry->home)
-            << ", which the list of landed libraries lacks";
+            << ", which the lists of landed libraries and classes lack";
     }
 }
 
