@@ -16,9 +16,11 @@
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
 #include "document/MHeading.h"
+#include "graphics/elements/MLabel.h"
 #include "graphics/graphs/MGraph.h"
 #include "graphics/graphs/MGraphFeature.h"
 #include "graphics/graphs/MLineGraph.h"
+#include "graphics/shapes/MTriangle.h"
 #include "object/CArchive.h"
 #include "object/MLogFile.h"
 #include "util/core/TwipsPainter.h"
@@ -124,6 +126,18 @@ int main(int argc, char* argv[])
     document.appendSet(words);
     MTestTopicGenerator* free = makeSet(0, "Answer in the space given.");
     free->addQuestion(makeTestQuestion(70, 1, MQuestion::kFreeResponse));
+    // A figure to work on, and the answer drawn onto it on the teacher's
+    // copy.
+    MExpQuestion* triangle = makeTestQuestion(80, 2, MQuestion::kFreeResponse);
+    triangle->setQuestion(textList("Find the length of the third side."));
+    triangle->addChoice(2, textList("c = 5"), true);
+    triangle->setWorkShape(new MTriangle(1500, 2000, 2500, MTriangle::ThreeSides, CString()));
+    auto* label = new MShape(CString());
+    label->addElement(new MLabel("c = 5", MPoint(1300, 1300), 4 | 64, CString()));
+    label->setColor(0x0A0AFF, nullptr, false);
+    triangle->setAnswerShape(label);
+    triangle->setShowAnswerWithWorkShape(true);
+    free->addQuestion(triangle);
     MExpQuestion* figures = questionWithFigures();
     if (!free->addQuestion(figures)) {
         std::fprintf(stderr, "the question with figures was refused\n");
@@ -133,6 +147,8 @@ int main(int argc, char* argv[])
     document.renumber();
     document.setAnswersRevealed(answers);
 
+    // The count of question pages decides the page numbers.
+    document.measureLength(false, false);
     const int pages = int(std::ceil(document.measureLength(true, false)));
     const CSize page = document.pageSizeTwips();
     const double scale = dpi / 96.0;

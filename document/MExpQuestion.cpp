@@ -219,6 +219,35 @@ bool MExpQuestion::addDistinctChoice(int index, const MMathList& list, bool isAn
     return addChoiceChecked(index, list, isAnswer, true);
 }
 
+void MExpQuestion::setWorkShape(MShape* shape)
+{
+    if (shape == m_workShape)
+        return;
+    questionFigures::deleteShape(m_workShape);
+    m_workShape = questionFigures::plainShape(shape);
+    clearLayoutValid();
+}
+
+void MExpQuestion::setWorkShape(const MShape& shape)
+{
+    setWorkShape(questionFigures::copyShape(&shape));
+}
+
+void MExpQuestion::setAnswerShape(MShape* shape)
+{
+    if (shape == m_answerShape)
+        return;
+    questionFigures::deleteShape(m_answerShape);
+    m_answerShape = questionFigures::plainShape(shape);
+    clearLayoutValid();
+}
+
+MShape* MExpQuestion::setAnswerShape(const MShape& shape)
+{
+    setAnswerShape(questionFigures::copyShape(&shape));
+    return m_answerShape;
+}
+
 bool MExpQuestion::isEditable() const
 {
     if (m_questionGraph || m_numberLine || m_workShape)

@@ -53,8 +53,16 @@ public:
     void setWorkShape(const MShape& shape);
     void setAnswerShape(MShape* shape);
     MShape* setAnswerShape(const MShape& shape);
-    void setAlwaysShowWorkShape(bool on) { m_alwaysShowWorkShape = on ? 1 : 0; }
-    void setShowAnswerWithWorkShape(bool on) { m_showAnswerWithWorkShape = on ? 1 : 0; }
+    void setAlwaysShowWorkShape(bool on)
+    {
+        m_alwaysShowWorkShape = on ? 1 : 0;
+        clearLayoutValid();
+    }
+    void setShowAnswerWithWorkShape(bool on)
+    {
+        m_showAnswerWithWorkShape = on ? 1 : 0;
+        clearLayoutValid();
+    }
     bool alwaysShowWorkShape() const { return m_alwaysShowWorkShape != 0; }
     bool showAnswerWithWorkShape() const { return m_showAnswerWithWorkShape != 0; }
     const MShape* workShape() const { return m_workShape; }

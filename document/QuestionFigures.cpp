@@ -1,62 +1,94 @@
 #include "document/QuestionFigures.h"
 
+#include "graphics/shapes/MShape.h"
 #include "object/CArchive.h"
-#include "object/MException.h"
 
-// Figures are not part of this build yet: a question holds none, and a
-// record that says it holds one cannot be read.
+#include <memory>
+#include <typeinfo>
+
 namespace questionFigures {
 
-void deleteShape(MShape*) {}
-
-MShape* copyShape(const MShape*)
+void deleteShape(MShape* shape)
 {
-    return nullptr;
+    delete shape;
 }
 
-void writeShape(CArchive&, const MShape&) {}
-
-MShape* readShape(CArchive&)
+MShape* copyShape(const MShape* shape)
 {
-    MArchiveUnknownClass().raise();
-    return nullptr;
+    return shape ? new MShape(*shape) : nullptr;
 }
 
-bool labelsHaveIllegalItem(const MShape*)
+MShape* plainShape(MShape* shape)
 {
-    return false;
+    if (!shape || typeid(*shape) == typeid(MShape))
+        return shape;
+    std::unique_ptr<MShape> taken(shape);
+    auto plain = std::make_unique<MShape>(CString());
+    plain->assign(*taken);
+    return plain.release();
 }
 
-bool labelsContainExpressionType(const MShape*, int)
+void writeShape(CArchive& ar, const MShape& shape)
 {
-    return false;
+    // The plain shape's record, which is what a reader reads back.
+    const_cast<MShape&>(shape).MShape::Serialize(ar);
 }
 
-bool hasDrawnElements(const MShape*)
+MShape* readShape(CArchive& ar)
 {
-    return false;
+    auto shape = std::make_unique<MShape>(CString());
+    shape->Serialize(ar);
+    return shape.release();
 }
 
-void invalidateLabelLayout(const MShape*) {}
-
-CSize drawAt(const MShape*, QPainter*, const CPoint&, bool)
+bool labelsHaveIllegalItem(const MShape* shape)
 {
-    return CSize();
+    return shape && shape->labelsHaveIllegalItem();
 }
 
-MShape* combine(const MShape*, const MShape*)
+bool labelsContainExpressionType(const MShape* shape, int nodeType)
 {
-    return nullptr;
+    return shape && shape->labelsContainExpressionType(nodeType);
 }
 
-bool originExtent(const MShape*, int&, int&)
+bool hasDrawnElements(const MShape* shape)
 {
-    return false;
+    return shape && shape->hasDrawnElements();
 }
 
-CSize drawInAnswerColors(const MShape*, QPainter*, const CPoint&, bool)
+void invalidateLabelLayout(const MShape* shape)
 {
-    return CSize();
+    if (shape)
+        const_cast<MShape*>(shape)->invalidateLabelLayout();
+}
+
+CSize drawAt(const MShape* shape, QPainter* painter, const CPoint& topLeft, bool measureOnly)
+{
+    return shape ? shape->drawAt(painter, topLeft, measureOnly) : CSize();
+}
+
+MShape* combine(const MShape* work, const MShape* answer)
+{
+    if (!work)
+        return nullptr;
+    auto combined = std::make_unique<MShape>(CString());
+    combined->addShapeCopy(*work);
+    if (answer)
+        combined->addShapeCopy(*answer);
+    return combined.release();
+}
+
+bool originExtent(const MShape* shape, int& left, int& top)
+{
+    int minX = 0;
+    int maxX = 0;
+    int minY = 0;
+    int maxY = 0;
+    if (!shape || !shape->getExtent(0, 0, minX, maxX, minY, maxY, false))
+        return false;
+    left = minX;
+    top = maxY;
+    return true;
 }
 
 } // namespace questionFigures

@@ -9,7 +9,8 @@
 #include "document/MHeading.h"
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
-#include "graphics/graphs/MGraph.h"
+#include "graphics/shapes/MLineSegment.h"
+#include "graphics/shapes/MTriangle.h"
 #include "object/CArchive.h"
 #include "object/MLogFile.h"
 
@@ -77,8 +78,11 @@ int main(int argc, char* argv[])
     mixed.setTightLayout(1);
     mixed.setNumColumns(1);
     MTestTopicGenerator* one = makeSet(1, "Evaluate [x^2].");
-    MExpQuestion* graphed = makeTestQuestion(40, 1, MQuestion::kFreeResponse);
-    one->addQuestion(graphed);
+    MExpQuestion* drawn = makeTestQuestion(40, 1, MQuestion::kFreeResponse);
+    drawn->setWorkShape(new MTriangle(1500, 2000, 2500, MTriangle::ThreeSides, "work"));
+    drawn->setAnswerShape(new MLineSegment(0, 0, 1000, 500, "answer"));
+    drawn->setAlwaysShowWorkShape(true);
+    one->addQuestion(drawn);
     mixed.appendSet(one);
     auto* foreign = new MReadOnlyGenerator();
     foreign->setImportedFrom("Another Program");

@@ -1,5 +1,6 @@
 #include "graphics/graphs/GraphTicks.h"
 
+#include "Common/MNotationSettings.h"
 #include "util/core/NumericHelpers.h"
 
 #include <cmath>
@@ -64,7 +65,7 @@ int greyLevel(double level)
 
 double lineThicknessFactor()
 {
-    return 1.0;
+    return MNotationSettings::lineThickness();
 }
 
 } // namespace graphTicks

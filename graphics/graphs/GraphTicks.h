@@ -27,7 +27,8 @@ qint64 sampleCount(double range, double step);
 // factor: rounded and kept in 0..255.
 int greyLevel(double level);
 
-// The preferences' factor for the pens of graphs and figures.
+// The preferences' factor for the pens of graphs and figures (kept in
+// 0.25 to 4).
 double lineThicknessFactor();
 
 } // namespace graphTicks

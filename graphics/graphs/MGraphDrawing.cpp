@@ -2,6 +2,7 @@
 
 #include "graphics/graphs/GraphTicks.h"
 #include "graphics/graphs/MGraphFeature.h"
+#include "graphics/shapes/MLineSegment.h"
 #include "util/core/MathFonts.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Saturating.h"
@@ -391,7 +392,17 @@ MExtent MGraph::draw(QPainter* painter, CPoint& position, bool measureOnly) cons
 
 void MGraph::drawAxes(QPainter* painter, const CPoint& position, const Geometry& g) const
 {
-    Q_UNUSED(painter);
-    Q_UNUSED(position);
-    Q_UNUSED(g);
+    const double X = position.x;
+    const double Y = position.y;
+    // Both axes reach across the margins, with arrowheads at both ends.
+    MLineSegment xAxis(X, double(g.yAxis0), double(X + g.w + 500), double(g.yAxis0), CString());
+    MLineSegment yAxis(double(g.xAxis0), Y, double(g.xAxis0), double(Y - g.h - 500), CString());
+    for (MLineSegment* axis : {&xAxis, &yAxis}) {
+        axis->style().setWidth(14);
+        axis->applyStyleToElements();
+        axis->addArrows(1.4, false);
+        axis->setColor(m_answerMode ? 0x0A0AF0 : 0, nullptr, false);
+        const CPoint origin(0, 0);
+        axis->draw(painter, &origin, false);
+    }
 }

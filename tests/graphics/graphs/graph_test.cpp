@@ -1,6 +1,7 @@
 // The older function graph and the number line: tick rules, sizes, features,
 // answer colours, records and drawing.
 
+#include "Common/MNotationSettings.h"
 #include "Common/composite/MOrderedPair.h"
 #include "Common/expression/MExpression.h"
 #include "Common/relations/MInterval.h"
@@ -282,4 +283,39 @@ TEST(NumberLine, MarksEqualityRecordsAndDrawing)
     MLineGraph beyond;
     beyond.addInterval(MInterval(1, 12, 20, 1));
     EXPECT_EQ(pixelsOf(drawn(beyond, 300, 60), qRgb(10, 10, 240)), 0);
+}
+
+TEST(OlderGraph, AxesAndGridFollowTheModeAndTheLineThickness)
+{
+    MGraph graph(-5, 5, -5, 5, 2, 2);
+    graph.setShowGrid(false);
+    graph.setShowNumbers(false);
+    // The axes cross at the middle of the 2-inch plot, 250 + 1440 units in,
+    // about 113 pixels; the most inked pixel around there.
+    auto inkAtCentre = [](const QImage& image) {
+        QColor darkest(Qt::white);
+        for (int y = 110; y <= 116; ++y)
+            for (int x = 110; x <= 116; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() + c.green() < darkest.blue() + darkest.green())
+                    darkest = c;
+            }
+        return darkest;
+    };
+    const QColor centre = inkAtCentre(drawn(graph, 400, 400));
+    EXPECT_LT(centre.red(), 80);
+    EXPECT_LT(centre.blue(), 80);
+    graph.setAnswerMode(1);
+    const QColor answer = inkAtCentre(drawn(graph, 400, 400));
+    EXPECT_GT(answer.red(), 180);
+    EXPECT_LT(answer.blue(), 80);
+
+    MNotationSettings::setLineThickness(0.25);
+    EXPECT_EQ(MGraph().gridPen().color(), QColor(255, 255, 255)) << "130 / 0.25 kept at 255";
+    EXPECT_EQ(MGraph().gridPen().width(), 2);
+    MNotationSettings::setLineThickness(4);
+    EXPECT_EQ(MGraph().gridPen().color(), QColor(33, 33, 33));
+    EXPECT_EQ(MGraph().gridPen().width(), 32);
+    MNotationSettings::setLineThickness(1);
+    EXPECT_EQ(MGraph().gridPen().color(), QColor(130, 130, 130));
 }
