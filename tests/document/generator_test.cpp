@@ -358,3 +358,36 @@ TEST_F(GeneratorTest, RegeneratingKeepsPlaceAndNumberOrGivesUp)
     std::unique_ptr<MExpQuestion> stranger(makeTestQuestion(99));
     EXPECT_EQ(repeats.regenerateQuestion(stranger.get()), stranger.get());
 }
+
+TEST_F(GeneratorTest, TheSetRecordByteForByte)
+{
+    std::unique_ptr<MTestTopicGenerator> set(makeSet(2, "Add."));
+    set->setStartNum(3);
+    set->setDirections("Add them.");
+    set->setDescription("Sums");
+    set->setSpaceTrailing(600);
+    // The keyed list in its order, the questions as a list object, then the
+    // topic's own options.
+    CObList questions;
+    for (int i = 0; i < set->questionCount(); ++i)
+        questions.AddTail(set->questionAt(i));
+    MSerializeHelper helper;
+    helper.addInt("startNum", 3);
+    helper.addString("directions", "Add.");
+    helper.addInt("m_nSpaceTrailing", 600);
+    helper.addString("p_strCustomDirections", "Add them.");
+    helper.addInt("p_bUseCustomDirections", 1);
+    helper.addString("description", "Sums");
+    helper.addObject("questionList", &questions, false, false);
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    {
+        CArchive ar(&buffer, CArchive::store);
+        ar << qint32(3);
+        helper.store(ar);
+        ar << qint32(1) << qint32(3) << qint32(1);
+        ar.Close();
+    }
+    EXPECT_EQ(storeObject(*set), buffer.data());
+    questions.RemoveAll();
+}
