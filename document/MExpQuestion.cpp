@@ -219,13 +219,18 @@ bool MExpQuestion::addDistinctChoice(int index, const MMathList& list, bool isAn
     return addChoiceChecked(index, list, isAnswer, true);
 }
 
+void MExpQuestion::replaceShape(MShape*& slot, MShape* shape)
+{
+    if (shape == slot)
+        return;
+    questionFigures::deleteShape(slot);
+    slot = questionFigures::plainShape(shape);
+    clearLayoutValid();
+}
+
 void MExpQuestion::setWorkShape(MShape* shape)
 {
-    if (shape == m_workShape)
-        return;
-    questionFigures::deleteShape(m_workShape);
-    m_workShape = questionFigures::plainShape(shape);
-    clearLayoutValid();
+    replaceShape(m_workShape, shape);
 }
 
 void MExpQuestion::setWorkShape(const MShape& shape)
@@ -235,11 +240,7 @@ void MExpQuestion::setWorkShape(const MShape& shape)
 
 void MExpQuestion::setAnswerShape(MShape* shape)
 {
-    if (shape == m_answerShape)
-        return;
-    questionFigures::deleteShape(m_answerShape);
-    m_answerShape = questionFigures::plainShape(shape);
-    clearLayoutValid();
+    replaceShape(m_answerShape, shape);
 }
 
 MShape* MExpQuestion::setAnswerShape(const MShape& shape)

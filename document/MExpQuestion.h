@@ -111,6 +111,8 @@ protected:
 
 private:
     void deleteFigures();
+    // The slot takes the shape over (as a plain shape); the old one goes.
+    void replaceShape(MShape*& slot, MShape* shape);
     void copyFrom(const MExpQuestion& other);
     void swapContent(MExpQuestion& other);
     bool addChoiceChecked(int index, const MMathList& list, bool isAnswer, bool byFingerprint);
