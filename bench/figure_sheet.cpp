@@ -356,6 +356,10 @@ int main(int argc, char** argv)
         CPoint caption(left, top - 180);
         drawTextRun(&painter, captionFont, cell.caption, caption, false);
         painter.setPen(Qt::black);
+        if (!cell.build) {
+            cell.paint(&painter, CPoint(left + 200, top - kCaptionHeight - 200));
+            continue;
+        }
         const std::unique_ptr<MShape> figure(cell.build());
         // Centred in the cell below the caption.
         const CSize size = figure->getSize();

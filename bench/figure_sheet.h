@@ -4,6 +4,7 @@
 
 #include "graphics/shapes/MShape.h"
 
+#include <QPainter>
 #include <QString>
 
 #include <functional>
@@ -13,6 +14,9 @@ struct Cell
 {
     QString caption;
     std::function<MShape*()> build;
+    // For what is no figure (the older graphs): paints itself with its top
+    // left at the point, used when build is empty.
+    std::function<void(QPainter*, const CPoint&)> paint = {};
 };
 
 // The coordinate planes, commands, shading and piecewise figures

@@ -9,6 +9,10 @@
 #include "Common/MMathObject.h"
 #include "Common/expression/MExpression.h"
 #include "Common/relations/MInequality.h"
+#include "Common/relations/MInterval.h"
+#include "graphics/graphs/MGraph.h"
+#include "graphics/graphs/MGraphFeature.h"
+#include "graphics/graphs/MLineGraph.h"
 #include "graphics/piecewise/MPiecewiseFunction.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "graphics/plane/MUserGraphElement.h"
@@ -176,6 +180,41 @@ MShape* table()
     return figure;
 }
 
+// The older function graph: a shaded inequality, a curve, a vertical line and
+// a point; it hangs below its top-left corner.
+void olderGraph(QPainter* painter, const CPoint& topLeft)
+{
+    MGraph graph(-5, 5, -5, 5, 2, 2);
+    graph.addFunctionCopy(
+        MGraphFunction(MExpression("x^2/2-3"), 0xD20000, 25, 10, graphRelation::kGreaterEq));
+    graph.addFunctionCopy(
+        MGraphFunction(MExpression("-x+1"), 0x00AA00, 25, 10, graphRelation::kLess));
+    graph.addVerticalLineCopy(MVerticalLine(3, 0x0000FF, 20, 10, graphRelation::kEqual));
+    graph.addPointCopy(
+        MGraphPoint(MOrderedPair(MExpression(-2), MExpression(4)), 0x800080, 80, 10));
+    CPoint at = topLeft;
+    graph.draw(painter, at, false);
+}
+
+// Number lines: a closed interval, an open ray, a point.
+void numberLines(QPainter* painter, const CPoint& topLeft)
+{
+    MLineGraph closed(-3, 5, 2.2);
+    closed.addInterval(MInterval(1, -1.5, 2, 1));
+    MLineGraph ray(-12, 12, 2.2);
+    ray.addInterval(MInterval(0, 4, 12, 0));
+    MLineGraph point(0, 20, 2.2);
+    point.addInterval(MInterval(1, 14, 14, 1));
+    int y = topLeft.y;
+    for (const MLineGraph* line : {&closed, &ray, &point}) {
+        CPoint probe(0, 0);
+        const MExtent e = line->draw(painter, probe, true);
+        CPoint at(topLeft.x, y - e.ascent());
+        line->draw(painter, at, false);
+        y -= e.height() + 500;
+    }
+}
+
 } // namespace
 
 std::vector<Cell> graphCells()
@@ -193,5 +232,7 @@ std::vector<Cell> graphCells()
         {"piecewise function with filled and hollow dots", &piecewiseGraph},
         {"functions of y and a line", &functionOfY},
         {"table: ruled, a heavier line under the heads", &table},
+        {"older graph: shaded y >= x^2/2-3 and y < 1-x, x = 3, a point", nullptr, &olderGraph},
+        {"number lines: [-1.5, 2], (4, 12), {14}", nullptr, &numberLines},
     };
 }

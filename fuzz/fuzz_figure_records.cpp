@@ -1,13 +1,17 @@
 // Reads arbitrary bytes as stored figure records: an element style, each of
 // the nine figure leaves, a shape, a line-segment figure, a polygon and a
-// triangle, a polyline figure, a coordinate plane, or any object with its
-// class tag as a shape's list holds it; or as a teacher's stored graph line
-// or list of them, which is then drawn on a plane.
+// triangle, a polyline figure, a coordinate plane, the older function graph
+// and its features, the number line, or any object with its class tag as a
+// shape's list holds it; or as a teacher's stored graph line or list of
+// them, which is then drawn on a plane.
 // Whatever was read is used as a page would use it (measured, painted on a
 // small image, hashed, compared, copied), and must then save, read back from
 // what it saved, and save again to the same bytes.
 
 #include "graphics/elements/MElementStyle.h"
+#include "graphics/graphs/MGraph.h"
+#include "graphics/graphs/MGraphFeature.h"
+#include "graphics/graphs/MLineGraph.h"
 #include "graphics/plane/MUserGraphElement.h"
 #include "object/CArchive.h"
 #include "object/MLogFile.h"
@@ -28,6 +32,20 @@ QByteArray save(CObject& object)
     return object.serializeToByteArray();
 }
 
+// What a page does with the older graphs it read: measure and paint them in a
+// line of text.
+void usePrintable(const MPrintable& printable)
+{
+    QImage canvas(64, 64, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    setupTwipsPainter(&painter, 0, 0.05);
+    CPoint position(0, -200);
+    printable.draw(&painter, position, true);
+    printable.draw(&painter, position, false);
+    printable.children();
+}
+
 [[noreturn]] void fail(const char* what, const QByteArray& bytes, const QByteArray& again = {})
 {
     std::fprintf(stderr, "fuzz_figure_records: %s; record written: %s; read back and written: %s\n",
@@ -42,6 +60,8 @@ void useAndCheck(CObject& object)
     const QByteArray before = save(object);
     if (auto* figure = dynamic_cast<const MGeometryElement*>(&object))
         useFigure(*figure);
+    else if (auto* printable = dynamic_cast<const MPrintable*>(&object))
+        usePrintable(*printable);
     const QByteArray after = save(object);
     if (after != before)
         fail("using a record changed what it saves", before, after);
@@ -69,6 +89,9 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(MShape),         RUNTIME_CLASS(MLineSegment),
     RUNTIME_CLASS(MPolygon),       RUNTIME_CLASS(MTriangle),
     RUNTIME_CLASS(MPolyLine),      RUNTIME_CLASS(MGeometryGraph),
+    RUNTIME_CLASS(MGraph),         RUNTIME_CLASS(MGraphFunction),
+    RUNTIME_CLASS(MVerticalLine),  RUNTIME_CLASS(MGraphPoint),
+    RUNTIME_CLASS(MLineGraph),
 };
 constexpr size_t kClassCount = sizeof(kClasses) / sizeof(kClasses[0]);
 
