@@ -1,0 +1,22 @@
+#include "document/widgets/MFixedSizeDialog.h"
+
+#include <QLayout>
+
+MFixedSizeDialog::MFixedSizeDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) |
+                   Qt::MSWindowsFixedSizeDialogHint);
+}
+
+MFixedSizeDialog::~MFixedSizeDialog() = default;
+
+void MFixedSizeDialog::setMacFixedSize()
+{
+    if (layout())
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QSize scaleSize(const QSize& size, double factor)
+{
+    return size * factor;
+}
