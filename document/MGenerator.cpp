@@ -343,6 +343,12 @@ void MGenerator::takeQuestions(CObList& list)
     m_questions.RemoveAll();
 }
 
+void MGenerator::adoptQuestions(CObList& list)
+{
+    m_questions.AddTail(&list);
+    list.RemoveAll();
+}
+
 int MGenerator::setStartNum(int n)
 {
     if (n <= 0)

@@ -96,6 +96,9 @@ public:
     int numberedQuestionCount() const;
     // Moves every question into the list, leaving the set empty.
     void takeQuestions(CObList& list);
+    // Appends every question of the list, unchecked and unnumbered, leaving
+    // the list empty (takeQuestions' reverse).
+    void adoptQuestions(CObList& list);
     const CObList& questions() const { return m_questions; }
 
     // --- set-wide settings ---

@@ -1,7 +1,6 @@
 // The question set's options dialog: made on first use, run by editOptions,
 // which regenerates the set behind the progress dialog.
 
-#include "document/MAppContext.h"
 #include "document/MGenerator.h"
 #include "document/MGeneratorThreadController.h"
 #include "document/widgets/MGenerateProgress.h"
@@ -79,10 +78,7 @@ int MGenerator::editOptions(bool resetQuestionFormats, int showSecondButton, int
         dialogToOptions();
         MRegenerateThreadController controller(!resetQuestionFormats);
         controller.addJob(this, dialog->quantity);
-        if (controller.totalWanted() > 0) {
-            MGenerateProgress progress(&controller, appContext().mainWindow(), true);
-            progress.exec();
-        }
+        runGeneration(controller, true);
         return result;
     }
     optionsToDialog();

@@ -1,5 +1,6 @@
 #include "document/widgets/MGenerateProgress.h"
 
+#include "document/MAppContext.h"
 #include "document/MGeneratorThreadController.h"
 
 #include <QDialogButtonBox>
@@ -120,3 +121,11 @@ void MRegenerateFailedDlg::buttonClicked(QAbstractButton* button)
 }
 
 void MRegenerateFailedDlg::accept() {}
+
+void runGeneration(MRegenerateThreadController& controller, bool allowRetry)
+{
+    if (controller.totalWanted() <= 0)
+        return;
+    MGenerateProgress progress(&controller, appContext().mainWindow(), allowRetry);
+    progress.exec();
+}

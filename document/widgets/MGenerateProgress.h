@@ -75,3 +75,8 @@ private:
     QPushButton* m_retry;
     QPushButton* m_ok;
 };
+
+// Runs the controller's generation behind a modal progress dialog over the
+// main window, when it wants any question; the sets have their results
+// afterwards.
+void runGeneration(MRegenerateThreadController& controller, bool allowRetry);

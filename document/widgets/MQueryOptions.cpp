@@ -2,6 +2,7 @@
 
 #include "document/MGenerator.h"
 #include "document/MQuestion.h"
+#include "document/OverrideCursor.h"
 #include "document/widgets/MDataExchange.h"
 #include "document/widgets/MPreviewWidget.h"
 #include "object/MLogFile.h"
@@ -38,16 +39,6 @@ void repaintNow(QWidget* widget)
         widget->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
-
-// The wait cursor for the lifetime of the object.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 template <class T> void setTextIf(QObject* root, const char* name, const QString& text)
 {
@@ -322,7 +313,7 @@ void MQueryOptions::updateExamples()
         m_updateAgain = false;
         if (!generator)
             break;
-        WaitCursor wait;
+        OverrideCursor wait(Qt::WaitCursor);
         clearSamples();
         repaintNow(previewWidget);
         for (int i = 0; i < numExamples; ++i) {
