@@ -50,6 +50,8 @@ public:
     // connection to optionsChanged (failures are logged).
     void disconnectComboBoxes();
     void disconnectPlainTextEdits();
+    // Samples are being made (events are processed between them).
+    bool updatingExamples() const { return m_updating; }
 
     // Grows the dialog, once, so that as many samples as fit show whole.
     virtual void fitToPreview();

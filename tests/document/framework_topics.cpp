@@ -253,16 +253,23 @@ void MOptionsTestDialog::setHardOptions()
 M_IMPLEMENT_SERIAL(MOptionsTestGenerator, CObject, 1)
 
 std::atomic<int> MOptionsTestGenerator::lastSize{0};
+std::atomic<bool> MOptionsTestGenerator::impossible{false};
 
 MOptionsTestGenerator::MOptionsTestGenerator()
 {
     kindCode = 5150;
+    // An impossible topic gives up quickly.
+    setRestartBounds(100, 300, 5000);
     setDefaultDirections("Add.");
     setDescription("sums of two numbers");
 }
 
 void MOptionsTestGenerator::buildQuestion(bool)
 {
+    if (impossible) {
+        restart = true;
+        return;
+    }
     // Options are read from the dialog, as the topics do.
     const MOptionsTestDialog* options = dialog();
     const int sizeNow = options ? options->sizeValue : size;

@@ -139,4 +139,6 @@ public:
     qint32 kind = 0;
     // The dialog's size when the last question was built.
     static std::atomic<int> lastSize;
+    // Every build asks for a restart: no question is ever made.
+    static std::atomic<bool> impossible;
 };
