@@ -16,6 +16,15 @@ void MFixedSizeDialog::setMacFixedSize()
         layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void MFixedSizeDialog::growToLayoutHeight()
+{
+    if (!layout() || !layout()->hasHeightForWidth())
+        return;
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
+}
+
 QSize scaleSize(const QSize& size, double factor)
 {
     return size * factor;

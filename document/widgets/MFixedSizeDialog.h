@@ -16,6 +16,11 @@ public:
 public slots:
     // The dialog takes exactly its layout's size hint.
     void setMacFixedSize();
+
+protected:
+    // Grows the designed height when the layout needs more at the current
+    // width (word-wrapped labels in a larger font or a longer translation).
+    void growToLayoutHeight();
 };
 
 // Both sides times the factor, rounded to the nearest integer (halves up).

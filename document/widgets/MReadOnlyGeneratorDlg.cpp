@@ -69,6 +69,7 @@ MReadOnlyGeneratorWarningDlg::MReadOnlyGeneratorWarningDlg(QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(this, &QDialog::accepted, this,
             &MReadOnlyGeneratorWarningDlg::on_MReadOnlyGeneratorWarningDlg_accepted);
+    growToLayoutHeight();
 }
 
 MReadOnlyGeneratorWarningDlg::~MReadOnlyGeneratorWarningDlg() = default;

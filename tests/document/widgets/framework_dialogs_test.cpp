@@ -385,4 +385,11 @@ TEST_F(FrameworkDialogsTest, TheReadOnlyNoticeRemembersDontShowAgain)
             dialog.reject();
         EXPECT_EQ(preferences.showReadOnlyNotice, c.showAfter);
     }
+    // Its long first paragraph shows whole at the designed width.
+    MReadOnlyGeneratorWarningDlg shown;
+    shown.show();
+    for (const QLabel* label : shown.findChildren<QLabel*>())
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+            << label->text().toStdString();
+    shown.hide();
 }
