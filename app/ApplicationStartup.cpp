@@ -1,0 +1,20 @@
+#include "app/ApplicationStartup.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QTranslator>
+
+bool installTranslator(const QString& name)
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(name, QStringLiteral(":/Lang/")) &&
+        QCoreApplication::installTranslator(translator))
+        return true;
+    delete translator;
+    return false;
+}
+
+void MessageBoxReporter::warning(const QString& title, const QString& text)
+{
+    QMessageBox::warning(appContext().mainWindow(), title, text);
+}
