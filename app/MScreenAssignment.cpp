@@ -41,6 +41,9 @@ MScreenAssignment::MScreenAssignment(QWidget* parent, MDocument* document)
     outer->addStretch();
     outer->addLayout(m_pagesLayout);
     outer->addStretch();
+    // Stacked from the top: a view taller than its pages leaves the space
+    // below them.
+    outer->setAlignment(m_pagesLayout, Qt::AlignTop);
     setMouseTracking(true);
 
     updatePageWidgets();
