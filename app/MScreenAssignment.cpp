@@ -310,15 +310,9 @@ void MScreenAssignment::selectSetExclusive(MGenerator* set)
     selectQuestionsExclusive(questions);
 }
 
-void MScreenAssignment::selectFromLastToGivenExclusive(MQuestion* question)
+QList<MQuestion*> MScreenAssignment::rangeFromAnchorTo(const MQuestion* question) const
 {
-    if (m_selection.isEmpty()) {
-        selectQuestionAdditional(question);
-        return;
-    }
-    MQuestion* anchor = m_selection.last();
-    if (anchor == question)
-        return;
+    const MQuestion* anchor = m_selection.last();
     const int a = std::min(anchor->number(), question->number());
     const int b = std::max(anchor->number(), question->number());
     QList<MQuestion*> range;
@@ -326,7 +320,18 @@ void MScreenAssignment::selectFromLastToGivenExclusive(MQuestion* question)
         if (MQuestion* q = m_document->findQuestionByNumber(n))
             range.append(q);
     }
-    selectQuestionsExclusive(range, question);
+    return range;
+}
+
+void MScreenAssignment::selectFromLastToGivenExclusive(MQuestion* question)
+{
+    if (m_selection.isEmpty()) {
+        selectQuestionAdditional(question);
+        return;
+    }
+    if (m_selection.last() == question)
+        return;
+    selectQuestionsExclusive(rangeFromAnchorTo(question), question);
 }
 
 void MScreenAssignment::selectFromLastToGivenAdditional(MQuestion* question)
@@ -335,14 +340,10 @@ void MScreenAssignment::selectFromLastToGivenAdditional(MQuestion* question)
         selectQuestionAdditional(question);
         return;
     }
-    MQuestion* anchor = m_selection.last();
-    if (anchor == question)
+    if (m_selection.last() == question)
         return;
-    const int a = std::min(anchor->number(), question->number());
-    const int b = std::max(anchor->number(), question->number());
-    for (int n = a; n <= b; ++n) {
-        MQuestion* q = m_document->findQuestionByNumber(n);
-        if (q && q != question)
+    for (MQuestion* q : rangeFromAnchorTo(question)) {
+        if (q != question)
             selectQuestionAdditional(q);
     }
     m_selection.removeAll(question);

@@ -94,6 +94,8 @@ protected:
 private:
     void updatePageWidgets();
     void pruneSelection();
+    // The questions numbered from the anchor's number to the question's.
+    QList<MQuestion*> rangeFromAnchorTo(const MQuestion* question) const;
     void leftButtonPressed(QMouseEvent* event);
     void rightButtonPressed(QMouseEvent* event);
     // The set list follows the question's set.

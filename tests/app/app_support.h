@@ -6,6 +6,7 @@
 
 #include "app/MainWindow.h"
 #include "document/MAppContext.h"
+#include "support/CapturingReporter.h"
 #include "test_topic.h"
 
 #include <QString>
@@ -15,21 +16,6 @@
 
 #include <functional>
 #include <memory>
-
-class CapturingReporter : public MDocumentReporter
-{
-public:
-    void warning(const QString& title, const QString& text) override
-    {
-        titles << title;
-        texts << text;
-    }
-    void readOnlyNotice() override { ++notices; }
-
-    QStringList titles;
-    QStringList texts;
-    int notices = 0;
-};
 
 // Runs `answer` on the next modal widget once it is open (the toolkit's
 // nested event loop of exec() runs the poll). Gives up after about two
