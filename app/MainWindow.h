@@ -7,8 +7,10 @@
 #include <QModelIndex>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
+class CRuntimeClass;
 class MGenerator;
 class MScreenAssignment;
 class QComboBox;
@@ -67,6 +69,22 @@ public:
     const QList<QListWidgetItem*>& trailerRows() const { return m_trailerItems; }
 
     // --- question sets ---
+    // A new set's options dialog, opened on the set's options with the
+    // quantity (0: the field starts empty) and a second accept button
+    // carrying the caption. On acceptance the set's questions are made
+    // before it returns. 1 for OK, 909 for the second button, anything else
+    // for a cancel. The generator framework supplies the program's dialog;
+    // without one a topic cannot be added.
+    using OptionsDialog = std::function<int(MGenerator* set, int quantity, const CString& caption)>;
+    void setOptionsDialog(OptionsDialog dialog) { m_optionsDialog = std::move(dialog); }
+    // A topic's class record becomes question sets through its options
+    // dialog: OK adds the set, "Add && Continue" adds it and offers a copy
+    // with the same options and quantity, a cancel ends the run (the sets
+    // added before it stay).
+    void addSetsOfTopic(const CRuntimeClass* topic);
+    // The preferred merge method (0 group similar topics, 1 end to end);
+    // when the preference says to ask, the teacher chooses; 3 for a cancel.
+    int askMergeMethod();
     // Appends the sets of every file in order to the document; a file that
     // cannot be read adds nothing after its message. The merged sets take the
     // document's answers shown or hidden; method 0 groups sets of the same
@@ -104,6 +122,9 @@ public slots:
     void loadSettings();
     void updateTopicList();
     void selectGenerator(MGenerator* set);
+
+    void on_listWidget_itemActivated(QListWidgetItem* item);
+    void on_actionMerge_triggered();
 
     void on_currentGenerators_clicked(const QModelIndex& index);
     void onSetDragAndDrop(const QModelIndex& sourceParent, int sourceStart, int sourceEnd,
@@ -151,4 +172,5 @@ private:
     QComboBox* m_columnsCombo = nullptr;
     QPushButton* m_desiredLengthButton = nullptr;
     QToolButton* m_scrambleButton = nullptr;
+    OptionsDialog m_optionsDialog;
 };

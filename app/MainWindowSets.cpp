@@ -12,11 +12,19 @@
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
 #include "document/MPreferences.h"
+#include "document/MReadOnlyGenerator.h"
+#include "document/ProgramInfo.h"
+#include "object/ArchiveHelpers.h"
+#include "object/CObject.h"
+#include "object/MLogFile.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QListWidgetItem>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -32,7 +40,102 @@ QString setRowText(const MGenerator* set)
         .arg(set->description().toQString());
 }
 
+// The options dialog's answers that add the set.
+constexpr int kAccepted = 1;
+constexpr int kAddAndContinue = 909;
+
 } // namespace
+
+void MainWindow::on_listWidget_itemActivated(QListWidgetItem* item)
+{
+    // Rows without a class (headings, blank rows, the notices) hold null.
+    const auto* topic =
+        item ? static_cast<const CRuntimeClass*>(item->data(Qt::UserRole).value<void*>()) : nullptr;
+    if (!topic) {
+        if (appContext().preferences().warnOnHeadingClick == 0)
+            return;
+        MJustAHeadingDlg dialog(this);
+        dialog.exec();
+        return;
+    }
+    addSetsOfTopic(topic);
+    QCoreApplication::processEvents();
+}
+
+void MainWindow::addSetsOfTopic(const CRuntimeClass* topic)
+{
+    CObject* made = topic ? topic->CreateObject() : nullptr;
+    std::unique_ptr<MGenerator> set(dynamic_cast<MGenerator*>(made));
+    if (!set || dynamic_cast<MReadOnlyGenerator*>(set.get())) {
+        // Not a topic that makes questions here: nothing is added.
+        if (!set)
+            delete made;
+        return;
+    }
+    if (!m_optionsDialog) {
+        applicationLog().add(1, "No options dialog for %s",
+                             topic->className().toQString().toUtf8().constData());
+        showWarning(tr("Topic Unavailable"),
+                    tr("The options of this topic cannot be shown, so it cannot be added."));
+        return;
+    }
+    MDocument& document = appContext().document();
+    int quantity = 0;
+    while (set) {
+        set->setAnswersRevealed(document.answersRevealed());
+        const int result = m_optionsDialog(set.get(), quantity, CString("Add && Continue"));
+        if (result != kAccepted && result != kAddAndContinue)
+            break;
+        MGenerator* added = set.release();
+        document.appendSet(added);
+        document.renumber();
+        document.setModified(true);
+        if (result == kAccepted)
+            break;
+        // The next dialog opens on a copy with the same options and quantity.
+        CObject* copy = cloneViaArchive(added);
+        set.reset(dynamic_cast<MGenerator*>(copy));
+        if (!set) {
+            delete copy;
+            break;
+        }
+        quantity = set->questionCount();
+        set->deleteAllQuestions();
+    }
+}
+
+int MainWindow::askMergeMethod()
+{
+    const int preferred = appContext().preferences().mergeMethod;
+    if (preferred == 0 || preferred == 1)
+        return preferred;
+    QMessageBox box(QMessageBox::Question, tr("Merge Method"),
+                    tr("How should the merged question sets be placed?"), QMessageBox::Cancel,
+                    this);
+    QPushButton* group =
+        box.addButton(tr("Group similar topics together"), QMessageBox::AcceptRole);
+    QPushButton* append =
+        box.addButton(tr("Place the assignments end to end"), QMessageBox::AcceptRole);
+    box.setDefaultButton(group);
+    box.exec();
+    if (box.clickedButton() == group)
+        return 0;
+    if (box.clickedButton() == append)
+        return 1;
+    return 3;
+}
+
+void MainWindow::on_actionMerge_triggered()
+{
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        this, tr("Merge Assignments"), startDirectory(), appContext().programInfo().openFilter());
+    if (paths.isEmpty())
+        return;
+    const int method = askMergeMethod();
+    if (method == 3)
+        return;
+    mergeFiles(paths, method);
+}
 
 void MainWindow::mergeFiles(const QStringList& paths, int method)
 {

@@ -4,6 +4,7 @@
 
 #include "app/MainWindowForm.h"
 #include "document/MDocument.h"
+#include "document/MPreferences.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -173,6 +174,8 @@ TEST_F(MainWindowTest, SearchFieldKeysMoveThroughTheTopicList)
         EXPECT_EQ(list->currentRow(), s.expected) << "from " << s.from;
     }
 
+    // Row 2 is a heading: with the warning off it opens nothing.
+    appContext().preferences().warnOnHeadingClick = 0;
     list->setCurrentRow(2);
     QTest::keyClick(f.searchFilter, Qt::Key_Return);
     ASSERT_EQ(activated.count(), 1);
