@@ -7,6 +7,7 @@
 #include "app/MScreenAssignment.h"
 #include "app/MScreenPage.h"
 #include "app/MainWindowForm.h"
+#include "document/MDocument.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -48,6 +49,11 @@ TEST_F(MainWindowTest, WindowShowsTheTopicDockAndWhitePages)
         QColor(Qt::white).rgb());
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     writeShot(window.get(), "main_window.png");
+
+    // A selected set, as after a Shift-click on its row.
+    view->selectSetExclusive(document().setAt(1));
+    processEvents();
+    writeShot(window.get(), "main_window_selected.png");
 
     window->zoomCombo()->setCurrentIndex(window->zoomCombo()->findData(150));
     processEvents();
