@@ -429,6 +429,21 @@ void MScreenAssignment::leftButtonPressed(QMouseEvent* event)
     clearSelectedQuestions();
 }
 
+void MScreenAssignment::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The press before it has selected what is under the pointer.
+    if (!m_mainWindow || event->button() != Qt::LeftButton)
+        return;
+    const PagePosition at = pagePositionAt(event->pos());
+    if (m_document->headingHit(at.page, at.point, nullptr)) {
+        m_mainWindow->editHeading();
+        return;
+    }
+    MGenerator* set = nullptr;
+    if (m_document->directionsAt(at.page, at.point, nullptr, &set) && set)
+        m_mainWindow->editDirections(set);
+}
+
 void MScreenAssignment::rightButtonPressed(QMouseEvent* event)
 {
     if (m_dragging)

@@ -11,7 +11,9 @@
 #include <memory>
 
 class CRuntimeClass;
+class MDocument;
 class MGenerator;
+class MHeading;
 class MScreenAssignment;
 class QComboBox;
 class QFile;
@@ -77,6 +79,20 @@ public:
     // without one a topic cannot be added.
     using OptionsDialog = std::function<int(MGenerator* set, int quantity, const CString& caption)>;
     void setOptionsDialog(OptionsDialog dialog) { m_optionsDialog = std::move(dialog); }
+    // The heading dialog, run over a copy of the document's heading: true
+    // when accepted, with the edited heading in the copy.
+    using HeadingDialog = std::function<bool(const MDocument& document, MHeading& heading)>;
+    void setHeadingDialog(HeadingDialog dialog) { m_headingDialog = std::move(dialog); }
+    // The directions dialog of a set: true when a set's directions changed
+    // (the set's and those of the sets right after it that shared them,
+    // without a further question).
+    using DirectionsDialog = std::function<bool(MDocument& document, MGenerator* set)>;
+    void setDirectionsDialog(DirectionsDialog dialog) { m_directionsDialog = std::move(dialog); }
+    // Edits the document's heading or a set's directions through those
+    // dialogs, as a double-click on the page asks; true when the document
+    // changed (and is marked modified). Without a dialog nothing happens.
+    bool editHeading();
+    bool editDirections(MGenerator* set);
     // A topic's class record becomes question sets through its options
     // dialog: OK adds the set, "Add && Continue" adds it and offers a copy
     // with the same options and quantity, a cancel ends the run (the sets
@@ -173,4 +189,6 @@ private:
     QPushButton* m_desiredLengthButton = nullptr;
     QToolButton* m_scrambleButton = nullptr;
     OptionsDialog m_optionsDialog;
+    HeadingDialog m_headingDialog;
+    DirectionsDialog m_directionsDialog;
 };

@@ -11,6 +11,7 @@
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
+#include "document/MHeading.h"
 #include "document/MPreferences.h"
 #include "document/MReadOnlyGenerator.h"
 #include "document/ProgramInfo.h"
@@ -102,6 +103,30 @@ void MainWindow::addSetsOfTopic(const CRuntimeClass* topic)
         quantity = set->questionCount();
         set->deleteAllQuestions();
     }
+}
+
+bool MainWindow::editHeading()
+{
+    if (!m_headingDialog)
+        return false;
+    MDocument& document = appContext().document();
+    MHeading heading(document.heading());
+    if (!m_headingDialog(document, heading))
+        return false;
+    document.setHeading(heading);
+    document.setModified(true);
+    return true;
+}
+
+bool MainWindow::editDirections(MGenerator* set)
+{
+    MDocument& document = appContext().document();
+    if (!m_directionsDialog || !set || !document.sets().Find(set))
+        return false;
+    if (!m_directionsDialog(document, set))
+        return false;
+    document.setModified(true);
+    return true;
 }
 
 int MainWindow::askMergeMethod()

@@ -9,6 +9,7 @@
 #include "app/PunchHoles.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
+#include "document/MHeading.h"
 #include "document/MPreferences.h"
 #include "document/MQuestion.h"
 
@@ -376,4 +377,61 @@ TEST_F(PageViewTest, PunchHolesAreDrawnWhenShown)
     view->redrawAllPages();
     const QImage plain = page->pixmap().toImage();
     EXPECT_EQ(QColor(plain.pixel(page->layoutToPixel(holes.centres.first()))), QColor(Qt::white));
+}
+
+TEST_F(PageViewTest, DoubleClicksEditTheHeadingOrTheDirectionsUnderThePointer)
+{
+    int headingRuns = 0;
+    bool acceptHeading = true;
+    window->setHeadingDialog([&](const MDocument& d, MHeading& heading) {
+        ++headingRuns;
+        EXPECT_EQ(&d, &document());
+        heading.Subtitle = "Algebra 2";
+        return acceptHeading;
+    });
+    QList<MGenerator*> directionsOf;
+    bool directionsChanged = true;
+    window->setDirectionsDialog([&](MDocument&, MGenerator* set) {
+        directionsOf << set;
+        return directionsChanged;
+    });
+
+    CRect heading;
+    ASSERT_TRUE(document().headingHit(1, CPoint(2000, -800), &heading) ||
+                document().headingHit(1, CPoint(1500, -1000), &heading));
+    const QPoint onHeading = view->layoutToView(CPoint(heading.left + 100, heading.top - 100), 1);
+    const MPageRect& d = second->directionsPlacement();
+    const QPoint onDirections = view->layoutToView(CPoint(d.x + 50, d.y - d.height / 2), d.page);
+
+    struct Case
+    {
+        const char* name;
+        QPoint at;
+        bool accept;
+        int headingRuns;
+        int directionsRuns;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"heading, cancelled", onHeading, false, 1, 0, false},
+        {"heading, accepted", onHeading, true, 1, 0, true},
+        {"directions, unchanged", onDirections, false, 0, 1, false},
+        {"directions, changed", onDirections, true, 0, 1, true},
+        {"question", middleOf(q(3)), true, 0, 0, false},
+        {"below the content", emptyPartOf(2), true, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        headingRuns = 0;
+        directionsOf.clear();
+        acceptHeading = directionsChanged = c.accept;
+        document().setModified(false);
+        QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, c.at);
+        EXPECT_EQ(headingRuns, c.headingRuns);
+        EXPECT_EQ(directionsOf.size(), c.directionsRuns);
+        if (!directionsOf.isEmpty())
+            EXPECT_EQ(directionsOf.at(0), second);
+        EXPECT_EQ(document().isModified(), c.modified);
+    }
+    EXPECT_EQ(document().heading().Subtitle, CString("Algebra 2"));
 }
