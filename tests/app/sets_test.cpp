@@ -6,9 +6,11 @@
 #include "document/MDocument.h"
 #include "document/MPreferences.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -252,4 +254,40 @@ TEST_F(MergeTest, TheMergeQuestionDecidesOrCancels)
         EXPECT_EQ(window->askMergeMethod(), c.expected) << c.preference << " " << c.button;
         EXPECT_EQ(title, c.button ? QStringLiteral("Merge Method") : QString());
     }
+}
+
+TEST_F(MergeTest, MergeAsksForFilesThenForTheMethod)
+{
+    writeDocumentFile(file("a.wsh"), {2});
+    writeDocumentFile(file("b.wsh"), {3});
+    const auto chooseBoth = [this](QWidget* modal) {
+        auto* files = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(files, nullptr);
+        EXPECT_EQ(files->windowTitle(), QStringLiteral("Merge Assignments"));
+        files->setDirectory(dir.path());
+        files->selectFile(QStringLiteral("\"a.wsh\" \"b.wsh\""));
+        static_cast<QDialog*>(files)->accept();
+    };
+    appContext().preferences().mergeMethod = 2;
+
+    // Cancelling the method question reads nothing.
+    whenModal([&](QWidget* modal) {
+        chooseBoth(modal);
+        whenModal([](QWidget* question) { pressButton(question, QStringLiteral("Cancel")); });
+    });
+    window->form().actionMerge->trigger();
+    EXPECT_EQ(document().setCount(), 0);
+    EXPECT_FALSE(window->isWindowModified());
+
+    whenModal([&](QWidget* modal) {
+        chooseBoth(modal);
+        whenModal([](QWidget* question) {
+            pressButton(question, QStringLiteral("Place the assignments end to end"));
+        });
+    });
+    window->form().actionMerge->trigger();
+    ASSERT_EQ(document().setCount(), 2);
+    EXPECT_EQ(document().setAt(0)->questionCount(), 2);
+    EXPECT_EQ(document().setAt(1)->questionCount(), 3);
+    EXPECT_TRUE(window->isWindowModified());
 }
