@@ -1,7 +1,6 @@
 #include "app/ApplicationStartup.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QTranslator>
 
 bool installTranslator(const QString& name)
@@ -12,9 +11,4 @@ bool installTranslator(const QString& name)
         return true;
     delete translator;
     return false;
-}
-
-void MessageBoxReporter::warning(const QString& title, const QString& text)
-{
-    QMessageBox::warning(appContext().mainWindow(), title, text);
 }

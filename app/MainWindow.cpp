@@ -34,6 +34,7 @@ MainWindow::MainWindow(QWidget* parent)
     : MUndoRedoWindow(parent), ui(std::make_unique<MainWindowForm>())
 {
     registerGeneratorMetaType();
+    useFrameworkDialogs();
     ui->setupUi(this);
     ui->splitter->setCollapsible(0, false);
     ui->splitter->setCollapsible(1, false);

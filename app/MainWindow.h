@@ -75,8 +75,9 @@ public:
     // quantity (0: the field starts empty) and a second accept button
     // carrying the caption. On acceptance the set's questions are made
     // before it returns. 1 for OK, 909 for the second button, anything else
-    // for a cancel. The generator framework supplies the program's dialog;
-    // without one a topic cannot be added.
+    // for a cancel. The program runs the set's own dialog (editOptions);
+    // tests put a scripted one in its place, and without one a topic cannot
+    // be added.
     using OptionsDialog = std::function<int(MGenerator* set, int quantity, const CString& caption)>;
     void setOptionsDialog(OptionsDialog dialog) { m_optionsDialog = std::move(dialog); }
     // The heading dialog, run over a copy of the document's heading: true
@@ -88,6 +89,8 @@ public:
     // without a further question).
     using DirectionsDialog = std::function<bool(MDocument& document, MGenerator* set)>;
     void setDirectionsDialog(DirectionsDialog dialog) { m_directionsDialog = std::move(dialog); }
+    // The program's dialogs in the hooks above, as the constructor sets them.
+    void useFrameworkDialogs();
     // Edits the document's heading or a set's directions through those
     // dialogs, as a double-click on the page asks; true when the document
     // changed (and is marked modified). Without a dialog nothing happens.

@@ -15,6 +15,8 @@
 #include "document/MPreferences.h"
 #include "document/MReadOnlyGenerator.h"
 #include "document/ProgramInfo.h"
+#include "document/widgets/MHeadingOptions.h"
+#include "document/widgets/MLengthDialogs.h"
 #include "object/ArchiveHelpers.h"
 #include "object/CObject.h"
 #include "object/MLogFile.h"
@@ -24,8 +26,6 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QListWidgetItem>
-#include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 
@@ -46,6 +46,20 @@ constexpr int kAccepted = 1;
 constexpr int kAddAndContinue = 909;
 
 } // namespace
+
+void MainWindow::useFrameworkDialogs()
+{
+    m_optionsDialog = [](MGenerator* set, int quantity, const CString& caption) {
+        return set->editOptions(false, 1, quantity, caption);
+    };
+    m_headingDialog = [this](const MDocument& document, MHeading& heading) {
+        MHeadingOptions dialog(&document, this);
+        if (dialog.exec() != 1)
+            return false;
+        heading = dialog.heading();
+        return true;
+    };
+}
 
 void MainWindow::on_listWidget_itemActivated(QListWidgetItem* item)
 {
@@ -131,23 +145,14 @@ bool MainWindow::editDirections(MGenerator* set)
 
 int MainWindow::askMergeMethod()
 {
-    const int preferred = appContext().preferences().mergeMethod;
-    if (preferred == 0 || preferred == 1)
-        return preferred;
-    QMessageBox box(QMessageBox::Question, tr("Merge Method"),
-                    tr("How should the merged question sets be placed?"), QMessageBox::Cancel,
-                    this);
-    QPushButton* group =
-        box.addButton(tr("Group similar topics together"), QMessageBox::AcceptRole);
-    QPushButton* append =
-        box.addButton(tr("Place the assignments end to end"), QMessageBox::AcceptRole);
-    box.setDefaultButton(group);
-    box.exec();
-    if (box.clickedButton() == group)
-        return 0;
-    if (box.clickedButton() == append)
-        return 1;
-    return 3;
+    MPreferences& preferences = appContext().preferences();
+    if (preferences.mergeMethod == 0 || preferences.mergeMethod == 1)
+        return preferences.mergeMethod;
+    MQueryMergeBehaviorDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return 3;
+    preferences.mergeMethod = dialog.methodToRemember();
+    return dialog.appendChosen();
 }
 
 void MainWindow::on_actionMerge_triggered()
@@ -178,7 +183,7 @@ void MainWindow::mergeFiles(const QStringList& paths, int method)
     }
     document.setAnswersRevealed(revealed);
     if (method == 0)
-        document.groupByDirections();
+        document.groupByDefaultDirections();
     document.renumber();
     document.setModified(true);
 }

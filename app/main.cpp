@@ -1,6 +1,7 @@
 #include "app/ApplicationStartup.h"
 #include "app/MainWindow.h"
 #include "document/MAppContext.h"
+#include "document/widgets/MDialogReporter.h"
 #include "util/core/Random.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ int main(int argc, char* argv[])
     MAppContext& context = appContext();
     context.initialize();
     seedRandom();
-    MessageBoxReporter reporter;
+    MDialogReporter reporter;
     context.setReporter(&reporter);
 
     int exitCode = 0;

@@ -85,9 +85,7 @@ endfunction()
 # mt_add_test(<target> [GUI|WIDGETS] LIBS <targets>...): one GoogleTest
 # executable per folder. GUI links the shared test environment that creates the
 # application object, for tests that measure or draw; WIDGETS the one that
-# creates a widget application with the settings and the log kept in a
-# temporary folder, for tests of windows and dialogs (it links Qt5::Test for
-# simulated input).
+# creates a widget application, for tests that build widgets.
 function(mt_add_test name)
   cmake_parse_arguments(ARG "GUI;WIDGETS" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
@@ -98,9 +96,7 @@ function(mt_add_test name)
     list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/support/gui_environment.cpp")
   endif()
   if(ARG_WIDGETS)
-    find_package(Qt5 5.15 REQUIRED COMPONENTS Test Widgets)
     list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/support/widgets_environment.cpp")
-    list(APPEND ARG_LIBS Qt5::Widgets Qt5::Test)
   endif()
   add_executable(${name} ${sources})
   mt_whole(libs ${ARG_LIBS})

@@ -313,25 +313,6 @@ bool MDocument::moveSet(int from, int to)
     return true;
 }
 
-void MDocument::groupByDirections()
-{
-    CObList ordered;
-    while (!m_sets.IsEmpty()) {
-        POSITION pos = m_sets.GetHeadPosition();
-        const CString directions = setIn(pos)->defaultDirections();
-        while (pos) {
-            POSITION next = pos->next;
-            if (setIn(pos)->defaultDirections() == directions) {
-                ordered.AddTail(pos->data);
-                m_sets.RemoveAt(pos);
-            }
-            pos = next;
-        }
-    }
-    m_sets.AddTail(&ordered);
-    ordered.RemoveAll();
-}
-
 MGenerator* MDocument::setAt(int index) const
 {
     POSITION pos = m_sets.FindIndex(index);

@@ -6,6 +6,7 @@
 #include "document/MDocument.h"
 #include "document/MPreferences.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -176,6 +177,22 @@ TEST_F(MainWindowTest, ReturnInTheSearchFieldAddsTheCurrentTopic)
     EXPECT_EQ(document().setCount(), 1);
 }
 
+// Picks a method in the merge question, ticks "Always do it this way" when
+// asked to, and accepts or cancels.
+static void answerMergeQuestion(QWidget* modal, const char* method, bool remember, bool accept)
+{
+    for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+        const QString text = button->text().remove(QLatin1Char('&'));
+        if (text == QLatin1String(method) ||
+            (remember && text == QLatin1String("Always do it this way")))
+            button->click();
+    }
+    if (accept)
+        static_cast<QDialog*>(modal)->accept();
+    else
+        static_cast<QDialog*>(modal)->reject();
+}
+
 class MergeTest : public MainWindowTest
 {
 protected:
@@ -231,28 +248,31 @@ TEST_F(MergeTest, TheMergeQuestionDecidesOrCancels)
     struct Case
     {
         int preference;
-        const char* button; // pressed when the question opens
+        const char* choice; // the radio button chosen when the question opens
+        bool remember;
+        bool accept;
         int expected;
+        int preferenceAfter;
     };
     const Case cases[] = {
-        {0, nullptr, 0},
-        {1, nullptr, 1},
-        {2, "Group similar topics together", 0},
-        {2, "Place the assignments end to end", 1},
-        {2, "Cancel", 3},
+        {0, nullptr, false, false, 0, 0},
+        {1, nullptr, false, false, 1, 1},
+        {2, "Group similar topics together", false, true, 0, 2},
+        {2, "Place the assignments end to end", false, true, 1, 2},
+        {2, "Place the assignments end to end", true, true, 1, 1},
+        {2, "Place the assignments end to end", true, false, 3, 2},
     };
     for (const Case& c : cases) {
         preferences.mergeMethod = c.preference;
         QString title;
-        if (c.button) {
-            const QString button = QString::fromLatin1(c.button);
-            whenModal([&title, button](QWidget* modal) {
+        if (c.choice)
+            whenModal([&title, &c](QWidget* modal) {
                 title = modal->windowTitle();
-                pressButton(modal, button);
+                answerMergeQuestion(modal, c.choice, c.remember, c.accept);
             });
-        }
-        EXPECT_EQ(window->askMergeMethod(), c.expected) << c.preference << " " << c.button;
-        EXPECT_EQ(title, c.button ? QStringLiteral("Merge Method") : QString());
+        EXPECT_EQ(window->askMergeMethod(), c.expected) << c.preference << " " << c.choice;
+        EXPECT_EQ(title, c.choice ? QStringLiteral("Merge Method") : QString());
+        EXPECT_EQ(preferences.mergeMethod, c.preferenceAfter);
     }
 }
 
@@ -273,7 +293,9 @@ TEST_F(MergeTest, MergeAsksForFilesThenForTheMethod)
     // Cancelling the method question reads nothing.
     whenModal([&](QWidget* modal) {
         chooseBoth(modal);
-        whenModal([](QWidget* question) { pressButton(question, QStringLiteral("Cancel")); });
+        whenModal([](QWidget* question) {
+            answerMergeQuestion(question, "Group similar topics together", false, false);
+        });
     });
     window->form().actionMerge->trigger();
     EXPECT_EQ(document().setCount(), 0);
@@ -282,7 +304,7 @@ TEST_F(MergeTest, MergeAsksForFilesThenForTheMethod)
     whenModal([&](QWidget* modal) {
         chooseBoth(modal);
         whenModal([](QWidget* question) {
-            pressButton(question, QStringLiteral("Place the assignments end to end"));
+            answerMergeQuestion(question, "Place the assignments end to end", false, true);
         });
     });
     window->form().actionMerge->trigger();

@@ -8,6 +8,7 @@
 #include "app/GeneratorMetaType.h"
 #include "app/MainWindowForm.h"
 #include "document/MDocument.h"
+#include "document/widgets/MDialogReporter.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -41,7 +42,7 @@ TEST_F(MainWindowTest, AMissingTranslationLeavesTheBuiltInTexts)
 
 TEST_F(MainWindowTest, DocumentMessagesBecomeMessageBoxesOverTheWindow)
 {
-    MessageBoxReporter boxes;
+    MDialogReporter boxes;
     QString title;
     QWidget* parent = nullptr;
     whenModal([&](QWidget* modal) {

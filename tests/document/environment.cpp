@@ -1,17 +1,39 @@
 #include "document_support.h"
 
+#include "object/MLogFile.h"
+#include "support/WidgetsTestEnvironment.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The document's messages are captured for the whole run (the widget test
-// environment makes the application and keeps the settings and the log in a
-// temporary folder).
-class DocumentTestEnvironment : public ::testing::Environment
+// A QApplication for the whole run (the undo window is a main window, the
+// framework's dialogs are widgets), with the log, the settings store and the
+// document's messages kept to the test.
+class DocumentTestEnvironment : public WidgetsTestEnvironment
 {
 public:
-    void SetUp() override { appContext().setReporter(&reporter()); }
-    void TearDown() override { appContext().setReporter(nullptr); }
+    void SetUp() override
+    {
+        WidgetsTestEnvironment::SetUp();
+        ASSERT_TRUE(m_dir.isValid());
+        applicationLog().setPath(CString(m_dir.filePath("debug.log")));
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+        appContext().setReporter(&reporter());
+    }
+
+    void TearDown() override
+    {
+        appContext().setReporter(nullptr);
+        appContext().shutdown();
+        WidgetsTestEnvironment::TearDown();
+    }
+
+private:
+    QTemporaryDir m_dir;
 };
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new DocumentTestEnvironment);

@@ -46,7 +46,7 @@ TEST_F(DocumentTest, GroupingByDirectionsMovesLaterSetsBehindTheFirst)
     MDocument document;
     for (const Case& c : cases) {
         fill(document, c.before);
-        document.groupByDirections();
+        document.groupByDefaultDirections();
         EXPECT_EQ(order(document), c.after) << c.before.join(',').toStdString();
     }
 }
