@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 
 #include "app/GeneratorMetaType.h"
+#include "app/MChangeDirectionsDlg.h"
 #include "app/MJustAHeadingDlg.h"
 #include "app/MScreenAssignment.h"
 #include "app/MainWindowForm.h"
@@ -58,6 +59,16 @@ void MainWindow::useFrameworkDialogs()
             return false;
         heading = dialog.heading();
         return true;
+    };
+    // Double-clicked directions: the sets after it that share them change
+    // too, without a further question.
+    m_directionsDialog = [this](MDocument& document, MGenerator* set) {
+        const CString old = set->effectiveDirections();
+        MChangeDirectionsDlg dialog(this, &document);
+        dialog.setDirections(old);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        return document.propagateDirections(set, old, dialog.directions(), true);
     };
 }
 

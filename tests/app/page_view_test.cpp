@@ -3,6 +3,7 @@
 
 #include "app_support.h"
 
+#include "app/MChangeDirectionsDlg.h"
 #include "app/MScreenAssignment.h"
 #include "app/MScreenPage.h"
 #include "app/MainWindowForm.h"
@@ -14,7 +15,10 @@
 #include "document/MQuestion.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -434,4 +438,28 @@ TEST_F(PageViewTest, DoubleClicksEditTheHeadingOrTheDirectionsUnderThePointer)
         EXPECT_EQ(document().isModified(), c.modified);
     }
     EXPECT_EQ(document().heading().Subtitle, CString("Algebra 2"));
+}
+
+TEST_F(PageViewTest, DoubleClickedDirectionsChangeWithTheSetsSharingThem)
+{
+    // A third set right after the second, with its directions.
+    MTestTopicGenerator* third = addSet(2, "Find the sum.", 80);
+    processEvents();
+    const MPageRect& d = second->directionsPlacement();
+    whenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<MChangeDirectionsDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->form().plainTextEdit->toPlainText(), QStringLiteral("Find the sum."));
+        dialog->form().plainTextEdit->setPlainText(QStringLiteral("Add."));
+        dialog->form().buttonBox->button(QDialogButtonBox::Ok)->click();
+    });
+    document().setModified(false);
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier,
+                       view->layoutToView(CPoint(d.x + 50, d.y - d.height / 2), d.page));
+    EXPECT_EQ(first->effectiveDirections(), CString("Evaluate."));
+    EXPECT_EQ(second->effectiveDirections(), CString("Add."));
+    EXPECT_EQ(third->effectiveDirections(), CString("Add."));
+    // Nothing asked about the sets sharing them.
+    EXPECT_TRUE(reporter.questionTitles.isEmpty());
+    EXPECT_TRUE(document().isModified());
 }
