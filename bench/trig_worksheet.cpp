@@ -1,7 +1,8 @@
 // Renders a worksheet of generated trigonometry questions to PNG files so
 // that a person can look over the questions, their choices and the answer
 // key: "Radians and degrees" as multiple choice (medium) and as free
-// response (easy), from a fixed seed.
+// response (easy), and "Right triangle trig: Finding ratios" with diagrams,
+// measurements and angles, from a fixed seed.
 //
 //   trig_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -14,6 +15,7 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
+#include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
@@ -29,16 +31,9 @@
 
 namespace {
 
-// A set of `count` questions made with a preset of the dialog.
-MDegreesAndRadiansGeneratorTRV* makeSet(int count, bool multipleChoice,
-                                        void (MDegreesAndRadiansOptionsTRV::*preset)())
+// Fills the set with `count` questions in the answer format.
+template <class Set> Set* fill(Set* set, int count, bool multipleChoice)
 {
-    auto* set = new MDegreesAndRadiansGeneratorTRV;
-    if (MDegreesAndRadiansOptionsTRV* dialog = set->dialog()) {
-        (dialog->*preset)();
-        dialog->answerFormatIndex = multipleChoice ? 1 : 0;
-        set->dialogToOptions();
-    }
     for (int attempt = 0; attempt < 20 * count && set->questionCount() < count; ++attempt) {
         MQuestion* q = set->produceQuestion();
         if (q && !set->addQuestion(q))
@@ -46,6 +41,28 @@ MDegreesAndRadiansGeneratorTRV* makeSet(int count, bool multipleChoice,
     }
     set->setAnswerFormat(multipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
     return set;
+}
+
+// A set of radians and degrees made with a preset of the dialog.
+MDegreesAndRadiansGeneratorTRV* conversions(int count, bool multipleChoice,
+                                            void (MDegreesAndRadiansOptionsTRV::*preset)())
+{
+    auto* set = new MDegreesAndRadiansGeneratorTRV;
+    if (MDegreesAndRadiansOptionsTRV* dialog = set->dialog()) {
+        (dialog->*preset)();
+        dialog->answerFormatIndex = multipleChoice ? 1 : 0;
+        set->dialogToOptions();
+    }
+    return fill(set, count, multipleChoice);
+}
+
+MRightTriTrigRatiosGeneratorTRV* ratios(int count, bool multipleChoice, int complexity)
+{
+    auto* set = new MRightTriTrigRatiosGeneratorTRV;
+    set->record.complexity = complexity;
+    set->multipleChoice = multipleChoice ? 1 : 0;
+    set->optionsToDialog();
+    return fill(set, count, multipleChoice);
 }
 
 } // namespace
@@ -77,8 +94,12 @@ int main(int argc, char* argv[])
     MHeading heading = document.heading();
     heading.Title = "Quiz: Radians and Degrees";
     document.setHeading(heading);
-    document.appendSet(makeSet(10, true, &MDegreesAndRadiansOptionsTRV::setMediumOptions));
-    document.appendSet(makeSet(6, false, &MDegreesAndRadiansOptionsTRV::setEasyOptions));
+    document.appendSet(conversions(10, true, &MDegreesAndRadiansOptionsTRV::setMediumOptions));
+    document.appendSet(conversions(6, false, &MDegreesAndRadiansOptionsTRV::setEasyOptions));
+    document.appendSet(ratios(4, true, MRightTriTrigRatiosOptionsRecord::kDiagram));
+    document.appendSet(ratios(4, true, MRightTriTrigRatiosOptionsRecord::kMeasurements));
+    document.appendSet(ratios(4, false, MRightTriTrigRatiosOptionsRecord::kOtherRatio));
+    document.appendSet(ratios(4, true, MRightTriTrigRatiosOptionsRecord::kAngleMeasure));
     document.renumber();
     document.setAnswersRevealed(answers);
 

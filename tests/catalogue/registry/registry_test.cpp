@@ -27,7 +27,8 @@ const std::set<MClassHome> kLandedHomes = {
 // Graphics: the element style, the figure leaves, shapes, line-segment
 // figures, polygons and triangles, the older function graph with its
 // features and the number line (coordinate graphs, conics and solids to
-// come). Trigonometry: radians and degrees with its sub-kinds.
+// come). Trigonometry: radians and degrees with its sub-kinds, right-triangle
+// ratios.
 const std::set<std::string> kLandedClassesOfPartHomes = {
     "MElementStyle",
     "MSimpleLineSegment",
@@ -53,6 +54,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MDegreesAndRadiansGeneratorTRV",
     "MDegreesToRadiansGenerator",
     "MRadiansToDegreesGenerator",
+    "MRightTriTrigRatiosGeneratorTRV",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

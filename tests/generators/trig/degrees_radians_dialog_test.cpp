@@ -3,6 +3,7 @@
 // option change remakes the samples from the new values, and editOptions
 // regenerates the set on the thread pool from what the teacher chose.
 
+#include "dialog_support.h"
 #include "trig_support.h"
 
 #include "document/widgets/modal_driver.h"
@@ -39,13 +40,6 @@ MDegreesAndRadiansOptionsTRV* showDialog(Set& set, int quantity)
     return dialog;
 }
 
-template <class T> T* control(QWidget* dialog, const char* name)
-{
-    T* found = dialog->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
 // The state of the option controls as (direction, negative, large).
 std::tuple<int, bool, bool> shown(QWidget* d)
 {
@@ -56,23 +50,6 @@ std::tuple<int, bool, bool> shown(QWidget* d)
             direction = i;
     return {direction, control<QCheckBox>(d, "IDC_INCLUDENEG")->isChecked(),
             control<QCheckBox>(d, "IDC_INCLUDEBIG")->isChecked()};
-}
-
-// Clicks a radio button or check box on its indicator (a click beyond its
-// text does nothing).
-void clickOption(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
-}
-
-// Every sample that the dialog shows, with its conversion and angle.
-QList<const MQuestion*> samples(const MQueryOptions& dialog)
-{
-    QList<const MQuestion*> made;
-    for (int i = 0; i < dialog.previewWidget->count(); ++i)
-        if (const MQuestion* q = dialog.previewWidget->widgetAt(i)->question())
-            made << q;
-    return made;
 }
 
 class DegreesAndRadiansDialogTest : public ::testing::Test
