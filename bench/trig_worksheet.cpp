@@ -1,8 +1,9 @@
 // Renders a worksheet of generated trigonometry questions to PNG files so
 // that a person can look over the questions, their choices and the answer
 // key: "Radians and degrees" as multiple choice (medium) and as free
-// response (easy), and "Right triangle trig: Finding ratios" with diagrams,
-// measurements and angles, from a fixed seed.
+// response (easy), "Right triangle trig: Finding ratios" with diagrams,
+// measurements and angles, and "Trig functions of any angle" of every kind,
+// from a fixed seed.
 //
 //   trig_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -16,6 +17,7 @@
 #include "document/MQuestion.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
+#include "generators/trig/MTrigRatiosAnyGeneratorTRV.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
@@ -53,6 +55,16 @@ MDegreesAndRadiansGeneratorTRV* conversions(int count, bool multipleChoice,
         dialog->answerFormatIndex = multipleChoice ? 1 : 0;
         set->dialogToOptions();
     }
+    return fill(set, count, multipleChoice);
+}
+
+MTrigRatiosAnyGeneratorTRV* anyAngle(int count, bool multipleChoice, int complexity)
+{
+    auto* set = new MTrigRatiosAnyGeneratorTRV;
+    set->record.complexity = complexity;
+    set->record.normalise();
+    set->multipleChoice = multipleChoice ? 1 : 0;
+    set->optionsToDialog();
     return fill(set, count, multipleChoice);
 }
 
@@ -100,6 +112,8 @@ int main(int argc, char* argv[])
     document.appendSet(ratios(4, true, MRightTriTrigRatiosOptionsRecord::kMeasurements));
     document.appendSet(ratios(4, false, MRightTriTrigRatiosOptionsRecord::kOtherRatio));
     document.appendSet(ratios(4, true, MRightTriTrigRatiosOptionsRecord::kAngleMeasure));
+    for (int complexity = 0; complexity < 4; ++complexity)
+        document.appendSet(anyAngle(4, complexity % 2 == 0, complexity));
     document.renumber();
     document.setAnswersRevealed(answers);
 

@@ -28,7 +28,7 @@ const std::set<MClassHome> kLandedHomes = {
 // figures, polygons and triangles, the older function graph with its
 // features and the number line (coordinate graphs, conics and solids to
 // come). Trigonometry: radians and degrees with its sub-kinds, right-triangle
-// ratios.
+// ratios, functions of any angle.
 const std::set<std::string> kLandedClassesOfPartHomes = {
     "MElementStyle",
     "MSimpleLineSegment",
@@ -55,6 +55,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MDegreesToRadiansGenerator",
     "MRadiansToDegreesGenerator",
     "MRightTriTrigRatiosGeneratorTRV",
+    "MTrigRatiosAnyGeneratorTRV",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
