@@ -3,13 +3,11 @@
 // workers, the staging copy and the results applied to the set.
 
 #include "../tests/document/test_topic.h"
-#include "document/MAppContext.h"
 #include "document/MGenerator.h"
 #include "document/MGeneratorThreadController.h"
-#include "object/MLogFile.h"
+#include "document_bench_main.h"
 
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QThreadPool>
 
 #include <atomic>
@@ -61,22 +59,7 @@ BENCHMARK(BM_Generate40OnTwoThreads)->Unit(benchmark::kMillisecond)->UseRealTime
 
 } // namespace
 
-// The workers' fonts and the application object outlive every benchmark.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    char name[] = "bench_generation";
-    char* appArgv[] = {name, nullptr};
-    QGuiApplication app(appArgc, appArgv);
-    applicationLog().setMinimumLevel(4);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    appContext().shutdown();
-    return 0;
+    return runDocumentBenchmarks(argc, argv, nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "document/MQuestion.h"
 #include "util/core/DeviceMapping.h"
+#include "util/core/ScratchPainter.h"
 #include "util/core/TwipsPainter.h"
 
 #include <QPainter>
@@ -48,7 +49,11 @@ void MQuestionWidget::paintEvent(QPaintEvent*)
     if (!m_question)
         return;
     QPainter painter(this);
-    setupTwipsPainter(&painter, 0, m_zoom / 100.0);
+    // The bounds were found on an image at the drawing helpers' resolution;
+    // the screen's may differ, so the scale makes up for it and the question
+    // fills exactly its bounds.
+    const int dpi = logicalDpiX() > 0 ? logicalDpiX() : ScratchPainter::kImageDpi;
+    setupTwipsPainter(&painter, 0, m_zoom / 100.0 * ScratchPainter::kImageDpi / dpi);
     // The ink starts at the widget's top-left corner.
     CPoint origin(-m_bounds.left, -m_bounds.top);
     deviceToLogicalPoint(&painter, origin);

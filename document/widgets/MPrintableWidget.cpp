@@ -28,7 +28,7 @@ MPrintableWidget::~MPrintableWidget()
     delete m_element;
 }
 
-void MPrintableWidget::show(MPrintable* object)
+void MPrintableWidget::showObject(MPrintable* object)
 {
     m_object = object;
     remeasure();
@@ -38,19 +38,19 @@ void MPrintableWidget::show(MPrintable* object)
 void MPrintableWidget::setNumber(const MNumber& number)
 {
     m_number = number;
-    show(&m_number);
+    showObject(&m_number);
 }
 
 void MPrintableWidget::setTerm(const MTerm& term)
 {
     m_term = term;
-    show(&m_term);
+    showObject(&m_term);
 }
 
 void MPrintableWidget::setMathList(const MMathList& list)
 {
     m_list = list;
-    show(&m_list);
+    showObject(&m_list);
 }
 
 void MPrintableWidget::setGeometryElement(MGeometryElement* element)
@@ -60,13 +60,13 @@ void MPrintableWidget::setGeometryElement(MGeometryElement* element)
     if (element != m_element)
         delete m_element;
     m_element = element;
-    show(m_element);
+    showObject(m_element);
 }
 
 void MPrintableWidget::setObject(MPrintable* object)
 {
     if (object)
-        show(object);
+        showObject(object);
 }
 
 void MPrintableWidget::setZoom(int percent)

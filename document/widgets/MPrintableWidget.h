@@ -74,7 +74,7 @@ protected:
 
 private:
     void remeasure();
-    void show(MPrintable* object);
+    void showObject(MPrintable* object);
     void dragTo(const QPoint& point);
 
     MPrintable* m_object;

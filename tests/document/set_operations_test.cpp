@@ -346,3 +346,28 @@ TEST_F(SetOperationsTest, ScramblingByDirectionsStaysWithinEachRun)
     }
     EXPECT_EQ(runs, (QStringList{"A1", "B", "A2"}));
 }
+
+TEST_F(SetOperationsTest, AFurtherVersionKeepsEveryQuestionAndRenumbers)
+{
+    MDocument document;
+    document.setStartNum(1);
+    document.appendSet(filled(new MPoolTestGenerator, 4, 100, "A"));
+    document.appendSet(filled(new MPoolTestGenerator, 4, 200, "B"));
+    document.appendSet(filled(new MPoolTestGenerator, 4, 300, "A"));
+    document.renumber();
+    for (int flags : {0x02 | 0x04, 0x08, 0x10}) {
+        SCOPED_TRACE(flags);
+        document.applyVersionChanges(flags);
+        QList<int> values;
+        int number = 0;
+        for (int i = 0; i < document.setCount(); ++i) {
+            for (int q = 0; q < document.setAt(i)->questionCount(); ++q) {
+                const MQuestion* question = document.setAt(i)->questionAt(q);
+                values << valueOf(question);
+                EXPECT_EQ(question->number(), ++number);
+            }
+        }
+        std::sort(values.begin(), values.end());
+        EXPECT_EQ(values, (QList<int>{100, 101, 102, 103, 200, 201, 202, 203, 300, 301, 302, 303}));
+    }
+}

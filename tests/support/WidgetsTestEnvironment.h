@@ -7,40 +7,8 @@
 // widgets_environment.cpp, which does), or derives its own environment from
 // it.
 
-#include "util/core/MathFonts.h"
+#include "support/GuiTestEnvironment.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <gtest/gtest.h>
 
-#include <memory>
-
-class WidgetsTestEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        if (QCoreApplication::instance() != nullptr)
-            return;
-        // Tests run headless: pick the offscreen platform unless the caller chose one.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        m_app = std::make_unique<QApplication>(m_argc, m_argv);
-    }
-
-    void TearDown() override
-    {
-        // Objects handed to deleteLater go before the application object.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // Stored fonts must go before the application object does.
-        releaseMathFonts();
-        m_app.reset();
-    }
-
-private:
-    // QApplication keeps a reference to argc, so it must outlive the application.
-    int m_argc = 1;
-    char m_name[8] = "tests";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
-};
+using WidgetsTestEnvironment = ApplicationTestEnvironment<QApplication>;

@@ -240,6 +240,29 @@ TEST_F(FrameworkDialogsTest, CancellingACopyDeletesOnlyThatCopy)
     EXPECT_EQ(document.setAt(1)->questionCount(), 1);
 }
 
+TEST_F(FrameworkDialogsTest, ACopyWithNoPlaceIsDeleted)
+{
+    // The edited set is not in the document: its copy cannot follow it.
+    MOptionsTestGenerator outside;
+    outside.addQuestion(makeTestQuestion(1));
+    MDocument& document = appContext().document();
+    ModalDriver driver;
+    for (const char* button : {"addContinue", "ok"}) {
+        driver.then([button](QWidget* widget) {
+            auto* dialog = as<MQueryOptions>(widget);
+            if (!dialog || dialog->updatingExamples() || !dialog->previewFitted)
+                return false;
+            QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
+            return true;
+        });
+    }
+    EXPECT_TRUE(document.editSet(&outside));
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(document.setCount(), 0);
+    EXPECT_EQ(reporter().titles, QStringList{"Error 21786"});
+    EXPECT_EQ(reporter().texts, QStringList{"Failed to insert new generator into list."});
+}
+
 TEST_F(FrameworkDialogsTest, TheLengthQuestionOfSetLength)
 {
     struct Case
