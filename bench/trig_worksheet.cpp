@@ -11,6 +11,8 @@
 // the answer key). The program sets QT_QPA_PLATFORM=offscreen itself unless
 // another platform is chosen.
 
+#include "page_images.h"
+
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
 #include "document/MHeading.h"
@@ -21,15 +23,10 @@
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
-#include "util/core/TwipsPainter.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 #include <QString>
 
-#include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -58,20 +55,12 @@ MDegreesAndRadiansGeneratorTRV* conversions(int count, bool multipleChoice,
     return fill(set, count, multipleChoice);
 }
 
-MTrigRatiosAnyGeneratorTRV* anyAngle(int count, bool multipleChoice, int complexity)
+// A set of the topic with the given kind of question.
+template <class Set> Set* ofComplexity(int count, bool multipleChoice, int complexity)
 {
-    auto* set = new MTrigRatiosAnyGeneratorTRV;
+    auto* set = new Set;
     set->record.complexity = complexity;
     set->record.normalise();
-    set->multipleChoice = multipleChoice ? 1 : 0;
-    set->optionsToDialog();
-    return fill(set, count, multipleChoice);
-}
-
-MRightTriTrigRatiosGeneratorTRV* ratios(int count, bool multipleChoice, int complexity)
-{
-    auto* set = new MRightTriTrigRatiosGeneratorTRV;
-    set->record.complexity = complexity;
     set->multipleChoice = multipleChoice ? 1 : 0;
     set->optionsToDialog();
     return fill(set, count, multipleChoice);
@@ -108,36 +97,22 @@ int main(int argc, char* argv[])
     document.setHeading(heading);
     document.appendSet(conversions(10, true, &MDegreesAndRadiansOptionsTRV::setMediumOptions));
     document.appendSet(conversions(6, false, &MDegreesAndRadiansOptionsTRV::setEasyOptions));
-    document.appendSet(ratios(4, true, MRightTriTrigRatiosOptionsRecord::kDiagram));
-    document.appendSet(ratios(4, true, MRightTriTrigRatiosOptionsRecord::kMeasurements));
-    document.appendSet(ratios(4, false, MRightTriTrigRatiosOptionsRecord::kOtherRatio));
-    document.appendSet(ratios(4, true, MRightTriTrigRatiosOptionsRecord::kAngleMeasure));
+    document.appendSet(ofComplexity<MRightTriTrigRatiosGeneratorTRV>(
+        4, true, MRightTriTrigRatiosOptionsRecord::kDiagram));
+    document.appendSet(ofComplexity<MRightTriTrigRatiosGeneratorTRV>(
+        4, true, MRightTriTrigRatiosOptionsRecord::kMeasurements));
+    document.appendSet(ofComplexity<MRightTriTrigRatiosGeneratorTRV>(
+        4, false, MRightTriTrigRatiosOptionsRecord::kOtherRatio));
+    document.appendSet(ofComplexity<MRightTriTrigRatiosGeneratorTRV>(
+        4, true, MRightTriTrigRatiosOptionsRecord::kAngleMeasure));
     for (int complexity = 0; complexity < 4; ++complexity)
-        document.appendSet(anyAngle(4, complexity % 2 == 0, complexity));
+        document.appendSet(
+            ofComplexity<MTrigRatiosAnyGeneratorTRV>(4, complexity % 2 == 0, complexity));
     document.renumber();
     document.setAnswersRevealed(answers);
 
-    document.measureLength(false, false);
-    const int pages = int(std::ceil(document.measureLength(true, false)));
-    const CSize page = document.pageSizeTwips();
-    const double scale = dpi / 96.0;
-    for (int p = 1; p <= pages; ++p) {
-        QImage image(int(page.cx / 15.0 * scale), int(page.cy / 15.0 * scale),
-                     QImage::Format_ARGB32_Premultiplied);
-        image.setDotsPerMeterX(int(96 / 0.0254));
-        image.setDotsPerMeterY(int(96 / 0.0254));
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        setupTwipsPainter(&painter, 0, scale);
-        document.renderPage(&painter, p);
-        painter.end();
-        const QString path = QStringLiteral("%1-%2.png").arg(prefix).arg(p);
-        if (!image.save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
-        }
-        std::printf("page %d drawn to %s\n", p, qPrintable(path));
-    }
+    if (!writePageImages(document, prefix, dpi))
+        return 1;
     appContext().shutdown();
     releaseMathFonts();
     return 0;
