@@ -35,15 +35,12 @@ MDegreesAndRadiansOptionsTRV::MDegreesAndRadiansOptionsTRV(QWidget* parent)
     optionsColumn->addWidget(includeLargeBox);
     form.topicPane->addWidget(optionsGroup);
 
-    complexityGroup = new QGroupBox(this);
-    complexityGroup->setObjectName(QStringLiteral("groupBox_Complexity"));
-    new QVBoxLayout(complexityGroup);
-    directionButtons = new QButtonGroup(this);
-    directionButtons->setObjectName(QStringLiteral("buttonGroup55"));
-    toRadiansButton = addRadioButton(complexityGroup, directionButtons, "IDC_DEGREES", QString());
-    toDegreesButton = addRadioButton(complexityGroup, directionButtons, "IDC_RADIANS", QString());
-    eitherButton = addRadioButton(complexityGroup, directionButtons, "IDC_EITHER", QString());
-    toRadiansButton->setChecked(true);
+    QRadioButton* directions[3] = {nullptr, nullptr, nullptr};
+    complexityGroup = addRadioGroup(this, this, "groupBox_Complexity", "buttonGroup55",
+                                    {"IDC_DEGREES", "IDC_RADIANS", "IDC_EITHER"}, directions);
+    toRadiansButton = directions[0];
+    toDegreesButton = directions[1];
+    eitherButton = directions[2];
     form.topicPane->addWidget(complexityGroup);
 
     retranslateUi();

@@ -61,7 +61,6 @@ public:
     QCheckBox* includeNegativeBox = nullptr;
     QCheckBox* includeLargeBox = nullptr;
     QGroupBox* complexityGroup = nullptr;
-    QButtonGroup* directionButtons = nullptr;
     QRadioButton* toRadiansButton = nullptr;
     QRadioButton* toDegreesButton = nullptr;
     QRadioButton* eitherButton = nullptr;

@@ -77,57 +77,25 @@ MRightTriTrigRatiosOptionsTRV::MRightTriTrigRatiosOptionsTRV(QWidget* parent)
     m_optionsGroup->setObjectName(QStringLiteral("groupBox_Options"));
     auto* optionsColumn = new QVBoxLayout(m_optionsGroup);
 
-    m_ratiosGroup = new QGroupBox(m_optionsGroup);
-    m_ratiosGroup->setObjectName(QStringLiteral("groupBox_Involve_these_ratios"));
-    auto* grid = new QGridLayout(m_ratiosGroup);
-    // Code order; the grid shows each function beside its reciprocal.
-    const char* names[6] = {"IDC_SINE",     "IDC_COSINE", "IDC_TANGENT",
-                            "IDC_COSECANT", "IDC_SECANT", "IDC_COTANGENT"};
-    for (int code = 0; code < 6; ++code) {
-        ratioBoxes[code] = new QCheckBox(m_ratiosGroup);
-        ratioBoxes[code]->setObjectName(QLatin1String(names[code]));
-        grid->addWidget(ratioBoxes[code], code % 3, code / 3);
-    }
+    m_ratiosGroup = addFunctionCheckBoxes(m_optionsGroup, ratioBoxes);
     optionsColumn->addWidget(m_ratiosGroup);
 
     auto* row = new QHBoxLayout;
-    unitsGroup = new QGroupBox(m_optionsGroup);
-    unitsGroup->setObjectName(QStringLiteral("groupBox_Units"));
-    new QVBoxLayout(unitsGroup);
-    auto* units = new QButtonGroup(this);
-    units->setObjectName(QStringLiteral("buttonGroup46"));
-    const char* unitNames[3] = {"IDC_DEGREES", "IDC_RADIANS", "IDC_EITHER"};
-    for (int i = 0; i < 3; ++i)
-        unitButtons[i] = addRadioButton(unitsGroup, units, unitNames[i], QString());
-    unitButtons[0]->setChecked(true);
+    unitsGroup = addRadioGroup(this, m_optionsGroup, "groupBox_Units", "buttonGroup46",
+                               {"IDC_DEGREES", "IDC_RADIANS", "IDC_EITHER"}, unitButtons);
     row->addWidget(unitsGroup);
-
     auto* givenColumn = new QVBoxLayout;
-    givenGroup = new QGroupBox(m_optionsGroup);
-    givenGroup->setObjectName(QStringLiteral("groupBox_Given"));
-    new QVBoxLayout(givenGroup);
-    auto* given = new QButtonGroup(this);
-    given->setObjectName(QStringLiteral("buttonGroup47"));
-    givenButtons[0] = addRadioButton(givenGroup, given, "IDC_TWO", QString());
-    givenButtons[1] = addRadioButton(givenGroup, given, "IDC_THREE", QString());
-    givenButtons[0]->setChecked(true);
+    givenGroup = addRadioGroup(this, m_optionsGroup, "groupBox_Given", "buttonGroup47",
+                               {"IDC_TWO", "IDC_THREE"}, givenButtons);
     givenColumn->addWidget(givenGroup);
     givenColumn->addStretch(1);
     row->addLayout(givenColumn);
     optionsColumn->addLayout(row);
     form.topicPane->addWidget(m_optionsGroup);
 
-    m_complexityGroup = new QGroupBox(this);
-    m_complexityGroup->setObjectName(QStringLiteral("groupBox_Complexity"));
-    new QVBoxLayout(m_complexityGroup);
-    auto* complexity = new QButtonGroup(this);
-    complexity->setObjectName(QStringLiteral("buttonGroup48"));
-    const char* complexityNames[4] = {"IDC_MEASURE", "IDC_DIAGRAM", "IDC_MEASUREMENTS",
-                                      "IDC_RATIO"};
-    for (int i = 0; i < 4; ++i)
-        complexityButtons[i] =
-            addRadioButton(m_complexityGroup, complexity, complexityNames[i], QString());
-    complexityButtons[0]->setChecked(true);
+    m_complexityGroup = addRadioGroup(
+        this, this, "groupBox_Complexity", "buttonGroup48",
+        {"IDC_MEASURE", "IDC_DIAGRAM", "IDC_MEASUREMENTS", "IDC_RATIO"}, complexityButtons);
     form.topicPane->addWidget(m_complexityGroup);
 
     retranslateUi();

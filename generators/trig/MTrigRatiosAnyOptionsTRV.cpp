@@ -72,38 +72,16 @@ MTrigRatiosAnyOptionsTRV::MTrigRatiosAnyOptionsTRV(QWidget* parent) : MStandardQ
     rows->setSpacing(12);
 
     auto* first = new QHBoxLayout;
-    m_ratiosGroup = new QGroupBox(m_optionsGroup);
-    m_ratiosGroup->setObjectName(QStringLiteral("groupBox_Involve_these_ratios"));
-    auto* grid = new QGridLayout(m_ratiosGroup);
-    const char* names[6] = {"IDC_SINE",     "IDC_COSINE", "IDC_TANGENT",
-                            "IDC_COSECANT", "IDC_SECANT", "IDC_COTANGENT"};
-    for (int code = 0; code < 6; ++code) {
-        functionBoxes[code] = new QCheckBox(m_ratiosGroup);
-        functionBoxes[code]->setObjectName(QLatin1String(names[code]));
-        grid->addWidget(functionBoxes[code], code % 3, code / 3);
-    }
+    m_ratiosGroup = addFunctionCheckBoxes(m_optionsGroup, functionBoxes);
     first->addWidget(m_ratiosGroup);
-    m_unitsGroup = new QGroupBox(m_optionsGroup);
-    m_unitsGroup->setObjectName(QStringLiteral("groupBox_Units"));
-    new QVBoxLayout(m_unitsGroup);
-    auto* units = new QButtonGroup(this);
-    units->setObjectName(QStringLiteral("buttonGroup41"));
-    const char* unitNames[3] = {"IDC_DEGREES", "IDC_RADIANS", "IDC_EITHER"};
-    for (int i = 0; i < 3; ++i)
-        unitButtons[i] = addRadioButton(m_unitsGroup, units, unitNames[i], QString());
-    unitButtons[0]->setChecked(true);
+    m_unitsGroup = addRadioGroup(this, m_optionsGroup, "groupBox_Units", "buttonGroup41",
+                                 {"IDC_DEGREES", "IDC_RADIANS", "IDC_EITHER"}, unitButtons);
     first->addWidget(m_unitsGroup);
     rows->addLayout(first);
 
     auto* second = new QHBoxLayout;
-    m_givenGroup = new QGroupBox(m_optionsGroup);
-    m_givenGroup->setObjectName(QStringLiteral("groupBox_Given"));
-    new QVBoxLayout(m_givenGroup);
-    auto* format = new QButtonGroup(this);
-    format->setObjectName(QStringLiteral("buttonGroup42"));
-    formatButtons[0] = addRadioButton(m_givenGroup, format, "IDC_DIAGRAM2", QString());
-    formatButtons[1] = addRadioButton(m_givenGroup, format, "IDC_TEXT", QString());
-    formatButtons[0]->setChecked(true);
+    m_givenGroup = addRadioGroup(this, m_optionsGroup, "groupBox_Given", "buttonGroup42",
+                                 {"IDC_DIAGRAM2", "IDC_TEXT"}, formatButtons);
     second->addWidget(m_givenGroup);
     auto* checks = new QVBoxLayout;
     checks->setSpacing(0);
@@ -118,16 +96,9 @@ MTrigRatiosAnyOptionsTRV::MTrigRatiosAnyOptionsTRV(QWidget* parent) : MStandardQ
     rows->addLayout(second);
     form.topicPane->addWidget(m_optionsGroup);
 
-    m_complexityGroup = new QGroupBox(this);
-    m_complexityGroup->setObjectName(QStringLiteral("groupBox_Complexity"));
-    new QVBoxLayout(m_complexityGroup);
-    auto* complexity = new QButtonGroup(this);
-    complexity->setObjectName(QStringLiteral("buttonGroup43"));
-    const char* complexityNames[4] = {"IDC_EXACT2", "IDC_ROUND2", "IDC_POINT", "givenOneFindFive"};
-    for (int i = 0; i < 4; ++i)
-        complexityButtons[i] =
-            addRadioButton(m_complexityGroup, complexity, complexityNames[i], QString());
-    complexityButtons[0]->setChecked(true);
+    m_complexityGroup = addRadioGroup(this, this, "groupBox_Complexity", "buttonGroup43",
+                                      {"IDC_EXACT2", "IDC_ROUND2", "IDC_POINT", "givenOneFindFive"},
+                                      complexityButtons);
     form.topicPane->addWidget(m_complexityGroup);
 
     retranslateUi();

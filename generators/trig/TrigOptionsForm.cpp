@@ -1,6 +1,8 @@
 #include "generators/trig/TrigOptionsForm.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,4 +80,31 @@ QRadioButton* addRadioButton(QGroupBox* box, QButtonGroup* group, const char* ob
     if (box->layout())
         box->layout()->addWidget(button);
     return button;
+}
+
+QGroupBox* addRadioGroup(QWidget* dialog, QWidget* parent, const char* boxName,
+                         const char* groupName, std::initializer_list<const char*> buttonNames,
+                         QRadioButton** buttons)
+{
+    auto* box = named(new QGroupBox(parent), boxName);
+    new QVBoxLayout(box);
+    auto* group = named(new QButtonGroup(dialog), groupName);
+    int i = 0;
+    for (const char* name : buttonNames)
+        buttons[i++] = addRadioButton(box, group, name, QString());
+    buttons[0]->setChecked(true);
+    return box;
+}
+
+QGroupBox* addFunctionCheckBoxes(QWidget* parent, QCheckBox** boxes)
+{
+    auto* box = named(new QGroupBox(parent), "groupBox_Involve_these_ratios");
+    auto* grid = new QGridLayout(box);
+    const char* names[6] = {"IDC_SINE",     "IDC_COSINE", "IDC_TANGENT",
+                            "IDC_COSECANT", "IDC_SECANT", "IDC_COTANGENT"};
+    for (int code = 0; code < 6; ++code) {
+        boxes[code] = named(new QCheckBox(box), names[code]);
+        grid->addWidget(boxes[code], code % 3, code / 3);
+    }
+    return box;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <initializer_list>
+
 class QBoxLayout;
 class QButtonGroup;
+class QCheckBox;
 class QGroupBox;
 class QRadioButton;
 class QString;
@@ -27,3 +30,14 @@ MTrigOptionsForm buildTrigOptionsForm(QWidget* dialog, int previewHeight);
 // button group in order (the group's index is the option's value).
 QRadioButton* addRadioButton(QGroupBox* box, QButtonGroup* group, const char* objectName,
                              const QString& caption);
+
+// A group box of radio buttons one above the other, named as given and
+// joined in a named button group of the dialog (the option's value is the
+// button's index); the first is checked. The buttons go to `buttons`.
+QGroupBox* addRadioGroup(QWidget* dialog, QWidget* parent, const char* boxName,
+                         const char* groupName, std::initializer_list<const char*> buttonNames,
+                         QRadioButton** buttons);
+
+// The group of the six function check boxes ("IDC_SINE" ... "IDC_COTANGENT",
+// in code order into `boxes`), each function beside its reciprocal.
+QGroupBox* addFunctionCheckBoxes(QWidget* parent, QCheckBox** boxes);

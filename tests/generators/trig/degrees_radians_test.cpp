@@ -23,32 +23,12 @@ namespace {
 using Record = MDegreesAndRadiansOptionsRecord;
 using Set = MDegreesAndRadiansGeneratorTRV;
 
-QByteArray ints(std::initializer_list<qint32> values)
-{
-    QByteArray bytes;
-    for (qint32 v : values) {
-        char le[4];
-        qToLittleEndian(v, le);
-        bytes.append(le, 4);
-    }
-    return bytes;
-}
-
 std::unique_ptr<Set> createByName(const char* name)
 {
     const CRuntimeClass* record = CRuntimeClass::FromName(name);
     if (!record)
         return nullptr;
     return std::unique_ptr<Set>(dynamic_cast<Set*>(record->CreateObject()));
-}
-
-// A stored set whose option part is replaced by `options`.
-QByteArray withOptionBytes(const QByteArray& options)
-{
-    Set set;
-    const QByteArray whole = storeObject(set);
-    const QByteArray own = set.optionBytes();
-    return whole.left(whole.size() - own.size()) + options;
 }
 
 } // namespace
@@ -100,7 +80,7 @@ TEST(DegreesAndRadians, OptionsReadFromAFileTakeTheDialogsRules)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.toHex().constData());
         Set set;
-        ASSERT_TRUE(tryLoadObject(withOptionBytes(c.stored), set));
+        ASSERT_TRUE(tryLoadObject(withOptionBytes<Set>(c.stored), set));
         EXPECT_EQ(set.multipleChoice, c.multipleChoice);
         EXPECT_EQ(set.record.direction, c.direction);
         EXPECT_EQ(set.record.includeNegative, c.negative);
@@ -113,9 +93,9 @@ TEST(DegreesAndRadians, OptionsReadFromAFileTakeTheDialogsRules)
 TEST(DegreesAndRadians, DamagedOrNewerRecordsChangeNoOption)
 {
     const QByteArray damaged[] = {
-        withOptionBytes(ints({2, 0, 1, 1, 1})),         // a newer version
-        withOptionBytes(ints({1, 0, 1, 1})),            // cut short
-        withOptionBytes(ints({1, 0, 1, 1, 1})).left(9), // inside the base record
+        withOptionBytes<Set>(ints({2, 0, 1, 1, 1})),         // a newer version
+        withOptionBytes<Set>(ints({1, 0, 1, 1})),            // cut short
+        withOptionBytes<Set>(ints({1, 0, 1, 1, 1})).left(9), // inside the base record
     };
     for (const QByteArray& bytes : damaged) {
         Set set;

@@ -22,24 +22,6 @@ namespace {
 using Record = MRightTriTrigRatiosOptionsRecord;
 using Set = MRightTriTrigRatiosGeneratorTRV;
 
-QByteArray ints(std::initializer_list<qint32> values)
-{
-    QByteArray bytes;
-    for (qint32 v : values) {
-        char le[4];
-        qToLittleEndian(v, le);
-        bytes.append(le, 4);
-    }
-    return bytes;
-}
-
-QByteArray withOptionBytes(const QByteArray& options)
-{
-    Set set;
-    const QByteArray whole = storeObject(set);
-    return whole.left(whole.size() - set.optionBytes().size()) + options;
-}
-
 // The six functions at an angle in radians, by the standard library.
 double ratioAt(int code, double radians)
 {
@@ -115,11 +97,12 @@ TEST(RightTriangleRatios, OptionBytesAndTheDialogsRulesOnRead)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.toHex().constData());
         Set read;
-        ASSERT_TRUE(tryLoadObject(withOptionBytes(c.stored), read));
+        ASSERT_TRUE(tryLoadObject(withOptionBytes<Set>(c.stored), read));
         EXPECT_EQ(read.optionBytes().toHex(), c.normalised.toHex());
     }
     Set newer;
-    EXPECT_FALSE(tryLoadObject(withOptionBytes(ints({2, 0, 1, 1, 1, 1, 1, 1, 0, 0, 1})), newer));
+    EXPECT_FALSE(
+        tryLoadObject(withOptionBytes<Set>(ints({2, 0, 1, 1, 1, 1, 1, 1, 0, 0, 1})), newer));
 }
 
 TEST(RightTriangleRatios, SidesAboveTwentyFiveAreRedrawn)

@@ -8,9 +8,13 @@
 #include "Common/expression/MExpression.h"
 #include "document/MExpQuestion.h"
 
+#include "support/object_archive.h"
+
 #include <QByteArray>
+#include <QtEndian>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -43,4 +47,24 @@ inline std::optional<int> degreeTextValue(const MMathList& list)
 inline bool nearlySame(double a, double b)
 {
     return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a));
+}
+
+// 32-bit little-endian ints, as the options are stored.
+inline QByteArray ints(std::initializer_list<qint32> values)
+{
+    QByteArray bytes;
+    for (qint32 v : values) {
+        char le[4];
+        qToLittleEndian(v, le);
+        bytes.append(le, 4);
+    }
+    return bytes;
+}
+
+// A stored set of the topic whose option part is replaced by `options`.
+template <class Set> QByteArray withOptionBytes(const QByteArray& options)
+{
+    Set set;
+    const QByteArray whole = storeObject(set);
+    return whole.left(whole.size() - set.optionBytes().size()) + options;
 }
