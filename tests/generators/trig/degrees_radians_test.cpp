@@ -87,6 +87,8 @@ TEST(DegreesAndRadians, OptionsReadFromAFileTakeTheDialogsRules)
         EXPECT_EQ(set.record.includeLarge, c.large);
         // What was read is written back normalised.
         EXPECT_EQ(set.optionBytes(), ints({1, c.multipleChoice, c.direction, c.negative, c.large}));
+        // And makes questions from it.
+        EXPECT_NE(std::unique_ptr<MQuestion>(set.produceQuestion()), nullptr);
     }
 }
 

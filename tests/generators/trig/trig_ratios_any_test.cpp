@@ -100,6 +100,7 @@ TEST(TrigRatiosAny, OptionBytesInTheirOwnOrderAndTheDialogsRules)
         Set read;
         ASSERT_TRUE(tryLoadObject(withOptionBytes<Set>(c.stored), read));
         EXPECT_EQ(read.optionBytes().toHex(), c.normalised.toHex());
+        EXPECT_NE(std::unique_ptr<MQuestion>(read.produceQuestion()), nullptr);
     }
     Set newer;
     EXPECT_FALSE(
