@@ -221,8 +221,21 @@ MMathList MTrigRatiosAnyGeneratorTRV::questionText() const
         list.add(MMathObject(MOrderedPair(m_pointX, m_pointY)));
         break;
     default:
-        list.add(MMathObject(name));
-        list.append(angleValueMathList(m_angleDegrees, true, !m_showRadians));
+        if (m_angleDegrees >= 0) {
+            list.add(MMathObject(name));
+            list.append(angleValueMathList(m_angleDegrees, true, !m_showRadians));
+        } else if (m_showRadians) {
+            // As one expression the negative angle is drawn in brackets that
+            // stretch to the fraction.
+            list.add(MMathObject(
+                makeTrigByIndex(m_functionCode, degreesToRadianExpression(m_angleDegrees))));
+        } else {
+            // "sin -30°" reads as sin minus thirty degrees: a negative
+            // argument is written in brackets.
+            list.add(MMathObject(trigFunctionName(m_functionCode) + "("));
+            list.append(angleValueMathList(m_angleDegrees, true, true));
+            list.add(MMathObject(")"));
+        }
         break;
     }
     return list;

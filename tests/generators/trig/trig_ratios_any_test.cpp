@@ -54,14 +54,22 @@ double functionAt(int code, double radians)
 
 // The angle in degrees a question states: a whole number with a degree
 // sign, or an exact radian expression.
+// A negative angle is written in brackets: in degrees as name and "(", the
+// number, the sign and ")"; in radians as one function expression.
 std::optional<double> statedDegrees(const MMathList& question)
 {
+    double v = 0;
+    if (question.getCount() == 1) {
+        const MExpression* call = question.getAt(0)->expression();
+        if (!call || call->childCount() != 1 || !call->child(0)->evaluate(v))
+            return std::nullopt;
+        return v * 180 / kPi;
+    }
     if (question.getCount() < 2 || !question.getAt(1)->expression())
         return std::nullopt;
-    double v = 0;
     if (!question.getAt(1)->expression()->evaluate(v))
         return std::nullopt;
-    const bool degrees = question.getCount() == 3;
+    const bool degrees = question.getCount() >= 3;
     return degrees ? v : v * 180 / kPi;
 }
 
@@ -270,6 +278,8 @@ TEST(TrigRatiosAny, EveryAnswerIsTheFunctionsValue)
                     EXPECT_NEAR(*degrees, sig[2], 1e-9) << asked;
                     if (options.onlyPositive)
                         EXPECT_GE(*degrees, 0);
+                    if (*degrees < 0) // sin(-30°), not sin -30°
+                        EXPECT_NE(asked.find('('), std::string::npos) << asked;
                     if (options.lessThanOneRotation)
                         EXPECT_LT(std::fabs(*degrees), 360);
                     const double v = functionAt(code, *degrees * kPi / 180);
