@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/MFigureItem.h"
 #include "Common/composite/MPoint.h"
 #include "Common/composite/MVector.h"
 #include "graphics/elements/MGeometryElement.h"
@@ -28,8 +29,11 @@ class MTriangle;
 // the walks over leaves go depth first, in child order.
 //
 // A figure reaches a page as an element (print: it hangs below the line) or
-// inside a line of text (printInline, placed by `alignment`).
-class MShape : public MGeometryElement
+// inside a line of text (printInline, placed by `alignment`), held by a math
+// item of kind 1208 through the figure interface (MFigureItem). Such an item
+// holds a plain MShape: a figure of a derived class becomes a plain copy of
+// it (copyFigure), so what the item writes is what its record reads back.
+class MShape : public MGeometryElement, public MFigureItem
 {
     M_DECLARE_SERIAL(MShape)
 
@@ -218,7 +222,35 @@ public:
 
     // The texts of the labels and of nested shapes.
     QList<const MPrintable*> children() const override;
+    // markupText(format) is not empty (format 2 asks for LaTeX).
     bool hasMarkupText(int format) const override;
+    // The LaTeX (format 0) or AsciiMath (any other format) of the figure
+    // name kept as the element's manual-edit text ("[segment AB]" gives
+    // "\overline{AB}" and "bar(AB)"); "" when there is none or it is not one
+    // of the figure names.
+    CString markupText(int format) const override;
+
+    // --- as the figure of a math item (MFigureItem) ---
+    CObject& figureObject() override { return *this; }
+    const CObject& figureObject() const override { return *this; }
+    const MPrintable& figurePrintable() const override { return *this; }
+    // A plain MShape: style, name, alignment and deep copies of the children.
+    MFigureItem* copyFigure() const override;
+    // isEqual with another shape; false for any other figure.
+    bool figureEquals(const MFigureItem& other) const override;
+    // printInline.
+    MExtent drawInTextLine(QPainter* painter, CPoint& position, bool measureOnly) const override;
+    // Red 0x0000F0 over the whole tree, each child keeping its alpha; white
+    // fills (0xFFFEFE, the open dots) stay white.
+    void markFigureAsAnswer() override;
+    // The manual-edit text.
+    CString figureMarkup() const override;
+    bool figureHasMarkupForm() const override;
+    bool figureIsIllegal() const override;
+    bool figureContainsNodeType(int nodeType) const override;
+    bool figureMaxValue(double& out) const override;
+    void invalidateFigureLayout() override;
+    bool figureContainsGraphic() const override;
 
 protected:
     // A shape's record read aside: subclasses check it (and read their own
