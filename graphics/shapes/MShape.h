@@ -238,7 +238,8 @@ public:
     MFigureItem* copyFigure() const override;
     // isEqual with another shape; false for any other figure.
     bool figureEquals(const MFigureItem& other) const override;
-    // printInline.
+    // printInline, with room on every side for the ink of the strokes
+    // (half a pen, or a mitred corner's reach).
     MExtent drawInTextLine(QPainter* painter, CPoint& position, bool measureOnly) const override;
     // Red 0x0000F0 over the whole tree, each child keeping its alpha; white
     // fills (0xFFFEFE, the open dots) stay white.
@@ -270,6 +271,19 @@ protected:
     // Replaces this shape's name, style, children and alignment; the part is
     // left empty.
     void adoptShapePart(ShapePart& part);
+    // The record of a figure class with no fields of its own: the shape's
+    // record, then `words` schema words (the class's own and those of the
+    // figure classes between it and MShape, each `schema`). Reading refuses a
+    // newer schema, and changes nothing when the record is damaged.
+    void serializeShapeThenSchema(CArchive& ar, qint32 schema, int words = 1);
+    // The same for a class whose fields are `count` doubles, written after
+    // its schema; they are read aside and written to `measures` only once the
+    // whole record has been read.
+    void serializeShapeThenMeasures(CArchive& ar, qint32 schema, double* measures, int count);
+    // The first child when it is of class T (a one-element figure's
+    // primitive: a loaded figure whose first child is of another class has
+    // none); else null.
+    template <class T> T* firstChildAs() const { return dynamic_cast<T*>(elementAt(0)); }
 
     const std::vector<MGeometryElement*>& elements() const { return m_elements; }
     // Appends a new copy of the figure, of the class it is, and returns it.
@@ -296,3 +310,8 @@ private:
     std::vector<MGeometryElement*> m_elements;
     qint32 m_alignment = 1;
 };
+
+// The name of a one-element figure (a line segment, arc, circle, curve or
+// polyline figure), whose first child is named name: name + " Group"
+// (trimmed when set, so the empty name gives "Group").
+CString groupShapeName(const CString& name);

@@ -23,12 +23,50 @@ const std::set<MClassHome> kLandedHomes = {
 
 // Libraries that land in parts: the classes of theirs that have landed.
 // Graphics: the element style, the figure leaves, shapes, line-segment
-// figures, polygons and triangles (graphs, conics and solids to come).
+// figures, polygons and triangles, the named figures and solids and the
+// three-dimensional axes (graphs and conics to come).
 const std::set<std::string> kLandedClassesOfPartHomes = {
-    "MElementStyle", "MSimpleLineSegment",  "MSimpleCircle",  "MSimpleEllipse",
-    "MSimpleArc",    "MSimpleBezierFigure", "MSimplePolygon", "MSimplePolyLine",
-    "MLabel",        "MPointElement",       "MShape",         "MLineSegment",
-    "MPolygon",      "MTriangle",
+    "MElementStyle",
+    "MSimpleLineSegment",
+    "MSimpleCircle",
+    "MSimpleEllipse",
+    "MSimpleArc",
+    "MSimpleBezierFigure",
+    "MSimplePolygon",
+    "MSimplePolyLine",
+    "MLabel",
+    "MPointElement",
+    "MShape",
+    "MLineSegment",
+    "MPolygon",
+    "MTriangle",
+    "MArc",
+    "MCircle",
+    "MRectangle",
+    "MSquare",
+    "MParallelogram",
+    "MRhombus",
+    "MTrapezoid",
+    "MQuadrilateral",
+    "MKite",
+    "MPrism",
+    "MPyramid",
+    "MRectangularPrism",
+    "MRectangularPyramid",
+    "MTriangularPrismEx",
+    "MRectangularPrismEx",
+    "MPolygonPrismEx",
+    "MTriangularPyramidEx",
+    "MRectangularPyramidEx",
+    "MPolygonPyramidEx",
+    "MPolyLine",
+    "MBezierFigure",
+    "MSpiral",
+    "MCone",
+    "MCylinder",
+    "MSphere",
+    "MParallelAndTransversal",
+    "M3DGraph",
 };
 
 bool hasLanded(const MClassManifestEntry& entry)
