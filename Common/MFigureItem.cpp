@@ -4,6 +4,11 @@
 
 MFigureItem::~MFigureItem() = default;
 
+MFigureItem* MFigureItem::takeFigure()
+{
+    return copyFigure();
+}
+
 CString MFigureItem::figureMarkup() const
 {
     return CString();

@@ -44,6 +44,10 @@ public:
     // figure class copies as a plain MShape with its style, name, alignment
     // and deep copies of its children). The caller owns it.
     virtual MFigureItem* copyFigure() const = 0;
+    // The same, but taking this object's content over instead of copying
+    // it: what an item holds in place of an object of another class that it
+    // was given (the object is deleted afterwards). By default a copy.
+    virtual MFigureItem* takeFigure();
     // Equal as answers are equal; other may be of any implementing class
     // (different classes are unequal).
     virtual bool figureEquals(const MFigureItem& other) const = 0;

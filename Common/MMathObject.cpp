@@ -125,7 +125,8 @@ MMathObject::MMathObject(int kind, MFigureItem* figure)
                            className) == 0;
     };
     if (!isRecordClass(*held)) {
-        held.reset(held->copyFigure());
+        std::unique_ptr<MFigureItem> taken(held->takeFigure());
+        held = std::move(taken);
         if (!held || !isRecordClass(*held)) {
             return;
         }

@@ -79,7 +79,7 @@ public:
     // --- figures ---
     // Kinds 608, 708 and 1208: takes the object over. An object that is not
     // of the class the kind's record reads back (figureClassName) is replaced
-    // by its copyFigure() and deleted; an object that even then is not of
+    // by its takeFigure() and deleted; an object that even then is not of
     // that class, or a kind that holds no such object, gives an empty object
     // (the figure is deleted).
     MMathObject(int kind, MFigureItem* figure);

@@ -57,21 +57,20 @@ bool startsWithAny(const CString& trimmed, std::initializer_list<const char*> fo
     return false;
 }
 
-bool appendList(MMathList& list, const MMathList& items)
+// Adds the figure of the name; declines an empty name.
+bool addFigure(MMathList& list, NotationKind kind, const CString& name)
 {
-    list.append(items);
+    if (name.IsEmpty())
+        return false;
+    list.add(makeNotationFigure(kind, name));
     return true;
 }
 
-// The tag's name by a fixed length; the list of the builder when it names
-// something.
-template <class Build>
-bool readFixedTag(MMathList& list, const CString& tag, const char* form, int length, Build build)
+// The tag's name by a fixed length.
+bool readFixedTag(MMathList& list, const CString& tag, const char* form, int length,
+                  NotationKind kind)
 {
-    if (!startsWith(trimTag(tag), form))
-        return false;
-    const CString name = nameAfter(tag, length);
-    return !name.IsEmpty() && appendList(list, build(name));
+    return startsWith(trimTag(tag), form) && addFigure(list, kind, nameAfter(tag, length));
 }
 
 // The registration with the math list's tag readers, before main.
@@ -84,22 +83,22 @@ const bool g_registered = [] {
 
 bool parseLineTag(MMathList& list, const CString& tag)
 {
-    return readFixedTag(list, tag, "[line ", 5, makeLineNameList);
+    return readFixedTag(list, tag, "[line ", 5, NotationKind::Line);
 }
 
 bool parseRayTag(MMathList& list, const CString& tag)
 {
-    return readFixedTag(list, tag, "[ray ", 4, makeRayNameList);
+    return readFixedTag(list, tag, "[ray ", 4, NotationKind::Ray);
 }
 
 bool parseCircleTag(MMathList& list, const CString& tag)
 {
-    return readFixedTag(list, tag, "[circle ", 7, makeCircleNameList);
+    return readFixedTag(list, tag, "[circle ", 7, NotationKind::Circle);
 }
 
 bool parseTriangleTag(MMathList& list, const CString& tag)
 {
-    return readFixedTag(list, tag, "[triangle ", 9, makeTriangleNameList);
+    return readFixedTag(list, tag, "[triangle ", 9, NotationKind::Triangle);
 }
 
 bool parseSegmentTag(MMathList& list, const CString& tag)
@@ -109,28 +108,21 @@ bool parseSegmentTag(MMathList& list, const CString& tag)
         startsWithAny(t, {"[measure of segment ", "[measure segment ", "[m segment "});
     if (!measure && !startsWith(t, "[segment "))
         return false;
-    const CString name = nameAfterKeyword(tag, "segment");
-    if (name.IsEmpty())
-        return false;
-    if (measure)
-        list.add(makeSegmentMeasureObject(name));
-    else
-        list.append(makeSegmentNameList(name));
-    return true;
+    return addFigure(list, measure ? NotationKind::SegmentMeasure : NotationKind::Segment,
+                     nameAfterKeyword(tag, "segment"));
 }
 
 bool parseArcTag(MMathList& list, const CString& tag)
 {
     const CString t = trimTag(tag);
-    CString prefix;
+    NotationKind kind = NotationKind::Arc;
     if (startsWithAny(t, {"[measure of arc ", "[measure arc ", "[m arc "}))
-        prefix = "m";
+        kind = NotationKind::MeasureOfArc;
     else if (startsWithAny(t, {"[length of arc ", "[length arc ", "[l arc "}))
-        prefix = "l";
+        kind = NotationKind::LengthOfArc;
     else if (!startsWith(t, "[arc "))
         return false;
-    const CString name = nameAfterKeyword(tag, "arc");
-    return !name.IsEmpty() && appendList(list, makeArcNameList(name, prefix));
+    return addFigure(list, kind, nameAfterKeyword(tag, "arc"));
 }
 
 bool parseAngleTag(MMathList& list, const CString& tag)
@@ -139,8 +131,8 @@ bool parseAngleTag(MMathList& list, const CString& tag)
     const bool measure = startsWithAny(t, {"[measure of angle ", "[measure angle ", "[m angle "});
     if (!measure && !startsWith(t, "[angle "))
         return false;
-    const CString name = nameAfterKeyword(tag, "angle");
-    return !name.IsEmpty() && appendList(list, makeAngleNameList(name, measure));
+    return addFigure(list, measure ? NotationKind::MeasureOfAngle : NotationKind::Angle,
+                     nameAfterKeyword(tag, "angle"));
 }
 
 bool parseCongruentTag(MMathList& list, const CString& tag)
@@ -149,7 +141,7 @@ bool parseCongruentTag(MMathList& list, const CString& tag)
     if (t.CompareNoCase("[is congruent to]") != 0 && t.CompareNoCase("[congruent to]") != 0 &&
         t.CompareNoCase("[congruent]") != 0)
         return false;
-    list.add(makeCongruentSignObject());
+    list.add(makeNotationFigure(NotationKind::Congruent, CString()));
     return true;
 }
 

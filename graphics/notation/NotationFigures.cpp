@@ -12,7 +12,13 @@
 #include "graphics/shapes/MLineSegment.h"
 #include "util/core/MathFonts.h"
 
+#include <QFontMetricsF>
+
 #include <memory>
+
+// Each figure is built as the shape class that draws it most simply (a
+// line-segment figure for a bar, a curve figure for an arc); a list's item
+// holds it as a plain shape.
 
 namespace {
 
@@ -32,47 +38,40 @@ MMathList italicList(const CString& text)
     return list;
 }
 
+// The ink of the name as its italic list draws it: how far right of the
+// origin it reaches and how high above the baseline, from the outlines of its
+// glyphs (the list's ink without rasterising it).
+void nameInk(const CString& name, double& right, double& top)
+{
+    const QFont font = italicFont(defaultMathFont());
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(name.toQString());
+    right = ink.isEmpty() ? 0.0 : ink.right();
+    top = ink.isEmpty() ? 0.0 : -ink.top();
+}
+
 MLabel* nameLabel(const MMathList& name, const MPoint& at, int flags)
 {
     return new MLabel(name, at, flags, CString());
 }
 
-// The figure on the baseline, unnamed but for its markup, as the one item of
-// a new list (a plain shape, whatever its class).
-MMathList finish(MShape* figure, const CString& markup)
+// The figure on the baseline, unnamed but for its markup (none for an empty
+// text).
+MShape* finish(MShape* figure, const CString& markup)
 {
     figure->setAlignment(3);
     figure->setName(CString());
     figure->setManualEditName(markup);
+    return figure;
+}
+
+MMathList listOf(MShape* figure)
+{
     MMathList list;
     list.add(figure);
     return list;
 }
 
-MMathList barNameList(const CString& name, bool right, bool left, const char* word)
-{
-    MMathList list = makeOverbarNameList(italicList(name), right, left);
-    if (MShape* figure = list.getShape()) {
-        figure->setName(CString());
-        figure->setManualEditName(CString("[") + word + " " + name + "]");
-    }
-    return list;
-}
-
-} // namespace
-
-void overbarEnds(int nameWidth, bool arrowAtLeft, int& x0, int& x1)
-{
-    x0 = arrowAtLeft ? 21 : 6;
-    x1 = nameWidth + 20;
-    if (nameWidth < 100) {
-        const int d = (100 - nameWidth) / 2;
-        x0 -= d;
-        x1 += d;
-    }
-}
-
-MMathList makeOverbarNameList(const MMathList& name, bool arrowAtRight, bool arrowAtLeft)
+MShape* overbarFigure(const MMathList& name, bool arrowAtRight, bool arrowAtLeft)
 {
     std::unique_ptr<MLabel> label(nameLabel(name, MPoint(0, 0), kLeftOnBaseline));
     const CSize size = label->getSize();
@@ -87,41 +86,26 @@ MMathList makeOverbarNameList(const MMathList& name, bool arrowAtRight, bool arr
         bar->addArrowAtPoint1(0.4, false);
     bar->addElement(label.release());
     bar->setAlignment(3);
-    MMathList list;
-    list.add(bar);
-    return list;
+    return bar;
 }
 
-MMathList makeLineNameList(const CString& name)
+MShape* barFigure(const CString& name, bool right, bool left, const char* word)
 {
-    return barNameList(name, true, true, "line");
+    return finish(overbarFigure(italicList(name), right, left),
+                  CString("[") + word + " " + name + "]");
 }
 
-MMathList makeRayNameList(const CString& name)
-{
-    return barNameList(name, true, false, "ray");
-}
-
-MMathList makeSegmentNameList(const CString& name)
-{
-    return barNameList(name, false, false, "segment");
-}
-
-MMathObject makeSegmentMeasureObject(const CString& name)
+MShape* segmentMeasureFigure(const CString& name)
 {
     auto* figure = new MShape(CString());
     figure->addElement(nameLabel(italicList(name), MPoint(0, 0), kLeftOnBaseline));
-    figure->setAlignment(3);
-    figure->setManualEditName("[measure of segment " + name + "]");
-    return MMathObject(figure);
+    return finish(figure, "[measure of segment " + name + "]");
 }
 
-MMathList makeArcNameList(const CString& name, const CString& prefix)
+MShape* arcFigure(const CString& name, const CString& prefix)
 {
-    const MMathList letters = italicList(name);
-    const MExtent ink = letters.inkExtent();
-    const double w = ink.width();
-    const double a = ink.ascent();
+    double w = 0, a = 0;
+    nameInk(name, w, a);
     const MPoint p0(0, a + 32);
     const MPoint p3(w + 20, a + 32);
     const MPoint apex((p3.x - p0.x) * 0.5, a + 87);
@@ -131,7 +115,7 @@ MMathList makeArcNameList(const CString& name, const CString& prefix)
     figure->addCurve(p0, c1, c2, p3);
     if (!prefix.IsEmpty())
         figure->addElement(nameLabel(italicList(prefix), MPoint(-10, 0), kRightOnBaseline));
-    figure->addElement(nameLabel(letters, MPoint(0, 0), kLeftOnBaseline));
+    figure->addElement(nameLabel(italicList(name), MPoint(0, 0), kLeftOnBaseline));
     CString markup;
     if (prefix.CompareNoCase("m") == 0)
         markup = "[measure of arc " + name + "]";
@@ -142,7 +126,7 @@ MMathList makeArcNameList(const CString& name, const CString& prefix)
     return finish(figure, markup);
 }
 
-MMathList makeTriangleNameList(const CString& name)
+MShape* triangleFigure(const CString& name)
 {
     auto* figure = new MShape(CString());
     auto* sign = new MSimplePolygon(0, CString());
@@ -156,7 +140,7 @@ MMathList makeTriangleNameList(const CString& name)
     return finish(figure, "[triangle " + name + "]");
 }
 
-MMathList makeAngleNameList(const CString& name, bool measure)
+MShape* angleFigure(const CString& name, bool measure)
 {
     auto* figure = new MShape(CString());
     auto* sign = new MSimplePolyLine(CString());
@@ -172,7 +156,7 @@ MMathList makeAngleNameList(const CString& name, bool measure)
     return finish(figure, (measure ? "[measure of angle " : "[angle ") + name + "]");
 }
 
-MMathList makeCircleNameList(const CString& name)
+MShape* circleFigure(const CString& name)
 {
     auto* figure = new MCircle(-79, 83, 75, CString());
     figure->style().setWidth(kSignWidth);
@@ -184,16 +168,108 @@ MMathList makeCircleNameList(const CString& name)
     return finish(figure, "[circle " + name + "]");
 }
 
-MMathObject makeCongruentSignObject()
+MShape* congruentFigure()
 {
     const bool unicode = unicodeSymbolMode();
     const CString sign(symbolGlyph(81).toUtf8().constData());
     MMathList text;
     text.add(MMathObject(MFancyText(sign, 0, 12, unicode ? "Times New Roman" : "Symbol", 0)));
     auto* figure = new MShape(nameLabel(text, MPoint(0, 0), kLeftOnBaseline), CString());
-    figure->setAlignment(3);
     // Kept as the tag it reads from, so that a question with the sign is
     // written back with it.
-    figure->setManualEditName("[congruent]");
-    return MMathObject(figure);
+    return finish(figure, "[congruent]");
+}
+
+} // namespace
+
+void overbarEnds(int nameWidth, bool arrowAtLeft, int& x0, int& x1)
+{
+    x0 = arrowAtLeft ? 21 : 6;
+    x1 = nameWidth + 20;
+    if (nameWidth < 100) {
+        const int d = (100 - nameWidth) / 2;
+        x0 -= d;
+        x1 += d;
+    }
+}
+
+MShape* makeNotationFigure(NotationKind kind, const CString& name)
+{
+    switch (kind) {
+    case NotationKind::Line:
+        return barFigure(name, true, true, "line");
+    case NotationKind::Ray:
+        return barFigure(name, true, false, "ray");
+    case NotationKind::Segment:
+        return barFigure(name, false, false, "segment");
+    case NotationKind::SegmentMeasure:
+        return segmentMeasureFigure(name);
+    case NotationKind::Arc:
+        return arcFigure(name, CString());
+    case NotationKind::MeasureOfArc:
+        return arcFigure(name, "m");
+    case NotationKind::LengthOfArc:
+        return arcFigure(name, "l");
+    case NotationKind::Triangle:
+        return triangleFigure(name);
+    case NotationKind::Angle:
+        return angleFigure(name, false);
+    case NotationKind::MeasureOfAngle:
+        return angleFigure(name, true);
+    case NotationKind::Circle:
+        return circleFigure(name);
+    case NotationKind::Congruent:
+        return congruentFigure();
+    }
+    return nullptr;
+}
+
+MMathList makeOverbarNameList(const MMathList& name, bool arrowAtRight, bool arrowAtLeft)
+{
+    return listOf(overbarFigure(name, arrowAtRight, arrowAtLeft));
+}
+
+MMathList makeLineNameList(const CString& name)
+{
+    return listOf(makeNotationFigure(NotationKind::Line, name));
+}
+
+MMathList makeRayNameList(const CString& name)
+{
+    return listOf(makeNotationFigure(NotationKind::Ray, name));
+}
+
+MMathList makeSegmentNameList(const CString& name)
+{
+    return listOf(makeNotationFigure(NotationKind::Segment, name));
+}
+
+MMathObject makeSegmentMeasureObject(const CString& name)
+{
+    return MMathObject(makeNotationFigure(NotationKind::SegmentMeasure, name));
+}
+
+MMathList makeArcNameList(const CString& name, const CString& prefix)
+{
+    return listOf(arcFigure(name, prefix));
+}
+
+MMathList makeTriangleNameList(const CString& name)
+{
+    return listOf(makeNotationFigure(NotationKind::Triangle, name));
+}
+
+MMathList makeAngleNameList(const CString& name, bool measure)
+{
+    return listOf(angleFigure(name, measure));
+}
+
+MMathList makeCircleNameList(const CString& name)
+{
+    return listOf(makeNotationFigure(NotationKind::Circle, name));
+}
+
+MMathObject makeCongruentSignObject()
+{
+    return MMathObject(makeNotationFigure(NotationKind::Congruent, CString()));
 }

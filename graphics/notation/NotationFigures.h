@@ -4,6 +4,8 @@
 #include "Common/containers/MMathList.h"
 #include "object/CString.h"
 
+class MShape;
+
 // The school notation for the names of geometric objects, as small figures
 // that stand in a line of math text: a bar over the letters (with arrowheads
 // for a line or a ray), an arc over them, a small triangle, angle or circle
@@ -37,6 +39,26 @@ MMathList makeAngleNameList(const CString& name, bool measure);
 MMathList makeCircleNameList(const CString& name);
 // The congruence sign: "[congruent]".
 MMathObject makeCongruentSignObject();
+
+// The figures alone, each a new shape the caller owns (for a reader that adds
+// them to a list of its own): the kinds of name, in the forms of the
+// builders above.
+enum class NotationKind
+{
+    Line,
+    Ray,
+    Segment,
+    SegmentMeasure,
+    Arc,
+    MeasureOfArc,
+    LengthOfArc,
+    Triangle,
+    Angle,
+    MeasureOfAngle,
+    Circle,
+    Congruent, // the name is not used
+};
+MShape* makeNotationFigure(NotationKind kind, const CString& name);
 
 // The list holding the bar figure over the italic name list, with arrowheads
 // at its right and left ends as asked; it keeps no markup.

@@ -236,6 +236,9 @@ public:
     const MPrintable& figurePrintable() const override { return *this; }
     // A plain MShape: style, name, alignment and deep copies of the children.
     MFigureItem* copyFigure() const override;
+    // A plain MShape with the style, name and alignment, the children moved
+    // to it; this shape is left without children.
+    MFigureItem* takeFigure() override;
     // isEqual with another shape; false for any other figure.
     bool figureEquals(const MFigureItem& other) const override;
     // printInline, with room on every side for the ink of the strokes

@@ -56,6 +56,15 @@ MFigureItem* MShape::copyFigure() const
     return new MShape(*this);
 }
 
+MFigureItem* MShape::takeFigure()
+{
+    auto* plain = new MShape(name());
+    plain->style().assign(style());
+    plain->setAlignment(m_alignment);
+    plain->moveElementsFrom(*this);
+    return plain;
+}
+
 bool MShape::figureEquals(const MFigureItem& other) const
 {
     const auto* shape = dynamic_cast<const MShape*>(&other);
