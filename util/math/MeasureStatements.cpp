@@ -19,10 +19,11 @@ MMathObject equalsSign()
         MFancyText(" = ", 0, 12, unicodeSymbolMode() ? "Times New Roman" : "Symbol", 0));
 }
 
-CString valueText(double value, bool degrees)
+// The number formatted, followed by the degree sign when asked.
+template <class Number> CString withDegrees(const char* format, Number value, bool degrees)
 {
     CString text;
-    text.Format("%g", value);
+    text.Format(format, value);
     if (degrees)
         text += kDegree;
     return text;
@@ -37,16 +38,12 @@ MMathObject separator(bool lineBreak)
 
 CString formatAngleValue(double x, bool degrees)
 {
-    return valueText(x, degrees);
+    return withDegrees("%g", x, degrees);
 }
 
 CString formatAngleInteger(int n, bool degrees)
 {
-    CString text;
-    text.Format("%i", n);
-    if (degrees)
-        text += kDegree;
-    return text;
+    return withDegrees("%i", n, degrees);
 }
 
 MMathList angleIntegerMathList(long n, bool degrees, int pointSize)
@@ -71,7 +68,7 @@ MMathList angleMeasureStatement(const CString& angleName, double value, bool mea
 {
     MMathList list = makeAngleNameList(angleName, measure);
     list.add(equalsSign());
-    list.add(MMathObject(valueText(value, degrees)));
+    list.add(MMathObject(formatAngleValue(value, degrees)));
     return list;
 }
 
