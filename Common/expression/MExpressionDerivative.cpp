@@ -111,6 +111,30 @@ bool isTrigRuleType(int type)
            (type >= MExpression::InverseSecant && type <= MExpression::InverseCotangent);
 }
 
+// No term of the tree holds the symbol and no payload (which might) is in it.
+bool isFreeOfSymbol(const MExpression& e, char symbol)
+{
+    switch (e.nodeType()) {
+    case MExpression::TermNode:
+        return !e.containsSymbol(symbol);
+    case MExpression::MatrixNode:
+    case MExpression::SummationNode:
+    case MExpression::EvaluationNode:
+    case MExpression::IntegralNode:
+    case MExpression::VectorVariable:
+    case MExpression::Vector2D:
+    case MExpression::Vector3D:
+        return false;
+    default:
+        break;
+    }
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (!isFreeOfSymbol(*e.child(i), symbol))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // ---- Folding builders ----------------------------------------------------------
@@ -223,6 +247,20 @@ bool MExpression::differentiate(char symbol, int option)
                          m_nodeType == Power || m_nodeType == TermNode || m_nodeType == Root ||
                          m_nodeType == Logarithm || m_nodeType == LeibnizDerivative ||
                          isTrigRuleType(m_nodeType);
+    // The derivative of a function of a constant (a value) is 0: also where
+    // the node type has no rule (comb(6, 2)) and where the correct rule
+    // would divide by zero at the constant (arcsin(-1)). Altered rules keep
+    // their own wrong answers; the other rules keep their shapes.
+    double value = 0.0;
+    if (isLegal() && (!hasRule || (option == 0 && isFunctionNode())) &&
+        isFreeOfSymbol(*this, symbol) && evaluate(value)) {
+        const int unit = m_angleUnit;
+        MExpression zero(0);
+        zero.markUnsimplified();
+        takeFrom(zero);
+        setDisplayCode(unit, true);
+        return true;
+    }
     if (!hasRule || !hasRuleShape(*this)) {
         clear();
         return false;

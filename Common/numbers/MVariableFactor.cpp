@@ -328,6 +328,12 @@ bool MVariableFactor::subscriptContainsNodeType(int nodeType) const
     return m_subscript != nullptr && m_subscript->containsNodeType(nodeType);
 }
 
+bool MVariableFactor::rewriteSubscript()
+{
+    MExpression* expression = m_subscript ? m_subscript->expression() : nullptr;
+    return expression != nullptr && expression->absorbLeadingMinusOne();
+}
+
 bool parseSymbolName(const char* text, MVariableFactor& out, int& length)
 {
     if (text == nullptr)
