@@ -51,8 +51,11 @@ void M3DGraph::build(double size, int tickCount, int labelAxes)
 {
     if (!(size > 0.0) || tickCount <= 0)
         return;
-    while (elementCount() > 0)
-        deleteElementAt(0);
+    {
+        // Deleted in one pass: a stored graph may hold many plotted points.
+        MShape old;
+        old.moveElementsFrom(*this);
+    }
     m_size = size;
     m_tickCount = tickCount;
     const double half = size * 0.5;
