@@ -13,6 +13,18 @@ void MDocumentReporter::warning(const QString& title, const QString& text)
     applicationLog().add(2, "%s: %s", CString(title).constData(), CString(text).constData());
 }
 
+void MDocumentReporter::information(const QString& title, const QString& text)
+{
+    applicationLog().add(1, "%s: %s", CString(title).constData(), CString(text).constData());
+}
+
+bool MDocumentReporter::askYesNo(const QString& title, const QString& text)
+{
+    applicationLog().add(1, "%s: %s (answered No)", CString(title).constData(),
+                         CString(text).constData());
+    return false;
+}
+
 void MDocumentReporter::readOnlyNotice()
 {
     applicationLog().add(1, "Some question sets are read-only in this program");

@@ -11,16 +11,22 @@ class MThreadFontCache;
 class ProgramInfo;
 class QWidget;
 
-// Where the document's messages go: the warnings of opening a file and the
-// notice about read-only question sets. The shell shows them as message
-// boxes and the notice dialog over its main window; without one they go to
-// the log. Tests install their own to capture them.
+// Where the document's messages go: the warnings of opening a file, the
+// information boxes and questions of the set operations, and the notice
+// about read-only question sets. MDialogReporter (document/widgets) shows
+// them as message boxes and the notice dialog over the main window; without
+// a reporter they go to the log (and questions are answered No). Tests
+// install their own to capture them.
 class MDocumentReporter
 {
 public:
     virtual ~MDocumentReporter();
     // A warning box with one OK button.
     virtual void warning(const QString& title, const QString& text);
+    // An information box with one OK button.
+    virtual void information(const QString& title, const QString& text);
+    // A question box with Yes and No: true for Yes.
+    virtual bool askYesNo(const QString& title, const QString& text);
     // The document holds question sets that cannot be regenerated here.
     virtual void readOnlyNotice();
 };
