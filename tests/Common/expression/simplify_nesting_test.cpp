@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -32,6 +32,15 @@ std::string quotientChain(int levels)
     return text;
 }
 
+// The processor time of this thread: what the simplifier itself spends,
+// whatever else the machine runs beside the tests.
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 } // namespace
 
 TEST(SimplifyNesting, TwentyLevelsAreQuickAndKeepTheValue)
@@ -43,10 +52,9 @@ TEST(SimplifyNesting, TwentyLevelsAreQuickAndKeepTheValue)
         ASSERT_TRUE(original.isLegal()) << text;
         for (int mode : {600, 601}) {
             MExpression e(original);
-            const auto start = std::chrono::steady_clock::now();
+            const double start = threadSeconds();
             e.simplify(mode, nullptr);
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds = threadSeconds() - start;
             // When every level doubled the work, 20 levels took minutes
             // with the sanitizers; now they take a fraction of a second.
             EXPECT_LT(seconds, 1.0) << mode << " " << text;
