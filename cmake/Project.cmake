@@ -42,12 +42,16 @@ function(mt_whole out)
   set(${out} "${items}" PARENT_SCOPE)
 endfunction()
 
-# mt_add_library(<target> [DEPS <targets>...])
-# Every .cpp/.h below the calling folder belongs to the library.
+# mt_add_library(<target> [DEPS <targets>...] [EXCLUDE <files>...])
+# Every .cpp/.h below the calling folder belongs to the library, except the
+# files named in EXCLUDE (relative to the folder; a program's main, say).
 function(mt_add_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
+  endforeach()
   if(NOT sources)
     # A folder whose first sources have not landed yet.
     return()

@@ -36,8 +36,9 @@ public:
 // the parent of dialogs, the message reporter and the platform name.
 //
 // Built on first use (appContext()), never as a static with toolkit members.
+// The program fills it once the application object exists (initialize).
 // shutdown() empties the document and frees the per-thread fonts while the
-// application object still lives; the shell calls it before the event loop's
+// application object still lives; the shell calls it after the event loop's
 // end, and so do tests and tools.
 class MAppContext
 {
@@ -46,6 +47,17 @@ public:
     ~MAppContext();
     MAppContext(const MAppContext&) = delete;
     MAppContext& operator=(const MAppContext&) = delete;
+
+    // The start-up sequence, once, with the application object alive: the
+    // identity (and with it where the settings live), the saved preferences,
+    // an empty unmodified document, the lookup tables, the log at
+    // "debug.log" in the per-user data folder with the toolkit's messages
+    // routed to it, the log header and the image writer warmed up.
+    void initialize();
+    void logStartupHeader();
+    // Writes a tiny PNG into memory, so that the first real export does not
+    // pay for loading the image writer.
+    static void warmUpImageWriter();
 
     ProgramInfo& programInfo() { return *m_programInfo; }
     MPreferences& preferences() { return *m_preferences; }
@@ -76,3 +88,6 @@ private:
 
 // The one context, built on first use.
 MAppContext& appContext();
+
+// The operating system's product name and its kernel version in parentheses.
+QString platformDescription();

@@ -93,6 +93,12 @@ public:
     const CObList& sets() const { return m_sets; }
     // The document takes the set over.
     void appendSet(MGenerator* set);
+    // Appends every set of other, in its order; other is left without sets.
+    void appendSetsFrom(MDocument& other);
+    // Takes the set at index from out of the list and puts it back so that
+    // it stands at index to; false (nothing moved) for an index outside the
+    // list.
+    bool moveSet(int from, int to);
     int setCount() const { return m_sets.GetCount(); }
     MGenerator* setAt(int index) const;
     // The set after this one, or null.
@@ -161,8 +167,8 @@ public:
     // The older layouts; on failure the device is back where it was.
     bool tryLoadOldFormat(CArchive& ar);
     // Through a temporary file moved into place: the previous file stays
-    // when anything fails.
-    bool saveToFile(const QString& path);
+    // when anything fails. The reason of a failure goes to errorText.
+    bool saveToFile(const QString& path, QString* errorText = nullptr);
     bool saveToDevice(QIODevice* device);
     // Reads a whole file into a temporary document and takes its content
     // only on success; this document is unchanged otherwise.

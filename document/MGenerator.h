@@ -10,6 +10,7 @@
 
 class CArchive;
 class MDocument;
+class MMathList;
 class MQuestion;
 class MQueryOptions;
 class MReadOnlyGenerator;
@@ -137,6 +138,9 @@ public:
     int noneOfTheseState() const;
 
     // --- layout and hit tests (MGeneratorPrint.cpp) ---
+    // A directions text as it prints in a column of the given width (layout
+    // units): the markup in bold, wrapped at 7/8 of the width.
+    static MMathList directionsText(const CString& text, int width, QPainter* painter);
     // Measures or draws the directions, wrapped to 7/8 of the width of the
     // column mode, in bold.
     MExtent directionsBlock(QPainter* painter, const CPoint& position, bool measureOnly,

@@ -8,55 +8,12 @@
 #include "document/MDocument.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
+#include "support/CapturingReporter.h"
 #include "test_topic.h"
 
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
-
-// Collects the document's messages.
-class CapturingReporter : public MDocumentReporter
-{
-public:
-    void warning(const QString& title, const QString& text) override
-    {
-        titles << title;
-        texts << text;
-    }
-    void information(const QString& title, const QString& text) override
-    {
-        infoTitles << title;
-        infoTexts << text;
-    }
-    bool askYesNo(const QString& title, const QString& text) override
-    {
-        questionTitles << title;
-        questionTexts << text;
-        return answerYes;
-    }
-    void readOnlyNotice() override { ++notices; }
-    void clear()
-    {
-        titles.clear();
-        texts.clear();
-        infoTitles.clear();
-        infoTexts.clear();
-        questionTitles.clear();
-        questionTexts.clear();
-        answerYes = false;
-        notices = 0;
-    }
-
-    QStringList titles;
-    QStringList texts;
-    QStringList infoTitles;
-    QStringList infoTexts;
-    QStringList questionTitles;
-    QStringList questionTexts;
-    // The answer to every question.
-    bool answerYes = false;
-    int notices = 0;
-};
 
 // The reporter installed for the whole run; each test clears it.
 CapturingReporter& reporter();

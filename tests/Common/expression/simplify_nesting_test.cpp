@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <ctime>
 #include <string>
+#include <time.h>
 
 namespace {
 
@@ -32,13 +32,11 @@ std::string quotientChain(int levels)
     return text;
 }
 
-// The processor time of this thread: what the simplifier itself spends,
-// whatever else the machine runs beside the tests.
-double threadSeconds()
+double threadCpuSeconds()
 {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
 } // namespace
@@ -52,11 +50,13 @@ TEST(SimplifyNesting, TwentyLevelsAreQuickAndKeepTheValue)
         ASSERT_TRUE(original.isLegal()) << text;
         for (int mode : {600, 601}) {
             MExpression e(original);
-            const double start = threadSeconds();
+            const double start = threadCpuSeconds();
             e.simplify(mode, nullptr);
-            const double seconds = threadSeconds() - start;
+            const double seconds = threadCpuSeconds() - start;
             // When every level doubled the work, 20 levels took minutes
             // with the sanitizers; now they take a fraction of a second.
+            // The thread's own processor time, so that a machine busy with
+            // other work does not fail the test.
             EXPECT_LT(seconds, 1.0) << mode << " " << text;
             ASSERT_TRUE(e.isLegal()) << mode << " " << text;
             for (double x : {0.5, 2.0, 3.7}) {
