@@ -27,7 +27,9 @@ const std::set<MClassHome> kLandedHomes = {
 // Graphics: the element style, the figure leaves, shapes, line-segment
 // figures, polygons and triangles, the named figures and solids and the
 // three-dimensional axes, the older function graph with its features and
-// the number line (coordinate graphs and conics to come).
+// the number line (coordinate graphs and conics to come). Trigonometry:
+// radians and degrees with its sub-kinds, right-triangle ratios, functions
+// of any angle.
 const std::set<std::string> kLandedClassesOfPartHomes = {
     "MElementStyle",
     "MSimpleLineSegment",
@@ -76,6 +78,12 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphPoint",
     "MGraph",
     "MLineGraph",
+    // Trigonometry: the topics without figures first.
+    "MDegreesAndRadiansGeneratorTRV",
+    "MDegreesToRadiansGenerator",
+    "MRadiansToDegreesGenerator",
+    "MRightTriTrigRatiosGeneratorTRV",
+    "MTrigRatiosAnyGeneratorTRV",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
