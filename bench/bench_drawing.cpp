@@ -149,7 +149,30 @@ void BM_PaintExpression(benchmark::State& state)
 }
 BENCHMARK(BM_PaintExpression);
 
+// Measuring, then painting what was measured, as page layout does with a
+// question it has not laid out before.
+void BM_MeasureAndPaintExpression(benchmark::State& state)
+{
+    if (!haveCorpus(state))
+        return;
+    std::vector<MExpression> trees = corpusTrees();
+    Canvas canvas;
+    size_t next = 0;
+    for (auto _ : state) {
+        MExpression& e = trees[next];
+        next = (next + 1) % trees.size();
+        e.invalidateLayout();
+        CPoint origin(300, -3000);
+        e.draw(&canvas.painter, origin, true);
+        benchmark::DoNotOptimize(e.draw(&canvas.painter, origin, false));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MeasureAndPaintExpression);
+
 // Measuring on generation workers, each with its own trees, painter and font.
+// Items per second at 1 and at 4 threads side by side: the throughput of the
+// pool, which grows with the threads only while measuring shares nothing.
 void BM_MeasureExpressionOnWorkers(benchmark::State& state)
 {
     if (!haveCorpus(state))
@@ -166,7 +189,7 @@ void BM_MeasureExpressionOnWorkers(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_MeasureExpressionOnWorkers)->Threads(4)->UseRealTime();
+BENCHMARK(BM_MeasureExpressionOnWorkers)->Threads(1)->Threads(4)->UseRealTime();
 
 } // namespace
 
