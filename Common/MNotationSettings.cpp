@@ -1,5 +1,7 @@
 #include "Common/MNotationSettings.h"
 
+#include "util/core/MathFonts.h"
+
 #include <atomic>
 
 namespace {
@@ -64,3 +66,13 @@ bool MNotationSettings::vectorArrowStyle()
     return vectorStyle() != 0;
 }
 // --- end vector style ---
+
+MNotationKey MNotationKey::current()
+{
+    MNotationKey key;
+    key.greatIntStyle = MNotationSettings::effectiveGreatIntStyle();
+    key.combinatoricsFunctionForm = MNotationSettings::combinatoricsFunctionForm();
+    key.vectorArrowStyle = MNotationSettings::vectorArrowStyle();
+    key.unicodeSymbols = unicodeSymbolMode();
+    return key;
+}

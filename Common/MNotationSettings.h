@@ -36,3 +36,22 @@ public:
     // Whether permutations and combinations take the function form.
     static bool combinatoricsFunctionForm();
 };
+
+// The settings a layout depends on besides its font: the notation above and
+// whether symbols are drawn as Unicode characters. A cached extent keeps the
+// key it was measured under, so that a change of settings measures again.
+struct MNotationKey
+{
+    int greatIntStyle = 0;
+    bool combinatoricsFunctionForm = false;
+    bool vectorArrowStyle = false;
+    bool unicodeSymbols = false;
+
+    static MNotationKey current();
+    bool operator==(const MNotationKey& other) const
+    {
+        return greatIntStyle == other.greatIntStyle &&
+               combinatoricsFunctionForm == other.combinatoricsFunctionForm &&
+               vectorArrowStyle == other.vectorArrowStyle && unicodeSymbols == other.unicodeSymbols;
+    }
+};

@@ -5,6 +5,7 @@
 #include "Common/numbers/MTerm.h"
 #include "object/CGeometry.h"
 #include "object/CString.h"
+#include "util/core/LayoutCache.h"
 #include "util/core/MExtent.h"
 
 #include <QFont>
@@ -183,8 +184,8 @@ public:
     int imaginaryParens() const { return m_imaginaryParens; }
     int angleUnit() const { return m_angleUnit; }
     int state() const { return m_state; }
-    bool isMeasured() const { return m_measured; }
-    const MExtent& cachedExtent() const { return m_extent; }
+    bool isMeasured() const { return m_layout.isValid(); }
+    MExtent cachedExtent() const { return m_layout.extent(); }
 
     // ---- Lifetime and bookkeeping ----------------------------------------
     // Deletes every payload the node holds and nulls the pointers.
@@ -1408,8 +1409,7 @@ private:
     void readNode(CArchive& ar);
 
     qint32 m_nodeType = TermNode;
-    // Mutable for the term's own layout cache, which drawing fills.
-    mutable MTerm m_term;
+    MTerm m_term;
     MMatrix* m_matrix = nullptr;
     MSummation* m_summation = nullptr;
     MEvaluation* m_evaluation = nullptr;
@@ -1424,9 +1424,9 @@ private:
     qint32 m_imaginaryParens = ImaginaryPlain;
     qint32 m_angleUnit = AngleDegrees;
     qint32 m_state = Simplified;
-    mutable bool m_measured = false;
-    mutable LayoutKey m_layoutKey;
-    mutable MExtent m_extent;
+    // The last measurement and what it was taken with; safe to fill from
+    // const drawing calls on several threads.
+    MLayoutCache<LayoutKey> m_layout;
 };
 
 // A default node (the term 0) whose type is -99; its state stays 851.

@@ -156,5 +156,5 @@ void MExpression::readNode(CArchive& ar)
             m_children.append(child.release());
         }
     }
-    m_measured = false;
+    m_layout.invalidate();
 }

@@ -170,8 +170,9 @@ MExtent MExpression::draw(QPainter* painter, CPoint& origin, const QFont& font, 
 
     // A measurement stands until the node changes, but only for the font,
     // options and notation it was taken with.
-    if (measureOnly && m_measured && key == m_layoutKey) {
-        return m_extent;
+    MExtent cached;
+    if (measureOnly && m_layout.find(key, cached)) {
+        return cached;
     }
 
     MExpressionLayoutTrace* trace = measureOnly ? nullptr : MExpressionLayoutTrace::current();
@@ -208,9 +209,7 @@ MExtent MExpression::draw(QPainter* painter, CPoint& origin, const QFont& font, 
     // A parenthesized call is not kept: the node's own extent, cached by the
     // inner call, is what later measurements without parentheses ask for.
     if (!parenthesize) {
-        m_extent = result;
-        m_layoutKey = key;
-        m_measured = true;
+        m_layout.store(key, result);
     }
     return result;
 }

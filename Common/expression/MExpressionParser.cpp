@@ -537,7 +537,7 @@ void MExpression::parseText(const char* text)
         m_term = MTerm();
     }
     m_state = NotSimplified;
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 void MExpression::parseLevel(CString& text)
@@ -798,7 +798,7 @@ bool MExpression::parseFunctionCall(int nodeType, const CString& text, int minAr
     }
     m_nodeType = nodeType;
     m_state = NotSimplified;
-    m_measured = false;
+    m_layout.invalidate();
     return true;
 }
 

@@ -251,7 +251,7 @@ bool MExpression::sortTermsByExponent(char symbol, int order)
             std::swap(exponents[i], exponents[chosen]);
         }
     }
-    m_measured = false;
+    m_layout.invalidate();
     return true;
 }
 
@@ -294,7 +294,7 @@ bool MExpression::sortTermsByDegree()
             std::swap(degrees[i], degrees[chosen]);
         }
     }
-    m_measured = false;
+    m_layout.invalidate();
     return true;
 }
 

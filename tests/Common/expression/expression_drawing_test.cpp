@@ -19,6 +19,7 @@
 
 #include <QPainter>
 
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -628,4 +629,65 @@ TEST(ExpressionDrawingThreads, WorkersMeasureAndPaintLikeTheGuiThread)
         EXPECT_EQ(advanceFaults[w], 0);
         EXPECT_EQ(measured[w], expected) << "worker " << w;
     }
+}
+
+// Pages drawn on several threads may share one tree. Two threads measure the
+// same trees at once, each in its own font, while a third copies them (which
+// reads their caches) and measures the copies: every measurement is the one
+// its own font gives, never the other thread's, nor a torn mix.
+TEST(ExpressionDrawingThreads, SharedTreesMeasureInTwoFontsAtOnce)
+{
+    std::vector<MExpression> trees;
+    for (const char* text : {"x", "2x^2 - 3x + 1", "(x + 1)/(x - 2)", "sqrt(x^2 + 1)", "sin(2x)^2",
+                             "log(2, x + 3)", "|x - 4|", "e^(-x^2)"})
+        trees.emplace_back(text);
+    const auto fontOf = [](int worker) {
+        return worker == 0 ? defaultMathFont() : scaledFont(defaultMathFont(), 3, 2);
+    };
+    const auto measureIn = [](const MExpression& e, const QFont& font) {
+        CPoint origin(0, 0);
+        return e.draw(nullptr, origin, font, false, false, false, true, false);
+    };
+    std::vector<MExtent> expected[2];
+    for (int worker = 0; worker < 2; ++worker) {
+        for (const MExpression& e : trees)
+            expected[worker].push_back(measureIn(MExpression(e), fontOf(worker)));
+        ASSERT_NE(expected[worker][1], MExtent());
+    }
+
+    const int calls = 20000;
+    int wrong[3] = {0, 0, 0};
+    std::atomic<int> ready{0};
+    const auto startTogether = [&] {
+        ++ready;
+        while (ready.load() < 3)
+            std::this_thread::yield();
+    };
+    auto measureShared = [&](int worker) {
+        const QFont font = fontOf(worker);
+        startTogether();
+        for (int call = 0; call < calls; ++call) {
+            const size_t i = size_t(call) % trees.size();
+            if (measureIn(trees[i], font) != expected[worker][i])
+                ++wrong[worker];
+        }
+    };
+    auto copyAndMeasure = [&] {
+        const QFont font = fontOf(0);
+        startTogether();
+        for (int call = 0; call < calls / 4; ++call) {
+            const size_t i = size_t(call) % trees.size();
+            if (measureIn(MExpression(trees[i]), font) != expected[0][i])
+                ++wrong[2];
+        }
+    };
+    std::thread first(measureShared, 0);
+    std::thread second(measureShared, 1);
+    std::thread third(copyAndMeasure);
+    first.join();
+    second.join();
+    third.join();
+    EXPECT_EQ(wrong[0], 0);
+    EXPECT_EQ(wrong[1], 0);
+    EXPECT_EQ(wrong[2], 0);
 }
