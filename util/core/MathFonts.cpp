@@ -1,63 +1,72 @@
 #include "util/core/MathFonts.h"
 
+#include "object/MMutexLocker.h"
+#include "util/core/FontStore.h"
 #include "util/core/Saturating.h"
 
-#include <QMutexLocker>
 #include <QThread>
 
 #include <atomic>
 
 namespace {
 
-const char* const kMathFamily = "Times New Roman";
-const char* const kSymbolFamily = "Symbol";
-const int kMathPixelSize = 240;
 const int kSymbolPixelSize = 140;
 const int kPageTextPixelSize = 320;
 
 // Read by export workers while the GUI thread may write it.
 std::atomic<bool> g_unicodeSymbolMode{false};
 
+// Every font cache takes a new generation when it is made and when it is
+// cleared, so no two share one.
+std::atomic<quint64> g_lastGeneration{0};
+
+// The store this thread found last, and in which cache and generation.
+struct RememberedStore
+{
+    const MThreadFontCache* cache = nullptr;
+    quint64 generation = 0;
+    MFontStore* store = nullptr;
+};
+thread_local RememberedStore t_remembered;
+
 const char* symbolFamily()
 {
-    return unicodeSymbolMode() ? kMathFamily : kSymbolFamily;
-}
-
-// A copy of the font at another pixel size. A size below 1 cannot be set on a
-// font, so such a result keeps the font's size.
-QFont withPixelSize(const QFont& font, qint64 size)
-{
-    QFont result(font);
-    if (size >= 1)
-        result.setPixelSize(clampToInt(size));
-    return result;
+    return unicodeSymbolMode() ? kMathFontFamily : kSymbolFontFamily;
 }
 
 } // namespace
+
+MThreadFontCache::MThreadFontCache() : m_generation(++g_lastGeneration) {}
 
 MThreadFontCache::~MThreadFontCache()
 {
     clear();
 }
 
+MFontStore& MThreadFontCache::threadStore()
+{
+    const quint64 generation = m_generation.load(std::memory_order_acquire);
+    if (t_remembered.cache == this && t_remembered.generation == generation)
+        return *t_remembered.store;
+    MMutexLocker<QMutex> lock(&m_mutex);
+    MFontStore*& slot = m_stores[QThread::currentThreadId()];
+    if (slot == nullptr)
+        slot = new MFontStore;
+    t_remembered = {this, m_generation.load(std::memory_order_relaxed), slot};
+    return *slot;
+}
+
 const QFont& MThreadFontCache::threadFont()
 {
-    QMutexLocker lock(&m_mutex);
-    QFont*& slot = m_fonts[QThread::currentThreadId()];
-    if (slot == nullptr) {
-        slot = new QFont;
-        slot->setFamily(QString::fromLatin1(kMathFamily));
-        slot->setPixelSize(kMathPixelSize);
-        slot->setStyleStrategy(QFont::PreferQuality);
-    }
-    return *slot;
+    return threadStore().mathFont();
 }
 
 void MThreadFontCache::clear()
 {
-    QMutexLocker lock(&m_mutex);
-    qDeleteAll(m_fonts);
-    m_fonts.clear();
+    MMutexLocker<QMutex> lock(&m_mutex);
+    qDeleteAll(m_stores);
+    m_stores.clear();
+    m_generation.store(++g_lastGeneration, std::memory_order_release);
 }
 
 MThreadFontCache& mathFontCache()
@@ -69,6 +78,11 @@ MThreadFontCache& mathFontCache()
 void releaseMathFonts()
 {
     mathFontCache().clear();
+}
+
+MFontStore& threadFontStore()
+{
+    return mathFontCache().threadStore();
 }
 
 bool unicodeSymbolMode()
@@ -86,38 +100,45 @@ const QFont& defaultMathFont()
     return mathFontCache().threadFont();
 }
 
+namespace {
+
+QFont derivedFont(const QFont& font, MFontStore::Derivation derivation)
+{
+    MFontStore& store = threadFontStore();
+    return store.font(store.derived(store.indexOf(font), derivation));
+}
+
+} // namespace
+
 QFont italicFont(const QFont& font)
 {
-    QFont result(font);
-    result.setStyle(QFont::StyleItalic);
-    return result;
+    return derivedFont(font, MFontStore::Italic);
 }
 
 QFont uprightFont(const QFont& font)
 {
-    QFont result(font);
-    result.setStyle(QFont::StyleNormal);
-    return result;
+    return derivedFont(font, MFontStore::Upright);
 }
 
 QFont symbolFont(const QFont& font, bool italic)
 {
-    QFont result(font);
-    result.setFamily(QString::fromLatin1(symbolFamily()));
-    result.setStyle(italic ? QFont::StyleItalic : QFont::StyleNormal);
-    return result;
+    if (unicodeSymbolMode())
+        return derivedFont(font, italic ? MFontStore::UnicodeSymbolItalic
+                                        : MFontStore::UnicodeSymbolUpright);
+    return derivedFont(font, italic ? MFontStore::SymbolItalic : MFontStore::SymbolUpright);
 }
 
 QFont smallerFont(const QFont& font)
 {
-    return withPixelSize(font, static_cast<qint64>(font.pixelSize()) * 8 / 12);
+    return derivedFont(font, MFontStore::Smaller);
 }
 
 QFont scaledFont(const QFont& font, int num, int den)
 {
     if (den == 0)
         return font;
-    return withPixelSize(font, static_cast<qint64>(num) * font.pixelSize() / den);
+    MFontStore& store = threadFontStore();
+    return store.font(store.scaled(store.indexOf(font), num, den));
 }
 
 QFont makeSymbolFont()
@@ -131,7 +152,7 @@ QFont makeSymbolFont()
 
 bool isSymbolFont(const QFont& font)
 {
-    return font.family().startsWith(QLatin1String(kSymbolFamily), Qt::CaseSensitive);
+    return font.family().startsWith(QLatin1String(kSymbolFontFamily), Qt::CaseSensitive);
 }
 
 int fontPixelSize(const QFont& font)
