@@ -1,7 +1,5 @@
 #include "Common/MNotationSettings.h"
 
-#include "util/core/MathFonts.h"
-
 #include <atomic>
 
 namespace {
@@ -10,15 +8,45 @@ std::atomic<int> g_greatIntStyle{MNotationSettings::kDefaultGreatIntStyle};
 std::atomic<int> g_combinatoricsStyle{MNotationSettings::kDefaultCombinatoricsStyle};
 std::atomic<int> g_vectorStyle{MNotationSettings::kDefaultVectorStyle};
 
+// The values pinned by the thread's outermost MNotationScope, and how many
+// scopes are open.
+struct PinnedNotation
+{
+    int scopes = 0;
+    int greatIntStyle = 0;
+    int combinatoricsStyle = 0;
+    int vectorStyle = 0;
+};
+thread_local PinnedNotation t_pinned;
+
 } // namespace
+
+MNotationScope::MNotationScope()
+{
+    if (t_pinned.scopes == 0) {
+        t_pinned.greatIntStyle = g_greatIntStyle.load(std::memory_order_relaxed);
+        t_pinned.combinatoricsStyle = g_combinatoricsStyle.load(std::memory_order_relaxed);
+        t_pinned.vectorStyle = g_vectorStyle.load(std::memory_order_relaxed);
+    }
+    ++t_pinned.scopes;
+}
+
+MNotationScope::~MNotationScope()
+{
+    --t_pinned.scopes;
+}
 
 int MNotationSettings::greatIntStyle()
 {
+    if (t_pinned.scopes > 0)
+        return t_pinned.greatIntStyle;
     return g_greatIntStyle.load(std::memory_order_relaxed);
 }
 
 int MNotationSettings::combinatoricsStyle()
 {
+    if (t_pinned.scopes > 0)
+        return t_pinned.combinatoricsStyle;
     return g_combinatoricsStyle.load(std::memory_order_relaxed);
 }
 
@@ -53,6 +81,8 @@ bool MNotationSettings::combinatoricsFunctionForm()
 // --- vector style ---
 int MNotationSettings::vectorStyle()
 {
+    if (t_pinned.scopes > 0)
+        return t_pinned.vectorStyle;
     return g_vectorStyle.load(std::memory_order_relaxed);
 }
 

@@ -245,6 +245,7 @@ void MMathList::Serialize(CArchive& ar)
 
 MExtent MMathList::draw(QPainter* painter, CPoint& position, bool measureOnly) const
 {
+    const MNotationScope notation;
     const MNotationKey key = MNotationKey::current();
     MExtent cached;
     const bool known = m_layout.find(key, cached);

@@ -138,6 +138,9 @@ MExtent MExpression::draw(QPainter* painter, CPoint& origin, const QFont& font, 
                           bool omitSign, bool omitUnitCoefficient, bool measureOnly,
                           bool inFraction) const
 {
+    // One notation from the first node to the last, whatever the
+    // preferences do meanwhile: the key below must say what was measured.
+    const MNotationScope notation;
     if (std::abs(qint64(fontPixelSize(font))) > kMaxFontPixelSize) {
         QFont bounded(font);
         bounded.setPixelSize(kMaxFontPixelSize);

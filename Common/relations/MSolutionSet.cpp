@@ -721,6 +721,7 @@ MExtent MSolutionSet::drawValues(QPainter* painter, CPoint& position, const QFon
 MExtent MSolutionSet::drawWithFont(QPainter* painter, CPoint& position, const QFont& font,
                                    bool measureOnly) const
 {
+    const MNotationScope notation;
     // The key, not the font: a font object may not be shared between
     // threads, and a set drawn on two threads at once would assign one.
     const LayoutKey key{MFontLayoutKey::of(font), MNotationKey::current()};

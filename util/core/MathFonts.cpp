@@ -85,9 +85,32 @@ MFontStore& threadFontStore()
     return mathFontCache().threadStore();
 }
 
+namespace {
+
+// The mode pinned by the thread's outermost MSymbolModeScope, and how many
+// scopes are open.
+thread_local int t_symbolScopes = 0;
+thread_local bool t_pinnedUnicodeMode = false;
+
+} // namespace
+
 bool unicodeSymbolMode()
 {
+    if (t_symbolScopes > 0)
+        return t_pinnedUnicodeMode;
     return g_unicodeSymbolMode.load(std::memory_order_relaxed);
+}
+
+MSymbolModeScope::MSymbolModeScope()
+{
+    if (t_symbolScopes == 0)
+        t_pinnedUnicodeMode = g_unicodeSymbolMode.load(std::memory_order_relaxed);
+    ++t_symbolScopes;
+}
+
+MSymbolModeScope::~MSymbolModeScope()
+{
+    --t_symbolScopes;
 }
 
 void setUnicodeSymbolMode(bool on)

@@ -62,6 +62,18 @@ MFontStore& threadFontStore();
 bool unicodeSymbolMode();
 void setUnicodeSymbolMode(bool on);
 
+// While one lives, unicodeSymbolMode() answers on its thread what it was when
+// the thread's outermost scope began: a layout reads one mode from start to
+// end while the GUI thread may switch it.
+class MSymbolModeScope
+{
+public:
+    MSymbolModeScope();
+    ~MSymbolModeScope();
+    MSymbolModeScope(const MSymbolModeScope&) = delete;
+    MSymbolModeScope& operator=(const MSymbolModeScope&) = delete;
+};
+
 // The calling thread's shared math font.
 const QFont& defaultMathFont();
 

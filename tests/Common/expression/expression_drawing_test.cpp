@@ -572,6 +572,34 @@ TEST_F(DrawingRules, CacheNeverAnswersForOtherSettings)
     EXPECT_EQ(measure(sum, font), symbolFontExtent);
 }
 
+// A layout reads the notation once: the settings may change on another thread
+// while it runs, and its extent is cached under the settings it read.
+TEST_F(DrawingRules, ANotationScopePinsTheSettingsItBeganWith)
+{
+    const char* text = "int(x)+comb(n,r)";
+    MNotationSettings::setGreatIntStyle(3);
+    MNotationSettings::setCombinatoricsStyle(0);
+    const MExtent before = measure(MExpression(text), font);
+    const MExpression reused(text);
+    {
+        const MNotationScope outer;
+        MNotationSettings::setGreatIntStyle(1);
+        MNotationSettings::setCombinatoricsStyle(1);
+        setUnicodeSymbolMode(true);
+        const MNotationScope inner;
+        EXPECT_EQ(MNotationSettings::effectiveGreatIntStyle(), 3);
+        EXPECT_FALSE(MNotationSettings::combinatoricsFunctionForm());
+        EXPECT_FALSE(unicodeSymbolMode());
+        EXPECT_EQ(measure(reused, font), before);
+    }
+    EXPECT_EQ(MNotationSettings::effectiveGreatIntStyle(), 1);
+    EXPECT_TRUE(MNotationSettings::combinatoricsFunctionForm());
+    EXPECT_TRUE(unicodeSymbolMode());
+    EXPECT_EQ(measure(reused, font), measure(MExpression(text), font));
+    EXPECT_NE(measure(reused, font), before);
+    setUnicodeSymbolMode(false);
+}
+
 TEST_F(DrawingRules, CacheKeepsTheNodeExtentAcrossParenthesizedAndPaintingCalls)
 {
     const MExpression e("x+1");
