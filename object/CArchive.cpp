@@ -30,6 +30,16 @@ MArchiveDepthGuard::MArchiveDepthGuard()
     ++t_depth;
 }
 
+MArchiveDepthGuard::MArchiveDepthGuard(const CArchive& ar)
+{
+    if (t_depth >= kMaxDepth) {
+        if (ar.IsStoring())
+            MArchiveTooDeepToSave().raise();
+        MArchiveTooDeep().raise();
+    }
+    ++t_depth;
+}
+
 MArchiveDepthGuard::~MArchiveDepthGuard()
 {
     --t_depth;
@@ -257,6 +267,8 @@ void CArchive::WriteObject(const CObject* object)
     }
     WriteClass(object->GetRuntimeClass());
     MapObject(object);
+    // The reader counts a level for every new object.
+    const MArchiveDepthGuard depth(*this);
     // Serialize is not const in the object model, though storing only reads.
     const_cast<CObject*>(object)->Serialize(*this);
 }

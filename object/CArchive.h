@@ -112,13 +112,22 @@ private:
 
 // Every reader that nests (objects inside objects, keyed lists inside object
 // values, subscripts, expression children) holds one of these while it reads
-// its children. The depth is counted per thread, so archives opened inside
-// a read (object values, copies) inherit it.
+// its children, and raises MArchiveTooDeep past kMaxDepth. The depth is
+// counted per thread, so archives opened inside a read (object values,
+// copies) inherit it.
+//
+// What is saved must open again, so every writer holds one at the same
+// nesting as its reader, made from the storing archive: a tree that the
+// reader would refuse raises MArchiveTooDeepToSave instead of being written.
 class MArchiveDepthGuard
 {
 public:
     static constexpr int kMaxDepth = 256;
+    // For readers.
     MArchiveDepthGuard();
+    // For readers and writers: raises the exception of the archive's
+    // direction.
+    explicit MArchiveDepthGuard(const CArchive& ar);
     ~MArchiveDepthGuard();
     MArchiveDepthGuard(const MArchiveDepthGuard&) = delete;
     MArchiveDepthGuard& operator=(const MArchiveDepthGuard&) = delete;

@@ -220,6 +220,7 @@ void MMathList::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << kSchema;
+        const MArchiveDepthGuard depth(ar);
         ar.WriteCount(quint32(m_items.GetCount()));
         for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
             ar.WriteObject(itemAt(pos));

@@ -772,6 +772,7 @@ MExtent MSolutionSet::draw(QPainter* painter, CPoint& position, bool measureOnly
 
 CArchive& operator<<(CArchive& ar, const MSolutionSet& set)
 {
+    const MArchiveDepthGuard guard(ar);
     ar << kSolutionSetSchema << qint32(set.m_kind) << qint32(set.m_showMultiplicity ? 1 : 0)
        << set.m_emptyText << qint32(set.getCount());
     for (const MSolutionSet::Entry& entry : set.m_values) {
