@@ -154,7 +154,10 @@ qint64 CArchive::bytesLeft() const
         return 0;
     if (m_device->isSequential())
         return qMax<qint64>(m_device->bytesAvailable(), 0) > 0 ? kMaxAllocation : 0;
-    return qMax<qint64>(m_device->size() - m_device->pos(), 0);
+    // A loading archive's device does not grow while it is read.
+    if (m_deviceSize < 0 || m_mode == store)
+        m_deviceSize = m_device->size();
+    return qMax<qint64>(m_deviceSize - m_device->pos(), 0);
 }
 
 void CArchive::checkLength(quint64 count, quint64 minBytesEach)

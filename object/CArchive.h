@@ -101,6 +101,9 @@ private:
     CObject* readObjectImpl(const CRuntimeClass* expected, bool* isNew);
 
     int m_mode;
+    // The device's size, asked once: a file answers every size() with a
+    // system call, and every count is checked against it.
+    mutable qint64 m_deviceSize = -1;
     qint32 m_mapCount = 0;
     QHash<const void*, qint32>* m_storeMap = nullptr;
     QVector<void*>* m_loadArray = nullptr;
