@@ -1066,6 +1066,12 @@ public:
     // node without children.
     static constexpr int kMaxParseTextLength = 16384;
     static constexpr int kMaxParseDepth = 128;
+    // Drawing and the text writers descend at most this many levels on a
+    // thread. Parsed and loaded trees are far shallower (kMaxParseDepth, the
+    // archive's nesting limit), but a tree built in code may be deeper: it is
+    // drawn and written down to this depth and its deeper parts as an
+    // illegal node, so that no tree exhausts the stack.
+    static constexpr int kMaxWalkDepth = 512;
     // The normalising pass over a whole text: blanks outside brackets and
     // quotes removed, runs of signs merged, power bases bracketed (3x^2 is
     // 3(x)^2, 2pi^2 is 2(pi)^2), implicit products written with '*' and a-b
@@ -1345,6 +1351,27 @@ private:
     // Step 4 of isEquivalent: the trees compared node by node as they stand.
     bool matchesNodeByNode(const MExpression& other) const;
     // --- end equivalence and variables ---
+    // One level of drawing or text writing open on this thread
+    // (MExpressionNodes.cpp). A node that calls itself again (parenthesized,
+    // bounded) stays on its level.
+    class WalkLevel
+    {
+    public:
+        explicit WalkLevel(const MExpression* node);
+        ~WalkLevel();
+        WalkLevel(const WalkLevel&) = delete;
+        WalkLevel& operator=(const WalkLevel&) = delete;
+        // Past kMaxWalkDepth; drawing counts every such cut (cuts()).
+        bool tooDeep() const;
+        static int depth();
+        static int cuts();
+        static void noteCut();
+
+    private:
+        const MExpression* m_outer;
+        bool m_counted;
+    };
+
     // What a cached extent was measured with.
     struct LayoutKey
     {
@@ -1361,6 +1388,8 @@ private:
         int greatIntStyle = 0;
         int combinatoricsStyle = 0;
         int vectorStyle = 0; // --- vector rewrites ---
+        // -1, or the drawing depth of a layout cut short below the node.
+        int walkDepth = -1;
         bool operator==(const LayoutKey& other) const;
     };
 

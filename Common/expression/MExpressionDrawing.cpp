@@ -124,7 +124,8 @@ bool MExpression::LayoutKey::operator==(const LayoutKey& other) const
            unicodeSymbols == other.unicodeSymbols && parenthesize == other.parenthesize &&
            omitSign == other.omitSign && omitUnitCoefficient == other.omitUnitCoefficient &&
            inFraction == other.inFraction && greatIntStyle == other.greatIntStyle &&
-           combinatoricsStyle == other.combinatoricsStyle && vectorStyle == other.vectorStyle;
+           combinatoricsStyle == other.combinatoricsStyle && vectorStyle == other.vectorStyle &&
+           walkDepth == other.walkDepth;
 }
 
 // ---- Entry --------------------------------------------------------------------
@@ -141,6 +142,14 @@ MExtent MExpression::draw(QPainter* painter, CPoint& origin, const QFont& font, 
     // One notation from the first node to the last, whatever the
     // preferences do meanwhile: the key below must say what was measured.
     const MNotationScope notation;
+    const WalkLevel level(this);
+    if (level.tooDeep()) {
+        // Too deep to lay out on the stack: drawn as an illegal node. What
+        // was laid out above it is not cached, since the same node drawn
+        // from closer to the root is cut deeper down.
+        WalkLevel::noteCut();
+        return drawTextRun(painter, font, illegalText(), origin, measureOnly);
+    }
     if (std::abs(qint64(fontPixelSize(font))) > kMaxFontPixelSize) {
         QFont bounded(font);
         bounded.setPixelSize(kMaxFontPixelSize);
@@ -172,11 +181,20 @@ MExtent MExpression::draw(QPainter* painter, CPoint& origin, const QFont& font, 
     key.vectorStyle = MNotationSettings::vectorArrowStyle() ? 1 : 0;
 
     // A measurement stands until the node changes, but only for the font,
-    // options and notation it was taken with.
+    // options and notation it was taken with. One that was cut short (a tree
+    // deeper than kMaxWalkDepth) also only at the depth it was taken at.
     MExtent cached;
-    if (measureOnly && m_layout.find(key, cached)) {
-        return cached;
+    if (measureOnly) {
+        if (m_layout.find(key, cached)) {
+            return cached;
+        }
+        key.walkDepth = WalkLevel::depth();
+        if (m_layout.find(key, cached)) {
+            return cached;
+        }
+        key.walkDepth = -1;
     }
+    const int cutsBefore = WalkLevel::cuts();
 
     MExpressionLayoutTrace* trace = measureOnly ? nullptr : MExpressionLayoutTrace::current();
     const int traceIndex = trace != nullptr ? trace->open(this, origin) : -1;
@@ -212,6 +230,9 @@ MExtent MExpression::draw(QPainter* painter, CPoint& origin, const QFont& font, 
     // A parenthesized call is not kept: the node's own extent, cached by the
     // inner call, is what later measurements without parentheses ask for.
     if (!parenthesize) {
+        if (WalkLevel::cuts() != cutsBefore) {
+            key.walkDepth = WalkLevel::depth();
+        }
         m_layout.store(key, result);
     }
     return result;

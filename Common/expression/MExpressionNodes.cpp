@@ -56,6 +56,51 @@ MExpression::MExpression(const char* text)
     parseText(text);
 }
 
+namespace {
+
+thread_local int t_walkDepth = 0;
+thread_local int t_walkCuts = 0;
+thread_local const MExpression* t_walkNode = nullptr;
+
+} // namespace
+
+MExpression::WalkLevel::WalkLevel(const MExpression* node)
+    : m_outer(t_walkNode), m_counted(node != t_walkNode)
+{
+    t_walkNode = node;
+    if (m_counted) {
+        ++t_walkDepth;
+    }
+}
+
+MExpression::WalkLevel::~WalkLevel()
+{
+    t_walkNode = m_outer;
+    if (m_counted) {
+        --t_walkDepth;
+    }
+}
+
+bool MExpression::WalkLevel::tooDeep() const
+{
+    return t_walkDepth > kMaxWalkDepth;
+}
+
+int MExpression::WalkLevel::depth()
+{
+    return t_walkDepth;
+}
+
+int MExpression::WalkLevel::cuts()
+{
+    return t_walkCuts;
+}
+
+void MExpression::WalkLevel::noteCut()
+{
+    ++t_walkCuts;
+}
+
 MExpression::MExpression(const MExpression& other)
     : m_nodeType(other.m_nodeType), m_term(other.m_term), m_quotientStyle(other.m_quotientStyle),
       m_productSign(other.m_productSign), m_negativeParens(other.m_negativeParens),

@@ -7,6 +7,10 @@
 #include <QThread>
 
 #include <atomic>
+#include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,6 +33,50 @@ struct RememberedStore
 };
 thread_local RememberedStore t_remembered;
 
+// The caches that exist, so that a thread that ends can tell whether a cache
+// it took a store from still does. Never destroyed: threads may end after
+// the program's statics are gone.
+std::mutex& cacheRegistryMutex()
+{
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+
+std::set<const MThreadFontCache*>& liveCaches()
+{
+    static auto* caches = new std::set<const MThreadFontCache*>;
+    return *caches;
+}
+
+// The stores this thread took, freed when it ends: a store holds font
+// objects that belong to their thread, which no later thread may use, not
+// even one that is given the same id.
+struct ThreadStores
+{
+    std::vector<std::pair<MThreadFontCache*, MFontStore*>> taken;
+
+    void note(MThreadFontCache* cache, MFontStore* store)
+    {
+        for (auto& entry : taken) {
+            if (entry.first == cache) {
+                entry.second = store;
+                return;
+            }
+        }
+        taken.emplace_back(cache, store);
+    }
+
+    ~ThreadStores()
+    {
+        std::lock_guard<std::mutex> lock(cacheRegistryMutex());
+        for (const auto& entry : taken) {
+            if (liveCaches().count(entry.first) != 0)
+                entry.first->releaseThreadStore(entry.second);
+        }
+    }
+};
+thread_local ThreadStores t_stores;
+
 const char* symbolFamily()
 {
     return unicodeSymbolMode() ? kMathFontFamily : kSymbolFontFamily;
@@ -36,10 +84,18 @@ const char* symbolFamily()
 
 } // namespace
 
-MThreadFontCache::MThreadFontCache() : m_generation(++g_lastGeneration) {}
+MThreadFontCache::MThreadFontCache() : m_generation(++g_lastGeneration)
+{
+    std::lock_guard<std::mutex> lock(cacheRegistryMutex());
+    liveCaches().insert(this);
+}
 
 MThreadFontCache::~MThreadFontCache()
 {
+    {
+        std::lock_guard<std::mutex> lock(cacheRegistryMutex());
+        liveCaches().erase(this);
+    }
     clear();
 }
 
@@ -50,10 +106,22 @@ MFontStore& MThreadFontCache::threadStore()
         return *t_remembered.store;
     MMutexLocker<QMutex> lock(&m_mutex);
     MFontStore*& slot = m_stores[QThread::currentThreadId()];
-    if (slot == nullptr)
+    if (slot == nullptr) {
         slot = new MFontStore;
+        t_stores.note(this, slot);
+    }
     t_remembered = {this, m_generation.load(std::memory_order_relaxed), slot};
     return *slot;
+}
+
+void MThreadFontCache::releaseThreadStore(MFontStore* store)
+{
+    MMutexLocker<QMutex> lock(&m_mutex);
+    const auto found = m_stores.find(QThread::currentThreadId());
+    if (found != m_stores.end() && found.value() == store) {
+        delete store;
+        m_stores.erase(found);
+    }
 }
 
 const QFont& MThreadFontCache::threadFont()

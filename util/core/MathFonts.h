@@ -19,7 +19,7 @@ class MFontStore;
 // Per-thread font stores, each holding its thread's math font. The map is the
 // only structure that threads share and is used only under the mutex; a
 // thread finds its own store again without it, and each store is used only by
-// the thread it was made for.
+// the thread it was made for, and freed when that thread ends.
 class MThreadFontCache
 {
 public:
@@ -29,15 +29,20 @@ public:
     MThreadFontCache& operator=(const MThreadFontCache&) = delete;
 
     // The calling thread's math font, made on its first call. The reference
-    // stays valid until clear().
+    // stays valid until clear() or the end of the thread.
     const QFont& threadFont();
-    // The calling thread's store, made on its first call; valid until clear().
+    // The calling thread's store, made on its first call; valid until clear()
+    // or the end of the thread.
     MFontStore& threadStore();
 
     // Deletes every stored font. Fonts must go before the application object
     // does, so the program (and every test) calls this before it ends; no
     // other thread may be using its fonts at that moment.
     void clear();
+
+    // Deletes the calling thread's store if it is this one; a thread calls
+    // this for its stores when it ends.
+    void releaseThreadStore(MFontStore* store);
 
 private:
     QMutex m_mutex;

@@ -719,3 +719,49 @@ TEST(ExpressionDrawingThreads, SharedTreesMeasureInTwoFontsAtOnce)
     EXPECT_EQ(wrong[1], 0);
     EXPECT_EQ(wrong[2], 0);
 }
+
+// ---- Depth ------------------------------------------------------------------------
+
+// Trees built in code can nest far deeper than parsed or loaded ones. Drawing
+// and the text writers stop at a fixed depth and show the rest as an illegal
+// node: no overflow of the stack, on the GUI thread or a worker, and painting
+// still gives what measuring gave.
+TEST(ExpressionDrawingDepth, TreesDeeperThanTheWalkLimitDrawAndWriteSafely)
+{
+    using E = MExpression;
+    const auto chain = [](int type, int depth) {
+        MExpression tree("x");
+        for (int i = 0; i < depth; ++i) {
+            if (type == E::Sum || type == E::Quotient || type == E::Power)
+                tree = E(type, new E(std::move(tree)), new E(2));
+            else if (type == E::Root)
+                tree = E(type, new E(3), new E(std::move(tree)));
+            else
+                tree = E(type, new E(std::move(tree)));
+        }
+        return tree;
+    };
+    auto check = [&](int type) {
+        SCOPED_TRACE(type);
+        const MExpression deep = chain(type, 7500);
+        TwipsCanvas canvas(200, 100);
+        CPoint origin(0, 0);
+        const MExtent measured = deep.draw(canvas.painter(), origin, true);
+        EXPECT_GT(measured.width(), 0);
+        const MExtent painted = deep.draw(canvas.painter(), origin, false);
+        EXPECT_EQ(painted, measured);
+        EXPECT_EQ(origin.x, measured.width());
+        EXPECT_TRUE(deep.editableText(false).Find("Illegal") >= 0);
+        EXPECT_TRUE(deep.plainText().Find("Illegal") >= 0);
+        EXPECT_TRUE(deep.markupText(0).Find("Illegal") >= 0);
+        // Within the limit nothing is cut.
+        const MExpression shallow = chain(type, 300);
+        EXPECT_LT(shallow.editableText(false).Find("Illegal"), 0);
+        EXPECT_LT(shallow.markupText(1).Find("Illegal"), 0);
+    };
+    for (int type : {E::Sum, E::Quotient, E::Power, E::Root, E::Sine})
+        check(type);
+    // A worker's stack is no deeper than the GUI thread's.
+    std::thread worker(check, E::AbsoluteValue);
+    worker.join();
+}
