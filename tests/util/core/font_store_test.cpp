@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QThread>
 
+#include <memory>
 #include <thread>
 
 namespace {
@@ -97,6 +99,28 @@ TEST(FontStore, FullTablesStartAgainAndStayRight)
     const int again = store.indexOf(font);
     EXPECT_FALSE(store.font(store.derived(again, MFontStore::Upright)).italic());
     EXPECT_TRUE(store.font(store.derived(again, MFontStore::Italic)).italic());
+}
+
+// A store holds font objects that belong to its thread. Threads that end one
+// after another (and may be given the same id) each start with a store of
+// their own, and painting on each works, on plain threads and the toolkit's.
+TEST(FontStore, EachThreadStartsWithItsOwnStore)
+{
+    auto paint = [] {
+        EXPECT_EQ(threadFontStore().fontCount(), 0);
+        TwipsCanvas canvas(200, 60);
+        CPoint position(60, -300);
+        drawTextRun(canvas.painter(), italicFont(defaultMathFont()), QStringLiteral("ab"), position,
+                    false);
+        EXPECT_FALSE(canvas.blank());
+    };
+    for (int i = 0; i < 4; ++i)
+        std::thread(paint).join();
+    for (int i = 0; i < 4; ++i) {
+        std::unique_ptr<QThread> thread(QThread::create(paint));
+        thread->start();
+        thread->wait();
+    }
 }
 
 // Painting the stored glyphs puts the same ink where drawing the text does.
