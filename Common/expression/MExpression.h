@@ -1064,7 +1064,14 @@ public:
     // kMaxParseTextLength, and texts whose tree would nest deeper than
     // kMaxParseDepth levels (subscript expressions included), give an illegal
     // node without children.
+    // What the program writes for a tree it read must read back: a text
+    // whose tree's editable text (bracketed, as the question markup holds
+    // it) would be longer than kMaxParseTextLength is refused as well. A
+    // text shorter than kMaxParseTextLength / kMaxTextGrowth is not checked:
+    // no construct writes more than kMaxTextGrowth characters for each one
+    // typed (about four at most).
     static constexpr int kMaxParseTextLength = 16384;
+    static constexpr int kMaxTextGrowth = 8;
     static constexpr int kMaxParseDepth = 128;
     // Drawing and the text writers descend at most this many levels on a
     // thread. Parsed and loaded trees are far shallower (kMaxParseDepth, the

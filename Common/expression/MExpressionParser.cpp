@@ -530,6 +530,12 @@ void MExpression::parseText(const char* text)
             }
         }
     }
+    if (outermost && !t_parseOverflow && m_nodeType != Illegal &&
+        std::strlen(text) > size_t(kMaxParseTextLength / kMaxTextGrowth) &&
+        editableText(true).GetLength() > kMaxParseTextLength) {
+        // Read, but its own text would not read back.
+        t_parseOverflow = true;
+    }
     if (outermost && t_parseOverflow) {
         t_parseOverflow = false;
         clear();
