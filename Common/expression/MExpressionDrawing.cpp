@@ -142,14 +142,6 @@ MExtent MExpression::draw(QPainter* painter, CPoint& origin, const QFont& font, 
     // One notation from the first node to the last, whatever the
     // preferences do meanwhile: the key below must say what was measured.
     const MNotationScope notation;
-    const WalkLevel level(this);
-    if (level.tooDeep()) {
-        // Too deep to lay out on the stack: drawn as an illegal node. What
-        // was laid out above it is not cached, since the same node drawn
-        // from closer to the root is cut deeper down.
-        WalkLevel::noteCut();
-        return drawTextRun(painter, font, illegalText(), origin, measureOnly);
-    }
     if (std::abs(qint64(fontPixelSize(font))) > kMaxFontPixelSize) {
         QFont bounded(font);
         bounded.setPixelSize(kMaxFontPixelSize);
@@ -184,10 +176,18 @@ MExtent MExpression::draw(QPainter* painter, CPoint& origin, const QFont& font, 
     // options and notation it was taken with. One that was cut short (a tree
     // deeper than kMaxWalkDepth) also only at the depth it was taken at.
     MExtent cached;
+    if (measureOnly && m_layout.find(key, cached)) {
+        return cached;
+    }
+    const WalkLevel level(this);
+    if (level.tooDeep()) {
+        // Too deep to lay out on the stack: drawn as an illegal node. What
+        // was laid out above it is cached for its depth only, since the same
+        // node drawn from closer to the root is cut deeper down.
+        WalkLevel::noteCut();
+        return drawTextRun(painter, font, illegalText(), origin, measureOnly);
+    }
     if (measureOnly) {
-        if (m_layout.find(key, cached)) {
-            return cached;
-        }
         key.walkDepth = WalkLevel::depth();
         if (m_layout.find(key, cached)) {
             return cached;

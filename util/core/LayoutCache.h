@@ -12,11 +12,14 @@
 // notation). Drawing fills it from const calls, and pages drawn on several
 // threads may share one object, so two threads can measure one object at
 // once, each in its own font, while a third copies it. A short spin lock
-// guards the three fields together: a reader finds either nothing or one
-// whole measurement under its own key, never the extent of one measurement
-// under the key of another, nor a half-written one. The lock is held only to
-// copy the fields, never while measuring, and is uncontended unless objects
-// are shared.
+// guards the key and the extent together: a reader finds either nothing or
+// one whole measurement under its own key, never the extent of one
+// measurement under the key of another, nor a half-written one. The lock is
+// held only to copy the fields, never while measuring, and an empty cache
+// (most objects are never drawn) is read and copied without it.
+//
+// Non-const operations (assignment, invalidation by a change) follow the
+// usual rule: nothing else may use the object meanwhile.
 template <class Key> class MLayoutCache
 {
 public:
@@ -32,8 +35,10 @@ public:
     // The extent measured under `key`, when that is what the cache holds.
     bool find(const Key& key, MExtent& extent) const
     {
+        if (!m_valid.load(std::memory_order_acquire))
+            return false;
         const Guard guard(*this);
-        if (!m_valid || !(m_key == key))
+        if (!m_valid.load(std::memory_order_relaxed) || !(m_key == key))
             return false;
         extent = m_extent;
         return true;
@@ -44,20 +49,12 @@ public:
         const Guard guard(*this);
         m_key = key;
         m_extent = extent;
-        m_valid = true;
+        m_valid.store(true, std::memory_order_release);
     }
 
-    void invalidate() const
-    {
-        const Guard guard(*this);
-        m_valid = false;
-    }
+    void invalidate() const { m_valid.store(false, std::memory_order_release); }
 
-    bool isValid() const
-    {
-        const Guard guard(*this);
-        return m_valid;
-    }
+    bool isValid() const { return m_valid.load(std::memory_order_acquire); }
 
     // The last extent stored, whatever its key; an empty one before any.
     MExtent extent() const
@@ -90,25 +87,25 @@ private:
         std::atomic_flag& m_flag;
     };
 
+    // The target is being assigned to, so no other thread uses it.
     void copyInto(MLayoutCache& target) const
     {
+        if (!m_valid.load(std::memory_order_acquire)) {
+            target.m_valid.store(false, std::memory_order_relaxed);
+            return;
+        }
         bool valid;
-        Key key;
-        MExtent extent;
         {
             const Guard guard(*this);
-            valid = m_valid;
-            key = m_key;
-            extent = m_extent;
+            valid = m_valid.load(std::memory_order_relaxed);
+            target.m_key = m_key;
+            target.m_extent = m_extent;
         }
-        const Guard guard(target);
-        target.m_valid = valid;
-        target.m_key = key;
-        target.m_extent = extent;
+        target.m_valid.store(valid, std::memory_order_release);
     }
 
     mutable std::atomic_flag m_lock = ATOMIC_FLAG_INIT;
-    mutable bool m_valid = false;
+    mutable std::atomic<bool> m_valid{false};
     mutable Key m_key{};
     mutable MExtent m_extent;
 };
