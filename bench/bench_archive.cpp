@@ -56,6 +56,14 @@ void BM_WriteSmallObjects(benchmark::State& state)
 }
 BENCHMARK(BM_WriteSmallObjects)->Unit(benchmark::kMillisecond);
 
+void readObjects(QIODevice& device)
+{
+    CArchive ar(&device, CArchive::load);
+    CObList read;
+    read.Serialize(ar);
+    read.deleteAll();
+}
+
 void BM_ReadSmallObjects(benchmark::State& state)
 {
     CObList list;
@@ -66,10 +74,7 @@ void BM_ReadSmallObjects(benchmark::State& state)
     for (auto _ : state) {
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
-        CArchive ar(&buffer, CArchive::load);
-        CObList read;
-        read.Serialize(ar);
-        read.deleteAll();
+        readObjects(buffer);
     }
     state.SetBytesProcessed(state.iterations() * data.size());
 }
@@ -93,10 +98,7 @@ void BM_ReadSmallObjectsFromFile(benchmark::State& state)
     for (auto _ : state) {
         QFile in(file.fileName());
         in.open(QIODevice::ReadOnly);
-        CArchive ar(&in, CArchive::load);
-        CObList read;
-        read.Serialize(ar);
-        read.deleteAll();
+        readObjects(in);
     }
     state.SetBytesProcessed(state.iterations() * file.size());
 }

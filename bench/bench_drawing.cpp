@@ -83,9 +83,9 @@ bool haveCorpus(benchmark::State& state)
     return true;
 }
 
-// Measuring a tree that has not been measured since it last changed: every
-// node computes its extent.
-void BM_MeasureExpression(benchmark::State& state)
+// Each iteration takes the next tree of the corpus as it is before page
+// layout has seen it, and measures it, then paints it when asked.
+void measureFreshTrees(benchmark::State& state, bool paint)
 {
     if (!haveCorpus(state))
         return;
@@ -96,10 +96,19 @@ void BM_MeasureExpression(benchmark::State& state)
         MExpression& e = trees[next];
         next = (next + 1) % trees.size();
         e.invalidateLayout();
-        CPoint origin(0, -1000);
+        CPoint origin(300, -3000);
         benchmark::DoNotOptimize(e.draw(&canvas.painter, origin, true));
+        if (paint)
+            benchmark::DoNotOptimize(e.draw(&canvas.painter, origin, false));
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+// Measuring a tree that has not been measured since it last changed: every
+// node computes its extent.
+void BM_MeasureExpression(benchmark::State& state)
+{
+    measureFreshTrees(state, false);
 }
 BENCHMARK(BM_MeasureExpression);
 
@@ -153,20 +162,7 @@ BENCHMARK(BM_PaintExpression);
 // question it has not laid out before.
 void BM_MeasureAndPaintExpression(benchmark::State& state)
 {
-    if (!haveCorpus(state))
-        return;
-    std::vector<MExpression> trees = corpusTrees();
-    Canvas canvas;
-    size_t next = 0;
-    for (auto _ : state) {
-        MExpression& e = trees[next];
-        next = (next + 1) % trees.size();
-        e.invalidateLayout();
-        CPoint origin(300, -3000);
-        e.draw(&canvas.painter, origin, true);
-        benchmark::DoNotOptimize(e.draw(&canvas.painter, origin, false));
-    }
-    state.SetItemsProcessed(state.iterations());
+    measureFreshTrees(state, true);
 }
 BENCHMARK(BM_MeasureAndPaintExpression);
 

@@ -4,6 +4,7 @@
 #include "util/core/MathFonts.h"
 #include "util/core/Saturating.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, CPoint& position,
@@ -14,9 +15,15 @@ MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, C
     if (!measureOnly && painter != nullptr && painter->isActive()) {
         // The page's y axis points up: flip locally so the glyphs stand upright.
         const QPointF baseline(position.x, -static_cast<double>(position.y));
-        if (const MFontStore::ShapedText* shaped = store.shapedText(index, text)) {
-            // The glyphs the store laid out once: no font to set, nothing to
-            // shape again.
+        // Images get the glyphs the store laid out once: no font to set,
+        // nothing to shape again. A printer or PDF gets the text itself, whose
+        // characters it keeps, and a font sized in points depends on the
+        // device's resolution.
+        const QPaintEngine* engine = painter->paintEngine();
+        const bool image =
+            engine != nullptr && engine->type() == QPaintEngine::Raster && font.pixelSize() > 0;
+        if (const MFontStore::ShapedText* shaped =
+                image ? store.shapedText(index, text) : nullptr) {
             const QTransform before = painter->transform();
             painter->scale(1.0, -1.0);
             for (const QGlyphRun& run : shaped->runs)

@@ -4,12 +4,15 @@
 #include "util/core/FontStore.h"
 #include "util/core/MathFonts.h"
 #include "util/core/TextRun.h"
+#include "util/core/TwipsPainter.h"
 
 #include "twips_canvas.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFontMetrics>
+#include <QPdfWriter>
 #include <QThread>
 
 #include <memory>
@@ -154,6 +157,24 @@ TEST(FontStore, StoredGlyphsPaintWhatTheTextPaints)
         ASSERT_FALSE(direct.blank());
         EXPECT_EQ(stored.image(), direct.image());
     }
+}
+
+// A PDF gets the text itself, not stored glyphs; it advances as measured.
+TEST(FontStore, PdfPaintsTheTextAndAdvancesAsMeasured)
+{
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&bytes);
+    QPainter painter(&pdf);
+    setupTwipsPainter(&painter, 0, 1.0);
+    const QFont font = italicFont(defaultMathFont());
+    CPoint measured(100, -500);
+    const MExtent extent = drawTextRun(&painter, font, QStringLiteral("xy + 1"), measured, true);
+    CPoint painted(100, -500);
+    EXPECT_EQ(drawTextRun(&painter, font, QStringLiteral("xy + 1"), painted, false), extent);
+    EXPECT_EQ(painted.x, 100 + extent.width());
+    painter.end();
+    EXPECT_GT(bytes.size(), 0);
 }
 
 } // namespace
