@@ -169,11 +169,14 @@ BENCHMARK(BM_MeasureAndPaintExpression);
 // Measuring on generation workers, each with its own trees, painter and font.
 // Items per second at 1 and at 4 threads side by side: the throughput of the
 // pool, which grows with the threads only while measuring shares nothing.
+// Each worker reads its own trees, as a worker builds the questions it
+// measures: copies of one tree would share its strings' reference counts
+// between the threads.
 void BM_MeasureExpressionOnWorkers(benchmark::State& state)
 {
     if (!haveCorpus(state))
         return;
-    std::vector<MExpression> trees = corpusTrees();
+    std::vector<MExpression> trees = loadTrees();
     Canvas canvas;
     size_t next = static_cast<size_t>(state.thread_index()) * 7;
     for (auto _ : state) {
