@@ -52,6 +52,8 @@ if [ "$fuzz" = ON ]; then
         [ -x "$target" ] || continue
         name=$(basename "$target")
         corpus=$(mktemp -d)
+        # Seeds that reach deep into a format (saved documents, say).
+        [ -d "fuzz/seeds/$name" ] && cp fuzz/seeds/"$name"/* "$corpus"/
         dict=()
         [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
         echo "Fuzzing $name for ${seconds}s"

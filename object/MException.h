@@ -71,6 +71,9 @@ M_DECLARE_EXCEPTION(MArchiveSharedObject, MArchiveException)
 // Saving: the objects nest deeper than reading allows, so what was written
 // could never be opened again.
 M_DECLARE_EXCEPTION(MArchiveTooDeepToSave, MArchiveException)
+// A value that a reader checks (a count of choices, an index, a code) lies
+// outside what the record's class allows.
+M_DECLARE_EXCEPTION(MArchiveBadValue, MArchiveException)
 
 M_DECLARE_EXCEPTION(MLoadingFutureVersionException, MException)
 
