@@ -42,11 +42,13 @@ public:
     {
         if (this == &other)
             return *this;
+        // Simplification assigns terms over and over, almost all of them
+        // never measured: two empty caches assign as no work at all.
         Entry entry;
-        if (!other.read(entry))
-            entry = Entry();
-        if (entry.valid || holdsEntry())
+        if (other.holdsEntry() && other.read(entry) && entry.valid)
             write(entry, true);
+        else if (holdsEntry())
+            write(Entry(), true);
         return *this;
     }
 
