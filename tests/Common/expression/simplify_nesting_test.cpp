@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
+#include <time.h>
 
 namespace {
 
@@ -32,6 +32,13 @@ std::string quotientChain(int levels)
     return text;
 }
 
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 } // namespace
 
 TEST(SimplifyNesting, TwentyLevelsAreQuickAndKeepTheValue)
@@ -43,12 +50,13 @@ TEST(SimplifyNesting, TwentyLevelsAreQuickAndKeepTheValue)
         ASSERT_TRUE(original.isLegal()) << text;
         for (int mode : {600, 601}) {
             MExpression e(original);
-            const auto start = std::chrono::steady_clock::now();
+            const double start = threadCpuSeconds();
             e.simplify(mode, nullptr);
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds = threadCpuSeconds() - start;
             // When every level doubled the work, 20 levels took minutes
             // with the sanitizers; now they take a fraction of a second.
+            // The thread's own processor time, so that a machine busy with
+            // other work does not fail the test.
             EXPECT_LT(seconds, 1.0) << mode << " " << text;
             ASSERT_TRUE(e.isLegal()) << mode << " " << text;
             for (double x : {0.5, 2.0, 3.7}) {

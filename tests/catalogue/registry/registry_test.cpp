@@ -4,6 +4,7 @@
 #include "object/CPtrList.h"
 #include "object/MException.h"
 #include "support/object_archive.h"
+#include "test_classes.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,8 @@ TEST(ClassRegistry, EveryRegisteredClassIsInTheManifest)
     ASSERT_FALSE(records.empty());
     for (const CRuntimeClass* record : records) {
         const CString name = record->getClassName();
+        if (testOnlyClasses().count(name.constData()))
+            continue;
         const MClassManifestEntry* entry = findManifestEntry(name);
         ASSERT_NE(entry, nullptr) << name.constData() << " is registered but not in the manifest";
         EXPECT_EQ(record->getBaseClassName(), entry->baseName) << name.constData();
@@ -81,7 +84,8 @@ TEST(ClassRegistry, EveryManifestClassOfALandedLibraryIsRegistered)
         ASSERT_NE(record, nullptr) << entry.name << " (" << classHomeName(entry.home) << ")";
         EXPECT_EQ(record->getClassName(), entry.name);
     }
-    EXPECT_EQ(CRuntimeClass::registeredClasses().size(), size_t(expected));
+    EXPECT_EQ(CRuntimeClass::registeredClasses().size(),
+              size_t(expected) + testOnlyClasses().size());
 }
 
 TEST(ClassRegistry, LookupsAreExactAndCObjectCannotBeCreated)
