@@ -158,9 +158,11 @@ void MRestartGenerator::configureQuestion()
     MExpQuestion* q = m_currentQuestion;
     if (!q)
         return;
+    // The dialog's choice while there is a dialog, else the set's own flag
+    // (sets read or copied without widgets have none).
     const auto* standard = dynamic_cast<const MStandardQueryOptions*>(options());
-    q->setAnswerFormat(standard && standard->answerFormatIndex != 0 ? MQuestion::kMultipleChoice
-                                                                    : MQuestion::kFreeResponse);
+    const bool multiple = standard ? standard->answerFormatIndex != 0 : multipleChoice != 0;
+    q->setAnswerFormat(multiple ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
     q->setSignature(kindCode, signature[0], signature[1], signature[2], signature[3], signature[4],
                     signature[5]);
     q->setAnswersShown(answersRevealed());

@@ -123,6 +123,14 @@ MMathList angleValueMathList(double x, bool inDegrees, bool showDegrees)
     return decimalList(x);
 }
 
+MMathList angleWithDegreeSign(const MExpression& angle, bool degreeSign)
+{
+    MMathList list{MMathObject(angle)};
+    if (degreeSign)
+        list.add(MMathObject(kDegree));
+    return list;
+}
+
 MMathList approximationAnswerList(const MExpression& expression, int n, bool percent)
 {
     if (!percent && expression.isInteger())

@@ -35,6 +35,8 @@ MMathList numberToMathList(double x, bool withDegree, int size);
 // An angle: in degrees with their sign, as an exact radian expression of x
 // degrees, in degrees from x radians, or x as it stands.
 MMathList angleValueMathList(double x, bool inDegrees, bool showDegrees);
+// The angle's expression, followed by the text "°" when asked.
+MMathList angleWithDegreeSign(const MExpression& angle, bool degreeSign);
 // The expression alone when it is an integer (outside percent mode); else
 // "expression = value" when the value is a multiple of 1/n, or "expression ≈
 // value rounded to 1/n", followed by "%" in percent mode (the value times

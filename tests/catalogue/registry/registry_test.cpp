@@ -27,13 +27,35 @@ const std::set<MClassHome> kLandedHomes = {
 // Graphics: the element style, the figure leaves, shapes, line-segment
 // figures, polygons and triangles, the older function graph with its
 // features and the number line (coordinate graphs, conics and solids to
-// come).
+// come). Trigonometry: radians and degrees with its sub-kinds, right-triangle
+// ratios, functions of any angle.
 const std::set<std::string> kLandedClassesOfPartHomes = {
-    "MElementStyle",  "MSimpleLineSegment",  "MSimpleCircle",  "MSimpleEllipse",
-    "MSimpleArc",     "MSimpleBezierFigure", "MSimplePolygon", "MSimplePolyLine",
-    "MLabel",         "MPointElement",       "MShape",         "MLineSegment",
-    "MPolygon",       "MTriangle",           "MGraphFeature",  "MVerticalLine",
-    "MGraphFunction", "MGraphPoint",         "MGraph",         "MLineGraph",
+    "MElementStyle",
+    "MSimpleLineSegment",
+    "MSimpleCircle",
+    "MSimpleEllipse",
+    "MSimpleArc",
+    "MSimpleBezierFigure",
+    "MSimplePolygon",
+    "MSimplePolyLine",
+    "MLabel",
+    "MPointElement",
+    "MShape",
+    "MLineSegment",
+    "MPolygon",
+    "MTriangle",
+    "MGraphFeature",
+    "MVerticalLine",
+    "MGraphFunction",
+    "MGraphPoint",
+    "MGraph",
+    "MLineGraph",
+    // Trigonometry: the topics without figures first.
+    "MDegreesAndRadiansGeneratorTRV",
+    "MDegreesToRadiansGenerator",
+    "MRadiansToDegreesGenerator",
+    "MRightTriTrigRatiosGeneratorTRV",
+    "MTrigRatiosAnyGeneratorTRV",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
