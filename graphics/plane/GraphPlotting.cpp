@@ -8,10 +8,10 @@
 #include "Common/relations/MSolutionSet.h"
 #include "graphics/elements/MPointElement.h"
 #include "graphics/elements/MSimplePolygon.h"
+#include "graphics/figures/MPolyLine.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "graphics/plane/PlotCounters.h"
 #include "graphics/shapes/MLineSegment.h"
-#include "graphics/shapes/MPolyLine.h"
 #include "util/core/NumericHelpers.h"
 
 #include <cmath>

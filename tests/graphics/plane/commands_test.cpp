@@ -6,9 +6,9 @@
 #include "graphics/elements/MSimpleLineSegment.h"
 #include "graphics/elements/MSimplePolyLine.h"
 #include "graphics/elements/MSimplePolygon.h"
+#include "graphics/figures/MPolyLine.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "graphics/plane/MUserGraphElement.h"
-#include "graphics/shapes/MPolyLine.h"
 #include "support/object_archive.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "graphics/elements/MSimpleLineSegment.h"
 #include "graphics/elements/MSimplePolyLine.h"
 #include "graphics/elements/MSimplePolygon.h"
+#include "graphics/figures/MPolyLine.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "graphics/shapes/MLineSegment.h"
-#include "graphics/shapes/MPolyLine.h"
 #include "support/figure_samples.h"
 #include "support/object_archive.h"
 

@@ -7,10 +7,10 @@
 #include "graphics/elements/MSimpleCircle.h"
 #include "graphics/elements/MSimpleLineSegment.h"
 #include "graphics/elements/MSimplePolyLine.h"
+#include "graphics/figures/MPolyLine.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "graphics/plane/PlotCounters.h"
 #include "graphics/shapes/MLineSegment.h"
-#include "graphics/shapes/MPolyLine.h"
 
 #include <gtest/gtest.h>
 
