@@ -10,6 +10,7 @@
 #include "Common/composite/MVectorVar.h"
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyMemo.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MNumber.h"
 #include "Common/numbers/MVariableFactor.h"
 #include "Common/numbers/MVariableList.h"
@@ -296,11 +297,18 @@ namespace {
 thread_local int t_equivalenceSimplifyDepth = 0;
 constexpr int kMaxEquivalenceSimplifyDepth = 1;
 } // namespace
+
+int equivalenceSimplifyDepth()
+{
+    return t_equivalenceSimplifyDepth;
+}
 // --- end equivalence and variables ---
 
 bool MExpression::isEquivalent(const MExpression& other) const
 {
-    if (!isLegal() || !other.isLegal()) {
+    // Past the work budget nothing more is shown equivalent, so that loops
+    // of comparisons end quickly.
+    if (!isLegal() || !other.isLegal() || MWorkBudget::runOut()) {
         return false;
     }
     if (m_nodeType == TermNode && other.m_nodeType == TermNode) {
@@ -327,9 +335,12 @@ bool MExpression::isEquivalent(const MExpression& other) const
             DepthGuard() { ++t_equivalenceSimplifyDepth; }
             ~DepthGuard() { --t_equivalenceSimplifyDepth; }
         } guard;
-        // Passes at this depth compare without simplifying, so they keep
-        // their results apart from the surrounding passes'.
+        // Passes at this depth compare without simplifying; the memo keeps
+        // their results apart from the surrounding passes' by the depth.
         const MSimplifyMemoScope memoScope;
+        // Sides too costly to bring to the standard form are not shown
+        // equivalent.
+        const MWorkBudget budget;
         MExpression a(*this);
         MExpression b(other);
         if (a.m_state != Simplified) {
@@ -337,6 +348,9 @@ bool MExpression::isEquivalent(const MExpression& other) const
         }
         if (b.m_state != Simplified) {
             b.simplifyStandardNode(nullptr);
+        }
+        if (budget.exhausted()) {
+            return false;
         }
         // The whole test again on the copies, without simplifying again.
         return a.isEquivalent(b);

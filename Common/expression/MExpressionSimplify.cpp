@@ -6,6 +6,9 @@
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyMemo.h"
 #include "Common/expression/MSimplifyOptions.h"
+#include "Common/expression/MWorkBudget.h"
+
+#include <memory>
 
 namespace {
 
@@ -49,7 +52,6 @@ void simplifyShortest(MExpression& tree, MSimplifyOptions* options)
 
 int MExpression::simplify(int mode, MSimplifyOptions* options)
 {
-    const int angleUnit = m_angleUnit;
     switch (mode) {
     case 630:
         tidyProducts(false);
@@ -70,6 +72,27 @@ int MExpression::simplify(int mode, MSimplifyOptions* options)
     default:
         break;
     }
+    // The request's work is bounded; a request that runs out gets the tree
+    // back as it came (a call inside a pass leaves that to the request).
+    const MWorkBudget budget;
+    if (budget.exhausted()) {
+        return kWorkBudgetExhausted;
+    }
+    const std::unique_ptr<MExpression> original(budget.outermost() ? new MExpression(*this)
+                                                                   : nullptr);
+    const int status = simplifyInBudget(mode, options);
+    if (budget.exhausted()) {
+        if (original) {
+            *this = *original;
+        }
+        return kWorkBudgetExhausted;
+    }
+    return status;
+}
+
+int MExpression::simplifyInBudget(int mode, MSimplifyOptions* options)
+{
+    const int angleUnit = m_angleUnit;
     // The passes below remember what they computed for the length of this
     // call only.
     const MSimplifyMemoScope memoScope;
@@ -163,6 +186,10 @@ int MExpression::simplify(int mode, MSimplifyOptions* options)
         // 645 and codes that name no mode: nothing beyond the fraction
         // coefficients and the angle unit.
         break;
+    }
+    if (MWorkBudget::runOut()) {
+        // The request gives the tree back as it came; nothing more to close.
+        return 0;
     }
     if (mode == 600 || mode == 601 || mode == 603 || mode == 671) {
         // The closing steps belong to the mode: what they build on a tree
@@ -301,7 +328,7 @@ bool isDecimalConstantTerm(const MExpression& e)
 
 void MExpression::combineLikeFactors(MSimplifyOptions* options, int maxRestarts)
 {
-    if (!isLegal()) {
+    if (!isLegal() || MWorkBudget::runOut()) {
         return;
     }
     for (int i = 0; i < m_children.count(); ++i) {

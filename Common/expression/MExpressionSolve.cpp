@@ -5,6 +5,7 @@
 // the vertical asymptotes and holes of a rational expression.
 
 #include "Common/expression/MExpression.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/expression/TrigValues.h"
 #include "Common/numbers/MRange.h"
 #include "Common/relations/MEquation.h"
@@ -573,6 +574,10 @@ bool MExpression::numericRoots(MSolutionSet& out, double from, double to, double
     out.clear();
     const long long samples = span < 0.0 ? -1 : static_cast<long long>(std::floor(span + 1e-9));
     for (long long i = 0; i <= samples; ++i) {
+        // Each sample is a step of the request's work.
+        if (!MWorkBudget::spend()) {
+            return false;
+        }
         const double x = from + static_cast<double>(i) * step;
         double fx = 0.0;
         if (!evaluateWithOnlyVariable(*this, x, fx) || std::fabs(fx) > nearZero) {

@@ -9,6 +9,7 @@
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyMemo.h"
 #include "Common/expression/MSimplifyOptions.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MTerm.h"
 #include "Common/numbers/MVariableFactor.h"
 
@@ -148,7 +149,7 @@ int unfinishedNodeCount(const MExpression& e, bool standard)
 bool needsAnotherRound(const MExpression& node, bool standard, int rounds, int typeBefore,
                        int& unfinished)
 {
-    if (!node.isLegal() || rounds >= kMaxPassRounds) {
+    if (!node.isLegal() || rounds >= kMaxPassRounds || MWorkBudget::runOut()) {
         return false;
     }
     const int mark = standard ? MExpression::Simplified : MExpression::FactoredDone;
@@ -198,6 +199,11 @@ void MExpression::simplifyStandardNode(MSimplifyOptions* options)
     if (m_state == Simplified) {
         return;
     }
+    // Past the request's work budget the node stays as it is, unfinished
+    // (before the memo, whose key alone visits the whole subtree).
+    if (MWorkBudget::runOut()) {
+        return;
+    }
     const MSimplifyMemoEntry memo(*this, options, true, t_passDepth, kMaxPassDepth);
     if (memo.hit()) {
         return;
@@ -205,6 +211,10 @@ void MExpression::simplifyStandardNode(MSimplifyOptions* options)
     NodeBudget budget(options);
     if (budget.spent()) {
         clear();
+        return;
+    }
+    // Past the request's work budget the node stays as it is, unfinished.
+    if (!MWorkBudget::spend(1 + m_children.count())) {
         return;
     }
     // A step may turn the node into another type, or rewrite a child after
@@ -488,6 +498,11 @@ void MExpression::simplifyFactoringNode(MSimplifyOptions* options)
     if (m_state == FactoredDone) {
         return;
     }
+    // Past the request's work budget the node stays as it is, unfinished
+    // (before the memo, whose key alone visits the whole subtree).
+    if (MWorkBudget::runOut()) {
+        return;
+    }
     const MSimplifyMemoEntry memo(*this, options, false, t_passDepth, kMaxPassDepth);
     if (memo.hit()) {
         return;
@@ -495,6 +510,10 @@ void MExpression::simplifyFactoringNode(MSimplifyOptions* options)
     NodeBudget budget(options);
     if (budget.spent()) {
         clear();
+        return;
+    }
+    // Past the request's work budget the node stays as it is, unfinished.
+    if (!MWorkBudget::spend(1 + m_children.count())) {
         return;
     }
     // As in the standard pass: a node that changed its type, or whose
@@ -646,7 +665,7 @@ void MExpression::simplifyFactoringSum(MSimplifyOptions* options)
 
 int MExpression::factorSum(MSimplifyOptions* options)
 {
-    if (m_nodeType != Sum) {
+    if (m_nodeType != Sum || MWorkBudget::runOut()) {
         return 1;
     }
     mergeNestedChildren();

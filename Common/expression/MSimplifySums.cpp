@@ -4,7 +4,15 @@
 
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyOptions.h"
+#include "Common/expression/MWorkBudget.h"
+#include "Common/numbers/MTerm.h"
+#include "Common/numbers/MVariableFactor.h"
+#include "Common/numbers/MVariableList.h"
 
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,6 +42,39 @@ void dropAllUnitFactors(MExpression& e)
     }
 }
 
+// The same for every two terms that isLikeTerm finds alike: the real or
+// imaginary kind of the coefficient and the variables with their exponents,
+// in no particular order, of the normalized term. (Subscripts are only
+// marked: terms that differ in them alone share a key and are told apart by
+// isLikeTerm.)
+std::string likeTermKey(const MTerm& term)
+{
+    MTerm normalized;
+    const MTerm* t = &term;
+    if (term.state() != MTerm::Normalized) {
+        normalized = term;
+        normalized.normalize(604);
+        t = &normalized;
+    }
+    MVariableList variables(t->variables());
+    if (!variables.isNormalized() || variables.hasSubscripts()) {
+        variables.normalize(604);
+    }
+    std::vector<std::pair<char, int>> parts;
+    parts.reserve(size_t(variables.count()));
+    for (int v = 0; v < variables.count(); ++v) {
+        const MVariableFactor& f = variables.at(v);
+        parts.emplace_back(f.hasSubscript() ? char(f.symbol() | 0x80) : f.symbol(), f.exponent());
+    }
+    std::sort(parts.begin(), parts.end());
+    std::string key(1, t->coefficient().isReal() ? 'r' : 'i');
+    for (const auto& part : parts) {
+        key += part.first;
+        key.append(reinterpret_cast<const char*>(&part.second), sizeof part.second);
+    }
+    return key;
+}
+
 } // namespace
 
 void MExpression::addLikeTerms()
@@ -43,26 +84,44 @@ void MExpression::addLikeTerms()
     if (m_nodeType != Sum || m_children.count() < 2) {
         return;
     }
-    bool added = false;
+    // Terms are grouped by their variables first, so that collecting a long
+    // sum is linear rather than a comparison of every pair; within a group
+    // they are added in the order of the sum, as the pairwise scan did.
+    std::unordered_map<std::string, std::vector<int>> groups;
+    std::vector<std::vector<int>*> order;
     for (int i = 0; i < m_children.count(); ++i) {
-        MExpression* first = m_children.at(i);
-        if (!first || first->nodeType() != TermNode) {
+        const MExpression* c = m_children.at(i);
+        if (!c || c->nodeType() != TermNode) {
             continue;
         }
-        for (int j = i + 1; j < m_children.count(); ++j) {
-            MExpression* later = m_children.at(j);
-            if (!later || later->nodeType() != TermNode ||
-                !isLikeTerm(first->term(), later->term())) {
+        std::vector<int>& group = groups[likeTermKey(c->term())];
+        if (group.empty()) {
+            order.push_back(&group);
+        }
+        group.push_back(i);
+    }
+    MWorkBudget::spend(m_children.count());
+    bool added = false;
+    for (const std::vector<int>* group : order) {
+        for (size_t a = 0; a < group->size(); ++a) {
+            MExpression* first = m_children.at((*group)[a]);
+            if (!first) {
                 continue;
             }
-            if (!first->term().addLikeTerm(later->term())) {
-                continue;
+            for (size_t b = a + 1; b < group->size(); ++b) {
+                MExpression* later = m_children.at((*group)[b]);
+                if (!later || !isLikeTerm(first->term(), later->term())) {
+                    continue;
+                }
+                if (!first->term().addLikeTerm(later->term())) {
+                    continue;
+                }
+                first->invalidateLayout();
+                first->markUnsimplified();
+                m_children.clearAt((*group)[b]);
+                delete later;
+                added = true;
             }
-            first->invalidateLayout();
-            first->markUnsimplified();
-            m_children.clearAt(j);
-            delete later;
-            added = true;
         }
     }
     if (added) {
@@ -73,7 +132,7 @@ void MExpression::addLikeTerms()
 
 bool MExpression::combineOverCommonDenominator(int code, MSimplifyOptions* options)
 {
-    if (m_nodeType != Sum) {
+    if (m_nodeType != Sum || MWorkBudget::runOut()) {
         return false;
     }
     bool hasQuotient = false;

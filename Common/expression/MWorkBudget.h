@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The work that simplification, differentiation and solving may spend on one
+// request. Typed text reaches these from every custom question and answer
+// box, and some short texts ask for astronomically much work (a product of
+// twenty binomials, a tower of powers differentiated). The work is counted in
+// steps, not in time, so that the same input ends the same way on every
+// machine and under any load: a step is a node copied, a node entered by a
+// simplification pass or by a derivative rule, or a term made by multiplying
+// out, collecting like terms or expanding a power.
+//
+// A budget is open while an object of this class lives. Budgets nest: the
+// first one opened on a thread is the request's, and one opened inside it
+// gets at most what the enclosing one has left, so that a request never
+// spends more than its own budget. An inner budget with a smaller allowance
+// lets a pass try something optional (a test whose answer only chooses a
+// nicer form) and carry on without it when the allowance runs out.
+//
+// Once a budget has run out, the passes stop doing new work; the request's
+// entry point then gives its caller a visible refusal instead of a partly
+// done result: simplify() returns kWorkBudgetExhausted with the tree as it
+// came, differentiate() returns false with the node as it came, solve()
+// returns false with the solution set untouched, and the equivalence test
+// answers false (not shown equivalent).
+class MWorkBudget
+{
+public:
+    // Ten times what the largest ordinary request takes (the determinant of a
+    // 6 x 6 matrix by cofactors, simplified; every expression of the course
+    // corpora takes under 2% of it; bench_hostile --corpus reports these),
+    // and small enough that a request that runs out ends well within a
+    // second.
+    static constexpr qint64 kDefaultSteps = 1000000;
+
+    explicit MWorkBudget(qint64 steps = kDefaultSteps);
+    ~MWorkBudget();
+    MWorkBudget(const MWorkBudget&) = delete;
+    MWorkBudget& operator=(const MWorkBudget&) = delete;
+
+    // This budget (or one enclosing it) has run out.
+    bool exhausted() const;
+    // No budget was open on this thread when this one was.
+    bool outermost() const { return m_outermost; }
+    // The steps spent since this budget was opened.
+    qint64 spent() const;
+
+    // Counts steps against the budgets open on this thread; false once the
+    // innermost has run out. Without an open budget nothing runs out.
+    static bool spend(qint64 steps = 1);
+    // Counts one step without asking whether the budget has run out (the
+    // passes ask when they enter a node); for the hottest places, such as
+    // the copying of a node.
+    static void countStep();
+    // The innermost open budget has run out.
+    static bool runOut();
+    // How many budgets have run out on this thread so far: a remembered
+    // result is only valid when none ran out while it was computed.
+    static quint64 exhaustionCount();
+
+private:
+    qint64 m_savedLimit;
+    qint64 m_start;
+    bool m_savedFlagged;
+    bool m_outermost;
+};
+
+// What simplify() returns when its budget ran out (the tree is left as it came).
+constexpr int kWorkBudgetExhausted = 1;
