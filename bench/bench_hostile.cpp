@@ -358,7 +358,11 @@ int childMain(int shapeIndex, int variant, bool small, const std::string& op)
         outcome = runExpressionOp(op, text, ms);
     }
     if (counting) {
-        outcome += " [" + std::to_string(counting->spent()) + " steps]";
+        // A request refused outright (nested too deeply) counts as spending
+        // everything.
+        const qint64 spent = counting->spent();
+        outcome += spent > (qint64(1) << 50) ? std::string(" [refused outright]")
+                                             : " [" + std::to_string(spent) + " steps]";
     }
     std::printf("%.3f\t%s\n", ms, outcome.c_str());
     std::fflush(stdout);

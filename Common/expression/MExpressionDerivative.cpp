@@ -78,10 +78,29 @@ bool differsAtSamples(const MExpression& e, double constant)
     return false;
 }
 
+// The tree has at most limit nodes (counted no further than that).
+bool hasAtMostNodes(const MExpression& e, int& limit)
+{
+    if (--limit < 0) {
+        return false;
+    }
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (!hasAtMostNodes(*e.child(i), limit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool isShownEqualTo(const MExpression& e, const MExpression& value)
 {
     if (e.nodeType() == MExpression::TermNode) {
         return e.isEquivalent(value);
+    }
+    // A part too large to copy within the allowance is not tried at all.
+    int nodes = int(kChoiceSteps / 4);
+    if (!hasAtMostNodes(e, nodes)) {
+        return false;
     }
     double constant = 0.0;
     if (value.evaluate(constant) && differsAtSamples(e, constant)) {
@@ -263,11 +282,40 @@ bool MExpression::splitPower(MExpression& exponent)
 
 // ---- Entry ---------------------------------------------------------------------
 
+namespace {
+
+// The rules call one another once per level of the tree and once per factor
+// of a product (the rest of a product is differentiated as a product); a
+// request that would nest deeper than this is refused, so that neither the
+// rules nor the trees they build (as deep as the rules nested) exhaust the
+// stack.
+constexpr int kMaxDerivativeNesting = 256;
+thread_local int t_derivativeNesting = 0;
+
+struct DerivativeNesting
+{
+    DerivativeNesting()
+    {
+        if (++t_derivativeNesting > kMaxDerivativeNesting) {
+            MWorkBudget::refuse();
+        }
+    }
+    ~DerivativeNesting() { --t_derivativeNesting; }
+    DerivativeNesting(const DerivativeNesting&) = delete;
+    DerivativeNesting& operator=(const DerivativeNesting&) = delete;
+};
+
+} // namespace
+
 bool MExpression::differentiate(char symbol, int option)
 {
     // The request's work is bounded; one that runs out is refused with the
     // node as it came (a call inside a rule leaves that to the request).
     const MWorkBudget budget;
+    const DerivativeNesting nesting;
+    if (m_nodeType == Product && m_children.count() > kMaxDerivativeNesting) {
+        MWorkBudget::refuse();
+    }
     const std::unique_ptr<MExpression> original(budget.outermost() ? new MExpression(*this)
                                                                    : nullptr);
     const bool done = MWorkBudget::spend() && differentiateInBudget(symbol, option);
@@ -401,6 +449,10 @@ void MExpression::differentiateProduct(char symbol, int option)
         fPrime = derivativeOf(f, symbol, inner);
         gPrime = derivativeOf(g, symbol, inner);
     }
+    // A request that ran out is given back as it came: nothing more is built.
+    if (MWorkBudget::runOut()) {
+        return;
+    }
 
     MExpression result;
     switch (option) {
@@ -494,6 +546,9 @@ void MExpression::differentiateQuotient(char symbol, int option)
         const int inner = inRange(option, 301, 399) || inRange(option, 601, 699) ? option : 0;
         const MExpression uPrime = derivativeOf(u, symbol, inner);
         const MExpression vPrime(0);
+        if (MWorkBudget::runOut()) {
+            return;
+        }
         if (alteredRule(uPrime, vPrime, result)) {
             // 101-103, the same in every case.
         } else if (option == 104) {
@@ -507,6 +562,9 @@ void MExpression::differentiateQuotient(char symbol, int option)
         const int inner = inRange(option, 301, 399) || inRange(option, 601, 699) ? option : 0;
         const MExpression vPrime = derivativeOf(v, symbol, inner);
         const MExpression uPrime(0);
+        if (MWorkBudget::runOut()) {
+            return;
+        }
         if (alteredRule(uPrime, vPrime, result)) {
             // 101-103, the same in every case.
         } else if (option == 104) {
@@ -526,6 +584,9 @@ void MExpression::differentiateQuotient(char symbol, int option)
         const int inner = inRange(option, 601, 699) ? option : 0;
         MExpression uPrime = derivativeOf(u, symbol, inner);
         MExpression vPrime = derivativeOf(v, symbol, inner);
+        if (MWorkBudget::runOut()) {
+            return;
+        }
         if (alteredRule(uPrime, vPrime, result)) {
             // 101-103, the same in every case.
         } else if (option == 104) {
@@ -628,6 +689,9 @@ void MExpression::differentiatePower(char symbol, int option)
     const MExpression e(*m_children.at(1));
     MExpression bPrime = derivativeOf(b, symbol, inRange(option, 601, 699) ? option : 0);
     MExpression ePrime = derivativeOf(e, symbol, 0);
+    if (MWorkBudget::runOut()) {
+        return;
+    }
     const MExpression eMinusOne = e - MExpression(1);
     // Simplified only where a rule shows it: simplifying a varying exponent
     // (a tower of powers) at every level is most of the work otherwise.
@@ -699,7 +763,7 @@ void MExpression::differentiatePower(char symbol, int option)
             if (inRange(option, 307, 399)) {
                 result = randomInteger();
             } else if (isShownEqualTo(bPrime, 0)) {
-                result = withLog(self) * ePrime;
+                result = withLog(self) * std::move(ePrime);
             } else if (isShownEqualTo(bPrime, 1)) {
                 result = self * (std::move(ePrime) * naturalLog(b) + e / b);
             } else {
@@ -776,10 +840,11 @@ void MExpression::differentiateLog(char symbol, int option)
 
     MExpression result;
     if (bConstant && !aConstant) {
-        const MExpression aPrime = derivativeOf(a, symbol, 0);
+        MExpression aPrime = derivativeOf(a, symbol, 0);
         switch (option) {
         case 0:
-            result = baseIsE ? (one / a) * aPrime : (one / (a * naturalLog(b))) * aPrime;
+            result = baseIsE ? (one / a) * std::move(aPrime)
+                             : (one / (a * naturalLog(b))) * std::move(aPrime);
             break;
         case 301:
             result = baseIsE ? one / aPrime : naturalLog(b) / aPrime;
@@ -827,6 +892,9 @@ void MExpression::differentiateTrig(char symbol, int option)
     const MExpression u(*m_children.at(0));
     // Moved into the one row that is built.
     MExpression du = derivativeOf(u, symbol, 0);
+    if (MWorkBudget::runOut()) {
+        return;
+    }
     const MExpression one(1);
     const MExpression minusOne = -one;
     // 0 the correct rule, 1-5 the altered rules 301-305, 6 a random integer.

@@ -350,6 +350,10 @@ restart:
             if (i == n) {
                 continue;
             }
+            // Every factor is compared with every other: each pair is a step.
+            if (!MWorkBudget::spend()) {
+                return;
+            }
             MExpression* f = m_children.at(i);
             if (f->m_nodeType == Power && f->childCount() == 2 && f->child(0)->isEquivalent(base)) {
                 running = running + *f->child(1);

@@ -110,7 +110,9 @@ void MExpression::addLikeTerms()
             }
             for (size_t b = a + 1; b < group->size(); ++b) {
                 MExpression* later = m_children.at((*group)[b]);
-                if (!later || !isLikeTerm(first->term(), later->term())) {
+                // Terms that differ only in their subscripts share a group
+                // and are compared pair by pair: each pair is a step.
+                if (!later || !MWorkBudget::spend() || !isLikeTerm(first->term(), later->term())) {
                     continue;
                 }
                 if (!first->term().addLikeTerm(later->term())) {
@@ -143,8 +145,9 @@ bool MExpression::combineOverCommonDenominator(int code, MSimplifyOptions* optio
         return false;
     }
     bool resimplified = false;
-    // Each round removes one quotient, so the loop ends by itself.
-    while (m_nodeType == Sum) {
+    // Each round removes one quotient, so the loop ends by itself (or when the
+    // request's work budget runs out).
+    while (m_nodeType == Sum && !MWorkBudget::runOut()) {
         int first = -1;
         int second = -1;
         for (int i = 0; i < childCount(); ++i) {

@@ -20,8 +20,11 @@ struct BudgetState
 };
 
 thread_local BudgetState t_budget;
+thread_local qint64 t_defaultSteps = MWorkBudget::kDefaultSteps;
 
 } // namespace
+
+MWorkBudget::MWorkBudget() : MWorkBudget(t_defaultSteps) {}
 
 MWorkBudget::MWorkBudget(qint64 steps)
     : m_savedLimit(t_budget.limit), m_start(t_budget.used), m_savedFlagged(t_budget.flagged),
@@ -82,6 +85,15 @@ void MWorkBudget::countStep()
     ++t_budget.used;
 }
 
+void MWorkBudget::refuse()
+{
+    if (t_budget.open > 0) {
+        // Past every limit, yet far from overflowing when more is counted.
+        t_budget.used = std::max(t_budget.used, kUnlimited / 2);
+        spend(0);
+    }
+}
+
 bool MWorkBudget::runOut()
 {
     return t_budget.used > t_budget.limit;
@@ -90,4 +102,14 @@ bool MWorkBudget::runOut()
 quint64 MWorkBudget::exhaustionCount()
 {
     return t_budget.exhaustions;
+}
+
+MWorkBudget::DefaultSteps::DefaultSteps(qint64 steps) : m_saved(t_defaultSteps)
+{
+    t_defaultSteps = steps;
+}
+
+MWorkBudget::DefaultSteps::~DefaultSteps()
+{
+    t_defaultSteps = m_saved;
 }

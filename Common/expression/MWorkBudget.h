@@ -34,7 +34,10 @@ public:
     // second.
     static constexpr qint64 kDefaultSteps = 1000000;
 
-    explicit MWorkBudget(qint64 steps = kDefaultSteps);
+    // A request's budget of the thread's default size (kDefaultSteps unless
+    // a DefaultSteps object says otherwise).
+    MWorkBudget();
+    explicit MWorkBudget(qint64 steps);
     ~MWorkBudget();
     MWorkBudget(const MWorkBudget&) = delete;
     MWorkBudget& operator=(const MWorkBudget&) = delete;
@@ -53,11 +56,28 @@ public:
     // passes ask when they enter a node); for the hottest places, such as
     // the copying of a node.
     static void countStep();
+    // The request cannot be done within the bounds (its trees would nest too
+    // deeply): every open budget runs out now.
+    static void refuse();
     // The innermost open budget has run out.
     static bool runOut();
     // How many budgets have run out on this thread so far: a remembered
     // result is only valid when none ran out while it was computed.
     static quint64 exhaustionCount();
+
+    // While one lives, requests opened on this thread get this many steps
+    // instead of kDefaultSteps (tests that show a refusal in milliseconds).
+    class DefaultSteps
+    {
+    public:
+        explicit DefaultSteps(qint64 steps);
+        ~DefaultSteps();
+        DefaultSteps(const DefaultSteps&) = delete;
+        DefaultSteps& operator=(const DefaultSteps&) = delete;
+
+    private:
+        qint64 m_saved;
+    };
 
 private:
     qint64 m_savedLimit;

@@ -443,6 +443,11 @@ bool solveEquationFactors(const MEquation& equation, MSolutionSet& out, const MR
     MExpression expanded(d);
     const std::vector<MExpression> factors = expanded.factors();
     for (const MExpression& f : factors) {
+        // A request past its work budget is refused (the caller gives back
+        // the set as it came).
+        if (MWorkBudget::runOut()) {
+            return false;
+        }
         factorSet.clearSolutions();
         factorSet.setKind(MSolutionSet::Listed);
         const int deg = f.degree(true, true);
