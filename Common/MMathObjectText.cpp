@@ -48,12 +48,34 @@ MMathObject* MMathObject::textPiece(const CString& piece) const
     return result.release();
 }
 
+int MMathObject::widthBelow(int limit, QPainter* painter) const
+{
+    const CString* text = nullptr;
+    if (m_kind == TextKind && m_text) {
+        text = m_text;
+    } else if (m_kind == FancyTextKind && m_fancyText) {
+        text = &m_fancyText->text();
+    }
+    // A beginning of a text is never wider than the text: its glyphs are the
+    // first of the text's, each advancing.
+    constexpr int kFirstPrefix = 256;
+    const int n = text ? text->GetLength() : 0;
+    for (int m = kFirstPrefix; m < n; m *= 2) {
+        const std::unique_ptr<MMathObject> prefix(textPiece(text->Left(m)));
+        const int width = MMathList::measure(*prefix, painter).width();
+        if (width >= limit) {
+            return width;
+        }
+    }
+    return MMathList::measure(*this, painter).width();
+}
+
 bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& rest,
                                bool forceBreak) const
 {
     first = nullptr;
     rest = nullptr;
-    if (MMathList::measure(*this, nullptr).width() < maxWidth) {
+    if (widthBelow(maxWidth, nullptr) < maxWidth) {
         first = new MMathObject(*this);
         return true;
     }
@@ -69,14 +91,41 @@ bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& 
         return false;
     }
     const int n = text->GetLength();
-    int c = forceBreak ? findWordEnd(*text, 0) : 0;
-    while (c < n) {
-        const int e = findWordEnd(*text, c + 1);
-        if (e >= n || textWidth(font, text->Left(e)) > maxWidth) {
-            break;
+    const int start = forceBreak ? findWordEnd(*text, 0) : 0;
+    // The line takes words up to the last word end before the text's end
+    // whose beginning of the text fits. Fitting only gets harder with every
+    // further word, so the end is found by doubling the number of words and
+    // halving back: a few measurements of a line each, rather than one for
+    // every word of it.
+    std::vector<int> ends; // ends[k - 1]: the end of the k-th word after start
+    auto endOf = [&](size_t k) {
+        while (ends.size() < k) {
+            const int from = ends.empty() ? start : ends.back();
+            ends.push_back(from < n ? findWordEnd(*text, from + 1) : n);
         }
-        c = e;
+        return ends[k - 1];
+    };
+    auto stops = [&](size_t k) {
+        const int e = endOf(k);
+        return e >= n || textWidth(font, text->Left(e)) > maxWidth;
+    };
+    size_t fits = 0; // the most words known to fit
+    size_t fails = 1;
+    if (start < n) {
+        while (!stops(fails)) {
+            fits = fails;
+            fails *= 2;
+        }
+        while (fails - fits > 1) {
+            const size_t middle = fits + (fails - fits) / 2;
+            if (stops(middle)) {
+                fails = middle;
+            } else {
+                fits = middle;
+            }
+        }
     }
+    const int c = fits == 0 ? start : endOf(fits);
     if (c == 0) {
         return false;
     }
@@ -166,14 +215,23 @@ void MMathObject::setFromText(const CString& text)
             }
         }
     } else if (compact.Find('=', 1) >= 1) {
-        for (int u = compact.Find('=', 1); u >= 1; u = compact.Find('=', u + 1)) {
+        // Both sides must read as expressions, and an expression is balanced
+        // and has no '=' outside parentheses, brackets and double quotes. So
+        // only the one such '=' of a balanced text can split it (with
+        // several, no split leaves both sides free of one); reading both
+        // sides at every '=' cost a whole parse for each sign.
+        const int n = compact.GetLength();
+        const std::vector<int> signs = bracketsBalanced(compact.constData(), n)
+                                           ? topLevelPositions(compact.constData(), n, '=', true)
+                                           : std::vector<int>();
+        if (signs.size() == 1 && signs[0] >= 1) {
+            const int u = signs[0];
             MExpression left(compact.Left(u).constData());
             MExpression right(compact.Mid(u + 1).constData());
             if (left.isWellFormed() && right.isWellFormed()) {
                 left.simplifyWith(605);
                 right.simplifyWith(605);
                 *this = MMathObject(MEquation(left, right));
-                break;
             }
         }
     } else if (compact.Find(',', 1) >= 1) {
