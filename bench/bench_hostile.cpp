@@ -219,6 +219,17 @@ struct Canvas
     QPainter painter;
 };
 
+// Measures the printable, then paints it, as page layout does.
+MExtent measureAndPaint(const MPrintable& printable)
+{
+    Canvas canvas;
+    CPoint origin(0, 0);
+    const MExtent extent = printable.draw(&canvas.painter, origin, true);
+    CPoint paintAt(0, -1000);
+    printable.draw(&canvas.painter, paintAt, false);
+    return extent;
+}
+
 int nodeCount(const MExpression& e)
 {
     int count = 1;
@@ -270,12 +281,7 @@ std::string runExpressionOp(const std::string& op, const std::string& text, doub
         outcome = equation.solve(out, nullptr, true) ? std::to_string(out.getCount()) + " solutions"
                                                      : "refused";
     } else if (op == "draw") {
-        Canvas canvas;
-        CPoint origin(0, 0);
-        const MExtent extent = e.draw(&canvas.painter, origin, true);
-        CPoint paintAt(0, -1000);
-        e.draw(&canvas.painter, paintAt, false);
-        outcome = "width " + std::to_string(extent.width());
+        outcome = "width " + std::to_string(measureAndPaint(e).width());
     }
     ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -299,12 +305,7 @@ std::string runMarkupOp(const std::string& op, const std::string& text, double& 
         outcome = std::to_string(list.lineCount()) + " lines";
     } else if (op == "draw") {
         list.setMarkup(text.c_str(), 8000, nullptr);
-        Canvas canvas;
-        CPoint origin(0, 0);
-        const MExtent extent = list.draw(&canvas.painter, origin, true);
-        CPoint paintAt(0, -1000);
-        list.draw(&canvas.painter, paintAt, false);
-        outcome = "height " + std::to_string(extent.height());
+        outcome = "height " + std::to_string(measureAndPaint(list).height());
     }
     ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

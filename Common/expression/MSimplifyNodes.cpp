@@ -199,9 +199,10 @@ void MExpression::simplifyStandardNode(MSimplifyOptions* options)
     if (m_state == Simplified) {
         return;
     }
-    // Past the request's work budget the node stays as it is, unfinished
-    // (before the memo, whose key alone visits the whole subtree).
-    if (MWorkBudget::runOut()) {
+    // Entering the node is a step; past the request's work budget the node
+    // stays as it is, unfinished (checked before the memo, whose key alone
+    // visits the whole subtree).
+    if (!MWorkBudget::spend(1 + m_children.count())) {
         return;
     }
     const MSimplifyMemoEntry memo(*this, options, true, t_passDepth, kMaxPassDepth);
@@ -211,10 +212,6 @@ void MExpression::simplifyStandardNode(MSimplifyOptions* options)
     NodeBudget budget(options);
     if (budget.spent()) {
         clear();
-        return;
-    }
-    // Past the request's work budget the node stays as it is, unfinished.
-    if (!MWorkBudget::spend(1 + m_children.count())) {
         return;
     }
     // A step may turn the node into another type, or rewrite a child after
@@ -498,9 +495,10 @@ void MExpression::simplifyFactoringNode(MSimplifyOptions* options)
     if (m_state == FactoredDone) {
         return;
     }
-    // Past the request's work budget the node stays as it is, unfinished
-    // (before the memo, whose key alone visits the whole subtree).
-    if (MWorkBudget::runOut()) {
+    // Entering the node is a step; past the request's work budget the node
+    // stays as it is, unfinished (checked before the memo, whose key alone
+    // visits the whole subtree).
+    if (!MWorkBudget::spend(1 + m_children.count())) {
         return;
     }
     const MSimplifyMemoEntry memo(*this, options, false, t_passDepth, kMaxPassDepth);
@@ -510,10 +508,6 @@ void MExpression::simplifyFactoringNode(MSimplifyOptions* options)
     NodeBudget budget(options);
     if (budget.spent()) {
         clear();
-        return;
-    }
-    // Past the request's work budget the node stays as it is, unfinished.
-    if (!MWorkBudget::spend(1 + m_children.count())) {
         return;
     }
     // As in the standard pass: a node that changed its type, or whose

@@ -74,6 +74,15 @@ constexpr int kMaxDistributedSums = 64;
 qint64 expandedTermBound(const MExpression& product, qint64 cap)
 {
     qint64 products = 1;
+    for (int i = 0; i < product.childCount(); ++i) {
+        const MExpression& factor = *product.child(i);
+        const int addends = factor.nodeType() == MExpression::Sum ? factor.childCount() : 1;
+        products = std::min(cap + 1, products * std::max(addends, 1));
+    }
+    // Within the cap already: the finer count is not needed.
+    if (products <= cap) {
+        return products;
+    }
     bool allTerms = true;
     // Per variable: the spread of its exponent summed over the factors.
     std::map<std::string, qint64> spread;
@@ -81,9 +90,8 @@ qint64 expandedTermBound(const MExpression& product, qint64 cap)
         const MExpression& factor = *product.child(i);
         const bool isSum = factor.nodeType() == MExpression::Sum;
         const int addends = isSum ? factor.childCount() : 1;
-        products = std::min(cap + 1, products * std::max(addends, 1));
         if (!allTerms) {
-            continue;
+            break;
         }
         // The lowest and highest exponent of each variable in this factor
         // (a variable missing from an addend has exponent 0 there).

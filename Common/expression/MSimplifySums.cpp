@@ -84,43 +84,54 @@ void MExpression::addLikeTerms()
     if (m_nodeType != Sum || m_children.count() < 2) {
         return;
     }
-    // Terms are grouped by their variables first, so that collecting a long
-    // sum is linear rather than a comparison of every pair; within a group
-    // they are added in the order of the sum, as the pairwise scan did.
-    std::unordered_map<std::string, std::vector<int>> groups;
-    std::vector<std::vector<int>*> order;
-    for (int i = 0; i < m_children.count(); ++i) {
-        const MExpression* c = m_children.at(i);
-        if (!c || c->nodeType() != TermNode) {
-            continue;
-        }
-        std::vector<int>& group = groups[likeTermKey(c->term())];
-        if (group.empty()) {
-            order.push_back(&group);
-        }
-        group.push_back(i);
-    }
-    MWorkBudget::spend(m_children.count());
-    bool added = false;
-    for (const std::vector<int>* group : order) {
-        for (size_t a = 0; a < group->size(); ++a) {
-            MExpression* first = m_children.at((*group)[a]);
-            if (!first) {
+    // The terms of a long sum are grouped by their variables first, so that
+    // collecting them is linear rather than a comparison of every pair; a
+    // short sum is one group, compared pair by pair (cheaper than keys).
+    // Within a group the terms are added in the order of the sum.
+    constexpr int kPairwiseTerms = 16;
+    std::vector<std::vector<int>> groups;
+    if (m_children.count() > kPairwiseTerms) {
+        std::unordered_map<std::string, size_t> groupOfKey;
+        for (int i = 0; i < m_children.count(); ++i) {
+            const MExpression* c = m_children.at(i);
+            if (c->nodeType() != TermNode) {
                 continue;
             }
-            for (size_t b = a + 1; b < group->size(); ++b) {
-                MExpression* later = m_children.at((*group)[b]);
-                // Terms that differ only in their subscripts share a group
-                // and are compared pair by pair: each pair is a step.
-                if (!later || !MWorkBudget::spend() || !isLikeTerm(first->term(), later->term())) {
+            const auto placed = groupOfKey.try_emplace(likeTermKey(c->term()), groups.size());
+            if (placed.second) {
+                groups.emplace_back();
+            }
+            groups[placed.first->second].push_back(i);
+        }
+        MWorkBudget::spend(m_children.count());
+    }
+    const int groupCount = groups.empty() ? 1 : int(groups.size());
+    bool added = false;
+    for (int g = 0; g < groupCount; ++g) {
+        // In a short sum every child is a member (not only the terms).
+        const int members = groups.empty() ? m_children.count() : int(groups[size_t(g)].size());
+        auto member = [&](int k) {
+            return m_children.at(groups.empty() ? k : groups[size_t(g)][size_t(k)]);
+        };
+        for (int a = 0; a < members && !MWorkBudget::runOut(); ++a) {
+            MExpression* first = member(a);
+            if (!first || first->nodeType() != TermNode) {
+                continue;
+            }
+            for (int b = a + 1; b < members; ++b) {
+                MExpression* later = member(b);
+                if (!later || later->nodeType() != TermNode ||
+                    !isLikeTerm(first->term(), later->term())) {
                     continue;
                 }
-                if (!first->term().addLikeTerm(later->term())) {
+                // Terms that differ only in their subscripts share a group
+                // and are compared pair by pair: each merge is a step.
+                if (!MWorkBudget::spend() || !first->term().addLikeTerm(later->term())) {
                     continue;
                 }
                 first->invalidateLayout();
                 first->markUnsimplified();
-                m_children.clearAt((*group)[b]);
+                m_children.clearAt(groups.empty() ? b : groups[size_t(g)][size_t(b)]);
                 delete later;
                 added = true;
             }
