@@ -307,6 +307,9 @@ public:
     void collectVariables(MVariableList& out) const;
     // The number of distinct variables of the tree.
     int variableCount(bool excludeE, bool excludePi) const;
+    // variableCount(excludeE, excludePi) > 0, answered at the first variable
+    // found rather than after collecting them all.
+    bool hasCountedVariable(bool excludeE, bool excludePi) const;
     // The only variable (pi and e not counted); 0 for none or several.
     char zivodiVariable() const;
     // The same, but fallback when there is no variable at all.

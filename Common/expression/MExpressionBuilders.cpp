@@ -407,7 +407,7 @@ namespace {
 // An operand without any variable (the imaginary unit is not one).
 bool isConstantOperand(const MExpression& e)
 {
-    return e.variableCount(false, false) == 0;
+    return !e.hasCountedVariable(false, false);
 }
 
 } // namespace

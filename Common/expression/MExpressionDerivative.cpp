@@ -44,7 +44,7 @@ MExpression symbolTerm(char symbol)
 
 bool hasNoVariable(const MExpression& e)
 {
-    return e.variableCount(false, false) == 0;
+    return !e.hasCountedVariable(false, false);
 }
 
 bool isEquivalentTo(const MExpression& e, int n)
@@ -124,7 +124,7 @@ bool isConstantEqualTo(const MExpression& e, int n)
 // The base is the constant e: only a part without variables can be.
 bool isConstantE(const MExpression& b)
 {
-    return b.variableCount(true, true) == 0 && isShownEqualTo(b, MExpression("e"));
+    return !b.hasCountedVariable(true, true) && isShownEqualTo(b, MExpression("e"));
 }
 
 // A copy of e differentiated in place.
@@ -384,7 +384,10 @@ bool MExpression::differentiateInBudget(char symbol, int option)
         differentiateTrig(symbol, option);
         break;
     }
-    if (m_angleUnit != angleUnit || !m_children.isEmpty()) {
+    // The whole derivative takes the unit of the request's own node; rules
+    // inside it would each set it on their whole part (all of which the
+    // outermost then sets again), a walk per level of a deep tree.
+    if (t_derivativeNesting == 1 && (m_angleUnit != angleUnit || !m_children.isEmpty())) {
         setDisplayCode(angleUnit, false);
     }
     return true;
@@ -833,8 +836,8 @@ void MExpression::differentiateLog(char symbol, int option)
     }
     const MExpression b(*m_children.at(0));
     const MExpression a(*m_children.at(1));
-    const bool bConstant = b.variableCount(true, true) == 0;
-    const bool aConstant = a.variableCount(true, true) == 0;
+    const bool bConstant = !b.hasCountedVariable(true, true);
+    const bool aConstant = !a.hasCountedVariable(true, true);
     const bool baseIsE = isConstantE(b);
     const MExpression one(1);
 

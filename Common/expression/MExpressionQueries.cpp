@@ -739,6 +739,25 @@ int MExpression::variableCount(bool excludeE, bool excludePi) const
     return variables.variableCount(excludeE, excludePi);
 }
 
+bool MExpression::hasCountedVariable(bool excludeE, bool excludePi) const
+{
+    if (m_nodeType == TermNode) {
+        // The terms that collectVariables takes, one at a time.
+        if (!m_term.hasVariables(false) || isEquivalent(MExpression(0))) {
+            return false;
+        }
+        MTerm term(m_term);
+        term.normalize();
+        return term.variables().variableCount(excludeE, excludePi) > 0;
+    }
+    for (int i = 0; i < m_children.count(); ++i) {
+        if (m_children.at(i)->hasCountedVariable(excludeE, excludePi)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 char MExpression::zivodiVariableOr(char fallback) const
 {
     MVariableList variables;

@@ -192,8 +192,9 @@ MSimplifyMemoEntry::MSimplifyMemoEntry(MExpression& node, const MSimplifyOptions
         return;
     }
     const bool keyed = buildKey(node, options, standard, m_key);
-    // Writing the key visits the subtree: a step for each node or so.
-    MWorkBudget::spend(qint64(m_key.size() / 32) + 1);
+    // Writing the key visits the subtree: a step for every few nodes (an
+    // appended field costs far less than a copied node).
+    MWorkBudget::spend(qint64(m_key.size() / 128) + 1);
     if (!keyed) {
         return;
     }

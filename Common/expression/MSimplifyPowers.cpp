@@ -362,7 +362,7 @@ bool MExpression::expandPowerOfSum(MSimplifyOptions* options)
 
 bool MExpression::powerToRepeatedProduct(int code, MSimplifyOptions* options)
 {
-    if (m_nodeType != Power || childCount() != 2)
+    if (m_nodeType != Power || childCount() != 2 || MWorkBudget::runOut())
         return false;
     const MExpression* base = child(0);
     if (options != nullptr && options->expandPowersOfSums == 0 && base->nodeType() == Sum &&

@@ -27,12 +27,12 @@
 class MWorkBudget
 {
 public:
-    // Ten times what the largest ordinary request takes (the determinant of a
-    // 6 x 6 matrix by cofactors, simplified; every expression of the course
-    // corpora takes under 2% of it; bench_hostile --corpus reports these),
-    // and small enough that a request that runs out ends well within a
-    // second.
-    static constexpr qint64 kDefaultSteps = 1000000;
+    // Five times what the largest ordinary request takes (the determinant of
+    // a 6 x 6 matrix by cofactors, simplified), thirty times what any
+    // expression of the course corpora takes (bench_hostile --corpus reports
+    // these), and small enough that a request that runs out ends within half
+    // a second on a loaded machine (a step costs about a microsecond).
+    static constexpr qint64 kDefaultSteps = 500000;
 
     // A request's budget of the thread's default size (kDefaultSteps unless
     // a DefaultSteps object says otherwise).

@@ -436,7 +436,9 @@ bool solveEquationFactors(const MEquation& equation, MSolutionSet& out, const MR
         return false;
     }
     out.clear();
-    d.simplify(601);
+    if (d.simplify(601) == kWorkBudgetExhausted) {
+        return false;
+    }
     if (d.nodeType() == MExpression::Quotient) {
         d.dropDenominator();
     }

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr qint64 kRefusalSteps = MWorkBudget::kDefaultSteps / 50;
+constexpr qint64 kRefusalSteps = 20000;
 
 std::string repeat(const std::string& s, int n)
 {
