@@ -624,11 +624,8 @@ CString MMathObject::toMarkup() const
     switch (m_kind) {
     case ExpressionKind:
         return m_expression->editableText(true);
-    case TextKind: {
-        CString markup(*m_text);
-        markup.Replace("[", "\\[");
-        return markup;
-    }
+    case TextKind:
+        return escapeMarkupText(*m_text);
     case VerticalListKind:
         return m_verticalList->toMarkup();
     case FancyTextKind:

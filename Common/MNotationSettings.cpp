@@ -1,12 +1,14 @@
 #include "Common/MNotationSettings.h"
 
 #include <atomic>
+#include <cmath>
 
 namespace {
 
 std::atomic<int> g_greatIntStyle{MNotationSettings::kDefaultGreatIntStyle};
 std::atomic<int> g_combinatoricsStyle{MNotationSettings::kDefaultCombinatoricsStyle};
 std::atomic<int> g_vectorStyle{MNotationSettings::kDefaultVectorStyle};
+std::atomic<double> g_lineThickness{MNotationSettings::kDefaultLineThickness};
 
 } // namespace
 
@@ -35,6 +37,7 @@ void MNotationSettings::resetToDefaults()
     setGreatIntStyle(kDefaultGreatIntStyle);
     setCombinatoricsStyle(kDefaultCombinatoricsStyle);
     setVectorStyle(kDefaultVectorStyle);
+    setLineThickness(kDefaultLineThickness);
 }
 
 int MNotationSettings::effectiveGreatIntStyle()
@@ -64,3 +67,19 @@ bool MNotationSettings::vectorArrowStyle()
     return vectorStyle() != 0;
 }
 // --- end vector style ---
+
+// --- line thickness ---
+double MNotationSettings::lineThickness()
+{
+    const double factor = g_lineThickness.load(std::memory_order_relaxed);
+    if (std::isnan(factor)) {
+        return kDefaultLineThickness;
+    }
+    return factor < 0.25 ? 0.25 : (factor > 4.0 ? 4.0 : factor);
+}
+
+void MNotationSettings::setLineThickness(double factor)
+{
+    g_lineThickness.store(factor, std::memory_order_relaxed);
+}
+// --- end line thickness ---

@@ -21,13 +21,22 @@ public:
     // Whether unnamed vector variables take the arrow notation.
     static bool vectorArrowStyle();
     // --- end vector style ---
+    // --- line thickness ---
+    // The user's factor on every pen width that a figure's element style
+    // makes (1 by default). Readers get it clamped to 0.25 .. 4, so that
+    // nothing that divides by it or multiplies by it can run away; a value
+    // that is not a number reads as 1.
+    static constexpr double kDefaultLineThickness = 1.0;
+    static double lineThickness();
+    static void setLineThickness(double factor);
+    // --- end line thickness ---
 
     // The stored values, as they were set.
     static int greatIntStyle();
     static int combinatoricsStyle();
     static void setGreatIntStyle(int style);
     static void setCombinatoricsStyle(int style);
-    // Both values back to their defaults.
+    // Every value back to its default.
     static void resetToDefaults();
 
     // The greatest-integer notation as the writers use it: 2 or 3 as stored,

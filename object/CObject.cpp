@@ -5,10 +5,13 @@
 #include <QBuffer>
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
-// Written only by static initialisers (one thread, before main) and read
-// without a lock afterwards. Never freed: records live for the whole run.
+// Written only by static initialisers (one thread, before main) and by the
+// destructors of records, and read without a lock in between. The table
+// itself is never freed, so records destroyed at exit can still find it.
 QHash<CString, CRuntimeClass*>*& registry()
 {
     static QHash<CString, CRuntimeClass*>* table = nullptr;
@@ -60,7 +63,18 @@ CRuntimeClass::CRuntimeClass(const char* className, const char* baseClassName,
     registerRuntimeClass(m_className, this);
 }
 
-CRuntimeClass::~CRuntimeClass() = default;
+CRuntimeClass::~CRuntimeClass()
+{
+    // A record that goes away (a test's local record, or any record at exit)
+    // takes its name with it, so no lookup reaches a destroyed record. A
+    // record that was replaced under its name leaves its successor alone.
+    auto* table = registry();
+    if (!table)
+        return;
+    auto it = table->find(m_className);
+    if (it != table->end() && it.value() == this)
+        table->erase(it);
+}
 
 CObject* CRuntimeClass::CreateObject() const
 {
@@ -90,6 +104,20 @@ CRuntimeClass* CRuntimeClass::FromName(const CString& name)
     if (!table || name.IsEmpty())
         return nullptr;
     return table->value(name, nullptr);
+}
+
+std::vector<CRuntimeClass*> CRuntimeClass::registeredClasses()
+{
+    std::vector<CRuntimeClass*> records;
+    if (auto* table = registry()) {
+        records.reserve(size_t(table->size()));
+        for (auto it = table->cbegin(); it != table->cend(); ++it)
+            records.push_back(it.value());
+    }
+    std::sort(records.begin(), records.end(), [](const CRuntimeClass* a, const CRuntimeClass* b) {
+        return a->className() < b->className();
+    });
+    return records;
 }
 
 void CRuntimeClass::Store(CArchive& ar) const

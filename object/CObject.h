@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <vector>
+
 class CArchive;
 class CObject;
 class CRuntimeClass;
@@ -61,6 +63,10 @@ public:
     bool isDerivedFrom(const CRuntimeClass* other) const;
 
     static CRuntimeClass* FromName(const CString& name);
+    // Every registered record, ordered by class name. The registry only
+    // changes while static initialisers run (and in tests that make records
+    // of their own), so the list is stable once main has started.
+    static std::vector<CRuntimeClass*> registeredClasses();
     void Store(CArchive& ar) const;
     static CRuntimeClass* Load(CArchive& ar, quint32* schema);
 

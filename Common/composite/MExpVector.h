@@ -13,6 +13,7 @@
 #include <QFont>
 
 class CArchive;
+class MShape;
 class QPainter;
 
 // A vector given by its component expressions, written <a, b> or <a, b, c>:
@@ -115,6 +116,12 @@ public:
     // The direction angle of the numeric value in degrees, rounded to
     // hundredths, in [0, 360), with a degree sign, as a math list at 12 points.
     MMathList directionText() const;
+    // The arrow figure of the vector for a diagram, blue, its line w x 10
+    // units wide: from p1 to p2, or, when both are the origin, from the
+    // origin along the numeric value, s x 1000 units long. The caller owns
+    // it. Defined with the figures (graphics), which the math core does not
+    // include.
+    MShape* makeShape(double s, const MPoint& p1, const MPoint& p2, double w) const;
 
     void Serialize(CArchive& ar) override;
 

@@ -72,7 +72,7 @@ void MOrderedPair::invalidateLayout()
 
 bool MOrderedPair::isIllegal() const
 {
-    return !x.isLegal() || !y.isLegal();
+    return !x.isWellFormed() || !y.isWellFormed();
 }
 
 bool MOrderedPair::containsType(int nodeType) const

@@ -39,7 +39,7 @@ public:
     // unchanged, when either has none.
     bool largestNumber(double& out) const;
     void invalidateLayout();
-    // Either coordinate is not a legal node.
+    // Either coordinate is not well formed (an illegal node anywhere in it).
     bool isIllegal() const;
     bool containsType(int nodeType) const;
 

@@ -8,6 +8,7 @@
 #include "Common/numbers/MTerm.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
+#include "util/core/Arrowhead.h"
 #include "util/core/FontMetrics.h"
 #include "util/core/MathFonts.h"
 #include "util/core/MathText.h"
@@ -18,8 +19,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPolygon>
 
+#include <array>
 #include <cstdlib>
 
 M_IMPLEMENT_SERIAL(MVectorVar, CObject, 1)
@@ -58,25 +59,41 @@ QRect glyphRunBounds(const QFont& font, const QString& text)
     return whole;
 }
 
-// The arrow over a vector's glyphs, from (x0, y) to (x1, y) with its head at
-// the right end, in the painter's pen colour.
-void drawArrowOver(QPainter* painter, const QFont& font, int x0, int x1, int y, int space)
+// The arrow over a vector's glyphs, drawn exactly as a figure draws a
+// line-segment figure from (0, sp) to (length, sp) about the origin (x, y):
+// its line of the default element width with a square cap and a round join,
+// pulled back for an arrowhead of size 0.4 at its second end, all in the
+// painter's pen colour, opaque.
+void drawArrowOver(QPainter* painter, int x, int y, int length, int sp)
 {
     if (painter == nullptr || !painter->isActive()) {
         return;
     }
+    // A figure element's default width, before the line-thickness factor.
+    constexpr int kLineWidth = 10;
+    QColor colour = painter->pen().color();
+    colour.setAlpha(255);
+    const double scaled = kLineWidth * MNotationSettings::lineThickness();
+    const int penWidth = static_cast<int>(scaled);
+    const QPointF along(1.0, 0.0);
+    const ArrowEnd arrow = arrowAtLineEnd(QPointF(length, sp), along, kLineWidth, true);
+
+    const QPen saved = painter->pen();
+    painter->setPen(QPen(colour, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    painter->drawLine(QPoint(x, saturatingAdd(sp, y)),
+                      QPoint(saturatingAdd(static_cast<int>(arrow.end.x()), x),
+                             saturatingAdd(static_cast<int>(arrow.end.y()), y)));
+    painter->setPen(saved);
+
+    const std::array<QPointF, 6> outline = arrowheadOutline(arrow.tip, along, 0.4);
+    QPointF head[6];
+    for (int i = 0; i < 6; ++i) {
+        head[i] = QPointF(outline[i].x() + x, outline[i].y() + y);
+    }
     painter->save();
-    QPen pen = mathLinePen(painter, font);
-    painter->setPen(pen);
-    const int head = qMax(1, space / 2);
-    const int halfWidth = qMax(1, space / 5);
-    painter->drawLine(x0, y, saturatingSub(x1, head / 2), y);
-    QPolygon tip;
-    tip << QPoint(x1, y) << QPoint(saturatingSub(x1, head), saturatingAdd(y, halfWidth))
-        << QPoint(saturatingSub(x1, head), saturatingSub(y, halfWidth));
-    painter->setBrush(pen.color());
-    painter->setPen(Qt::NoPen);
-    painter->drawPolygon(tip);
+    painter->setPen(QPen(colour, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter->setBrush(QBrush(colour, Qt::SolidPattern));
+    painter->drawPolygon(head, 6, Qt::OddEvenFill);
     painter->restore();
 }
 
@@ -343,8 +360,8 @@ MExtent MVectorVar::drawWithFont(QPainter* painter, CPoint& position, const QFon
         if (!measureOnly) {
             const int x0 = saturatingSub(saturatingAdd(position.x, r.left()), glyphs.width());
             const int length = saturatingAdd(r.right() - r.left() + 1, 7 * sp / 12);
-            const int y = saturatingAdd(saturatingAdd(position.y, std::abs(r.top())), sp);
-            drawArrowOver(painter, font, x0, saturatingAdd(x0, length), y, sp);
+            const int y0 = saturatingAdd(position.y, std::abs(r.top()));
+            drawArrowOver(painter, x0, y0, length, sp);
         }
     }
 

@@ -388,7 +388,25 @@ CString MMathList::toMarkup() const
 {
     CString text;
     for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
-        text += itemAt(pos)->toMarkup();
+        const CString part = itemAt(pos)->toMarkup();
+        // Backslashes that end the text so far meet the next part's
+        // backslashes before a bracket (a tag, or an escaped bracket): that
+        // run is read as halved, so these are written twice over.
+        int lead = 0;
+        while (lead < part.GetLength() && part.GetAt(lead) == '\\') {
+            ++lead;
+        }
+        if (lead < part.GetLength() && part.GetAt(lead) == '[') {
+            int trailing = 0;
+            while (trailing < text.GetLength() &&
+                   text.GetAt(text.GetLength() - 1 - trailing) == '\\') {
+                ++trailing;
+            }
+            for (int k = 0; k < trailing; ++k) {
+                text += '\\';
+            }
+        }
+        text += part;
     }
     return text;
 }

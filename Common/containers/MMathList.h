@@ -179,5 +179,9 @@ CArchive& archiveMathList(CArchive& ar, MMathList& list);
 // The text trimmed of blanks; when it is longer than two characters and
 // enclosed in "[" "]", the blanks just inside the brackets go too.
 CString trimTag(const CString& tag);
+// Plain text as bracket markup: before a bracket a run of backslashes is
+// written twice over and one more escapes the bracket, so that the reader,
+// which halves such a run, gives back the text; other backslashes stand.
+CString escapeMarkupText(const CString& text);
 // Trims blanks, removes one enclosing "[" "]" pair, trims blanks again.
 void stripTagBrackets(CString& tag);

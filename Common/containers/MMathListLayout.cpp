@@ -153,6 +153,10 @@ void MMathList::wrapToWidth(int width, QPainter* painter)
         static_cast<MMathObject*>(static_cast<CObject*>(pos->data))->splitAtNewlines(pieces);
     }
     const int pieceCount = pieces.getCount();
+    // Only empty texts: nothing to break, and no piece to start a line with.
+    if (pieceCount == 0) {
+        return;
+    }
     int next = 0;
     std::unique_ptr<MMathObject> pending;
     auto stack = std::make_unique<MVerticalList>();

@@ -1,4 +1,5 @@
-// Reading the bracketed markup in which teachers type questions.
+// Reading the bracketed markup in which teachers type questions, and the
+// escaping of plain text that writing it needs.
 
 #include "Common/containers/MMathList.h"
 
@@ -8,15 +9,60 @@
 
 namespace {
 
-// Text outside tags shows an escaped bracket as the bracket itself.
-CString unescapeText(const CString& text)
+// The number of backslashes directly before index i.
+int backslashesBefore(const CString& text, int i)
 {
-    CString result(text);
-    result.Replace("\\[", "[");
+    int k = 0;
+    while (i - 1 - k >= 0 && text.GetAt(i - 1 - k) == '\\') {
+        ++k;
+    }
+    return k;
+}
+
+// The text with every run of backslashes (possibly empty) before a character
+// rewritten as `count`(run, character) backslashes; the character 0 stands
+// for the end of the text.
+template <typename Count> CString rewriteBackslashRuns(const CString& text, Count count)
+{
+    CString result;
+    int run = 0;
+    for (int i = 0; i <= text.GetLength(); ++i) {
+        const char c = i < text.GetLength() ? text.GetAt(i) : '\0';
+        if (c == '\\') {
+            ++run;
+            continue;
+        }
+        for (int k = count(run, c); k > 0; --k) {
+            result += '\\';
+        }
+        run = 0;
+        if (c != '\0') {
+            result += c;
+        }
+    }
     return result;
 }
 
+// Text outside tags, the inverse of escapeMarkupText: a run of backslashes
+// before a bracket stands for half as many, and when the run is odd the
+// bracket is an ordinary character (\[ shows [); before a tag, two
+// backslashes stand for one. Other backslashes are text as they stand.
+CString unescapeText(const CString& text, bool beforeTag)
+{
+    return rewriteBackslashRuns(text, [beforeTag](int run, char next) {
+        return next == '[' || (next == '\0' && beforeTag) ? run / 2 : run;
+    });
+}
+
 } // namespace
+
+CString escapeMarkupText(const CString& text)
+{
+    // Before a bracket a run of backslashes is written twice over, and one
+    // more escapes the bracket.
+    return rewriteBackslashRuns(text,
+                                [](int run, char next) { return next == '[' ? 2 * run + 1 : run; });
+}
 
 bool MMathList::setMarkup(const CString& text, int width, QPainter* painter)
 {
@@ -43,10 +89,10 @@ bool MMathList::parseMarkup(const CString& source)
     int start = 0;
     for (int i = 0; i < n; ++i) {
         const char c = text.GetAt(i);
-        if (c == '[' && (i == 0 || text.GetAt(i - 1) != '\\')) {
+        if (c == '[' && backslashesBefore(text, i) % 2 == 0) {
             ++depth;
             if (depth == 1 && i > start) {
-                adopt(new MMathObject(unescapeText(text.Mid(start, i - start))));
+                adopt(new MMathObject(unescapeText(text.Mid(start, i - start), true)));
                 start = i;
             }
         } else if (c == ']') {
@@ -64,7 +110,7 @@ bool MMathList::parseMarkup(const CString& source)
         if (depth > 0) {
             parseTag(rest);
         } else {
-            adopt(new MMathObject(unescapeText(rest)));
+            adopt(new MMathObject(unescapeText(rest, false)));
         }
     }
     m_measured = false;

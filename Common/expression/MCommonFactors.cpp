@@ -248,25 +248,36 @@ MExpression leastCommonMultiple(const MExpression& a, const MExpression& b)
     return result;
 }
 
+namespace {
+
+// A part that like terms can share beyond their variables: a function node,
+// or a power with a variable exponent (2 e^x + 3 e^x is 5 e^x).
+bool hasSharedPart(const MExpression& e)
+{
+    return e.containsFunctionNode() || e.hasVariableExponent();
+}
+
+} // namespace
+
 void MExpression::combineByCommonFactor()
 {
-    if (m_nodeType != Sum || !containsFunctionNode()) {
+    if (m_nodeType != Sum || !hasSharedPart(*this)) {
         return;
     }
     for (int i = 0; i < m_children.count(); ++i) {
         MExpression* a = m_children.at(i);
-        if (!a || a->nodeType() == Quotient || !a->containsFunctionNode()) {
+        if (!a || a->nodeType() == Quotient || !hasSharedPart(*a)) {
             continue;
         }
         bool combined = false;
         for (int j = i + 1; j < m_children.count(); ++j) {
             MExpression* b = m_children.at(j);
-            if (!b || b->nodeType() == Quotient || !b->containsFunctionNode() ||
+            if (!b || b->nodeType() == Quotient || !hasSharedPart(*b) ||
                 haveDifferentFunctionNodes(*a, *b) || !equalApartFromCoefficients(*a, *b)) {
                 continue;
             }
             MExpression g = greatestCommonFactor(*a, *b);
-            if (!g.containsFunctionNode()) {
+            if (!hasSharedPart(g)) {
                 continue;
             }
             MExpression ra = *a / g;

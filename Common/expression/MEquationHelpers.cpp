@@ -229,7 +229,10 @@ bool MExpression::solveAbsoluteValueEquation(MSolutionSet& out) const
     positive.replaceFactor(absolute, u);
     MSolutionSet first;
     first.setShowMultiplicity(out.showsMultiplicity());
+    // An absolute value is a real quantity: neither branch answers a value
+    // with an imaginary part.
     if (MEquation(positive, MExpression(0)).solve(first, nullptr, true)) {
+        first.removeNonReal();
         result = first;
     }
     MExpression negative(*this);
@@ -237,7 +240,21 @@ bool MExpression::solveAbsoluteValueEquation(MSolutionSet& out) const
     MSolutionSet second;
     second.setShowMultiplicity(out.showsMultiplicity());
     if (MEquation(negative, MExpression(0)).solve(second, nullptr, true)) {
-        result.unite(second);
+        second.removeNonReal();
+        if (result.getKind() == MSolutionSet::Listed && second.getKind() == MSolutionSet::Listed) {
+            // A value both branches find (a zero of u) is one solution, not
+            // two: its multiplicity is the first branch's.
+            for (int i = 0; i < second.getCount(); ++i) {
+                MExpression v;
+                int multiplicity = 1;
+                second.getSolution(i, v, multiplicity);
+                if (!result.contains(v)) {
+                    result.include(v, multiplicity);
+                }
+            }
+        } else {
+            result.unite(second);
+        }
     }
     out = result;
     return true;

@@ -23,9 +23,8 @@ class MRange;
 class MSolutionSet;
 // --- end solving ---
 
-// The payload objects of the special node types. They come with the
-// composite math objects; until then no node holds one (the pointers below
-// stay null, and a payload node read from an archive is refused).
+// The payload objects of the special node types (Common/composite/). A node
+// of a payload type owns exactly one of them; the other pointers stay null.
 class MMatrix;
 class MSummation;
 class MEvaluation;
@@ -323,6 +322,8 @@ public:
     // The symbol (without subscript) is a variable of the tree; pi and e are
     // never found.
     bool containsVariable(char symbol) const;
+    // other has a single variable (zivodiVariable) and this tree contains it.
+    bool containsVariableOf(const MExpression& other) const;
     // The first character of symbols missing from the tree; 2 when every one
     // occurs.
     char firstAbsentSymbol(const char* symbols) const;
@@ -1195,6 +1196,14 @@ public:
     ProductFactorStyle productFactorStyle(int i, bool omitSign, int sign, bool& leadingUnit) const;
     // Both flags set and the node is a term, a product or a quotient.
     bool isTermProductOrQuotientPair(bool a, bool b) const;
+    // Whether this node, as the argument of a trigonometric function (trig
+    // set) or a logarithm, goes in parentheses: a sum, a product, a negative
+    // node, and under a trigonometric function another one.
+    bool needsParensAsFunctionArgument(bool trig) const;
+    // Whether a part of this quotient written on one line goes in
+    // parentheses: the numerator written without its sign when omitPartSign
+    // is set, and a negative denominator always.
+    bool needsParensInDivision(const MExpression& part, bool denominator, bool omitPartSign) const;
     // A term with real coefficient 1 and at least one variable; a product asks
     // its first factor.
     bool hasUnitLeadingCoefficient() const;
@@ -1306,6 +1315,11 @@ public:
     // and the copy is simplified; false, out unchanged, otherwise.
     bool toVector2D(MExpVector2D& out) const;
     bool toVector3D(MExpVector3D& out) const;
+    // The expression rewritten as x i + y j + z k when it holds the unit
+    // vector k (or a three-dimensional vector) and reads as a
+    // three-dimensional vector, else as x i + y j when it reads as a
+    // two-dimensional one; false, nothing changed, when it reads as neither.
+    bool normalizeUnitVectorForm();
     // This node is a summand in k and n: the sigma notation and the closed
     // form of the sum from k = 1 to n. False for an addend of degree above 3
     // (what was built so far stays in the outputs).
@@ -1328,6 +1342,8 @@ public:
     explicit MExpression(const MIntegral& integral);
     // The payload of a node of that type; null for any other node.
     MMatrix* matrix() const;
+    // A matrix node copies its matrix into out; false for any other node.
+    bool getMatrix(MMatrix& out) const;
     MSummation* summation() const;
     MEvaluation* evaluation() const;
     MIntegral* integral() const;
@@ -1450,6 +1466,9 @@ MExpression makeIllegal();
 // and differ by 1e-6 or more. Undecided cases answer false: a side with more
 // than one variable, or no point where both sides evaluate.
 bool numericallyEquivalent(MExpression a, MExpression b);
+// Both evaluate without a variable and have the same sign (both nearly 0
+// counts as the same); false when either has no value.
+bool sameSign(const MExpression& a, const MExpression& b);
 // The fraction p divides the fraction q: p's numerator divides q's numerator
 // and p's denominator divides q's denominator (by greatest common factors).
 bool fractionDivides(const MExpression& p, const MExpression& q);

@@ -2,6 +2,7 @@
 // simplifies: each builds exactly the shape asked for from copies of its
 // operands, so the author of a question decides what the student sees.
 
+#include "Common/SharedConstants.h"
 #include "Common/expression/MExpression.h"
 #include "Common/numbers/MIntegerPolynomial.h"
 #include "Common/numbers/MNumber.h"
@@ -291,7 +292,7 @@ MExpression makeLog(const MExpression& base, const MExpression& argument)
 
 MExpression makeNaturalLog(const MExpression& argument)
 {
-    return makeLog(MExpression("e"), argument);
+    return makeLog(constants::expressionE(), argument);
 }
 
 MExpression makePermutations(const MExpression& n, const MExpression& r)

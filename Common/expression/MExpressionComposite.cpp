@@ -61,6 +61,15 @@ MMatrix* MExpression::matrix() const
     return m_nodeType == MatrixNode ? m_matrix : nullptr;
 }
 
+bool MExpression::getMatrix(MMatrix& out) const
+{
+    if (m_nodeType != MatrixNode || m_matrix == nullptr) {
+        return false;
+    }
+    out = *m_matrix;
+    return true;
+}
+
 MSummation* MExpression::summation() const
 {
     return m_nodeType == SummationNode ? m_summation : nullptr;

@@ -10,6 +10,7 @@
 // root, trigonometric and logarithm rules, and 601-699 keep the outer rule
 // correct while passing the code on to the inner derivatives.
 
+#include "Common/SharedConstants.h"
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MNumber.h"
@@ -124,7 +125,7 @@ bool isConstantEqualTo(const MExpression& e, int n)
 // The base is the constant e: only a part without variables can be.
 bool isConstantE(const MExpression& b)
 {
-    return !b.hasCountedVariable(true, true) && isShownEqualTo(b, MExpression("e"));
+    return !b.hasCountedVariable(true, true) && isShownEqualTo(b, constants::expressionE());
 }
 
 // A copy of e differentiated in place.
@@ -183,6 +184,30 @@ bool isTrigRuleType(int type)
 {
     return (type >= MExpression::Sine && type <= MExpression::InverseTangent) ||
            (type >= MExpression::InverseSecant && type <= MExpression::InverseCotangent);
+}
+
+// No term of the tree holds the symbol and no payload (which might) is in it.
+bool isFreeOfSymbol(const MExpression& e, char symbol)
+{
+    switch (e.nodeType()) {
+    case MExpression::TermNode:
+        return !e.containsSymbol(symbol);
+    case MExpression::MatrixNode:
+    case MExpression::SummationNode:
+    case MExpression::EvaluationNode:
+    case MExpression::IntegralNode:
+    case MExpression::VectorVariable:
+    case MExpression::Vector2D:
+    case MExpression::Vector3D:
+        return false;
+    default:
+        break;
+    }
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (!isFreeOfSymbol(*e.child(i), symbol))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -343,6 +368,20 @@ bool MExpression::differentiateInBudget(char symbol, int option)
                          m_nodeType == Power || m_nodeType == TermNode || m_nodeType == Root ||
                          m_nodeType == Logarithm || m_nodeType == LeibnizDerivative ||
                          isTrigRuleType(m_nodeType);
+    // The derivative of a function of a constant (a value) is 0: also where
+    // the node type has no rule (comb(6, 2)) and where the correct rule
+    // would divide by zero at the constant (arcsin(-1)). Altered rules keep
+    // their own wrong answers; the other rules keep their shapes.
+    double value = 0.0;
+    if (isLegal() && (!hasRule || (option == 0 && isFunctionNode())) &&
+        isFreeOfSymbol(*this, symbol) && evaluate(value)) {
+        const int unit = m_angleUnit;
+        MExpression zero(0);
+        zero.markUnsimplified();
+        takeFrom(zero);
+        setDisplayCode(unit, true);
+        return true;
+    }
     if (!hasRule || !hasRuleShape(*this)) {
         clear();
         return false;

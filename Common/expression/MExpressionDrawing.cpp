@@ -383,12 +383,11 @@ MExtent MExpression::drawProduct(QPainter* painter, CPoint& origin, const QFont&
         }
         const MExpression* next = i + 1 < n ? m_children.at(i + 1) : nullptr;
         if (i == 0 && unit && next != nullptr) {
-            // A bare minus before a fraction or a negative factor keeps apart.
+            // A bare minus before a fraction keeps apart; a negative factor
+            // after it stands in parentheses.
             const int nextType = next->m_nodeType;
             if (factor->equalsInteger(-1) &&
                 (nextType == Quotient || nextType == LeibnizDerivative)) {
-                gap(3 * s / 4);
-            } else if (!omitSign && factor->equalsInteger(-1) && next->isNegative()) {
                 gap(3 * s / 4);
             }
         }
@@ -472,26 +471,11 @@ MExtent MExpression::drawQuotient(QPainter* painter, CPoint& origin, const QFont
     }
 
     // On one line: numerator, division sign, denominator.
-    auto needsParens = [this](const MExpression* part, bool omitPartSign) {
-        if (part->m_nodeType == Quotient && part->m_quotientStyle == QuotientStacked) {
-            return false;
-        }
-        if (part->m_nodeType == IntegralNode) {
-            return false;
-        }
-        const bool signedFraction = part->isSignedNumericFraction();
-        if (part->m_nodeType == TermNode || part->m_nodeType == Power ||
-            (signedFraction && m_quotientStyle == QuotientAuto)) {
-            return !omitPartSign && m_negativeParens == NegativeInParens && signedFraction &&
-                   part->isNegative();
-        }
-        return true;
-    };
     // Two evaluation bars of mode 1 stand without parentheses.
     const bool evaluationPair = n->evaluation() && n->evaluation()->mode() == 1 &&
                                 d->evaluation() && d->evaluation()->mode() == 1;
-    const bool parenNum = !evaluationPair && needsParens(n, numOmit);
-    const bool parenDen = !evaluationPair && needsParens(d, false);
+    const bool parenNum = !evaluationPair && needsParensInDivision(*n, false, numOmit);
+    const bool parenDen = !evaluationPair && needsParensInDivision(*d, true, false);
     if (measureOnly) {
         MExtent result = measureNode(*n, painter, font, parenNum, numOmit);
         result += measureText(painter, sf, symbolGlyph(kDivisionGlyph));
@@ -619,9 +603,7 @@ MExtent MExpression::drawTrigFunction(QPainter* painter, CPoint& origin, const Q
         origin.x += sp;
     }
     const MExpression* argument = m_children.at(0);
-    const int argumentType = argument->m_nodeType;
-    const bool parenthesize =
-        argumentType == Sum || argumentType == Product || isForwardTrig(argumentType);
+    const bool parenthesize = argument->needsParensAsFunctionArgument(true);
     result += argument->draw(painter, origin, font, parenthesize, false, false, measureOnly, false);
     return result;
 }

@@ -192,7 +192,7 @@ MExtent MExpression::drawLog(QPainter* painter, CPoint& origin, const QFont& fon
     const QFont nameFont = uprightFont(font);
     const QFont baseFont = smallerFont(font);
     const QString name = natural ? QStringLiteral("ln") : QStringLiteral("log");
-    const bool argumentParens = argument->m_nodeType == Sum || argument->m_nodeType == Product;
+    const bool argumentParens = argument->needsParensAsFunctionArgument(false);
 
     const MExtent ne = measureText(painter, nameFont, name);
     const MExtent be = showBase ? measureNode(*base, painter, baseFont, false) : MExtent();
@@ -487,6 +487,8 @@ MExtent MExpression::drawComposition(QPainter* painter, CPoint& origin, const QF
             const MExpression* inner = part->child(part->m_nodeType == Power ? 0 : 1);
             bare = inner != nullptr && inner->isSimpleName();
         }
+        // A negative part would set its sign right after the ring.
+        bare = bare && !part->isNegative();
         result += part->draw(painter, origin, font, !bare, false, false, measureOnly, false);
         if (i == n - 1) {
             break;

@@ -499,3 +499,10 @@ bool MExpression::findFloorJump(double a, double b, char symbol, int& leftMark,
     }
     return true;
 }
+
+bool sameSign(const MExpression& a, const MExpression& b)
+{
+    double x = 0.0;
+    double y = 0.0;
+    return a.evaluate(x) && b.evaluate(y) && sameSign(x, y);
+}

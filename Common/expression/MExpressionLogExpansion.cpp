@@ -56,6 +56,21 @@ bool expandTermLog(const MExpression& base, const MTerm& argument, MExpression& 
     if (count == 1 && coefficient.isInteger(-1)) {
         return false;
     }
+    if (coefficient.isReal() && coefficient.isNegative()) {
+        // The sign stays with the variables, where both logarithms are
+        // defined wherever the original is: log(-2x) is log 2 + log(-x),
+        // never log(-2) + log x. log(-x y) has no such split.
+        if (coefficient.isInteger(-1)) {
+            return false;
+        }
+        MNumber magnitude(coefficient);
+        magnitude.negate();
+        MTerm negatedVariables(term);
+        negatedVariables.setCoefficient(MNumber(-1));
+        out = MExpression(MExpression::Sum, newLog(base, MExpression(MTerm(magnitude))),
+                          newLog(base, MExpression(negatedVariables)));
+        return true;
+    }
     MExpression sum(MExpression::Sum, nullptr);
     if (!unit) {
         sum.childArray().append(newLog(base, MExpression(MTerm(coefficient))));
@@ -66,6 +81,41 @@ bool expandTermLog(const MExpression& base, const MTerm& argument, MExpression& 
     }
     out = std::move(sum);
     return true;
+}
+
+// The factors of a product (or the two parts of a quotient) with no negative
+// constant left among them, for logarithms of their own: pairs of negative
+// constants both turn positive; a last one hands its sign to a term with
+// variables. False, when no term can take it: the logarithm is then left
+// as it stands rather than split into the logarithm of a negative number.
+bool moveSignsOffConstants(MExpression& parts)
+{
+    int pending = -1;
+    for (int i = 0; i < parts.childCount(); ++i) {
+        if (!parts.child(i)->isNegativeNumber()) {
+            continue;
+        }
+        parts.child(i)->term().negate();
+        parts.child(i)->markUnsimplified();
+        if (pending < 0) {
+            pending = i;
+        } else {
+            pending = -1;
+        }
+    }
+    if (pending < 0) {
+        return true;
+    }
+    for (int i = 0; i < parts.childCount(); ++i) {
+        MExpression* part = parts.child(i);
+        if (part->nodeType() == MExpression::TermNode && part->term().hasVariables(false) &&
+            part->term().coefficient().isReal()) {
+            part->term().negate();
+            part->markUnsimplified();
+            return true;
+        }
+    }
+    return false;
 }
 
 // One law applied to the logarithm node; false when none applies.
@@ -79,11 +129,15 @@ bool expandLogNodeOnce(MExpression& node)
     MExpression result;
     switch (argument->nodeType()) {
     case MExpression::Quotient: {
-        const MExpression* n = argument->child(0);
-        const MExpression* d = argument->child(1);
-        if (!n || !d) {
+        if (argument->childCount() != 2) {
             return false;
         }
+        MExpression parts(*argument);
+        if (!moveSignsOffConstants(parts)) {
+            return false;
+        }
+        const MExpression* n = parts.child(0);
+        const MExpression* d = parts.child(1);
         result = MExpression(
             MExpression::Sum, newLog(*base, *n),
             new MExpression(MExpression::Product, new MExpression(-1), newLog(*base, *d)));
@@ -111,9 +165,13 @@ bool expandLogNodeOnce(MExpression& node)
         if (argument->childCount() == 0) {
             return false;
         }
+        MExpression factors(*argument);
+        if (!moveSignsOffConstants(factors)) {
+            return false;
+        }
         result = MExpression(MExpression::Sum, nullptr);
-        for (int i = 0; i < argument->childCount(); ++i) {
-            result.childArray().append(newLog(*base, *argument->child(i)));
+        for (int i = 0; i < factors.childCount(); ++i) {
+            result.childArray().append(newLog(*base, *factors.child(i)));
         }
         break;
     }

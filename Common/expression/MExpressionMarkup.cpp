@@ -7,6 +7,7 @@
 // blank only where two pieces would otherwise fuse into another token.
 
 #include "Common/MNotationSettings.h"
+#include "Common/SharedConstants.h"
 #include "Common/composite/MEvaluation.h"
 #include "Common/composite/MExpVector.h"
 #include "Common/composite/MIntegral.h"
@@ -145,6 +146,24 @@ bool hasVariableOtherThanPi(const MExpression& e)
         }
     }
     return false;
+}
+
+// How many bars of absolute values and norms the LaTeX being written stands
+// inside, on this thread. Bars inside bars, and bars around them, are written
+// \left| \right| so that each pair reads as one.
+thread_local int t_barDepth = 0;
+
+struct InsideBars
+{
+    InsideBars() { ++t_barDepth; }
+    ~InsideBars() { --t_barDepth; }
+    InsideBars(const InsideBars&) = delete;
+    InsideBars& operator=(const InsideBars&) = delete;
+};
+
+bool holdsBars(const MExpression& e)
+{
+    return e.treeContainsType(MExpression::AbsoluteValue) || e.treeContainsType(MExpression::Norm);
 }
 
 // The children a writer needs are there.
@@ -383,27 +402,12 @@ CString MExpression::quotientMarkup(int format, bool omitSign, bool asciiFracFor
     }
 
     // On one line with a division sign.
-    auto needsParens = [this](const MExpression* part, bool omitPartSign) {
-        if (part->m_nodeType == Quotient && part->m_quotientStyle == QuotientStacked) {
-            return false;
-        }
-        if (part->m_nodeType == IntegralNode) {
-            return false;
-        }
-        const bool signedFraction = part->isSignedNumericFraction();
-        if (part->m_nodeType == TermNode || part->m_nodeType == Power ||
-            (signedFraction && m_quotientStyle == QuotientAuto)) {
-            return !omitPartSign && m_negativeParens == NegativeInParens && signedFraction &&
-                   part->isNegative();
-        }
-        return true;
-    };
     // Two evaluation bars of mode 1 stand without parentheses.
     const bool evaluationPair = n->m_nodeType == EvaluationNode && n->m_evaluation &&
                                 n->m_evaluation->mode() == 1 && d->m_nodeType == EvaluationNode &&
                                 d->m_evaluation && d->m_evaluation->mode() == 1;
-    const bool parenNum = !evaluationPair && needsParens(n, omitNumeratorSign);
-    const bool parenDen = !evaluationPair && needsParens(d, false);
+    const bool parenNum = !evaluationPair && needsParensInDivision(*n, false, omitNumeratorSign);
+    const bool parenDen = !evaluationPair && needsParensInDivision(*d, true, false);
     const CString num = n->markupText(format, parenNum, omitNumeratorSign, false, false, false);
     const CString den = d->markupText(format, parenDen, false, false, false, false);
     return joinMathText3(format, num, format == kAscii ? "-:" : "\\div", den);
@@ -441,15 +445,21 @@ CString MExpression::absMarkup(int format) const
         return CString();
     }
     const MExpression* argument = m_children.at(0);
-    const CString a = argument->markupText(format);
     if (format == kAscii) {
+        const CString a = argument->markupText(format);
         // Nested bars would pair up wrongly.
         if (argument->treeContainsType(AbsoluteValue)) {
             return joinMathText3(format, "abs(", a, ")");
         }
         return joinMathText3(format, "|", a, "|");
     }
-    if (argument->isFlat()) {
+    const bool paired = t_barDepth > 0 || !argument->isFlat() || holdsBars(*argument);
+    CString a;
+    {
+        const InsideBars inside;
+        a = argument->markupText(format);
+    }
+    if (!paired) {
         return joinMathText3(format, "|", a, "|");
     }
     return joinMathText3(format, "\\left|", a, "\\right|");
@@ -476,7 +486,13 @@ CString MExpression::rootMarkup(int format) const
     if (square) {
         return joinMathText(format, "\\sqrt", radicandText);
     }
-    return "\\sqrt[" + index->markupText(format) + "]" + radicandText;
+    CString indexText = index->markupText(format);
+    if (indexText.Find(']') >= 0 || (indexText.Left(1) == "{" && !isZivodiMathToken(indexText))) {
+        // A bracket inside would end the optional argument early, and web
+        // renderers misread one that begins with a group and goes on.
+        indexText = "{" + indexText + "}";
+    }
+    return "\\sqrt[" + indexText + "]" + radicandText;
 }
 
 CString MExpression::logMarkup(int format) const
@@ -486,8 +502,8 @@ CString MExpression::logMarkup(int format) const
     }
     const MExpression* base = m_children.at(0);
     const MExpression* argument = m_children.at(1);
-    const bool natural = base->isEquivalent(MExpression(MTerm('e', 1)));
-    const bool common = !natural && base->isEquivalent(MExpression(10));
+    const bool natural = base->isEquivalent(constants::expressionE());
+    const bool common = !natural && base->isEquivalent(constants::expressionTen());
     CString name = natural ? "ln" : "log";
     if (format != kAscii) {
         name = "\\" + name;
@@ -496,10 +512,10 @@ CString MExpression::logMarkup(int format) const
         const CString baseText = base->markupText(format);
         name += "_" + (format == kAscii ? asciiOperand(baseText) : latexToken(baseText));
     }
-    const int type = argument->m_nodeType;
+    const bool parenthesize = argument->needsParensAsFunctionArgument(false);
     const CString argumentText =
-        argument->markupText(format, type == Sum || type == Product, false, false, false,
-                             format == kAscii && type == Quotient);
+        argument->markupText(format, parenthesize, false, false, false,
+                             format == kAscii && argument->m_nodeType == Quotient && !parenthesize);
     return joinMathText(format, name, argumentText);
 }
 
@@ -521,10 +537,8 @@ CString MExpression::trigMarkup(int format, const MExpression* exponent, int nod
         name += "^" + (format == kAscii ? asciiOperand(exponentText) : latexToken(exponentText));
     }
     const MExpression* argument = m_children.at(0);
-    const int argumentType = argument->m_nodeType;
-    const bool parenthesize =
-        argumentType == Sum || argumentType == Product || isTrigType(argumentType);
-    const bool fracForm = format == kAscii && argumentType == Quotient && !parenthesize;
+    const bool parenthesize = argument->needsParensAsFunctionArgument(true);
+    const bool fracForm = format == kAscii && argument->m_nodeType == Quotient && !parenthesize;
     return joinMathText(format, name,
                         argument->markupText(format, parenthesize, false, false, false, fracForm));
 }
@@ -560,8 +574,10 @@ CString MExpression::limitMarkup(int format) const
         if (value->m_nodeType == TermNode && valueText.Find('^') < 0) {
             head = joinMathText(format, head, "^" + CString(side));
         } else {
+            // In LaTeX an empty group carries the sign: a script directly
+            // after the negative space would have no base.
             head =
-                joinMathText(format, head, (format == kAscii ? "{::}^" : "\\!^") + CString(side));
+                joinMathText(format, head, (format == kAscii ? "{::}^" : "\\!{}^") + CString(side));
         }
     }
     head += format == kAscii ? ")" : "}";
@@ -576,9 +592,11 @@ CString MExpression::composeMarkup(int format) const
     CString text;
     for (int i = 0; i < m_children.count(); ++i) {
         const MExpression* child = m_children.at(i);
-        const bool bare = child->m_nodeType == TermNode || isPowerWithBase(child, isPlainBase) ||
-                          (child->m_nodeType == PrimeDerivative && child->childCount() >= 2 &&
-                           isPlainBase(child->child(1)));
+        // A negative part would set its sign right after the ring.
+        const bool bare = !child->isNegative() &&
+                          (child->m_nodeType == TermNode || isPowerWithBase(child, isPlainBase) ||
+                           (child->m_nodeType == PrimeDerivative && child->childCount() >= 2 &&
+                            isPlainBase(child->child(1))));
         if (i > 0) {
             text = joinMathText(format, text, format == kAscii ? "@" : "\\circ");
         }
@@ -924,6 +942,34 @@ bool MExpression::isTermProductOrQuotientPair(bool a, bool b) const
     return a && b && (m_nodeType == TermNode || m_nodeType == Product || m_nodeType == Quotient);
 }
 
+bool MExpression::needsParensAsFunctionArgument(bool trig) const
+{
+    return m_nodeType == Sum || m_nodeType == Product || (trig && isTrigType(m_nodeType)) ||
+           isNegative();
+}
+
+bool MExpression::needsParensInDivision(const MExpression& part, bool denominator,
+                                        bool omitPartSign) const
+{
+    if (part.m_nodeType == Quotient && part.m_quotientStyle == QuotientStacked) {
+        return false;
+    }
+    if (part.m_nodeType == IntegralNode) {
+        return false;
+    }
+    const bool signedFraction = part.isSignedNumericFraction();
+    if (part.m_nodeType == TermNode || part.m_nodeType == Power ||
+        (signedFraction && m_quotientStyle == QuotientAuto)) {
+        if (denominator && part.isNegative()) {
+            // After the division sign a sign of its own reads as two.
+            return true;
+        }
+        return !omitPartSign && m_negativeParens == NegativeInParens && signedFraction &&
+               part.isNegative();
+    }
+    return true;
+}
+
 bool MExpression::hasUnitLeadingCoefficient() const
 {
     const MExpression* node = this;
@@ -1129,6 +1175,9 @@ MExpression::ProductFactorStyle MExpression::productFactorStyle(int i, bool omit
     // alone, so it is asked as with a sign.
     const int askedSign =
         sign == ProductNoSign && n == 2 && i == 1 && leadingUnit ? int(ProductDot) : sign;
-    style.parenthesize = factor->needsParenthesesAsFactor(i == 0, omitSign, askedSign);
+    // A negative factor after another, or after the sign of the sum it stands
+    // in, would set two signs side by side.
+    style.parenthesize = factor->needsParenthesesAsFactor(i == 0, omitSign, askedSign) ||
+                         (i > 0 && factor->isNegative());
     return style;
 }

@@ -297,7 +297,8 @@ bool MExpression::isWellFormed() const
         return false;
     }
     if (m_nodeType == TermNode) {
-        return true;
+        // A number that left the exact range has no value to show.
+        return !m_term.coefficient().isUndefined();
     }
     if (isPayloadType(m_nodeType)) {
         return payloadIsWellFormed();

@@ -3,8 +3,8 @@
 // vector).
 //
 // A payload node without its payload is not well formed and is written as an
-// illegal node; a payload type whose class is not built here is refused when
-// read, since its body cannot be read without its class.
+// illegal node. Reading creates the payload of the node's type and lets it
+// read its own record.
 
 #include "Common/composite/MEvaluation.h"
 #include "Common/composite/MExpVector.h"

@@ -819,6 +819,12 @@ bool MExpression::containsVariable(char symbol) const
     return false;
 }
 
+bool MExpression::containsVariableOf(const MExpression& other) const
+{
+    const char symbol = other.zivodiVariable();
+    return symbol != 0 && containsVariable(symbol);
+}
+
 namespace {
 
 // A term holds the symbol among its factors; any other node holds it when a

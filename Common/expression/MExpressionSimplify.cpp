@@ -7,6 +7,7 @@
 #include "Common/expression/MSimplifyMemo.h"
 #include "Common/expression/MSimplifyOptions.h"
 #include "Common/expression/MWorkBudget.h"
+#include "Common/numbers/MNumber.h"
 
 #include <memory>
 
@@ -48,21 +49,37 @@ void simplifyShortest(MExpression& tree, MSimplifyOptions* options)
     tree = std::move(best);
 }
 
+// A result that left the exact range on the way (65536 * 65536) cannot be
+// shown: it becomes illegal, so that a generator draws again, rather than
+// well-formed with a number that prints as an error code. The tree is only
+// searched when some number was made undefined since the count was read.
+void refuseNewUndefinedNumbers(MExpression& tree, quint64 undefinedCountBefore)
+{
+    if (MNumber::undefinedCount() != undefinedCountBefore && tree.isLegal() &&
+        hasUndefinedCoefficient(tree)) {
+        tree.clear();
+    }
+}
+
 } // namespace
 
 int MExpression::simplify(int mode, MSimplifyOptions* options)
 {
+    const quint64 undefinedBefore = MNumber::undefinedCount();
     switch (mode) {
     case 630:
         tidyProducts(false);
+        refuseNewUndefinedNumbers(*this, undefinedBefore);
         return 0;
     case 631:
         tidyProducts(true);
+        refuseNewUndefinedNumbers(*this, undefinedBefore);
         return 0;
     case 632:
         if (m_nodeType == Quotient && m_children.count() == 2) {
             m_children.at(0)->tidyProducts(false);
         }
+        refuseNewUndefinedNumbers(*this, undefinedBefore);
         return 0;
     case 660:
         if (absorbLeadingMinusOne()) {
@@ -93,6 +110,7 @@ int MExpression::simplify(int mode, MSimplifyOptions* options)
 int MExpression::simplifyInBudget(int mode, MSimplifyOptions* options)
 {
     const int angleUnit = m_angleUnit;
+    const quint64 undefinedBefore = MNumber::undefinedCount();
     // The passes below remember what they computed for the length of this
     // call only.
     const MSimplifyMemoScope memoScope;
@@ -204,6 +222,7 @@ int MExpression::simplifyInBudget(int mode, MSimplifyOptions* options)
             markClosingStepNodes(mark);
         }
     }
+    refuseNewUndefinedNumbers(*this, undefinedBefore);
     // Passes build new nodes with the default angle unit; the tree's own unit
     // is put back at the end.
     setDisplayCode(angleUnit, false);
@@ -279,8 +298,7 @@ void MExpression::tidy()
             break;
         }
         multiplyTermFactors();
-        // Matrix products and scaled vectors join here with the matrix and
-        // vector payload classes.
+        multiplyMatrices(801);
         scaleVector(801);
         dropUnitFactor();
         collapseZivodiChild();

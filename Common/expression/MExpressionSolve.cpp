@@ -8,6 +8,8 @@
 #include "Common/expression/MWorkBudget.h"
 #include "Common/expression/TrigValues.h"
 #include "Common/numbers/MRange.h"
+#include "Common/numbers/MTerm.h"
+#include "Common/numbers/MVariableFactor.h"
 #include "Common/relations/MEquation.h"
 #include "Common/relations/MSolutionSet.h"
 #include "Common/relations/TrigEquations.h"
@@ -41,6 +43,40 @@ bool evaluateWithOnlyVariable(const MExpression& e, double x, double& out)
 bool hasNoVariable(const MExpression& e)
 {
     return e.variableCount(true, true) == 0;
+}
+
+bool holdsTrigFunction(const MExpression& e)
+{
+    if (trigFunctionIndex(e.nodeType()) >= 0) {
+        return true;
+    }
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (holdsTrigFunction(*e.child(i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The same function of x written for radians: a trigonometric function of u
+// (read in degrees) becomes the function of u pi/180, an inverse function
+// (giving degrees) is multiplied by 180/pi. Differentiated by the rules,
+// which are those of radians, it gives the true slope of a function in
+// degrees.
+void rewriteDegreesAsRadians(MExpression& e)
+{
+    for (int i = 0; i < e.childCount(); ++i) {
+        rewriteDegreesAsRadians(*e.child(i));
+    }
+    const MExpression pi(MTerm(MSymbol::Pi, 1, 1));
+    if (e.isTrigFunctionType() && e.childCount() == 1) {
+        MExpression* argument = e.child(0);
+        *argument = (pi / MExpression(180)) * *argument;
+        e.markUnsimplified();
+    } else if (trigFunctionIndex(e.nodeType()) >= 0) {
+        // an inverse function
+        e = (MExpression(180) / pi) * e;
+    }
 }
 
 // Solves lhs = rhs into out with no interval.
@@ -572,6 +608,14 @@ bool MExpression::numericRoots(MSolutionSet& out, double from, double to, double
     if (!evaluationSymbol(*this, symbol)) {
         return false;
     }
+    // The rules give the slope of trigonometric functions in radians; a
+    // function in degrees is rewritten in radians first, or Newton's steps
+    // come out about 57 times too short.
+    const int unit =
+        m_angleUnit == AngleDegrees && holdsTrigFunction(*this) ? AngleRadians : m_angleUnit;
+    if (unit != m_angleUnit) {
+        rewriteDegreesAsRadians(derivative);
+    }
     if (symbol != 0) {
         if (!derivative.differentiate(symbol, 0)) {
             return false;
@@ -579,7 +623,7 @@ bool MExpression::numericRoots(MSolutionSet& out, double from, double to, double
     } else {
         derivative = MExpression(0);
     }
-    derivative.setDisplayCodeEverywhere(m_angleUnit);
+    derivative.setDisplayCodeEverywhere(unit);
     out.clear();
     const long long samples = span < 0.0 ? -1 : static_cast<long long>(std::floor(span + 1e-9));
     for (long long i = 0; i <= samples; ++i) {

@@ -1,6 +1,7 @@
 // Structural questions about polynomials (degree, coefficients, number of terms, horizontal
 // asymptotes), the orderings of their terms, and the queries and rewrites built on them.
 
+#include "Common/SharedConstants.h"
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MNumber.h"
@@ -78,6 +79,37 @@ int nodeDegree(const MExpression& node)
     }
 }
 
+// The constant symbol (pi or e, as the term `symbol`) replaced by 1 where it
+// is a factor of the polynomial's terms. The base of a power whose exponent
+// holds a variable and the children of function nodes are left alone: e^x
+// and log_e 5 would otherwise turn into the constants 1^x and log_1 5.
+bool replaceConstantFactor(MExpression& node, const MExpression& symbol)
+{
+    bool changed = false;
+    switch (node.nodeType()) {
+    case MExpression::TermNode:
+        return node.replaceFactor(symbol, constants::expressionOne());
+    case MExpression::Sum:
+    case MExpression::Product:
+    case MExpression::Quotient:
+        for (int i = 0; i < node.childCount(); ++i)
+            changed = replaceConstantFactor(*node.child(i), symbol) || changed;
+        break;
+    case MExpression::Power:
+        if (node.childCount() != 2)
+            return false;
+        if (node.child(1)->variableCount(true, true) == 0)
+            changed = replaceConstantFactor(*node.child(0), symbol);
+        changed = replaceConstantFactor(*node.child(1), symbol) || changed;
+        break;
+    default:
+        return false;
+    }
+    if (changed)
+        node.markUnsimplified();
+    return changed;
+}
+
 } // namespace
 
 // ---- Polynomial queries
@@ -142,9 +174,9 @@ int MExpression::degree(bool piIsConstant, bool eIsConstant) const
         return 0;
     MExpression copy(*this);
     if (piIsConstant)
-        copy.replaceFactor(MExpression(MTerm(kPiSymbol, 1, 1)), MExpression(1));
+        replaceConstantFactor(copy, MExpression(MTerm(kPiSymbol, 1, 1)));
     if (eIsConstant)
-        copy.replaceFactor(MExpression("e"), MExpression(1));
+        replaceConstantFactor(copy, constants::expressionE());
     copy.simplifyStandardNode(nullptr);
     if (!copy.isPolynomial())
         return -1;

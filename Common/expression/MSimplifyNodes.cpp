@@ -6,6 +6,7 @@
 // functions and the factoring algorithms live with their own concerns.
 
 #include "Common/composite/MExpVector.h"
+#include "Common/composite/MMatrix.h"
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyMemo.h"
 #include "Common/expression/MSimplifyOptions.h"
@@ -298,6 +299,11 @@ again:
     case Norm:
         simplifyNorm(options);
         break;
+    case MatrixNode:
+        if (m_matrix) {
+            m_matrix->simplifyAll(600);
+        }
+        break;
     case Vector2D:
     case Vector3D:
         // A vector simplifies its components.
@@ -306,7 +312,7 @@ again:
         }
         break;
     default:
-        // Summations, integrals, vector variables and matrices: nothing.
+        // Summations, integrals and vector variables: nothing.
         break;
     }
     if (needsAnotherRound(*this, true, ++round, typeBefore, unfinished)) {
@@ -580,6 +586,11 @@ again:
         break;
     case Norm:
         simplifyNormFactored(options);
+        break;
+    case MatrixNode:
+        if (m_matrix) {
+            m_matrix->simplifyAll(601);
+        }
         break;
     case Vector2D:
     case Vector3D:

@@ -6,6 +6,7 @@
 #include "Common/numbers/MNumber.h"
 #include "util/core/NumericHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -86,6 +87,27 @@ qint64 multisetCount(int k, int n, qint64 cap)
     return result;
 }
 
+// Whether the variable to the even power e, raised to the power, ends in an
+// odd power of the variable: (x^2)^(1/2) is |x| and (x^-2)^(3/2) is
+// 1/|x|^3, while (x^4)^(1/2) is x^2 and (x^2)^(1/3) the cube root of x^2.
+// A power without a value (a symbolic exponent) is left as it is.
+bool leavesOddPower(int e, const MExpression& power)
+{
+    if (e == 0 || e % 2 != 0)
+        return false;
+    const MExpression product = MExpression(e) * power;
+    double v = 0.0;
+    if (!product.evaluate(v) || !std::isfinite(v))
+        return false;
+    if (std::fabs(v) < 2147483647.0 && isNearlyInteger(v, 400))
+        return roundToInt(v) % 2 != 0;
+    int numerator = 0;
+    int denominator = 1;
+    if (!approximateFraction(v, numerator, denominator))
+        return true;
+    return numerator % 2 != 0;
+}
+
 } // namespace
 
 // ---- Powers ---------------------------------------------------------------
@@ -144,6 +166,10 @@ void MExpression::powerOfPower(MSimplifyOptions* options)
     MExpression exponent = *inner->child(1) * *child(1);
     exponent.simplifyStandardNode(options);
     MExpression base = *inner->child(0);
+    int e = 0;
+    if ((options == nullptr || options->absForEvenRoots != 0) && inner->child(1)->getInteger(e) &&
+        leavesOddPower(e, *child(1)))
+        base = makeAbs(base);
     becomeValue(*this, MExpression(Power, new MExpression(std::move(base)),
                                    new MExpression(std::move(exponent))));
 }
@@ -381,6 +407,8 @@ bool MExpression::powerToRepeatedProduct(int code, MSimplifyOptions* options)
     // multiplied out factor by factor either.
     if (base->nodeType() == Sum && n > 1 && code == 801)
         return false;
+    const MExpression start(*this);
+    const quint64 undefinedBefore = MNumber::undefinedCount();
     if (base->nodeType() == TermNode) {
         // The product of the copies multiplies its terms one after another;
         // so does this, without building n nodes (x^1000 would be a product
@@ -389,15 +417,21 @@ bool MExpression::powerToRepeatedProduct(int code, MSimplifyOptions* options)
         for (int i = 1; i < n; ++i)
             power *= base->term();
         becomeValue(*this, MExpression(power));
-        resimplify(*this, code, options);
-        return true;
+    } else {
+        MExpression product(Product, new MExpression(*base));
+        for (int i = 1; i < n; ++i)
+            product.childArray().append(new MExpression(*base));
+        product.markUnsimplified();
+        becomeValue(*this, std::move(product));
     }
-    MExpression product(Product, new MExpression(*base));
-    for (int i = 1; i < n; ++i)
-        product.childArray().append(new MExpression(*base));
-    product.markUnsimplified();
-    becomeValue(*this, std::move(product));
     resimplify(*this, code, options);
+    // A value beyond the exact range (10^10, 2^31) stays the power it was
+    // rather than a number without a value.
+    if (MNumber::undefinedCount() != undefinedBefore && hasUndefinedCoefficient(*this) &&
+        !hasUndefinedCoefficient(start)) {
+        *this = start;
+        return false;
+    }
     return true;
 }
 
@@ -409,9 +443,30 @@ void MExpression::powerOfProduct(int code, MSimplifyOptions* options)
         return;
     const MExpression* base = child(0);
     const MExpression& exponent = *child(1);
+    // Equal factors go together first, so that the power of their square
+    // keeps its bars: (sin x sin x)^(1/2) is |sin x|, not sin x.
+    std::vector<std::pair<const MExpression*, int>> groups;
+    const bool keepBars = options->absForEvenRoots != 0 && !exponent.isInteger();
+    for (int i = 0; i < base->childCount(); ++i) {
+        const MExpression* factor = base->child(i);
+        auto same = groups.end();
+        if (keepBars)
+            same = std::find_if(groups.begin(), groups.end(),
+                                [factor](const auto& g) { return g.first->isEquivalent(*factor); });
+        if (same != groups.end())
+            ++same->second;
+        else
+            groups.emplace_back(factor, 1);
+    }
     MExpression product(Product, nullptr);
-    for (int i = 0; i < base->childCount(); ++i)
-        product.childArray().append(new MExpression(*base->child(i) ^ exponent));
+    for (const auto& g : groups) {
+        if (g.second == 1)
+            product.childArray().append(new MExpression(*g.first ^ exponent));
+        else
+            product.childArray().append(new MExpression(
+                (leavesOddPower(g.second, exponent) ? makeAbs(*g.first) : *g.first) ^
+                (MExpression(g.second) * exponent)));
+    }
     product.markUnsimplified();
     becomeValue(*this, std::move(product));
     resimplify(*this, code, options);
@@ -429,7 +484,44 @@ void MExpression::powerOfMonomial(int code, MSimplifyOptions* options)
     if (term.degree(false) == 1 && term.variableCount(false, false) == 1 &&
         term.coefficient().isReal() && term.coefficient().isInteger(1))
         return;
-    MExpression distributed = term.toExpressionPower(*child(1));
+    const MExpression& power = *child(1);
+    const MNumber coefficient = term.coefficient();
+    if (coefficient.isReal() && coefficient.isNegative() && !power.isInteger()) {
+        // A negative sign stays with the variables under a power that is no
+        // whole number: (-2x)^(1/2) is 2^(1/2) (-x)^(1/2), real for x <= 0,
+        // where (-1)^(1/2) x^(1/2) is not.
+        if (coefficient.isInteger(-1))
+            return;
+        MNumber magnitude(coefficient);
+        magnitude.negate();
+        MTerm negated(term);
+        negated.setCoefficient(MNumber(-1));
+        becomeValue(*this, (MExpression(magnitude) ^ power) * (MExpression(negated) ^ power));
+        resimplify(*this, code, options);
+        return;
+    }
+    // An even power of a variable keeps its bars where the new exponent is
+    // odd, as the root of mode 600 does (unless the mode takes variables as
+    // positive).
+    MTerm plain(term);
+    std::vector<MVariableFactor> barred;
+    if (options->absForEvenRoots != 0) {
+        for (const MVariableFactor& f : plain.factorArray(true)) {
+            if (leavesOddPower(f.exponent(), power))
+                barred.push_back(f);
+        }
+        for (const MVariableFactor& f : barred) {
+            MVariableFactor removed(f);
+            removed.setExponent(0);
+            plain.setExponent(removed);
+        }
+    }
+    MExpression distributed = plain.toExpressionPower(power);
+    for (const MVariableFactor& f : barred) {
+        MVariableFactor base(f);
+        base.setExponent(1);
+        distributed *= makeAbs(MExpression(MTerm(base))) ^ (MExpression(f.exponent()) * power);
+    }
     becomeValue(*this, std::move(distributed));
     resimplify(*this, code, options);
 }
@@ -576,13 +668,25 @@ void MExpression::extractPerfectPowers(int code, MSimplifyOptions* options)
             return;
         radicand->splitRadicandFactor(k, outside, inside, options);
     } else if (radicand->nodeType() == Product) {
+        // Under an even root the sign of negative constant factors stays
+        // inside when another factor has a variable: sqrt(-(x + 1)) is real
+        // for x <= -1, i sqrt(x + 1) is not.
+        const bool signStaysInside = k % 2 == 0 && radicand->variableCount(true, true) > 0;
+        bool keepSignInside = false;
         for (int i = 0; i < radicand->childCount(); ++i) {
+            MExpression factor(*radicand->child(i));
+            if (signStaysInside && factor.isNegativeNumber()) {
+                factor.term().negate();
+                keepSignInside = !keepSignInside;
+            }
             MExpression out(1);
             MExpression in(1);
-            radicand->child(i)->splitRadicandFactor(k, out, in, options);
+            factor.splitRadicandFactor(k, out, in, options);
             outside *= out;
             inside *= in;
         }
+        if (keepSignInside)
+            inside *= MExpression(-1);
     } else {
         radicand->splitRadicandFactor(k, outside, inside, options);
     }
@@ -678,7 +782,25 @@ bool MExpression::rootOfQuotient(int code, MSimplifyOptions* options)
     if (radicand->nodeType() != Quotient || radicand->childCount() != 2)
         return false;
     const MExpression& index = *child(0);
-    MExpression split = makeRoot(index, *radicand->child(0)) / makeRoot(index, *radicand->child(1));
+    MExpression numerator(*radicand->child(0));
+    MExpression denominator(*radicand->child(1));
+    // Under an even root a negative constant goes over to the part with
+    // the variable: sqrt(-1/x) is 1/sqrt(-x) (real for x < 0), not
+    // i/sqrt(x).
+    int k = 0;
+    if (index.getInteger(k) && k % 2 == 0) {
+        const bool topNegative =
+            numerator.isNegativeNumber() && denominator.variableCount(true, true) > 0;
+        const bool bottomNegative =
+            denominator.isNegativeNumber() && numerator.variableCount(true, true) > 0;
+        if (topNegative || bottomNegative) {
+            numerator = -numerator;
+            denominator = -denominator;
+            numerator.simplifyStandardNode(options);
+            denominator.simplifyStandardNode(options);
+        }
+    }
+    MExpression split = makeRoot(index, numerator) / makeRoot(index, denominator);
     becomeValue(*this, std::move(split));
     resimplify(*this, code, options);
     return true;

@@ -429,10 +429,14 @@ void MExpression::rationalizeDenominator(int code, MSimplifyOptions* options)
     if (!copy.rationalizingFactor(factor, options)) {
         return;
     }
+    const MExpression before(*this);
     if (options && options->cancelByExponents != 0) {
         factor.removeAbsoluteValues();
         rootsToFractionalPowers(factor);
         factor.simplify(600, options);
+        // The denominator's roots are written as powers too, so that the
+        // factor's powers meet them and their exponents add up.
+        rootsToFractionalPowers(*child(1));
         for (int side = 0; side < 2; ++side) {
             *child(side) *= factor;
             child(side)->simplify(600, options);
@@ -447,10 +451,10 @@ void MExpression::rationalizeDenominator(int code, MSimplifyOptions* options)
     if (m_nodeType != Quotient || childCount() != 2) {
         return;
     }
-    // A denominator that stays irrational is not an answer anyone can use;
-    // callers see the illegal node and draw again.
+    // One step did not clear the denominator (a nested radical such as
+    // 1/sqrt(sqrt(x) + 1)): the quotient keeps the denominator it had.
     if (!child(1)->isRationalValued(true)) {
-        clear();
+        *this = before;
         return;
     }
     if (code == 800) {

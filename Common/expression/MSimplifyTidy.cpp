@@ -307,10 +307,8 @@ bool MExpression::absorbLeadingMinusOne()
 {
     if (m_nodeType == TermNode)
         return false;
-    // Payload nodes: no payload class is held by any node yet, so there is
-    // nothing inside them to absorb into.
-    // A vector passes it to its components, a vector variable to an
-    // expression subscript.
+    // Payload nodes pass it on to the expressions they hold: a vector to its
+    // components, a vector variable to an expression subscript.
     if (MExpVectorBase* vector = vectorPayload()) {
         bool changed = false;
         for (int i = 1; i <= vector->dimension(); ++i) {
@@ -321,9 +319,8 @@ bool MExpression::absorbLeadingMinusOne()
             m_measured = false;
         return changed;
     }
-    if (m_nodeType == VectorVariable && m_vectorVar && m_vectorVar->factor.hasSubscript()) {
-        MExpression* subscript = m_vectorVar->factor.subscript()->expression();
-        return subscript && subscript->absorbLeadingMinusOne();
+    if (m_nodeType == VectorVariable && m_vectorVar) {
+        return m_vectorVar->factor.rewriteSubscript();
     }
     // A matrix passes it to its elements; an integral to its integrand, its
     // variable and each bound that holds an expression.

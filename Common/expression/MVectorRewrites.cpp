@@ -81,6 +81,28 @@ bool MExpression::toVector3D(MExpVector3D& out) const
     return true;
 }
 
+bool MExpression::normalizeUnitVectorForm()
+{
+    // Read in three dimensions when k appears, else in two; a component
+    // vector of three (2 <1, 0, 3>) is read in three all the same.
+    MExpression form;
+    MExpVector3D space;
+    MExpVector2D plane;
+    const bool hasK = containsFactor(makeVectorVariable('k'));
+    if (hasK && toVector3D(space)) {
+        form = space.toUnitVectorForm();
+    } else if (!hasK && toVector2D(plane)) {
+        form = plane.toUnitVectorForm();
+    } else if (!hasK && treeContainsType(Vector3D) && toVector3D(space)) {
+        form = space.toUnitVectorForm();
+    } else {
+        return false;
+    }
+    takeFrom(form);
+    markUnsimplified();
+    return true;
+}
+
 // ---- Sums of powers -----------------------------------------------------------
 
 namespace {

@@ -77,7 +77,7 @@ MNumber::MNumber(qint32 numerator, qint32 denominator, bool mixed, bool imaginar
 {
     // -2^31 / -1 has no 32-bit value; no number has a zero denominator.
     if (denominator == 0 || (numerator == INT_MIN && denominator == -1))
-        m_kind = kUndefined;
+        setUndefined();
     else if (mixed && abs64(denominator) < abs64(numerator))
         m_kind = kMixed;
 }
@@ -111,9 +111,19 @@ MNumber MNumber::undefinedNumber()
     return result;
 }
 
+namespace {
+thread_local quint64 t_undefinedMade = 0;
+} // namespace
+
 void MNumber::setUndefined()
 {
     m_kind = kUndefined;
+    ++t_undefinedMade;
+}
+
+quint64 MNumber::undefinedCount()
+{
+    return t_undefinedMade;
 }
 
 void MNumber::setExact(qint64 numerator, qint64 denominator, bool imaginary)
@@ -122,7 +132,7 @@ void MNumber::setExact(qint64 numerator, qint64 denominator, bool imaginary)
     // Parts here come from products of 32-bit values, so they are far from INT64_MIN; refuse it
     // all the same rather than negate it.
     if (denominator == 0 || numerator == LLONG_MIN || denominator == LLONG_MIN) {
-        m_kind = kUndefined;
+        setUndefined();
         return;
     }
     if (denominator < 0) {
@@ -134,7 +144,7 @@ void MNumber::setExact(qint64 numerator, qint64 denominator, bool imaginary)
     denominator /= g;
     if (denominator == 1) {
         if (!fitsInt(numerator)) {
-            m_kind = kUndefined;
+            setUndefined();
             return;
         }
         m_kind = kInteger;
@@ -144,7 +154,7 @@ void MNumber::setExact(qint64 numerator, qint64 denominator, bool imaginary)
         return;
     }
     if (!fitsInt(numerator) || !fitsInt(denominator)) {
-        m_kind = kUndefined;
+        setUndefined();
         return;
     }
     m_kind = kFraction;
@@ -273,14 +283,14 @@ bool MNumber::negate()
     case kFraction:
     case kMixed:
         if (m_numerator == INT_MIN) {
-            m_kind = kUndefined;
+            setUndefined();
             return false;
         }
         m_numerator = -m_numerator;
         return true;
     case kInteger:
         if (m_integer == INT_MIN) {
-            m_kind = kUndefined;
+            setUndefined();
             return false;
         }
         m_integer = -m_integer;
@@ -329,7 +339,7 @@ void MNumber::normalize()
     switch (m_kind) {
     case kDecimal: {
         if (!std::isfinite(m_value)) {
-            m_kind = kUndefined;
+            setUndefined();
             return;
         }
         qint32 t = 0;
@@ -342,7 +352,7 @@ void MNumber::normalize()
     case kMixed:
     case kFraction: {
         if (m_denominator == 0) {
-            m_kind = kUndefined;
+            setUndefined();
             return;
         }
         if (m_kind == kMixed && abs64(m_numerator) < abs64(m_denominator))
@@ -352,7 +362,7 @@ void MNumber::normalize()
         if (n % d == 0) {
             const qint64 q = n / d;
             if (!fitsInt(q)) {
-                m_kind = kUndefined;
+                setUndefined();
                 return;
             }
             m_kind = kInteger;

@@ -51,6 +51,10 @@ public:
     bool isIntegerKind() const { return m_kind == kInteger; }
     bool isUndefined() const { return m_kind == kUndefined; }
     void setUndefined();
+    // How many numbers this thread has made undefined so far (an exact result
+    // that left the range, a zero denominator). Two readings tell whether a
+    // computation between them had such a result.
+    static quint64 undefinedCount();
 
     // Decimal: the value truncated toward zero (saturated to the int range); fraction and mixed:
     // numerator / denominator truncated; integer: the integer; undefined: 1.

@@ -1,6 +1,7 @@
 // Term algebra: division, powers, roots, differentiation, evaluation and
 // substitution of single terms, for the simplification passes.
 
+#include "Common/SharedConstants.h"
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyOptions.h"
 #include "Common/numbers/MTerm.h"
@@ -390,17 +391,26 @@ void MTerm::rootSplit(int index, MExpression& outside, MExpression& inside,
     inside = MExpression(n);
 
     if (negative) {
-        if (index == 2)
-            outside *= MExpression(MNumber(1, true));
-        else if (index % 2 == 0)
-            inside *= MExpression(-1);
-        else
+        // An even root of a negated variable part is real where it is
+        // defined (sqrt(-x) for x <= 0), so the sign stays under the root;
+        // only a constant radicand gives the imaginary unit.
+        if (index % 2 != 0)
             outside *= MExpression(-1);
+        else if (index == 2 && isConstant(true, true))
+            outside *= constants::expressionI();
+        else
+            inside *= MExpression(-1);
     }
 
     const bool keepBars = options == nullptr || options->absForEvenRoots != 0;
     MTerm self(*this);
     const CString symbols = self.m_variables.symbols(false, false);
+    // Under an even root a negative coefficient times an odd power of one
+    // variable is defined for that variable <= 0 only: what comes out is
+    // then -x, not |x| (sqrt(-x^3) is -x sqrt(-x)).
+    const CString variables = self.symbols(true, true);
+    const bool nonPositive = negative && index % 2 == 0 && variables.GetLength() == 1 &&
+                             self.exponentOf(variables[0]) % 2 != 0;
     for (int i = 0; i < symbols.GetLength(); ++i) {
         const char symbol = symbols[i];
         const int e = self.exponentOf(symbol);
@@ -410,7 +420,7 @@ void MTerm::rootSplit(int index, MExpression& outside, MExpression& inside,
         if (q > 0) {
             MExpression factor(MTerm(MVariableFactor(symbol, q)));
             if (q % 2 == 1 && index % 2 == 0 && keepBars)
-                factor = makeAbs(factor);
+                factor = nonPositive ? MExpression(-1) * factor : makeAbs(factor);
             outside *= factor;
         }
         if (e % index > 0)
@@ -459,7 +469,7 @@ MExpression MTerm::toExpressionPower(const MExpression& power) const
     if (!coefficient.isInteger(1))
         result = MExpression(coefficient) ^ power;
     if (self.isImaginary())
-        result *= MExpression(MNumber(1, true)) ^ power;
+        result *= constants::expressionI() ^ power;
     for (int i = 0; i < self.m_variables.count(); ++i) {
         MVariableFactor base(self.m_variables.at(i));
         const int e = base.exponent();

@@ -249,8 +249,11 @@ CString MVariableFactor::subscriptMarkup(int format) const
             return isZivodiMathToken(text) ? "_" + text : "_{" + text + "}";
         }
     } else if (const CString* text = m_subscript->text()) {
-        if (!text->IsEmpty() && isUngroupedText(format, *text))
-            return "_" + textCommand(format, *text);
+        if (!text->IsEmpty() && isUngroupedText(format, *text)) {
+            // A \text command takes an argument: TeX needs it braced.
+            const CString command = textCommand(format, *text);
+            return format == 1 ? "_" + command : "_{" + command + "}";
+        }
     }
     return CString("ERROR");
 }
@@ -323,6 +326,12 @@ bool MVariableFactor::glyphIsUpright() const
 bool MVariableFactor::subscriptContainsNodeType(int nodeType) const
 {
     return m_subscript != nullptr && m_subscript->containsNodeType(nodeType);
+}
+
+bool MVariableFactor::rewriteSubscript()
+{
+    MExpression* expression = m_subscript ? m_subscript->expression() : nullptr;
+    return expression != nullptr && expression->absorbLeadingMinusOne();
 }
 
 bool parseSymbolName(const char* text, MVariableFactor& out, int& length)

@@ -98,6 +98,10 @@ public:
     // italic.
     bool glyphIsUpright() const;
     bool subscriptContainsNodeType(int nodeType) const;
+    // The sign clean-up of mode 660 (MExpression::absorbLeadingMinusOne) on
+    // an expression subscript; false when it changed nothing or there is
+    // none.
+    bool rewriteSubscript();
 
 private:
     char m_symbol = 0;

@@ -128,9 +128,15 @@ void MVariableList::removeZeroExponents()
 
 void MVariableList::normalize(int simplifyMode)
 {
-    Q_UNUSED(simplifyMode);
     if (m_normalized)
         return;
+    // Subscripts first, so that a_(3 + 1) and a_4 merge as the same factor.
+    for (MVariableFactor& f : m_factors) {
+        if (!f.hasSubscript())
+            continue;
+        if (MExpression* subscript = f.subscript()->expression())
+            subscript->simplifyWith(simplifyMode);
+    }
     mergeLikeFactors();
     removeZeroExponents();
     m_normalized = true;

@@ -131,7 +131,19 @@ bool MCompoundInequality::isChained() const
     }
     const bool sameWay =
         (m_first.isLess() && m_second.isLess()) || (m_first.isGreater() && m_second.isGreater());
-    return sameWay && m_first.rhs().isEquivalent(m_second.lhs());
+    if (!sameWay) {
+        return false;
+    }
+    // Every print and drawing asks this. A chain read from text or built
+    // around one middle term has identical middles; the equivalence test,
+    // which may simplify both, is kept to middles small enough to be cheap.
+    const MExpression& left = m_first.rhs();
+    const MExpression& right = m_second.lhs();
+    if (left.isIdentical(right)) {
+        return true;
+    }
+    return left.complexity() <= kMaxComparedComplexity &&
+           right.complexity() <= kMaxComparedComplexity && left.isEquivalent(right);
 }
 
 int MCompoundInequality::fingerprint() const

@@ -50,7 +50,11 @@ public:
     bool operator==(const MCompoundInequality& other) const;
     bool operator!=(const MCompoundInequality& other) const { return !(*this == other); }
     bool isValid() const;
+    // An "and" of two relations pointing the same way whose middle parts are
+    // identical, or equivalent when both are no more complex than
+    // kMaxComparedComplexity.
     bool isChained() const;
+    static constexpr int kMaxComparedComplexity = 24;
     int fingerprint() const;
     bool isSatisfiedBy(const MExpression& value, const MExpression& variable) const;
 

@@ -5,6 +5,7 @@
 #include "fixtures.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -68,8 +69,28 @@ TEST(Registry, LookupIsExact)
 TEST(Registry, ALaterRecordReplacesAnEarlierOne)
 {
     CRuntimeClass first("TestDuplicateName", "CObject", &TestItem::createObject, 1);
-    CRuntimeClass second("TestDuplicateName", "CObject", &TestTree::createObject, 1);
-    EXPECT_EQ(CRuntimeClass::FromName("TestDuplicateName"), &second);
+    {
+        CRuntimeClass second("TestDuplicateName", "CObject", &TestTree::createObject, 1);
+        EXPECT_EQ(CRuntimeClass::FromName("TestDuplicateName"), &second);
+    }
+    // The destroyed record takes its name with it; the one it replaced stays
+    // out of the registry.
+    EXPECT_EQ(CRuntimeClass::FromName("TestDuplicateName"), nullptr);
+}
+
+TEST(Registry, ListsEveryRecordByNameAndForgetsDestroyedOnes)
+{
+    const auto before = CRuntimeClass::registeredClasses();
+    ASSERT_FALSE(before.empty());
+    for (size_t i = 1; i < before.size(); ++i)
+        EXPECT_LT(before[i - 1]->className(), before[i]->className());
+    {
+        CRuntimeClass local("TestLocalRecord", "CObject", &TestItem::createObject, 1);
+        const auto during = CRuntimeClass::registeredClasses();
+        EXPECT_EQ(during.size(), before.size() + 1);
+        EXPECT_NE(std::find(during.begin(), during.end(), &local), during.end());
+    }
+    EXPECT_EQ(CRuntimeClass::registeredClasses(), before);
 }
 
 TEST(Archive, WorkedExampleOfTagsAndBackReferences)

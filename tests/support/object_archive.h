@@ -12,6 +12,8 @@
 #include <QBuffer>
 #include <QByteArray>
 
+#include <memory>
+
 // Storing leaves the object as it was, so a const object or a temporary may
 // be stored too.
 template <class T> QByteArray storeObject(const T& object)
@@ -45,4 +47,34 @@ template <class T> bool tryLoadObject(const QByteArray& bytes, T& object)
     } catch (const MException&) {
         return false;
     }
+}
+
+// The object with its class tag (CArchive::WriteObject), as a list in a
+// document holds it.
+inline QByteArray storeTaggedObject(const CObject* object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    CArchive ar(&buffer, CArchive::store);
+    ar.WriteObject(object);
+    ar.Close();
+    return buffer.data();
+}
+
+// Reads one tagged object as its owner, of class `expected` when that is not
+// null; archive exceptions pass to the caller. bytesLeft, when given,
+// receives what the record left unread.
+inline std::unique_ptr<CObject> loadTaggedObject(const QByteArray& bytes,
+                                                 const CRuntimeClass* expected = nullptr,
+                                                 qint64* bytesLeft = nullptr)
+{
+    QByteArray copy(bytes);
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(&buffer, CArchive::load);
+    std::unique_ptr<CObject> object(ar.readObjectChecked(expected, true));
+    if (bytesLeft)
+        *bytesLeft = ar.bytesLeft();
+    ar.Close();
+    return object;
 }

@@ -58,33 +58,6 @@ const char* const kLatexOtherSymbolCommands[] = {
     "div",   "infty",     "cdots",     "times",        "neq",          "triangle",
     "angle", "llbracket", "rrbracket", "llbracketstr", "rrbracketstr", "circledot"};
 
-const char* const kLatexOneArgumentCommands[] = {"text",
-                                                 "sqrt",
-                                                 "hat",
-                                                 "acute",
-                                                 "bar",
-                                                 "dot",
-                                                 "breve",
-                                                 "check",
-                                                 "grave",
-                                                 "vec",
-                                                 "ddot",
-                                                 "tilde",
-                                                 "widetilde",
-                                                 "widehat",
-                                                 "overleftarrow",
-                                                 "overrightarrow",
-                                                 "overleftrightarrow",
-                                                 "overline",
-                                                 "underline",
-                                                 "overbrace",
-                                                 "underbrace",
-                                                 "overparen",
-                                                 "overarc",
-                                                 "textit"};
-
-const char* const kLatexTwoArgumentCommands[] = {"frac", "dfrac", "tfrac"};
-
 const char* const kAsciiMathConstants[] = {
     "int",      "dx",    "dy",      "dz",    "dt",     "oint",   "del",        "grad",
     "alpha",    "beta",  "chi",     "delta", "Delta",  "epsi",   "varepsilon", "eta",
@@ -114,16 +87,6 @@ template <size_t N> bool inTable(const char* const (&table)[N], const char* s, i
     return false;
 }
 
-template <size_t N> bool startsWithEntry(const char* const (&table)[N], const char* s, int length)
-{
-    for (const char* entry : table) {
-        const int k = static_cast<int>(std::strlen(entry));
-        if (k <= length && std::memcmp(entry, s, static_cast<size_t>(k)) == 0)
-            return true;
-    }
-    return false;
-}
-
 // The first entry that the text at s begins with, or null.
 template <size_t N>
 const char* leadingEntry(const char* const (&table)[N], const char* s, int length)
@@ -140,12 +103,6 @@ bool isLatexSymbolName(const char* s, int length)
 {
     return inTable(kLatexSymbolCommands, s, length) ||
            inTable(kLatexOtherSymbolCommands, s, length);
-}
-
-bool startsWithLatexSymbolName(const char* s, int length)
-{
-    return startsWithEntry(kLatexSymbolCommands, s, length) ||
-           startsWithEntry(kLatexOtherSymbolCommands, s, length);
 }
 
 bool isPlainNumber(const char* s, int length, bool allowSign)
@@ -358,62 +315,16 @@ bool isZivodiMathToken(const CString& latex)
         return true;
     if (n < 2 || s[0] != '\\')
         return false;
+    // A command with its arguments is not one: TeX takes only the command
+    // itself as the superscript ("e^\\sqrt x" does not typeset).
     int nameEnd = 1;
     while (nameEnd < n && isAsciiLetter(s[nameEnd]))
         ++nameEnd;
-    const char* name = s + 1;
-    const int nameLength = nameEnd - 1;
-
-    if (nameLength == 4 && std::memcmp(name, "sqrt", 4) == 0 && nameEnd < n) {
-        CString rest = latex.Mid(nameEnd);
-        if (rest.GetLength() >= 4 && rest.GetAt(0) == '[') {
-            const int close = findMatchingBracket(rest.constData(), 0);
-            if (close == 0)
-                return false;
-            rest = rest.Mid(close + 1);
-        }
-        if (rest.GetLength() == 1 && isAsciiDigit(rest.GetAt(0)))
-            return true;
-        rest.TrimLeft(' ');
-        if (rest.GetLength() == 1 && (isAsciiDigit(rest.GetAt(0)) || isAsciiLetter(rest.GetAt(0))))
-            return true;
-        return isWrappedInBraces(rest.constData());
+    for (int i = nameEnd; i < n; ++i) {
+        if (s[i] != ' ')
+            return false;
     }
-
-    // Counts the arguments that follow the command at brace depth 0.
-    int arguments = 0;
-    int depth = 0;
-    for (int i = nameEnd; i < n && arguments <= 2;) {
-        const char c = s[i];
-        if (c == '{') {
-            if (depth++ == 0)
-                ++arguments;
-            ++i;
-        } else if (c == '}') {
-            if (--depth < 0)
-                return false;
-            ++i;
-        } else if (depth > 0) {
-            ++i;
-        } else if (c == '\\') {
-            int end = i + 1;
-            while (end < n && isAsciiLetter(s[end]))
-                ++end;
-            ++arguments;
-            i = startsWithLatexSymbolName(s + i + 1, end - i - 1) ? end : i + 1;
-        } else {
-            if (c != ' ')
-                ++arguments;
-            ++i;
-        }
-    }
-    if (arguments == 1)
-        return inTable(kLatexOneArgumentCommands, name, nameLength);
-    if (arguments == 2)
-        return inTable(kLatexTwoArgumentCommands, name, nameLength);
-    if (arguments > 2)
-        return false;
-    return isLatexSymbolName(name, nameLength);
+    return isLatexSymbolName(s + 1, nameEnd - 1);
 }
 
 bool isAsciiMathAtom(const CString& text, bool allowSubscript, bool allowPower)

@@ -38,9 +38,10 @@ CString bracedNumber(int n);
 // than two characters, or a lone symbol command such as "\alpha".
 CString latexGroup(const CString& text);
 
-// True when a LaTeX text is one unit and needs no braces as a superscript or
-// subscript: one digit, letter or sign, a brace group, a symbol command, or a
-// command with exactly its arguments ("\sqrt2", "\frac{1}{2}").
+// True when a LaTeX text is one unit and needs no braces as a superscript,
+// a subscript or a command's argument: one digit, letter or sign, a brace
+// group, or a symbol command ("\alpha"). A command with arguments ("\sqrt2",
+// "\frac12") is not one: TeX would take the command alone.
 bool isZivodiMathToken(const CString& latex);
 
 // The AsciiMath operand test: true when the text can stand as an operand

@@ -6,9 +6,12 @@
 #include "util/core/Saturating.h"
 #include "util/core/TextRun.h"
 
+#include <QHash>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QPointF>
+#include <QRectF>
 
 #include <climits>
 #include <cmath>
@@ -40,24 +43,52 @@ int bracketAdvance(const QFont& font, int glyphWidth, int glyphHeight, int conte
     return mulDiv(natural, isSymbolFont(font) ? 46 : 82, 100);
 }
 
-// The height the glyph is stretched to: the content's height, or with `fit`
-// that height enlarged so that the glyph's visible part, rather than its whole
-// box, covers the content.
-int targetHeight(const QFont& font, int contentHeight, bool fit)
+// The room of one line of math in the font: the box of its text runs joined
+// with that of the symbols set among them. A run's box depends only on the
+// font's size and on whether each font is a symbol font, so each thread keeps
+// the answers: deriving the symbol font anew would wait on the toolkit's font
+// lock.
+MExtent lineExtent(QPainter* painter, const QFont& font)
 {
-    if (!fit)
-        return contentHeight;
-    const int size = fontPixelSize(font);
-    int a;
-    int b;
-    if (isSymbolFont(font)) {
-        a = mulDiv(size, 300, 240);
-        b = size / 4;
-    } else {
-        a = mulDiv(size, 285, 240);
-        b = mulDiv(size, 45, 225);
-    }
-    return mulDiv(contentHeight, a, saturatingSub(a, b));
+    thread_local QHash<qint64, MExtent> lines;
+    const bool symbol = isSymbolFont(font);
+    const qint64 key =
+        qint64(fontPixelSize(font)) * 4 + (symbol ? 2 : 0) + (unicodeSymbolMode() ? 1 : 0);
+    const auto found = lines.constFind(key);
+    if (found != lines.constEnd())
+        return *found;
+    CPoint origin(0, 0);
+    MExtent line = drawTextRun(painter, font, QString(), origin, true);
+    if (!symbol)
+        line += drawTextRun(painter, symbolFont(font, false), QString(), origin, true);
+    if (lines.size() >= 256)
+        lines.clear();
+    return *lines.insert(key, MExtent(0, line.height(), line.descent()));
+}
+
+// The box of a glyph's ink, y down with the baseline at 0, from its outline.
+// Outlines depend only on the font and the glyph; each thread keeps the boxes
+// it has measured, since fonts may not be shared between threads.
+QRectF glyphInk(const QFont& font, const QString& glyph)
+{
+    thread_local QHash<QString, QRectF> measured;
+    const QString key = font.key() + QLatin1Char('\n') + glyph;
+    const auto found = measured.constFind(key);
+    if (found != measured.constEnd())
+        return *found;
+    if (measured.size() >= 256)
+        measured.clear();
+    QPainterPath outline;
+    outline.addText(QPointF(0, 0), font, glyph);
+    return *measured.insert(key, outline.boundingRect());
+}
+
+// Whether the content is no taller than one line of the font, above and below
+// the baseline.
+bool withinLine(const MExtent& content, const MExtent& line)
+{
+    return content.height() > 0 && content.ascent() <= line.ascent() &&
+           content.descent() <= line.descent();
 }
 
 } // namespace
@@ -70,26 +101,54 @@ MExtent drawStretchedBracket(QPainter* painter, const QFont& font, const QString
     const MExtent natural = drawTextRun(painter, font, glyph, origin, true);
     const int gw = natural.width();
     const int gh = natural.height();
+    const MExtent line = fit ? lineExtent(painter, font) : MExtent();
+
+    if (fit && angle == 0.0 && withinLine(content, line)) {
+        // Around one line the font's own bracket, unscaled, reads as text.
+        MExtent extent(gw, content.height(), content.descent());
+        extent += line;
+        if (!measureOnly)
+            drawTextRun(painter, font, glyph, position, false);
+        return extent;
+    }
+
     const int advance = bracketAdvance(font, gw, gh, content.height(), widenPercent);
-    const MExtent extent(advance, content.height(), content.descent());
+    MExtent extent(advance, content.height(), content.descent());
+    if (fit && content.height() > 0)
+        extent += line;
     if (measureOnly)
         return extent;
 
-    const int height = targetHeight(font, content.height(), fit);
-    double top = static_cast<double>(position.y) + content.ascent();
-    if (fit)
-        top += roundToInt(height - 1.015 * content.height());
-
-    // A glyph or target without size has nothing to scale; the bracket keeps
-    // its room but draws nothing.
-    if (painter != nullptr && painter->isActive() && gw > 0 && gh > 0 && advance > 0 &&
-        height > 0 && std::isfinite(angle)) {
+    const bool drawable = painter != nullptr && painter->isActive() && gw > 0 && gh > 0 &&
+                          advance > 0 && content.height() > 0 && std::isfinite(angle);
+    if (drawable && fit) {
+        // The glyph's ink spans the content as the unscaled glyph's ink spans
+        // a line: the room the line leaves above and below the ink is kept.
+        const QRectF ink = glyphInk(font, glyph);
+        const double top = static_cast<double>(position.y) + extent.ascent() -
+                           qMax(0.0, line.ascent() + ink.top());
+        const double bottom = static_cast<double>(position.y) - extent.descent() +
+                              qMax(0.0, line.descent() - ink.bottom());
+        if (ink.height() > 0 && top > bottom) {
+            painter->save();
+            painter->setFont(font);
+            painter->translate(position.x, top);
+            painter->rotate(angle);
+            // Negative y: the glyph's y-down outline reads upright on the
+            // y-up page.
+            painter->scale(static_cast<double>(advance) / gw, -(top - bottom) / ink.height());
+            painter->translate(0, -ink.top());
+            painter->drawText(QPointF(0, 0), glyph);
+            painter->restore();
+        }
+    } else if (drawable) {
+        // The glyph's whole box scaled to the content.
         painter->save();
         painter->setFont(font);
-        painter->translate(position.x, top);
+        painter->translate(position.x, static_cast<double>(position.y) + content.ascent());
         painter->rotate(angle);
-        // Negative y: the glyph's y-down box reads upright on the y-up page.
-        painter->scale(static_cast<double>(advance) / gw, -static_cast<double>(height) / gh);
+        painter->scale(static_cast<double>(advance) / gw,
+                       -static_cast<double>(content.height()) / gh);
         painter->drawText(QRectF(0, 0, gw, gh), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                           glyph);
         painter->restore();

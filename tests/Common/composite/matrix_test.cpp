@@ -338,6 +338,41 @@ TEST(MatrixAlgebra, SimplifierAddsAndMultipliesMatrixNodes)
     }
 }
 
+TEST(MatrixAlgebra, MatrixOfANode)
+{
+    MMatrix out("[[9]]");
+    EXPECT_TRUE(MExpression("[[1, 2], [3, x]]").getMatrix(out));
+    EXPECT_EQ(out, MMatrix("[[1, 2], [3, x]]"));
+    EXPECT_FALSE(MExpression("x + 1").getMatrix(out));
+    EXPECT_FALSE(MExpression(MExpression::MatrixNode, nullptr).getMatrix(out));
+    EXPECT_EQ(out, MMatrix("[[1, 2], [3, x]]"));
+}
+
+// A matrix on its own has its elements simplified, in the mode's form; the
+// light tidy (610) multiplies the matrices of a product too.
+TEST(MatrixAlgebra, MatrixNodesAloneAndTheLightTidy)
+{
+    struct Case
+    {
+        const char* input;
+        int mode;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"[[1 + 1, x + x], [(x + 1)^2, 2x + 4]]", 600, "[[2, 2x], [xx + 2x + 1, 2x + 4]]"},
+        {"[[1 + 1, x + x], [(x + 1)^2, 2x + 4]]", 601, "[[2, 2x], [(x + 1) ^ 2, 2 (x + 2)]]"},
+        {"[[1, 2], [3, 4]] * [[0, 1], [1, 0]]", 610, "[[2, 1], [4, 3]]"},
+        {"2 * [[1, 2]] * [[1], [1]]", 610, "[[6]]"},
+    };
+    for (const Case& c : cases) {
+        MExpression e(c.input);
+        e.simplify(c.mode);
+        ASSERT_EQ(e.nodeType(), MExpression::MatrixNode)
+            << c.input << " in mode " << c.mode << " gives " << text(e.plainText());
+        EXPECT_EQ(text(e.plainText()), c.expected) << c.input << " in mode " << c.mode;
+    }
+}
+
 // ---- Drawing -----------------------------------------------------------------
 
 TEST(MatrixDrawing, ExtentAndBaseline)

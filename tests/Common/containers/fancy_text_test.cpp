@@ -72,7 +72,9 @@ TEST(FancyText, DefaultAndFieldConstructors)
     b = MFancyText("x", 1, 10, "arial", 255);
     EXPECT_NE(a, b); // the family compares byte-wise
     b = a;
-    b = b;
+    // Assigning an object to itself must leave it intact.
+    MFancyText& alias = b;
+    b = alias;
     EXPECT_EQ(a, b);
 }
 

@@ -121,6 +121,51 @@ TEST(MarkupTest, CorpusRoundTrips)
     }
 }
 
+// Lists of texts with backslashes and brackets next to math: what toMarkup
+// writes reads back to the same items.
+TEST(MarkupTest, BackslashesBeforeBracketsRoundTrip)
+{
+    const std::vector<std::vector<std::string>> lists = {
+        {"text ends in a backslash\\", "$x+1"},
+        {"two\\\\", "$x"},
+        {"a \\[bracket", "$x"},
+        {"ends\\", "[starts with a bracket"},
+        {"ends\\", "\\[backslash and bracket"},
+        {"back\\slash", "$2x", " and \\"},
+        {"\\", "$y", "\\\\[", "$z"},
+    };
+    for (const std::vector<std::string>& items : lists) {
+        // Two texts in a row read back as one: for them the text is compared.
+        bool adjacentTexts = false;
+        for (size_t i = 1; i < items.size(); ++i) {
+            adjacentTexts = adjacentTexts || (items[i - 1][0] != '$' && items[i][0] != '$');
+        }
+        MMathList list;
+        std::string label;
+        for (const std::string& item : items) {
+            if (item[0] == '$') {
+                list.add(MMathObject(MExpression(item.c_str() + 1), 1));
+            } else {
+                list.add(textItem(item.c_str()));
+            }
+            label += item + " | ";
+        }
+        SCOPED_TRACE(label);
+        const CString written = list.toMarkup();
+        MMathList read;
+        read.parseMarkup(written);
+        EXPECT_EQ(str(read.plainText()), str(list.plainText())) << str(written);
+        EXPECT_TRUE(adjacentTexts || read == list) << str(written);
+        EXPECT_EQ(str(read.toMarkup()), str(written));
+    }
+    // Typed markup keeps its meaning: one backslash escapes a bracket, a
+    // backslash elsewhere is text.
+    MMathList typed;
+    typed.parseMarkup("a \\[b] c\\d [x]");
+    ASSERT_EQ(typed.getCount(), 2);
+    EXPECT_EQ(str(typed.plainText()).substr(0, 10), "a [b] c\\d ");
+}
+
 TEST(MarkupTest, MalformedMarkupNeverFails)
 {
     // Every prefix of every corpus text reads without a crash and without

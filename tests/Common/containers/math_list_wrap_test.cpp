@@ -78,6 +78,13 @@ TEST(MathListWrapTest, EdgeCasesOfLineBreaking)
     empty.wrapToWidth(100, nullptr);
     EXPECT_EQ(empty.getCount(), 0);
 
+    MMathList emptyTexts;
+    emptyTexts.add(textItem(""));
+    emptyTexts.add(textItem("", 255));
+    emptyTexts.wrapToWidth(100, nullptr);
+    EXPECT_EQ(emptyTexts.getCount(), 2) << "only empty texts: nothing to wrap";
+    EXPECT_EQ(str(emptyTexts.plainText()), "");
+
     MMathList fits;
     fits.add(textItem("one "));
     fits.add(MMathObject(MExpression("x+1"), 1));

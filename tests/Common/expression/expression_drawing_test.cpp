@@ -490,6 +490,58 @@ TEST_F(DrawingRules, ProductSignsAndGaps)
     EXPECT_EQ(width("-1*x"), width("-x"));
 }
 
+// A negative operand of a product, a difference, a division or a function
+// stands in parentheses, so that two signs never stand side by side: each
+// case is its positive twin, plus the operand's sign and the parentheses.
+TEST_F(DrawingRules, NegativeOperandsStandInParentheses)
+{
+    struct Case
+    {
+        const char* text;
+        const char* positive;
+        const char* operand;
+        const char* positiveOperand;
+        int code;
+    };
+    const Case cases[] = {
+        {"-1*(-3)", "-1*3", "-3", "3", 0},
+        {"2*(-3)", "2*3", "-3", "3", 0},
+        {"x*(-1/2)", "x*(1/2)", "-1/2", "1/2", 0},
+        {"3-(-x)", "3-x", "-x", "x", 0},
+        {"x-2(-3)", "x-2*3", "-3", "3", 0},
+        {"sin(-30)", "sin(30)", "-30", "30", 0},
+        {"ln(-x)", "ln(x)", "-x", "x", 0},
+        {"log(2, -x)", "log(2, x)", "-x", "x", 0},
+        {"x/(-3)", "x/3", "-3", "3", MExpression::QuotientInline},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        MExpression e(c.text);
+        MExpression positive(c.positive);
+        if (c.code != 0) {
+            e.setDisplayCodeEverywhere(c.code);
+            positive.setDisplayCodeEverywhere(c.code);
+        }
+        const MExtent operand = measure(MExpression(c.operand), font);
+        EXPECT_EQ(width(e), width(positive) + operand.width() + parenWidth(operand) -
+                                width(c.positiveOperand));
+    }
+}
+
+// Around one line of text a bracket is the text font's own: its advance, not
+// a glyph stretched to a taller line; taller content gets a taller one.
+TEST_F(DrawingRules, BracketsAroundOneLineAreTheTextsOwn)
+{
+    const int own = textWidth(font, "(") + textWidth(font, ")");
+    for (const char* text : {"x+1", "-2", "x", "x*y", "2i"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(parenWidth(measure(MExpression(text), font)), own);
+    }
+    EXPECT_EQ(width("(x+1)^2"), width("x+1") + own + width("x^2") - width("x"));
+    const MExtent tall = measure(MExpression("(x+1)/2"), font);
+    EXPECT_NE(parenWidth(tall), own);
+}
+
 TEST_F(DrawingRules, LimitsCompositionsAndDerivatives)
 {
     // A one-sided limit is wider than the two-sided one by its small sign.

@@ -170,6 +170,23 @@ TEST(ExpressionEvaluate, NodesWithoutAValue)
     EXPECT_EQ(value, 0.0);
 }
 
+TEST(ExpressionEvaluate, SameSignOfTwoValues)
+{
+    const struct
+    {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"-3", "1 - sqrt(5)", true}, {"2/3", "pi", true},         {"sin(30) - 1/2", "0", true},
+        {"-1", "2", false},          {"0", "1e-3", false},        {"x", "1", false},
+        {"sqrt(-1)", "-1", false},   {"log(2, 0.5)", "-4", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sameSign(MExpression(c.a), MExpression(c.b)), c.same) << c.a << " and " << c.b;
+    }
+}
+
 TEST(ExpressionEvaluate, TermLeavesAsTheirNormalizedForm)
 {
     // A term is evaluated as normalizing would leave it: powers of i folded

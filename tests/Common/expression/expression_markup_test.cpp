@@ -115,12 +115,15 @@ TEST(ExpressionMarkup, QuotientsStackedAndOnOneLine)
     const E minusXOverTwo = node(E::Quotient, t("-x"), two);
     E inlineQuotient = minusXOverTwo;
     inlineQuotient.setDisplayCode(E::QuotientInline, true);
+    E inlineNegativeDenominator = node(E::Quotient, x, E(-3));
+    inlineNegativeDenominator.setDisplayCode(E::QuotientInline, true);
     E inlineSumDenominator = node(E::Quotient, x, x + one);
     inlineSumDenominator.setDisplayCode(E::QuotientInline, true);
     const Case cases[] = {
         {"-x/2 stacked pulls the sign", minusXOverTwo, "-\\frac x2", "-x/2"},
         {"-x/2 with a division sign", inlineQuotient, "-x\\div2", "-x-:2"},
         {"x/(x+1) with a division sign", inlineSumDenominator, "x\\div(x+1)", "x-:(x+1)"},
+        {"x/(-3) with a division sign", inlineNegativeDenominator, "x\\div(-3)", "x-:(-3)"},
         {"1/2", node(E::Quotient, one, two), "\\frac12", "1/2"},
         {"(x+1)/y", node(E::Quotient, x + one, y), "\\frac{x+1}y", "(x+1)/y"},
     };
@@ -168,7 +171,7 @@ TEST(ExpressionMarkup, LimitsCompositionsAndPrimeDerivatives)
         {"from the right", fromRight, "\\lim_{x\\to0^+}\\frac1x", "lim_(x->0^+)1/x"},
         {"from the left at -2", fromLeftAtMinusTwo, "\\lim_{x\\to-2^-}\\frac1x",
          "lim_(x-> -2^-)1/x"},
-        {"towards pi/2", towardsHalfPi, "\\lim_{x\\to\\frac\\pi2\\!^+}\\frac1x",
+        {"towards pi/2", towardsHalfPi, "\\lim_{x\\to\\frac\\pi2\\!{}^+}\\frac1x",
          "lim_(x->pi/2{::}^+)1/x"},
         {"f o g", node(E::Composition, f, g), "f\\circ g", "f@g"},
         {"f o (x+1)", node(E::Composition, f, x + one), "f\\circ(x+1)", "f@(x+1)"},
@@ -195,8 +198,8 @@ TEST(ExpressionMarkup, AbsoluteValuesNormsAndFactorials)
     const Case cases[] = {
         {"|x|", node(E::AbsoluteValue, x), "|x|", "|x|"},
         {"|x^2|", node(E::AbsoluteValue, x ^ two), "\\left|x^2\\right|", "|x^2|"},
-        {"|x+|y||", node(E::AbsoluteValue, x + node(E::AbsoluteValue, y)), "\\left|x+|y|\\right|",
-         "abs(x+|y|)"},
+        {"|x+|y||: nested bars pair", node(E::AbsoluteValue, x + node(E::AbsoluteValue, y)),
+         "\\left|x+\\left|y\\right|\\right|", "abs(x+|y|)"},
         {"norm x", node(E::Norm, x), "|x|", "|x|"},
         {"n!", node(E::Factorial, t("n")), "n!", "n!"},
         {"5!", node(E::Factorial, E(5)), "5!", "5!"},
@@ -258,7 +261,7 @@ TEST(ExpressionMarkup, ProductsChooseSignsAndParentheses)
         {"x * 3!", x * node(E::Factorial, three), "x\\cdot3!", "x*3!"},
         {"2 sqrt x", two * node(E::Root, two, x), "2\\sqrt x", "2sqrt(x)"},
         {"x sqrt x: juxtaposed", x * node(E::Root, two, x), "x\\sqrt x", "xsqrt(x)"},
-        {"3 * (-2)", three * E(-2), "3\\cdot-2", "3*-2"},
+        {"3 * (-2)", three * E(-2), "3\\cdot(-2)", "3*(-2)"},
         {"3 * (-2), code 301", withCode(three * E(-2), E::NegativeInParens), "3\\cdot(-2)",
          "3*(-2)"},
     };
@@ -556,10 +559,10 @@ TEST(ExpressionMarkup, ParsedTextsToMarkup)
         {"cos(x+1)", "\\cos(x+1)", "cos(x+1)"},
         {"lim(x,0,1/x,1)", "\\lim_{x\\to0^+}\\frac1x", "lim_(x->0^+)1/x"},
         {"lim(x,-2,1/x,-1)", "\\lim_{x\\to-2^-}\\frac1x", "lim_(x-> -2^-)1/x"},
-        {"lim(x,PI/2,1/x,1)", "\\lim_{x\\to\\frac\\pi2\\!^+}\\frac1x", "lim_(x->pi/2{::}^+)1/x"},
+        {"lim(x,PI/2,1/x,1)", "\\lim_{x\\to\\frac\\pi2\\!{}^+}\\frac1x", "lim_(x->pi/2{::}^+)1/x"},
         {"compose(f,g)", "f\\circ g", "f@g"},
         {"lagrange(2,f,x)", "f''", "f^\xE2\x80\xB3"},
-        {"abs(x+abs(y))", "\\left|x+|y|\\right|", "abs(x+|y|)"},
+        {"abs(x+abs(y))", "\\left|x+\\left|y\\right|\\right|", "abs(x+|y|)"},
         {"norm(x)", "|x|", "|x|"},
         {"floor(x)", "\\lfloor x\\rfloor", "|__x__|"},
         {"factorial(x+1)", "(x+1)!", "(x+1)!"},
@@ -585,6 +588,36 @@ TEST(ExpressionMarkup, ParsedTextsToMarkup)
         {"comb(n,r)", "{_nC_r}", "{::}_nC_r"},
         {"x^(y+1)", "x^{y+1}", "x^(y+1)"},
         {"e^x", "e^x", "e^x"},
+        // A script or argument that is a command with arguments is braced.
+        {"e^(sqrt(x))", "e^{\\sqrt x}", "e^sqrt(x)"},
+        {"x^(1/2)", "x^{\\frac12}", "x^(1/2)"},
+        {"e^pi", "e^\\pi", "e^pi"},
+        {"root(3, 9/8)", "\\sqrt[3]{\\frac98}", "root(3)(9/8)"},
+        {"sqrt(pi)", "\\sqrt\\pi", "sqrt(pi)"},
+        {"root(root(3,2), x)", "\\sqrt[{\\sqrt[3]2}]x", "root(root(3)(2))(x)"},
+        {"log(sqrt(2), x)", "\\log_{\\sqrt2}x", "log_sqrt(2)x"},
+        {"a_(sqrt(2))", "a_{\\sqrt2}", "a_sqrt(2)"},
+        {"comb(sqrt(x), 2)", "{_{\\sqrt x}C_2}", "{::}_sqrt(x)C_2"},
+        // A negative operand of a function, a product or a difference is
+        // parenthesized.
+        {"sin(-30)", "\\sin(-30)", "sin(-30)"},
+        {"sin(-x)^2", "\\sin^2(-x)", "sin^2(-x)"},
+        {"asin(-x)", "\\sin^{-1}(-x)", "sin^-1(-x)"},
+        {"sin(-1/2)", "\\sin\\left(-\\frac12\\right)", "sin(-1/2)"},
+        {"ln(-x)", "\\ln(-x)", "ln(-x)"},
+        {"log(2,-x)", "\\log_2(-x)", "log_2(-x)"},
+        {"3-(-x)", "3-(-x)", "3-(-x)"},
+        {"x-(-1/2)", "x-\\left(-\\frac12\\right)", "x-(-1/2)"},
+        {"x-2(-3)", "x-2\\cdot(-3)", "x-2*(-3)"},
+        {"(2)(-3)", "2\\cdot(-3)", "2*(-3)"},
+        {"-1*(-3)", "-(-3)", "-(-3)"},
+        {"x*(-1/2)", "x\\cdot\\left(-\\frac12\\right)", "x*(-1/2)"},
+        {"-(-(-(x)))", "-(-1)\\cdot(-1)x", "-(-1)*(-1)x"},
+        {"compose(f,-x)", "f\\circ(-x)", "f@(-x)"},
+        // Nested bars pair; bars side by side stay plain.
+        {"abs(x*abs(x))", "\\left|x\\left|x\\right|\\right|", "abs(x|x|)"},
+        {"abs(abs(x)-1)", "\\left|\\left|x\\right|-1\\right|", "abs(|x|-1)"},
+        {"abs(x)*abs(y)", "|x|\\cdot|y|", "|x|*|y|"},
     };
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.text);

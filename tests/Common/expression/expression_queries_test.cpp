@@ -193,6 +193,14 @@ TEST(ExpressionQueries, VariablesOfTheTree)
     EXPECT_FALSE(t("3e").containsVariable('e'));
     EXPECT_TRUE(t("x1").containsVariable('x'));
 
+    // The only variable of the other tree is one of this tree's.
+    const MExpression sum = t("3x") + t("y");
+    EXPECT_TRUE(sum.containsVariableOf(t("2x")));
+    EXPECT_TRUE(sum.containsVariableOf(piTimes(2, "y")));
+    EXPECT_FALSE(sum.containsVariableOf(t("z")));
+    EXPECT_FALSE(sum.containsVariableOf(t("xy"))); // two variables
+    EXPECT_FALSE(sum.containsVariableOf(t("5")));
+
     const MTerm part = (t("3xy") * (t("2x") + t("PI"))).variablePart(false, true);
     EXPECT_TRUE(part == MTerm("xxy"));
 }

@@ -1,5 +1,7 @@
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyOptions.h"
+#include "Common/numbers/MNumber.h"
+#include "Common/numbers/MTerm.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,41 @@ TEST(SimplifyPower, PowerOfPowerHasNoSignCheck)
     EXPECT_EQ(e.nodeType(), MExpression::AbsoluteValue) << textOf(e);
     const MExpression fromTerm = simplified("(x^2)^(1/2)");
     EXPECT_EQ(fromTerm.nodeType(), MExpression::AbsoluteValue) << textOf(fromTerm);
+}
+
+// A value that cannot be stored exactly never passes as well-formed: a power
+// of numbers stays a power, anything else becomes illegal, and no result
+// prints an error code.
+TEST(SimplifyPower, ResultsBeyondTheExactRange)
+{
+    const struct
+    {
+        const char* input;
+        const char* expected; // nullptr: illegal
+    } cases[] = {
+        {"10^10", "10 ^ 10"},         {"2^31", "2 ^ 31"},       {"10^-10", "1 / (10 ^ 10)"},
+        {"2^31 - 1", "(2 ^ 31) - 1"}, {"3*2^40", "3 (2 ^ 40)"}, {"2^32/2^31", "2"},
+        {"2^30", "1073741824"},       {"65536*65536", nullptr}, {"2^30*4", nullptr},
+        {"2147483647 + 1", nullptr},
+    };
+    for (const auto& c : cases) {
+        for (int mode : {600, 601, 603, 604, 607}) {
+            SCOPED_TRACE(testing::Message() << c.input << " in mode " << mode);
+            MExpression e(c.input);
+            e.simplify(mode);
+            if (c.expected == nullptr) {
+                EXPECT_FALSE(e.isLegal()) << textOf(e);
+                continue;
+            }
+            ASSERT_TRUE(e.isWellFormed()) << textOf(e);
+            EXPECT_EQ(textOf(e), c.expected);
+            const std::string latex(e.markupText(0).constData());
+            EXPECT_EQ(latex.find("ERROR"), std::string::npos) << latex;
+        }
+    }
+    // A term whose number has no value is not well formed.
+    const MExpression undefined{MTerm(MNumber::undefinedNumber())};
+    EXPECT_FALSE(undefined.isWellFormed());
 }
 
 TEST(SimplifyPower, DecimalsFoldToValues)
@@ -225,6 +262,88 @@ TEST(SimplifyRoot, PerfectPowersAndSpecialCases)
     MExpression imaginary = simplified("sqrt(-4)");
     EXPECT_TRUE(imaginary.isWellFormed());
     EXPECT_TRUE(imaginary.containsImaginary());
+}
+
+// An even root of a negated variable part is real where it is defined: the
+// sign stays under the root, nothing imaginary comes out, and the square of
+// the root is the radicand itself, in every mode.
+TEST(SimplifyRoot, NegatedRadicandsStayRealWhereDefined)
+{
+    const struct
+    {
+        const char* input;
+        const char* standard; // plain text of mode 600
+    } cases[] = {
+        {"sqrt(-x)^2", "-x"},
+        {"sqrt(-5x)^(-2)", "-1 / 5x"},
+        {"sqrt(-x)^3", "-x * root(2, -x)"},
+        {"sqrt(-x)", "root(2, -x)"},
+        {"sqrt(-4x)", "2 * root(2, -x)"},
+        {"sqrt(-8x^3)", "-2x * root(2, -2x)"},
+        {"root(4, -x)^4", "-x"},
+        {"sqrt(-(x+1))", "root(2, (-x - 1))"},
+        {"sqrt(-(x+1))^2", "-x - 1"},
+        {"sqrt(-1/x)", "root(2, -x) / |x|"},
+        {"(-x)^(3/2)", "-x * root(2, -x)"},
+        {"sqrt(-x)*sqrt(-x)", "|x|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(textOf(simplified(c.input)), c.standard);
+        const MExpression original(c.input);
+        for (int mode : {600, 601, 603, 604, 607}) {
+            SCOPED_TRACE(mode);
+            MExpression e(c.input);
+            e.simplify(mode);
+            ASSERT_TRUE(e.isWellFormed()) << textOf(e);
+            EXPECT_FALSE(e.containsImaginary()) << textOf(e);
+            for (double x : {-1.3, -2.9, -4.2}) {
+                double a = 0.0;
+                double b = 0.0;
+                ASSERT_TRUE(original.evaluate(a, 'x', x));
+                ASSERT_TRUE(e.evaluate(b, 'x', x)) << textOf(e) << " at " << x;
+                EXPECT_NEAR(a, b, 1e-9 * (1 + std::fabs(a))) << textOf(e) << " at " << x;
+            }
+        }
+    }
+    // A constant radicand still gives the imaginary unit.
+    EXPECT_EQ(textOf(simplified("sqrt(-4)")), "2i");
+    EXPECT_EQ(textOf(simplified("sqrt(-pi)")), "i * root(2, PI)");
+}
+
+// Mode 607 distributes powers over products and monomials but, unlike the
+// modes that take variables as positive, keeps the bars that mode 600 puts
+// on an odd power of an even power.
+TEST(SimplifyPower, DistributedPowersKeepTheBarsOfEvenPowers)
+{
+    const struct
+    {
+        const char* input;
+        bool bars;
+    } cases[] = {
+        {"(x^2)^(1/2)", true},       {"(x^-2)^(3/2)", true},     {"(x^6)^(1/4)", true},
+        {"(x^2 * y^2)^(1/2)", true}, {"(sin(x)^2)^(1/2)", true}, {"(x^2)^0.5", true},
+        {"(4x^2)^(1/2)", true},      {"(x^4)^(1/2)", false},     {"(x^2)^(1/3)", false},
+        {"(3x^2)^y", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const MExpression original(c.input);
+        MExpression e(c.input);
+        e.simplify(607);
+        ASSERT_TRUE(e.isWellFormed()) << textOf(e);
+        EXPECT_EQ(e.treeContainsType(MExpression::AbsoluteValue), c.bars) << textOf(e);
+        for (double x : {-0.4, -1.3, -2.9, 0.7, 2.2}) {
+            double a = 0.0;
+            double b = 0.0;
+            if (original.evaluate(a, 'x', x) && e.evaluate(b, 'x', x))
+                EXPECT_NEAR(a, b, 1e-9 * (1 + std::fabs(a))) << textOf(e) << " at " << x;
+        }
+    }
+    // The rewriting modes take variables as positive and drop them.
+    MExpression positive("(x^2)^(1/2)");
+    positive.simplify(671);
+    EXPECT_EQ(textOf(positive), "x");
 }
 
 TEST(SimplifyRoot, RadicandFactorSplit)

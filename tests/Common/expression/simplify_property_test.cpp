@@ -2,8 +2,10 @@
 // (tests/data/simplify_corpus.txt, grouped by family) and random trees built
 // with the operators:
 // - a simplified expression has the value of the original wherever both have
-//   one: at all sample points for modes 600 and 601, at positive points for
-//   the rewriting modes (641-647, 670-672) and for powers of powers;
+//   one: at all sample points for modes 600, 601, 603, 604 and 607, at
+//   positive points for the rewriting modes (641-647, 670-672) and for powers
+//   of powers; and it is well formed in modes 600 to 607 wherever the
+//   original has a value;
 //   variables other than the first are given fixed values first;
 // - the factored form (mode 601) is the original multiplied out;
 // - simplifying a result of mode 600 again changes nothing, and the first
@@ -41,6 +43,7 @@ const double kPositivePoints[] = {0.4, 0.9, 1, 1.7, 2.5, 3, 4.2, 5, 7};
 const double kOtherValues[] = {1.3, 2.2, 0.7, 3.1};
 
 const int kRewriteModes[] = {641, 642, 643, 644, 646, 647, 670, 671, 672};
+const int kOtherStandardModes[] = {603, 604, 607};
 
 std::vector<Sample> corpus()
 {
@@ -308,6 +311,24 @@ void checkSample(const Sample& s, Report& report)
         if (hasValue && standard.isWellFormed() && !expanded.isEquivalent(standard)) {
             report.fail(s, "601 -> " + textOf(factored) + " multiplies out to " + textOf(expanded) +
                                ", not " + textOf(standard));
+        }
+    }
+
+    // The proper-fraction, shortest and exponent-cancelling forms of legal
+    // input are legal too, with the original's value.
+    for (int mode : kOtherStandardModes) {
+        MExpression other(original);
+        other.simplify(mode);
+        ++report.checks;
+        if (!other.isWellFormed()) {
+            if (hasValue) {
+                report.fail(s, std::to_string(mode) + ": not well formed");
+            }
+            continue;
+        }
+        const std::string diff = compareValues(original, other, positiveOnly);
+        if (!diff.empty()) {
+            report.fail(s, std::to_string(mode) + " -> " + textOf(other) + " differs " + diff);
         }
     }
 

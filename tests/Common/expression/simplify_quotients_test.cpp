@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 TEST(QuotientPasses, WorkedExamplesByMode)
@@ -45,13 +46,60 @@ TEST(QuotientPasses, ZeroOverZeroIsIllegal)
     EXPECT_FALSE(q.isLegal());
 }
 
-TEST(QuotientPasses, DenominatorLeftIrrationalIsIllegal)
+TEST(QuotientPasses, DenominatorLeftIrrationalStaysAsItWas)
 {
     // The conjugate of 1 + sqrt(1 + sqrt(2)) leaves -sqrt(2) below the
-    // line; the node is kept illegal so that a generator draws again.
+    // line: one rationalising step cannot clear it, and the quotient keeps
+    // the denominator it had.
     MExpression e("1/(1 + sqrt(1 + sqrt(2)))");
     e.simplify(600);
-    EXPECT_FALSE(e.isLegal()) << std::string(e.editableText(false));
+    EXPECT_EQ(out(e), "1 / (1 + root(2, (1 + root(2, 2))))");
+}
+
+// Radicals in denominators end legal in every mode, with the original's value
+// (mode 607 writes its rationalising factors as fractional powers).
+TEST(QuotientPasses, RadicalDenominatorsStayLegalInEveryMode)
+{
+    for (const char* input :
+         {"1/sqrt(2)", "2/(1+sqrt(3))", "sqrt(2/3)", "1/sqrt(x)", "3/(2 sqrt(5))", "x/root(3, x)",
+          "1/root(3, 2)", "1/sqrt(sqrt(x)+1)", "1/sqrt(x^(3/2))", "1/(sqrt(x)+sqrt(2))",
+          "1/(1 + sqrt(1 + sqrt(2)))", "(sqrt(3)+1)/(sqrt(3)-1)"}) {
+        const MExpression original(input);
+        for (int mode : {600, 601, 603, 604, 607}) {
+            MExpression e(input);
+            e.simplify(mode);
+            ASSERT_TRUE(e.isWellFormed()) << input << " in mode " << mode;
+            // (2 makes the conjugate's denominator |x| - 2 zero.)
+            for (double x : {0.5, 3.0, 7.0}) {
+                double a = 0.0;
+                double b = 0.0;
+                ASSERT_TRUE(original.evaluate(a, 'x', x)) << input;
+                ASSERT_TRUE(e.evaluate(b, 'x', x))
+                    << input << " in mode " << mode << ": " << out(e);
+                EXPECT_NEAR(a, b, 1e-9 * (1 + std::fabs(a))) << input << " in mode " << mode;
+            }
+        }
+    }
+    struct Case
+    {
+        const char* input;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"1/sqrt(2)", "(2 ^ (1 / 2)) / 2"}, Case{"1/sqrt(x)", "x ^ (1 / 2) / x"},
+          Case{"x/root(3, x)", "x ^ (2 / 3)"}}) {
+        MExpression e(c.input);
+        e.simplify(607);
+        MExpression expected(c.expected);
+        expected.simplify(607);
+        EXPECT_EQ(out(e), out(expected)) << c.input;
+        EXPECT_FALSE(e.child(1) && e.child(1)->containsRoot()) << c.input << ": " << out(e);
+    }
+    // A nested radical in the chain rule: the derivative has an answer.
+    MExpression d("sqrt(root(3, x) + 1)");
+    ASSERT_TRUE(d.differentiate('x', 0));
+    d.simplify(600);
+    EXPECT_TRUE(d.isWellFormed()) << out(d);
 }
 
 TEST(QuotientPasses, OptionsStopRationalisingAndFactorCancelling)

@@ -38,6 +38,11 @@ TEST(SumOperations, WorkedExamplesByMode)
         {"x + 2 + 3x", 600, "4x + 2"},
         {"2*sqrt(3) + 5*sqrt(3)", 600, "7 * root(2, 3)"},
         {"2*sqrt(3) - 2*sqrt(3)", 600, "0"},
+        // Powers with a variable exponent are like parts as well.
+        {"2e^x + 3e^x", 600, "5 (e ^ x)"},
+        {"e^x - e^x + 1", 600, "1"},
+        {"x e^x + 2x e^x", 600, "3x (e ^ x)"},
+        {"e^x + e^(2x)", 600, "(e ^ x) + (e ^ 2x)"},
         {"6x^2 + 4x", 601, "2x (3x + 2)"},
         // A term 1 stops the search for a common factor.
         {"2x + 1", 601, "2x + 1"},

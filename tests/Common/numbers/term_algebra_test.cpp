@@ -157,14 +157,26 @@ TEST(TermAlgebra, Roots)
 
     MExpression outside;
     MExpression inside;
+    // sqrt(-8x^3) is real for x <= 0: the sign stays under the root, and
+    // the x taken out is -x there, not |x| (nor 2i|x| sqrt(2x), which has
+    // the wrong sign for every x < 0).
     const MTerm t = mono(-8, 'x', 3);
     t.rootSplit(2, outside, inside, nullptr);
-    EXPECT_EQ(readable(outside), "(2 * i * |x|)");
-    EXPECT_EQ(readable(inside), "(2 * x)");
+    EXPECT_EQ(readable(outside), "(2 * (-1 * x))");
+    EXPECT_EQ(readable(inside), "(2 * -1 * x)");
     MSimplifyOptions noBars;
     noBars.absForEvenRoots = 0;
     t.rootSplit(2, outside, inside, &noBars);
-    EXPECT_EQ(readable(outside), "(2 * i * x)");
+    EXPECT_EQ(readable(outside), "(2 * x)");
+    // Two variables leave the sign of each open: bars.
+    MTerm twoVariables = mono(-4, 'x', 3);
+    twoVariables *= mono(1, 'y', 1);
+    twoVariables.rootSplit(2, outside, inside, nullptr);
+    EXPECT_EQ(readable(outside), "(2 * |x|)");
+    EXPECT_EQ(readable(inside), "(1 * -1 * x * y)");
+    // A constant radicand gives the imaginary unit.
+    MTerm(-8).rootSplit(2, outside, inside, nullptr);
+    EXPECT_EQ(readable(outside), "(2 * i)");
 
     // Odd index: the sign comes out; other even index: -1 stays inside.
     t.rootSplit(3, outside, inside, nullptr);

@@ -266,6 +266,9 @@ TEST(VariableFactor, SubscriptMarkupFlatnessAndNames)
     const MVariableFactor text = withTextSubscript('v', "max");
     EXPECT_TRUE(text.hasMarkupText(0));
     EXPECT_EQ(text.subscriptMarkup(1), "_text(max)");
+    // TeX takes a command with its argument as a script only in braces.
+    EXPECT_EQ(text.subscriptMarkup(0), "_{\\text{max}}");
+    EXPECT_EQ(withSubscript('x', "sqrt(2)").markupText(0), "x_{\\sqrt2}");
     const MVariableFactor grouped = withTextSubscript('v', "(a)");
     EXPECT_FALSE(grouped.hasMarkupText(1));
     EXPECT_EQ(grouped.subscriptMarkup(1), "ERROR");
@@ -321,6 +324,40 @@ TEST(VariableList, NormalizeMergesIntoTheFirstOccurrence)
     MVariableList passesZero = makeList({{'y', 1}, {'x', 1}, {'x', -1}, {'x', 1}});
     passesZero.normalize();
     EXPECT_EQ(describe(passesZero), "y x");
+}
+
+TEST(VariableList, NormalizeSimplifiesSubscriptsInItsMode)
+{
+    // a_(2 + 1) and a_3 are one variable: the subscripts are simplified
+    // before the factors merge.
+    MVariableList list;
+    list.append(withSubscript('a', "2+1"));
+    list.append(withSubscript('a', "3", 2));
+    list.normalize(600);
+    EXPECT_EQ(describe(list), "a_3^3");
+
+    MVariableList factored;
+    factored.append(withSubscript('a', "2n+2"));
+    factored.normalize(601);
+    EXPECT_EQ(describe(factored), "a_2 (n + 1)");
+
+    // A value put in for n shows the subscript it gives: a_4, not a_(3 + 1).
+    MExpression term("a_(n+1) + 2a_[n-1]");
+    term.substitute('n', MExpression(3), 1);
+    term.simplify(600);
+    EXPECT_EQ(std::string(term.markupText(0).constData()), "a_4+2a_2");
+}
+
+TEST(VariableFactor, RewriteSubscriptCleansUpSigns)
+{
+    MVariableFactor factor('x', 1,
+                           new MMathObject(MExpression(MExpression::Product, new MExpression(-1),
+                                                       new MExpression("-3n"))));
+    EXPECT_TRUE(factor.rewriteSubscript());
+    EXPECT_EQ(std::string(factor.subscript()->plainText().constData()), "3n");
+    EXPECT_FALSE(factor.rewriteSubscript());
+    EXPECT_FALSE(withTextSubscript('x', "max").rewriteSubscript());
+    EXPECT_FALSE(MVariableFactor('x', 1).rewriteSubscript());
 }
 
 TEST(VariableList, EqualityIgnoresOrderButNotSubscripts)

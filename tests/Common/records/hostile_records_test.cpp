@@ -32,6 +32,7 @@
 #include "Common/relations/MSolutionSet.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
+#include "support/object_archive.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -285,24 +286,14 @@ TEST(RecordRoundTrip, TaggedRecordsReadBackAsTheirClass)
         ASSERT_NE(cls, nullptr);
         std::unique_ptr<CObject> object(cls->CreateObject());
         ASSERT_NE(object, nullptr);
-        const auto writeTagged = [](const CObject* o) {
-            QBuffer buffer;
-            buffer.open(QIODevice::ReadWrite);
-            CArchive ar(&buffer, CArchive::store);
-            ar.WriteObject(o);
-            ar.Close();
-            return buffer.data();
-        };
-        const QByteArray bytes = writeTagged(object.get());
-        QByteArray copy(bytes);
-        QBuffer buffer(&copy);
-        buffer.open(QIODevice::ReadOnly);
-        CArchive ar(&buffer, CArchive::load);
-        std::unique_ptr<CObject> again(ar.readObjectChecked(cls, true));
+        const QByteArray bytes = storeTaggedObject(object.get());
+        qint64 left = -1;
+        std::unique_ptr<CObject> again = loadTaggedObject(bytes, cls, &left);
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(again->GetRuntimeClass(), cls);
-        EXPECT_EQ(ar.bytesLeft(), 0);
-        EXPECT_EQ(writeTagged(again.get()).toHex().toStdString(), bytes.toHex().toStdString());
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(storeTaggedObject(again.get()).toHex().toStdString(),
+                  bytes.toHex().toStdString());
     }
 }
 

@@ -60,6 +60,36 @@ TEST(CompoundInequalityText, ChainSharesItsMiddleTerm)
     EXPECT_EQ(built.fingerprint(), ci.fingerprint());
 }
 
+// Printing and drawing ask whether the relations chain; a long typed middle
+// term is compared by its structure, and by equivalence only while small.
+TEST(CompoundInequalityText, ChainTestIsBounded)
+{
+    const MCompoundInequality swapped(MInequality("1 < 2x"), MCompoundInequality::And,
+                                      MInequality("x*2 < 5"));
+    EXPECT_TRUE(swapped.isChained());
+    EXPECT_STREQ(swapped.plainText().constData(), "1 < 2x < 5");
+
+    std::string middle = "x";
+    for (int i = 1; i <= 60; ++i) {
+        middle += " + " + std::to_string(i) + "x^" + std::to_string(i % 7 + 1);
+    }
+    const MCompoundInequality typed{CString(("0 < " + middle + " <= 9").c_str())};
+    ASSERT_TRUE(typed.isValid());
+    EXPECT_TRUE(typed.isChained());
+
+    // The same middle in another order is equivalent but too large to test.
+    std::string reordered = "60x^5";
+    for (int i = 1; i < 60; ++i) {
+        reordered += " + " + std::to_string(i) + "x^" + std::to_string(i % 7 + 1);
+    }
+    reordered += " + x";
+    const MCompoundInequality large(MInequality(("0 < " + middle).c_str()),
+                                    MCompoundInequality::And,
+                                    MInequality((reordered + " <= 9").c_str()));
+    EXPECT_GT(large.first().rhs().complexity(), MCompoundInequality::kMaxComparedComplexity);
+    EXPECT_FALSE(large.isChained());
+}
+
 TEST(CompoundInequalityValues, JoinsDecideSatisfaction)
 {
     const MExpression x("x");

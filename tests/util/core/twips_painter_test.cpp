@@ -178,31 +178,75 @@ TEST(StretchedBracket, WideningFollowsTheContentHeight)
     }
 }
 
-// A drawn bracket's ink lies inside its advance. A bracket of the math font
-// also covers the height of what it encloses without reaching past it; how
-// far a "Symbol" glyph reaches depends on that font's own vertical metrics.
-TEST(StretchedBracket, InkFillsTheRoomItClaims)
+// One line of math in the font: its text and its symbols.
+MExtent oneLine(const QFont& font)
+{
+    CPoint origin(0, 0);
+    MExtent line = drawTextRun(nullptr, font, "x", origin, true);
+    line += drawTextRun(nullptr, symbolFont(font, false), "+", origin, true);
+    return line;
+}
+
+// Around one line a bracket is the font's own glyph at the text size: the same
+// ink as the glyph set as text, and the glyph's advance.
+TEST(StretchedBracket, AroundOneLineIsTheFontsOwnGlyph)
 {
     for (const BracketCase& c : bracketCases()) {
-        for (int contentHeight : {274, 1500}) {
-            SCOPED_TRACE(testing::Message() << c.name << " " << contentHeight);
-            TwipsCanvas canvas(400, 900);
+        SCOPED_TRACE(c.name);
+        const MExtent line = oneLine(c.font);
+        TwipsCanvas canvas(400, 400);
+        CPoint position(100, -1000);
+        const MExtent extent = drawStretchedBracket(canvas.painter(), c.font, c.glyph, position,
+                                                    line, true, false, 15, 0.0);
+        const QRectF bracket = canvas.inkBox();
+        canvas.clear();
+        CPoint textAt(100, -1000);
+        const MExtent text = drawTextRun(canvas.painter(), c.font, c.glyph, textAt, false);
+        const QRectF glyph = canvas.inkBox();
+        ASSERT_FALSE(glyph.isNull());
+        EXPECT_EQ(bracket, glyph);
+        EXPECT_EQ(extent.width(), text.width());
+        EXPECT_EQ(position, textAt);
+        EXPECT_EQ(extent.height(), line.height());
+        EXPECT_EQ(extent.descent(), line.descent());
+    }
+}
+
+// A bracket's ink stays within the height of what it encloses, on every font
+// installed here, and a stretched one covers most of it; its ink lies inside
+// its advance.
+TEST(StretchedBracket, InkStaysWithinTheContent)
+{
+    std::vector<BracketCase> cases = bracketCases();
+    for (const char* glyph : {")", "[", "}"}) {
+        cases.push_back({"symbol font", makeSymbolFont(), glyph});
+        cases.push_back({"smaller math font", smallerFont(defaultMathFont()), glyph});
+    }
+    for (const BracketCase& c : cases) {
+        const MExtent line = oneLine(c.font);
+        for (int lines2 : {2, 3, 6, 16}) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << c.glyph.toStdString() << " "
+                                            << lines2 / 2.0 << " lines");
+            // lines2 / 2 lines, centred on the line's own middle.
+            const int height = line.height() * lines2 / 2;
+            const MExtent content(600, height, line.descent() + (height - line.height()) / 2);
+            TwipsCanvas canvas(400, 1000);
             const double slack = kInkTolerancePixels * canvas.unitsPerPixel();
-            const MExtent content(600, contentHeight, contentHeight / 4);
-            CPoint position(100, -2400);
+            const double margin = 0.02 * height + slack;
+            CPoint position(100, -1900);
             const CPoint start = position;
-            drawStretchedBracket(canvas.painter(), c.font, c.glyph, position, content, true, false,
-                                 15, 0.0);
+            const MExtent extent = drawStretchedBracket(canvas.painter(), c.font, c.glyph, position,
+                                                        content, true, false, 15, 0.0);
+            EXPECT_EQ(extent.height(), content.height());
             const QRectF ink = canvas.inkBox();
             ASSERT_FALSE(ink.isNull());
             EXPECT_GE(ink.left(), start.x - slack);
             EXPECT_LE(ink.right(), position.x + slack);
-            if (isSymbolFont(c.font))
-                continue;
-            const double reach = 0.03 * contentHeight + slack;
-            EXPECT_GE(ink.top(), start.y - content.descent() - reach);
-            EXPECT_LE(ink.bottom(), start.y + content.ascent() + reach);
-            EXPECT_GE(ink.height(), 0.8 * contentHeight);
+            EXPECT_GE(ink.top(), start.y - content.descent() - margin);
+            EXPECT_LE(ink.bottom(), start.y + content.ascent() + margin);
+            if (lines2 >= 4) {
+                EXPECT_GE(ink.height(), 0.8 * height);
+            }
         }
     }
 }

@@ -100,6 +100,17 @@ TEST(OrderedPair, FromPointComparisonHashAndLargestNumber)
     EXPECT_EQ(largest, -1.0);
 }
 
+TEST(OrderedPair, IllegalAnywhereInACoordinate)
+{
+    EXPECT_FALSE(MOrderedPair(ex("x + 1"), ex("sqrt(2)")).isIllegal());
+    EXPECT_TRUE(MOrderedPair(makeIllegal(), ex("1")).isIllegal());
+    // An illegal node below the top of a coordinate counts as well.
+    EXPECT_TRUE(MOrderedPair(ex("1"), ex("x") + makeIllegal()).isIllegal());
+    MExpression quotient = ex("1/0");
+    quotient.simplify(600);
+    EXPECT_TRUE(MOrderedPair(ex("2") * quotient, ex("1")).isIllegal());
+}
+
 TEST(OrderedNTuple, TextsOfFullAndEmptyTuples)
 {
     const MOrderedNTuple t(ex("1"), ex("x"), ex("-3"));

@@ -263,6 +263,33 @@ TEST(ComponentVector, UnitVectorForms)
     EXPECT_EQ(v2.plainText(), CString("<5, -7>"));
 }
 
+TEST(ComponentVector, UnitVectorNormalForm)
+{
+    struct Case
+    {
+        const char* input;
+        const char* form; // null: not read as a vector, left unchanged
+    };
+    const Case cases[] = {
+        {"2vector(i) + vector(j) + 3vector(i)", "(5 * i) + j"},
+        {"vector(i) - 2vector(k) + vector(k)", "i + (-1 * k)"},
+        {"vector(1, 2) + vector(3, 4)", "(4 * i) + (6 * j)"},
+        {"2 * vector(1, 0, 3)", "(2 * i) + (6 * k)"},
+        {"vector(i) + 5", nullptr},
+        {"x + 1", nullptr},
+    };
+    for (const Case& c : cases) {
+        MExpression e = ex(c.input);
+        const QByteArray before = storeValue(e);
+        EXPECT_EQ(e.normalizeUnitVectorForm(), c.form != nullptr) << c.input;
+        if (c.form) {
+            EXPECT_EQ(e.plainText(), CString(c.form)) << c.input;
+        } else {
+            EXPECT_EQ(storeValue(e), before) << c.input;
+        }
+    }
+}
+
 TEST(ComponentVector, SumsOfPowers)
 {
     struct Case

@@ -363,6 +363,28 @@ TEST(Differentiate, ConstantQuotients)
     EXPECT_FALSE(undefined.isLegal());
 }
 
+// A function of a constant is a constant: its derivative is 0, also where the
+// node type has no rule or the rule would divide by zero at the constant.
+TEST(Differentiate, FunctionsOfConstantsHaveTheDerivativeZero)
+{
+    for (const char* text : {"arcsin(-1)", "arccos(1)", "comb(6, 2)", "perm(5, 2)", "factorial(4)",
+                             "abs(-3)", "floor(2.5)", "sqrt(0)", "log(2, 8)"}) {
+        SCOPED_TRACE(text);
+        MExpression e(text);
+        ASSERT_TRUE(e.differentiate('x', 0));
+        EXPECT_TRUE(e.equalsInteger(0)) << readable(e);
+    }
+    // Inside a larger tree the other rules go on as before.
+    MExpression sum("x^2 + comb(6, 2) x - arcsin(-1)");
+    ASSERT_TRUE(sum.differentiate('x', 0));
+    sum.simplify(600);
+    expectSameFunction(sum, "2x + 15");
+    // A constant without a value keeps no derivative.
+    MExpression undefined = makeFunctionNode(MExpression::Factorial, MExpression(-3));
+    EXPECT_FALSE(undefined.differentiate('x', 0));
+    EXPECT_FALSE(undefined.isLegal());
+}
+
 TEST(Differentiate, NewFunctionNodesKeepTheAngleUnit)
 {
     for (int unit : {int(MExpression::AngleRadians), int(MExpression::AngleDegrees)}) {
@@ -413,6 +435,36 @@ TEST(Differentiate, EvenRootsOfEvenPowersKeepTheirSign)
         ASSERT_TRUE(f.evaluate(below, 'x', -2.5 - 1e-6));
         EXPECT_NEAR(slope, (above - below) / 2e-6, 1e-4);
     }
+}
+
+// Roots of negated radicands are real for x < 0; their derivatives,
+// simplified, have the slope of the function there (that of sqrt(-x)^2 = -x
+// is -1) and no imaginary unit.
+TEST(Differentiate, NegatedRadicandsKeepTheirSlope)
+{
+    for (const char* text :
+         {"sqrt(-x)^2", "sqrt(-x)^3", "sqrt(-5x)^(-2)", "sqrt(-x)", "x*sqrt(-x)", "sqrt(-1/x)"}) {
+        SCOPED_TRACE(text);
+        MExpression f = parsed(text);
+        MExpression d(f);
+        ASSERT_TRUE(d.differentiate('x', 0));
+        d.simplify(600);
+        ASSERT_TRUE(d.isWellFormed()) << readable(d);
+        EXPECT_FALSE(d.containsImaginary()) << readable(d);
+        for (double x : {-0.7, -2.5}) {
+            double slope = 0.0;
+            double above = 0.0;
+            double below = 0.0;
+            ASSERT_TRUE(d.evaluate(slope, 'x', x)) << readable(d);
+            ASSERT_TRUE(f.evaluate(above, 'x', x + 1e-6));
+            ASSERT_TRUE(f.evaluate(below, 'x', x - 1e-6));
+            EXPECT_NEAR(slope, (above - below) / 2e-6, 1e-4) << readable(d) << " at " << x;
+        }
+    }
+    MExpression square = parsed("sqrt(-x)^2");
+    ASSERT_TRUE(square.differentiate('x', 0));
+    square.simplify(600);
+    EXPECT_TRUE(square.equalsInteger(-1)) << readable(square);
 }
 
 TEST(RewriteQuotientAsPower, ConstantNumerators)

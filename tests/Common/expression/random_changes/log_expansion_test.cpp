@@ -29,9 +29,18 @@ TEST(ExpandLogarithms, LawsOfLogarithms)
         {"ln(x/(y z))", "log(e, x) + (-1 (log(e, y) + log(e, z)))"},
         {"log(b, x^2 y^3)", "(2 * log(b, x)) + (3 * log(b, y))"},
         {"ln((x + 1)^2 (x - 1))", "(2 * log(e, (x + 1))) + log(e, (x - 1))"},
-        // monomials: a coefficient other than 1 gets its own logarithm
-        {"ln(-3x)", "log(e, -3) + log(e, x)"},
-        {"ln(-x y)", "log(e, -1) + log(e, x) + log(e, y)"},
+        // monomials: a coefficient other than 1 gets its own logarithm; a
+        // negative one keeps its sign with the variables, where both
+        // logarithms are defined wherever the original is
+        {"ln(-3x)", "log(e, 3) + log(e, -x)"},
+        {"ln(-6x y)", "log(e, 6) + log(e, -xy)"},
+        {"ln(-x y)", "log(e, -xy)"},
+        // negative constant factors of products and quotients: pairs turn
+        // positive, a last one goes to a monomial, or the logarithm stays
+        {"ln((-2)(-3) x)", "log(e, 2) + log(e, 3) + log(e, x)"},
+        {"ln(3 (-x))", "log(e, 3) + log(e, -x)"},
+        {"ln((-2) (x + 1))", "log(e, (-2 (x + 1)))"},
+        {"ln(x / (-3))", "log(e, -x) + (-1 * log(e, 3))"},
         // nothing to expand
         {"log(10, x + 1)", "log(10, (x + 1))"},
         {"log(10, -x)", "log(10, -x)"},
@@ -93,6 +102,26 @@ TEST(ExpandLogarithms, KeepsTheValueAtPositivePoints)
                 << text << " -> " << expanded.plainText().constData() << " at " << x;
             EXPECT_NEAR(before, after, 1e-9 * std::max(1.0, std::abs(before)))
                 << text << " -> " << expanded.plainText().constData() << " at " << x;
+        }
+    }
+}
+
+// A negative constant factor: the expansion is defined wherever the original
+// is (here at negative x), with the same value.
+TEST(ExpandLogarithms, KeepsTheValueWhereANegativeArgumentIsDefined)
+{
+    for (const char* text :
+         {"ln(-2x)", "log(10, -6x^3)", "ln(3 (-x))", "log(2, -x/5)", "ln((-2)(-3) (-x))"}) {
+        const MExpression original(text);
+        MExpression expanded(original);
+        expanded.expandLogarithms();
+        for (double x : {-0.3, -1.0, -2.5, -9.75}) {
+            double before = 0.0;
+            double after = 0.0;
+            ASSERT_TRUE(original.evaluate(before, 'x', x)) << text << " at " << x;
+            ASSERT_TRUE(expanded.evaluate(after, 'x', x))
+                << text << " -> " << expanded.plainText().constData() << " at " << x;
+            EXPECT_NEAR(before, after, 1e-9 * std::max(1.0, std::abs(before))) << text;
         }
     }
 }

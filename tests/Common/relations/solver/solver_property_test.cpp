@@ -1,6 +1,7 @@
 // Seeded random equations of every family the solver handles: each reported
-// solution satisfies the equation, and for polynomials every real root that a
-// sign change on a fine grid reveals is in the set.
+// solution is real and satisfies the equation, and for polynomials, base-e
+// exponentials and absolute values of quadratics every real root that a sign
+// change on a fine grid reveals is in the set.
 
 #include "Common/expression/MExpression.h"
 #include "Common/relations/MEquation.h"
@@ -19,7 +20,8 @@ namespace {
 struct Generated
 {
     std::string text;
-    bool polynomial = false;
+    // Every real root that a sign change reveals must be in the set.
+    bool complete = false;
 };
 
 std::string format(const char* pattern, int a = 0, int b = 0, int c = 0, int d = 0)
@@ -80,6 +82,20 @@ Generated randomEquation(int family)
     case 6: { // absolute value
         return {
             format("abs(%d x + %d) = %d", nonZero(-5, 5), randomInt(-10, 10), randomInt(-3, 12))};
+    }
+    case 8: { // base e: a e^(b x + c) = d, any sign of d
+        return {format("%d e^(%d x + %d) = %d", nonZero(-4, 4), nonZero(-3, 3), randomInt(-4, 4),
+                       nonZero(-20, 20)),
+                true};
+    }
+    case 9: { // base e with a constant on the side of the power
+        return {format("%d e^x + %d = %d", nonZero(1, 5), randomInt(-9, 9), randomInt(-9, 20)),
+                true};
+    }
+    case 10: { // absolute value of a quadratic: never a non-real answer
+        return {format("abs(x^2 + %d x + %d) = %d", randomInt(-6, 6), randomInt(-9, 9),
+                       randomInt(0, 12)),
+                true};
     }
     default: { // rational
         return {format("%d/(x + %d) = %d", nonZero(-9, 9), randomInt(-9, 9), nonZero(-5, 5))};
@@ -146,8 +162,8 @@ std::vector<double> signChangeRoots(const MEquation& equation)
 TEST(SolverProperty, RandomEquationsSolveToTrueRootsAndMissNone)
 {
     runtimeSrand(20261213);
-    const int kFamilies = 8;
-    const int kPerFamily = 45; // 360 equations
+    const int kFamilies = 11;
+    const int kPerFamily = 45; // 495 equations
     int checkedRoots = 0;
     for (int family = 0; family < kFamilies; ++family) {
         for (int n = 0; n < kPerFamily; ++n) {
@@ -170,7 +186,7 @@ TEST(SolverProperty, RandomEquationsSolveToTrueRootsAndMissNone)
                     << g.text << ": " << v.plainText().constData() << " = " << x;
                 values.push_back(x);
             }
-            if (!g.polynomial) {
+            if (!g.complete) {
                 continue;
             }
             for (double root : signChangeRoots(equation)) {

@@ -85,10 +85,22 @@ TEST(EquationSolver, SolvesEachFamilyToItsSet)
         {"2^x + 8 = 0", {}},
         {"log(2, x) + log(2, x - 2) = 3", {4}},
         {"log(3, 2x + 1) = 2", {4}},
+        // base e, the answer written with ln
+        {"e^x = 5", {std::log(5.0)}},
+        {"e^(2x) = e^6", {3}},
+        {"2e^x = 6", {std::log(3.0)}},
+        {"e^(x + 1) = 1", {-1}},
+        {"3e^(2x) - 1 = 11", {std::log(4.0) / 2}},
+        {"e^x = -2", {}},
+        {"x = ln(5)", {std::log(5.0)}},
+        {"2x - ln(3) = 0", {std::log(3.0) / 2}},
         // absolute value
         {"abs(x - 1) = 3", {-2, 4}},
         {"abs(x) + 3 = 0", {}},
         {"abs(2x + 1) = x + 5", {-2, 4}},
+        {"abs(x + 4) = 0", {-4}},
+        {"abs(x^2 - 4) = 5", {-3, 3}},
+        {"abs(x^2 + 1) = 1", {0}},
         // rational: 2 makes a denominator zero and is removed
         {"x/(x - 1) = 2", {2}},
         {"(x^2 - 4)/(x - 2) = 0", {-2}},
@@ -125,6 +137,10 @@ TEST(EquationSolver, TextsOfTypicalAnswers)
         {"2(x + 3) = 2x + 6", false, "{ All real numbers. }"},
         {"x + 1 = x + 2", false, "NO SOLUTIONS"},
         {"abs(x) + 3 = 0", false, "NO SOLUTIONS"},
+        // a zero of an absolute value is one solution, found by both branches
+        {"abs(x + 4) = 0", true, "{-4}"},
+        {"abs(x^2 - 4) = 0", true, "{-2, 2}"},
+        {"abs(x^2 - 2x + 1) = 0", true, "{1 mult. 2}"},
     };
     for (const Case& c : cases) {
         MEquation equation(c.equation);
@@ -501,6 +517,67 @@ TEST(NumericRoots, FindsRootsOnAGridAndMergesRepeats)
     expectValues(out, {-1.4142, 0, 1.4142}, "x^3 - 2x");
     ASSERT_TRUE(ex("x^3 - 2x").numericRoots(out, -3, 3, 0, 0.05, 0.2));
     expectValues(out, {-std::sqrt(2.0), 0, std::sqrt(2.0)}, "x^3 - 2x unrounded");
+}
+
+// Trigonometric functions in degrees: Newton's steps use the slope in
+// degrees, so roots between the grid points are found as in radians.
+TEST(NumericRoots, FunctionsInDegreesAndRadians)
+{
+    const double toDegrees = 180 / kPi;
+    const struct
+    {
+        const char* text;
+        int unit;
+        double from, to, step, nearZero;
+        std::vector<double> roots;
+    } cases[] = {
+        {"2sin(x) - 0.7",
+         MExpression::AngleDegrees,
+         0,
+         360,
+         7,
+         0.3,
+         {std::asin(0.35) * toDegrees, 180 - std::asin(0.35) * toDegrees}},
+        {"2sin(x) - 0.7",
+         MExpression::AngleRadians,
+         0,
+         3.2,
+         0.12,
+         0.3,
+         {std::asin(0.35), kPi - std::asin(0.35)}},
+        {"sin(x) + x/360 - 0.5",
+         MExpression::AngleDegrees,
+         0,
+         360,
+         1,
+         0.1,
+         {25.4275, 180, 334.5725}},
+        {"cos(3x) - 0.2",
+         MExpression::AngleDegrees,
+         0,
+         100,
+         3,
+         0.3,
+         {std::acos(0.2) * toDegrees / 3, (360 - std::acos(0.2) * toDegrees) / 3}},
+        {"arcsin(x/2) - 25",
+         MExpression::AngleDegrees,
+         -2,
+         2,
+         0.1,
+         5,
+         {2 * std::sin(25 / toDegrees)}},
+    };
+    for (const auto& c : cases) {
+        MExpression f = ex(c.text);
+        f.setDisplayCodeEverywhere(c.unit);
+        MSolutionSet out;
+        ASSERT_TRUE(f.numericRoots(out, c.from, c.to, 0.0001, c.step, c.nearZero)) << c.text;
+        const std::vector<double> got = valuesOf(out);
+        ASSERT_EQ(got.size(), c.roots.size()) << c.text << ": " << out.plainText().constData();
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i], c.roots[i], 1e-4) << c.text;
+        }
+    }
 }
 
 TEST(NumericRoots, StepsThatNeverEndAreRefused)

@@ -1,0 +1,140 @@
+// How long do the figures of a geometry question take? A generator builds a
+// labelled triangle (vertex letters, angle arcs, a right-angle mark, length
+// labels) for every question, checks that its labels collide with nothing,
+// and the page measures and paints it. Targets: building under 0.3 ms,
+// measuring and painting at 150 dpi under 1 ms, the label check of an
+// eight-label polygon under 2 ms.
+
+#include "graphics/elements/MLabel.h"
+#include "graphics/geometry/GeometryHelpers.h"
+#include "graphics/shapes/MTriangle.h"
+#include "util/core/MathFonts.h"
+#include "util/core/TwipsPainter.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The figure of a right-triangle question.
+std::unique_ptr<MTriangle> labelledTriangle()
+{
+    auto t = std::make_unique<MTriangle>(3, 4, 5, MTriangle::ThreeSides, "T");
+    t->scale(450);
+    t->addVertexLabels("ABC", "", 12, 20);
+    t->addRightAngleBracket(1, 1, 0);
+    t->addAngleArcs(1, t->vertex(1), t->vertex(2), t->vertex(3), 0, 0, 1, "B", 0);
+    t->addAngleArcs(2, t->vertex(2), t->vertex(3), t->vertex(1), 0, 0, 1, "C", 0);
+    t->addSideLengthLabels(1, 450);
+    return t;
+}
+
+// An octagon with its eight vertex letters.
+std::unique_ptr<MPolygon> letteredOctagon()
+{
+    auto p = std::make_unique<MPolygon>(8, 700, "P");
+    p->addVertexLabels("ABCDEFGH", "", 12, 20);
+    return p;
+}
+
+void BM_BuildLabelledTriangle(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<MTriangle> t = labelledTriangle();
+        benchmark::DoNotOptimize(t.get());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BuildLabelledTriangle)->Unit(benchmark::kMicrosecond);
+
+// A page at 150 dpi: the figure measured (drawAt with measureOnly, as page
+// layout does) and painted on an image.
+void BM_MeasureAndPaintTriangle150dpi(benchmark::State& state)
+{
+    const std::unique_ptr<MTriangle> t = labelledTriangle();
+    const double scale = 150.0 / 96.0;
+    QImage image(int(4000 / 15.0 * scale), int(3000 / 15.0 * scale),
+                 QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        setupTwipsPainter(&painter, 0, scale);
+        const CSize size = t->drawAt(&painter, CPoint(300, -300), true);
+        benchmark::DoNotOptimize(size);
+        t->drawAt(&painter, CPoint(300, -300), false);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MeasureAndPaintTriangle150dpi)->Unit(benchmark::kMicrosecond);
+
+// The same for a figure just built, whose labels have measured nothing yet.
+void BM_MeasureAndPaintFreshTriangle150dpi(benchmark::State& state)
+{
+    const double scale = 150.0 / 96.0;
+    QImage image(int(4000 / 15.0 * scale), int(3000 / 15.0 * scale),
+                 QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<MTriangle> t = labelledTriangle();
+        t->invalidateLabelLayout();
+        image.fill(Qt::white);
+        state.ResumeTiming();
+        QPainter painter(&image);
+        setupTwipsPainter(&painter, 0, scale);
+        t->drawAt(&painter, CPoint(300, -300), true);
+        t->drawAt(&painter, CPoint(300, -300), false);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MeasureAndPaintFreshTriangle150dpi)->Unit(benchmark::kMicrosecond);
+
+// The generator's check with pens: every label's ink against every other
+// label and every line. The first check of a text rasterises its ink.
+void BM_LabelsOverlapAnythingFirstCheck(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<MPolygon> p = letteredOctagon();
+        p->invalidateLabelLayout();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(p->labelsOverlapAnything(0, true));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LabelsOverlapAnythingFirstCheck)->Unit(benchmark::kMicrosecond);
+
+void BM_LabelsOverlapAnythingAgain(benchmark::State& state)
+{
+    const std::unique_ptr<MPolygon> p = letteredOctagon();
+    p->labelsOverlapAnything(0, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(p->labelsOverlapAnything(0, true));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LabelsOverlapAnythingAgain)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+// Fonts and painters need the application object, which must outlive every
+// benchmark and see the stored fonts released before it ends.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int appArgc = 1;
+    char name[] = "bench_figures";
+    char* appArgv[] = {name, nullptr};
+    QGuiApplication app(appArgc, appArgv);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    releaseMathFonts();
+    return 0;
+}

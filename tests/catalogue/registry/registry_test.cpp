@@ -1,0 +1,132 @@
+#include "catalogue/ClassManifest.h"
+#include "object/CArchive.h"
+#include "object/CObject.h"
+#include "object/CPtrList.h"
+#include "object/MException.h"
+#include "support/object_archive.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+// The libraries of registered classes that have landed and that this program
+// links (it links every library the build has). Add each one here as it
+// lands: graphics, document, custom and the generator families.
+const std::set<MClassHome> kLandedHomes = {
+    MClassHome::Object,
+    MClassHome::Common,
+};
+
+// Libraries that land in parts: the classes of theirs that have landed.
+// Graphics: the element style, the figure leaves, shapes, line-segment
+// figures, polygons and triangles (graphs, conics and solids to come).
+const std::set<std::string> kLandedClassesOfPartHomes = {
+    "MElementStyle", "MSimpleLineSegment",  "MSimpleCircle",  "MSimpleEllipse",
+    "MSimpleArc",    "MSimpleBezierFigure", "MSimplePolygon", "MSimplePolyLine",
+    "MLabel",        "MPointElement",       "MShape",         "MLineSegment",
+    "MPolygon",      "MTriangle",
+};
+
+bool hasLanded(const MClassManifestEntry& entry)
+{
+    return kLandedHomes.count(entry.home) != 0 || kLandedClassesOfPartHomes.count(entry.name) != 0;
+}
+
+// A new-class tag: 0xFFFF, the schema and the name's length (16 bits each,
+// little-endian), then the name.
+quint16 tagSchema(const QByteArray& bytes)
+{
+    return quint16(quint8(bytes.at(2)) | (quint8(bytes.at(3)) << 8));
+}
+
+} // namespace
+
+TEST(ClassRegistry, EveryRegisteredClassIsInTheManifest)
+{
+    const auto records = CRuntimeClass::registeredClasses();
+    ASSERT_FALSE(records.empty());
+    for (const CRuntimeClass* record : records) {
+        const CString name = record->getClassName();
+        const MClassManifestEntry* entry = findManifestEntry(name);
+        ASSERT_NE(entry, nullptr) << name.constData() << " is registered but not in the manifest";
+        EXPECT_EQ(record->getBaseClassName(), entry->baseName) << name.constData();
+        EXPECT_EQ(record->schema(), entry->schema) << name.constData();
+        EXPECT_TRUE(hasLanded(*entry))
+            << name.constData() << " is registered by " << classHomeName(entry->home)
+            << ", which the lists of landed libraries and classes lack";
+    }
+}
+
+TEST(ClassRegistry, EveryManifestClassOfALandedLibraryIsRegistered)
+{
+    int expected = 0;
+    for (const MClassManifestEntry& entry : classManifest()) {
+        if (!hasLanded(entry))
+            continue;
+        ++expected;
+        const CRuntimeClass* record = CRuntimeClass::FromName(entry.name);
+        ASSERT_NE(record, nullptr) << entry.name << " (" << classHomeName(entry.home) << ")";
+        EXPECT_EQ(record->getClassName(), entry.name);
+    }
+    EXPECT_EQ(CRuntimeClass::registeredClasses().size(), size_t(expected));
+}
+
+TEST(ClassRegistry, LookupsAreExactAndCObjectCannotBeCreated)
+{
+    CRuntimeClass* object = CRuntimeClass::FromName("CObject");
+    ASSERT_EQ(object, &CObject::classCObject);
+    EXPECT_EQ(object->CreateObject(), nullptr);
+    EXPECT_EQ(object->getBaseClassName(), "");
+    for (const char* name : {"cobject", "MConicSection", "MGenerator", ""})
+        EXPECT_EQ(CRuntimeClass::FromName(name), nullptr) << '"' << name << '"';
+}
+
+TEST(ClassRegistry, EachClassIsCreatedAsItselfAndSurvivesTheArchive)
+{
+    for (CRuntimeClass* record : CRuntimeClass::registeredClasses()) {
+        const char* name = record->className().constData();
+        if (record == &CObject::classCObject)
+            continue;
+        std::unique_ptr<CObject> object(record->CreateObject());
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_EQ(object->GetRuntimeClass(), record) << name;
+
+        // Written with its class tag, it reads back as the same class and
+        // writes the same bytes again.
+        const QByteArray bytes = storeTaggedObject(object.get());
+        ASSERT_GE(bytes.size(), 6) << name;
+        EXPECT_EQ(tagSchema(bytes), record == RUNTIME_CLASS(CObList) ? 0 : 1) << name;
+        std::unique_ptr<CObject> back;
+        qint64 left = -1;
+        try {
+            back = loadTaggedObject(bytes, record, &left);
+        } catch (const MException& e) {
+            ADD_FAILURE() << name << ": " << e.what();
+            continue;
+        }
+        ASSERT_NE(back, nullptr) << name;
+        EXPECT_EQ(back->GetRuntimeClass(), record) << name;
+        EXPECT_EQ(left, 0) << name;
+        EXPECT_EQ(storeTaggedObject(back.get()), bytes) << name;
+    }
+}
+
+TEST(ClassRegistry, ATagWithAnotherSchemaIsRefused)
+{
+    std::unique_ptr<CObject> matrix(CRuntimeClass::FromName("MMatrix")->CreateObject());
+    QByteArray bytes = storeTaggedObject(matrix.get());
+    ASSERT_EQ(tagSchema(bytes), 1);
+    bytes[2] = 2;
+    EXPECT_THROW(loadTaggedObject(bytes), MArchiveUnknownSchema);
+
+    // CObject's schema is versionable, so its tag passes the schema test and
+    // then fails because nothing can be created for it.
+    QByteArray object("\xFF\xFF\xFF\xFF\x07\x00"
+                      "CObject",
+                      13);
+    EXPECT_THROW(loadTaggedObject(object), MArchiveCreateObjectFailed);
+}

@@ -1,0 +1,66 @@
+#include "catalogue/MTopicEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(TopicEntry, OwnsItsSubEntries)
+{
+    // Run under the leak checker: deleting the entry frees every sub-entry.
+    auto entry = std::make_unique<MTopicEntry>("Area", CString());
+    entry->addChild("Of triangles using trig", "MLawOfSinesAreaGeneratorTRV");
+    entry->addChild("Heron's Formula", "MHeronsFormulaGeneratorTRV");
+    ASSERT_EQ(entry->children.size(), 2);
+    EXPECT_EQ(entry->children[1]->title, "Heron's Formula");
+    EXPECT_EQ(entry->children[1]->className, "MHeronsFormulaGeneratorTRV");
+    entry.reset();
+
+    MTopicEntry leaf("Continuity", "MContinuityTRGenerator");
+    EXPECT_TRUE(leaf.children.isEmpty());
+}
+
+TEST(TopicEntry, DeletingSubEntriesSkipsNulls)
+{
+    QList<MTopicSubEntry*> children = {new MTopicSubEntry("a", "A"), nullptr,
+                                       new MTopicSubEntry("b", "B")};
+    deleteTopicSubEntries(children.cbegin(), children.cend());
+    children.clear();
+
+    MTopicEntry entry("Heading", CString());
+    entry.children.append(nullptr);
+    entry.addChild("child", "MChild");
+}
+
+TEST(TopicEntry, TitleOrderIsStrictAndStable)
+{
+    MTopicEntry self("Vectors", CString());
+    EXPECT_FALSE(topicTitleLess(&self, &self));
+    MTopicSubEntry child("Graphing", "MGraph");
+    EXPECT_FALSE(topicTitleLess(&child, &child));
+
+    // Equal titles keep the order in which they were added.
+    QList<MTopicEntry*> entries = {
+        new MTopicEntry("Series", "MSecond"), new MTopicEntry("Graphing", "MFirst"),
+        new MTopicEntry("Series", "MThird"), new MTopicEntry("Angles", CString()),
+        new MTopicEntry("Series", "MFourth")};
+    sortTopicEntries(entries);
+    QStringList titles;
+    QList<CString> seriesOrder;
+    for (const MTopicEntry* entry : entries) {
+        titles << entry->title;
+        if (entry->title == "Series")
+            seriesOrder << entry->className;
+    }
+    EXPECT_EQ(titles, (QStringList{"Angles", "Graphing", "Series", "Series", "Series"}));
+    EXPECT_EQ(seriesOrder, (QList<CString>{"MSecond", "MThird", "MFourth"}));
+    qDeleteAll(entries);
+
+    MTopicEntry parent("Roots", CString());
+    parent.addChild("Of unity", "MB");
+    parent.addChild("Complex numbers", "MA");
+    parent.addChild("Of unity", "MC");
+    sortTopicSubEntries(parent.children);
+    EXPECT_EQ(parent.children[0]->className, "MA");
+    EXPECT_EQ(parent.children[1]->className, "MB");
+    EXPECT_EQ(parent.children[2]->className, "MC");
+}

@@ -1,0 +1,99 @@
+// Generation workers build, measure and paint figures on images at once; a
+// figure made on a worker is the same as one made on the main thread.
+
+#include "graphics/elements/MLabel.h"
+#include "graphics/geometry/GeometryHelpers.h"
+#include "graphics/shapes/MLineSegment.h"
+#include "graphics/shapes/MTriangle.h"
+#include "support/object_archive.h"
+#include "util/core/MathFonts.h"
+#include "util/core/TwipsPainter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Result
+{
+    QByteArray record;
+    int hash = 0;
+    CSize size;
+    bool overlap = false;
+    QImage image;
+};
+
+// A labelled triangle with a ray beside it, built, measured and painted.
+Result makeFigure(int variant)
+{
+    Result result;
+    MShape figure("F");
+    auto* triangle = new MTriangle(900 + 100 * variant, 1200, 1500, MTriangle::ThreeSides, "T");
+    triangle->addVertexLabels("ABC", "", 12, 20);
+    triangle->addAngleArcs(2, triangle->vertex(3), triangle->vertex(1), triangle->vertex(2), 0, 0,
+                           1, "arc", 0);
+    triangle->addRightAngleBracket(2, 1, 0);
+    triangle->addSideLengthLabels(0.1, 100);
+    triangle->addAngleLabel(1, makeValueLabel(37, "\xC2\xB0", 9, 0), 1, 0, 'A', false);
+    figure.addElement(triangle);
+    auto* ray = new MLineSegment(0, -300, 1500, -300, "r");
+    ray->addArrowAtPoint2(1, true);
+    ray->addLabel(MLabel("ray", MPoint(0, 0), 68, ""), false, 0.5, 0, '2', "", true);
+    figure.addElement(ray);
+    result.record = storeObject(figure);
+    result.hash = figure.hashKey();
+    result.size = figure.getSize();
+    result.overlap = figure.labelsOverlapAnything(0, true);
+    result.image = QImage(400, 350, QImage::Format_ARGB32_Premultiplied);
+    result.image.fill(Qt::transparent);
+    QPainter painter(&result.image);
+    setupTwipsPainter(&painter, 0, 1.5);
+    figure.drawAt(&painter, CPoint(50, -50), false);
+    return result;
+}
+
+class Worker : public QThread
+{
+public:
+    explicit Worker(int variant) : m_variant(variant) {}
+    void run() override
+    {
+        for (int i = 0; i < 3; ++i)
+            results.push_back(makeFigure(m_variant));
+        // Each thread's math font goes with the thread's work.
+    }
+    std::vector<Result> results;
+
+private:
+    int m_variant;
+};
+
+} // namespace
+
+TEST(FigureThreads, WorkersMakeTheSameFiguresAsTheMainThread)
+{
+    std::vector<Result> expected;
+    for (int v = 0; v < 4; ++v)
+        expected.push_back(makeFigure(v));
+    std::vector<std::unique_ptr<Worker>> workers;
+    for (int v = 0; v < 4; ++v)
+        workers.push_back(std::make_unique<Worker>(v));
+    for (auto& w : workers)
+        w->start();
+    for (auto& w : workers)
+        ASSERT_TRUE(w->wait(120000));
+    for (int v = 0; v < 4; ++v) {
+        for (const Result& r : workers[size_t(v)]->results) {
+            EXPECT_EQ(r.record, expected[size_t(v)].record) << v;
+            EXPECT_EQ(r.hash, expected[size_t(v)].hash) << v;
+            EXPECT_EQ(r.size, expected[size_t(v)].size) << v;
+            EXPECT_EQ(r.overlap, expected[size_t(v)].overlap) << v;
+            EXPECT_TRUE(r.image == expected[size_t(v)].image) << v;
+        }
+    }
+}
