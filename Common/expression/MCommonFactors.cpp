@@ -4,6 +4,7 @@
 
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyOptions.h"
+#include "Common/expression/MWorkBudget.h"
 
 #include <vector>
 
@@ -271,6 +272,11 @@ void MExpression::combineByCommonFactor()
         }
         bool combined = false;
         for (int j = i + 1; j < m_children.count(); ++j) {
+            // Every pair of addends is compared: each pair is a step of the
+            // request's work, which ends the comparisons when it runs out.
+            if (!MWorkBudget::spend()) {
+                return;
+            }
             MExpression* b = m_children.at(j);
             if (!b || b->nodeType() == Quotient || !hasSharedPart(*b) ||
                 haveDifferentFunctionNodes(*a, *b) || !equalApartFromCoefficients(*a, *b)) {
