@@ -359,6 +359,11 @@ void MExpression::combineLikeFactors(MSimplifyOptions* options, int maxRestarts)
     int restarts = 0;
 restart:
     for (int n = 0; n < m_children.count() && m_nodeType == Product; ++n) {
+        // Every factor is compared with every other: a step for each pair,
+        // counted before this factor's round changes anything.
+        if (!MWorkBudget::spend(m_children.count())) {
+            return;
+        }
         MExpression base;
         MExpression exponent;
         splitBaseExponent(*m_children.at(n), base, exponent);
@@ -367,10 +372,6 @@ restart:
         for (int i = 0; i < m_children.count(); ++i) {
             if (i == n) {
                 continue;
-            }
-            // Every factor is compared with every other: each pair is a step.
-            if (!MWorkBudget::spend()) {
-                return;
             }
             MExpression* f = m_children.at(i);
             if (f->m_nodeType == Power && f->childCount() == 2 && f->child(0)->isEquivalent(base)) {

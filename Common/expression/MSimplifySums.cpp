@@ -86,11 +86,35 @@ void MExpression::addLikeTerms()
     }
     // The terms of a long sum are grouped by their variables first, so that
     // collecting them is linear rather than a comparison of every pair; a
-    // short sum is one group, compared pair by pair (cheaper than keys).
-    // Within a group the terms are added in the order of the sum.
+    // short sum is compared pair by pair (cheaper than keys). Within a group
+    // the terms are added in the order of the sum.
     constexpr int kPairwiseTerms = 16;
-    std::vector<std::vector<int>> groups;
-    if (m_children.count() > kPairwiseTerms) {
+    bool added = false;
+    // Adds the child at index to first when the two are like terms.
+    auto addIfLike = [this, &added](MExpression* first, int index) {
+        MExpression* later = m_children.at(index);
+        if (!later || later->nodeType() != TermNode || !isLikeTerm(first->term(), later->term()) ||
+            !first->term().addLikeTerm(later->term())) {
+            return;
+        }
+        first->invalidateLayout();
+        first->markUnsimplified();
+        m_children.clearAt(index);
+        delete later;
+        added = true;
+    };
+    if (m_children.count() <= kPairwiseTerms) {
+        for (int i = 0; i < m_children.count(); ++i) {
+            MExpression* first = m_children.at(i);
+            if (!first || first->nodeType() != TermNode) {
+                continue;
+            }
+            for (int j = i + 1; j < m_children.count(); ++j) {
+                addIfLike(first, j);
+            }
+        }
+    } else {
+        std::vector<std::vector<int>> groups;
         std::unordered_map<std::string, size_t> groupOfKey;
         for (int i = 0; i < m_children.count(); ++i) {
             const MExpression* c = m_children.at(i);
@@ -104,36 +128,20 @@ void MExpression::addLikeTerms()
             groups[placed.first->second].push_back(i);
         }
         MWorkBudget::spend(m_children.count());
-    }
-    const int groupCount = groups.empty() ? 1 : int(groups.size());
-    bool added = false;
-    for (int g = 0; g < groupCount; ++g) {
-        // In a short sum every child is a member (not only the terms).
-        const int members = groups.empty() ? m_children.count() : int(groups[size_t(g)].size());
-        auto member = [&](int k) {
-            return m_children.at(groups.empty() ? k : groups[size_t(g)][size_t(k)]);
-        };
-        for (int a = 0; a < members && !MWorkBudget::runOut(); ++a) {
-            MExpression* first = member(a);
-            if (!first || first->nodeType() != TermNode) {
-                continue;
-            }
-            for (int b = a + 1; b < members; ++b) {
-                MExpression* later = member(b);
-                if (!later || later->nodeType() != TermNode ||
-                    !isLikeTerm(first->term(), later->term())) {
+        for (const std::vector<int>& group : groups) {
+            // Terms that differ only in their subscripts share a group and
+            // are compared pair by pair: each pair is a step.
+            for (size_t a = 0; a < group.size(); ++a) {
+                MExpression* first = m_children.at(group[a]);
+                if (!first) {
                     continue;
                 }
-                // Terms that differ only in their subscripts share a group
-                // and are compared pair by pair: each merge is a step.
-                if (!MWorkBudget::spend() || !first->term().addLikeTerm(later->term())) {
-                    continue;
+                if (!MWorkBudget::spend(qint64(group.size() - a))) {
+                    break;
                 }
-                first->invalidateLayout();
-                first->markUnsimplified();
-                m_children.clearAt(groups.empty() ? b : groups[size_t(g)][size_t(b)]);
-                delete later;
-                added = true;
+                for (size_t b = a + 1; b < group.size(); ++b) {
+                    addIfLike(first, group[b]);
+                }
             }
         }
     }

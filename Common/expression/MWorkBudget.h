@@ -2,6 +2,23 @@
 
 #include <QtGlobal>
 
+#include <limits>
+
+// Per thread: steps spent since the outermost budget opened, the innermost
+// budget's limit on that count, whether the innermost has run out, how many
+// budgets are open, and how many ran out so far. Visible here only so that
+// the hottest calls below are inline; MWorkBudget keeps the rules.
+struct MWorkBudgetState
+{
+    qint64 used = 0;
+    qint64 limit = std::numeric_limits<qint64>::max();
+    bool flagged = false;
+    int open = 0;
+    quint64 exhaustions = 0;
+};
+
+inline thread_local MWorkBudgetState t_workBudget;
+
 // The work that simplification, differentiation and solving may spend on one
 // request. Typed text reaches these from every custom question and answer
 // box, and some short texts ask for astronomically much work (a product of
@@ -80,11 +97,33 @@ public:
     };
 
 private:
+    // The innermost budget has just been passed: it has run out.
+    static bool passedLimit();
+
     qint64 m_savedLimit;
     qint64 m_start;
     bool m_savedFlagged;
     bool m_outermost;
 };
+
+inline bool MWorkBudget::spend(qint64 steps)
+{
+    if (t_workBudget.open == 0) {
+        return true;
+    }
+    t_workBudget.used += steps;
+    return t_workBudget.used <= t_workBudget.limit || passedLimit();
+}
+
+inline void MWorkBudget::countStep()
+{
+    ++t_workBudget.used;
+}
+
+inline bool MWorkBudget::runOut()
+{
+    return t_workBudget.used > t_workBudget.limit;
+}
 
 // What simplify() returns when its budget ran out (the tree is left as it came).
 constexpr int kWorkBudgetExhausted = 1;
