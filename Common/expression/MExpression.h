@@ -581,7 +581,8 @@ public:
     void normalizeTerms();
 
     // --- driver (simplification) ---
-    // The modes of simplify() once its budget is open.
+    // The modes of simplify(), within the budget simplify() opened (none for
+    // the modes that walk the tree once).
     int simplifyInBudget(int mode, MSimplifyOptions* options);
     // simplify(610) without options.
     void simplifyLight();

@@ -28,6 +28,25 @@ bool isRewriteMode(int mode)
     }
 }
 
+// The modes whose work is one walk over the tree, and the codes that name no
+// mode (only fraction coefficients become quotients).
+bool isSingleWalkMode(int mode)
+{
+    switch (mode) {
+    case 600:
+    case 601:
+    case 603:
+    case 604:
+    case 607:
+    case 670:
+    case 671:
+    case 672:
+        return false;
+    default:
+        return !isRewriteMode(mode);
+    }
+}
+
 // The shortest of the standard, proper-fraction and factored forms; the
 // earlier of 600, 603, 601 wins a tie.
 void simplifyShortest(MExpression& tree, MSimplifyOptions* options)
@@ -88,6 +107,11 @@ int MExpression::simplify(int mode, MSimplifyOptions* options)
         return 0;
     default:
         break;
+    }
+    // The modes that only walk the tree once (normalizing, tidying) cannot
+    // run away: they need no budget, nor a copy to give back.
+    if (isSingleWalkMode(mode)) {
+        return simplifyInBudget(mode, options);
     }
     // The request's work is bounded; a request that runs out gets the tree
     // back as it came (a call inside a pass leaves that to the request).
