@@ -367,6 +367,9 @@ bool MExpression::matchesNodeByNode(const MExpression& other) const
         return m_term == other.m_term;
     }
     // --- end equivalence and variables ---
+    // Each pair of nodes compared is a step: a long sum compares every pair
+    // of its addends, and each pair may be a deep tree.
+    MWorkBudget::countStep();
     // The comparison of simplified trees, node by node.
     if (m_nodeType == PrimeDerivative && other.m_nodeType == PrimeDerivative &&
         m_children.count() >= 2 && other.m_children.count() >= 2) {
