@@ -37,16 +37,15 @@ if [ "$fuzz" = ON ]; then
         [ -x "$target" ] || continue
         name=$(basename "$target")
         corpus=$(mktemp -d)
+        # Seeds that reach deep into a format (saved documents, say) and the
+        # hostile shapes each target must get through quickly.
+        [ -d "fuzz/seeds/$name" ] && cp fuzz/seeds/"$name"/* "$corpus"/
         dict=()
         [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
-        # Seeds: the hostile shapes each target must get through quickly.
-        seeds=()
-        [ -d "fuzz/seeds/$name" ] && seeds=("fuzz/seeds/$name")
         echo "Fuzzing $name for ${seconds}s"
         if ! QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
                 "$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
-                -malloc_limit_mb=1024 -artifact_prefix="$build/$name-" "${dict[@]}" "$corpus" \
-                "${seeds[@]}" >"$build/$name.log" 2>&1; then
+                -malloc_limit_mb=1024 -artifact_prefix="$build/$name-" "${dict[@]}" "$corpus" >"$build/$name.log" 2>&1; then
             echo "FAILED: $name (see below)"; tail -n 60 "$build/$name.log"; status=1
         fi
         rm -rf "$corpus"

@@ -5,6 +5,7 @@
 #include "util/core/ImageMargins.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Saturating.h"
+#include "util/core/ScratchPainter.h"
 #include "util/core/TwipsPainter.h"
 
 #include <QPainter>
@@ -20,39 +21,10 @@ namespace {
 constexpr int kMaxImageSide = 16384;
 // renderTrimmedImage redraws with grown margins at most this many times.
 constexpr int kMaxTrimRetries = 4;
-// Images are made at 96 dots per inch at scale 1, whatever the screen says, so that an image's
-// size in pixels follows from its extent alone and matches the resolution the clipboard declares.
-constexpr int kImageDpi = 96;
-
-// A new image at kImageDpi, not filled.
 QImage newImage(int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (!image.isNull()) {
-        const int dotsPerMetre = qRound(kImageDpi / 0.0254);
-        image.setDotsPerMeterX(dotsPerMetre);
-        image.setDotsPerMeterY(dotsPerMetre);
-    }
-    return image;
+    return ScratchPainter::newImage(width, height);
 }
-
-// A painter on a small scratch image, set up for layout units at `scale`. A QImage rather than a
-// pixmap, so that worker threads can measure too.
-class ScratchPainter
-{
-public:
-    explicit ScratchPainter(double scale) : m_image(newImage(5, 5))
-    {
-        m_image.fill(0);
-        m_painter.begin(&m_image);
-        setupTwipsPainter(&m_painter, 0, scale);
-    }
-    QPainter* painter() { return &m_painter; }
-
-private:
-    QImage m_image;
-    QPainter m_painter;
-};
 
 QImage transparentImage(int width, int height)
 {
@@ -193,7 +165,7 @@ void MPrintable::copyAsImage(int percent, double marginInches) const
 {
     const QImage image = toImage(percent, marginInches);
     if (!image.isNull())
-        copyImageToClipboard(image, roundToInt(percent / 100.0 * kImageDpi));
+        copyImageToClipboard(image, roundToInt(percent / 100.0 * ScratchPainter::kImageDpi));
 }
 
 QImage MPrintable::renderTrimmedImage(double percent, int left, int top, int right, int bottom,
@@ -266,5 +238,5 @@ QImage MPrintable::renderTrimmedImage(double percent, int left, int top, int rig
 
 bool copyScaledImageToClipboard(const QImage& image, double scale)
 {
-    return copyImageToClipboard(image, roundToInt(scale * kImageDpi));
+    return copyImageToClipboard(image, roundToInt(scale * ScratchPainter::kImageDpi));
 }

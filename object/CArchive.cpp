@@ -403,3 +403,14 @@ CArchive& operator>>(CArchive& ar, CObject*& object)
     object = ar.ReadObject(nullptr);
     return ar;
 }
+
+void deleteOwnedObject(CObject* object)
+{
+    CObList::deleteOwned(object);
+}
+
+void throwWrongClass()
+{
+    MArchiveWrongClass().raise();
+    Q_UNREACHABLE();
+}

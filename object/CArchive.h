@@ -1,6 +1,7 @@
 #pragma once
 
 #include "object/CObject.h"
+#include "object/CPtrList.h"
 #include "object/MException.h"
 
 #include <QDataStream>
@@ -128,9 +129,47 @@ public:
 CArchive& operator<<(CArchive& ar, const CObject* object);
 CArchive& operator>>(CArchive& ar, CObject*& object);
 
+// Takes an owned object as a T: null stays null; an object of another type
+// is deleted (a list with its elements) and raises MArchiveWrongClass.
+void deleteOwnedObject(CObject* object);
+[[noreturn]] void throwWrongClass();
+template <class T> T* castOwnedObject(CObject* object)
+{
+    if (!object)
+        return nullptr;
+    if (T* typed = dynamic_cast<T*>(object))
+        return typed;
+    deleteOwnedObject(object);
+    throwWrongClass();
+}
+
 // Typed, owning read: the object must be of class T (or derive from it) and
 // must not be a reference to an object read before.
 template <class T> T* readObjectOf(CArchive& ar)
 {
     return static_cast<T*>(ar.readObjectChecked(T::runtimeClass(), true));
+}
+
+// Owning read checked by C++ type rather than by the registry's base names:
+// classes whose records name "CObject" as their base (question sets,
+// questions) are told apart this way. A null object passes; an object of
+// another type is deleted and raises MArchiveWrongClass.
+template <class T> T* readObjectAs(CArchive& ar)
+{
+    CObject* object = ar.readObjectChecked(nullptr, true);
+    return castOwnedObject<T>(object);
+}
+
+// Checks that every element of an owned list is a T (null included as a
+// failure); otherwise every element is deleted, the list left empty, and
+// MArchiveWrongClass raised.
+template <class T> void checkListElementsAre(CObList& list)
+{
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        CObject* element = list.GetNextObject(pos);
+        if (!element || !dynamic_cast<T*>(element)) {
+            list.deleteAll();
+            throwWrongClass();
+        }
+    }
 }

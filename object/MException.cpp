@@ -51,6 +51,8 @@ M_DEFINE_EXCEPTION(MArchiveWrongClass, MArchiveException,
                    "Object in archive is not of the expected class")
 M_DEFINE_EXCEPTION(MArchiveSharedObject, MArchiveException,
                    "Object in archive is owned twice or not at all")
+M_DEFINE_EXCEPTION(MArchiveBadValue, MArchiveException,
+                   "A value stored in the archive is out of range")
 M_DEFINE_EXCEPTION(MLoadingFutureVersionException, MException,
                    "Loading an assignment saved with a more recent version")
 

@@ -172,7 +172,9 @@ CSize MSimpleArc::draw(QPainter* painter, const CPoint* origin, bool measureOnly
     if (!measureOnly && painter != nullptr && boundedPaint(painter, *this, origin, &pen)) {
         const double cx = center.x + origin->x;
         const double cy = center.y + origin->y;
-        const double r = radius;
+        // A negative radius (after a negative scale) strokes the circle of
+        // its magnitude, as the extent says.
+        const double r = std::fabs(radius);
         const int start = roundToInt(16.0 * startAngle);
         const int span =
             qBound(-kFullTurn16, roundToInt(16.0 * (endAngle - startAngle)), kFullTurn16);
@@ -191,16 +193,16 @@ bool MSimpleArc::getExtent(int ox, int oy, int& minX, int& maxX, int& minY, int&
 {
     if (!isFinite())
         return false;
-    const double sweep = endAngle - startAngle;
-    int steps = 0;
-    if (sweep >= kMaxExtentSteps)
-        steps = kMaxExtentSteps;
-    else if (sweep > 0.0)
-        steps = int(std::floor(sweep));
-    MVector v = startVector();
+    // The points the painter strokes, in whole degrees: the radius's
+    // magnitude, from the start angle through the signed sweep (at most one
+    // turn either way).
+    const double sweep = qBound(-360.0, endAngle - startAngle, 360.0);
+    const int steps = qMin(kMaxExtentSteps, int(std::floor(std::fabs(sweep))));
+    const double turn = sweep < 0.0 ? -1.0 : 1.0;
+    MVector v = MVector(startAngle) * std::fabs(radius);
     for (int k = 0; k <= steps; ++k) {
         if (k > 0)
-            v = v.rotated(1.0);
+            v = v.rotated(turn);
         const int x = clampedSum(roundToInt(center.x + v.x), ox);
         const int y = clampedSum(roundToInt(center.y + v.y), oy);
         minX = k == 0 ? x : qMin(minX, x);

@@ -23,8 +23,11 @@ bool boundedPaint(QPainter* painter, const MGeometryElement& element, const CPoi
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
     if (!element.getExtent(origin->x, origin->y, minX, maxX, minY, maxY, true))
         return false;
-    // An extent clamped at the int range stands for something larger still.
-    if (minX == INT_MIN || minY == INT_MIN || maxX == INT_MAX || maxY == INT_MAX)
+    // Page coordinates stay far below a billion units; an extent out there was
+    // clamped at the int range (and then moved by the origin) and stands for
+    // something larger still.
+    constexpr int kFar = 1 << 30;
+    if (minX <= -kFar || minY <= -kFar || maxX >= kFar || maxY >= kFar)
         return false;
     const QTransform& toDevice = painter->combinedTransform();
     const QRectF box = toDevice.mapRect(QRectF(QPointF(minX, minY), QPointF(maxX, maxY)));

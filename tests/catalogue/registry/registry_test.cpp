@@ -19,17 +19,26 @@ namespace {
 const std::set<MClassHome> kLandedHomes = {
     MClassHome::Object,
     MClassHome::Common,
+    MClassHome::Document,
 };
 
 // Libraries that land in parts: the classes of theirs that have landed.
 // Graphics: the element style, the figure leaves, shapes, line-segment
-// figures, polygons and triangles (graphs, conics and solids to come).
+// figures, polygons and triangles, the older function graph with its
+// features and the number line (coordinate graphs, conics and solids to
+// come).
 const std::set<std::string> kLandedClassesOfPartHomes = {
-    "MElementStyle", "MSimpleLineSegment",  "MSimpleCircle",  "MSimpleEllipse",
-    "MSimpleArc",    "MSimpleBezierFigure", "MSimplePolygon", "MSimplePolyLine",
-    "MLabel",        "MPointElement",       "MShape",         "MLineSegment",
-    "MPolygon",      "MTriangle",
+    "MElementStyle",  "MSimpleLineSegment",  "MSimpleCircle",  "MSimpleEllipse",
+    "MSimpleArc",     "MSimpleBezierFigure", "MSimplePolygon", "MSimplePolyLine",
+    "MLabel",         "MPointElement",       "MShape",         "MLineSegment",
+    "MPolygon",       "MTriangle",           "MGraphFeature",  "MVerticalLine",
+    "MGraphFunction", "MGraphPoint",         "MGraph",         "MLineGraph",
 };
+
+// Classes whose reading rebuilds a field from others: a read-only question
+// set shows its origin program's abbreviation before its description. A
+// fresh object saves differently once; after one round it saves the same.
+const std::set<std::string> kRebuiltWhenRead = {"MReadOnlyGenerator"};
 
 bool hasLanded(const MClassManifestEntry& entry)
 {
@@ -111,6 +120,11 @@ TEST(ClassRegistry, EachClassIsCreatedAsItselfAndSurvivesTheArchive)
         ASSERT_NE(back, nullptr) << name;
         EXPECT_EQ(back->GetRuntimeClass(), record) << name;
         EXPECT_EQ(left, 0) << name;
+        if (kRebuiltWhenRead.count(name)) {
+            const QByteArray once = storeTaggedObject(back.get());
+            EXPECT_EQ(storeTaggedObject(loadTaggedObject(once, record).get()), once) << name;
+            continue;
+        }
         EXPECT_EQ(storeTaggedObject(back.get()), bytes) << name;
     }
 }

@@ -249,6 +249,13 @@ TEST(SimpleArc, ExtentSamplesWholeDegreesAndAtMostOneTurn)
     MSimpleArc endless(MPoint(0, 0), 100, 0, 0, "", false);
     endless.endAngle = 1e12;
     EXPECT_EQ(extentOf(endless), (Box{-100, 100, -100, 100}));
+    // A clockwise sweep and a negative radius cover what the painter strokes:
+    // the circle of the radius's magnitude, turning the other way.
+    MSimpleArc clockwise(MPoint(0, 0), 100, 0, 0, "", false);
+    clockwise.endAngle = -90;
+    EXPECT_EQ(extentOf(clockwise), (Box{0, 100, -100, 0}));
+    clockwise.radius = -100;
+    EXPECT_EQ(extentOf(clockwise), (Box{0, 100, -100, 0}));
     endless.endAngle = kNaN;
     Box none;
     EXPECT_FALSE(endless.getExtent(0, 0, none.minX, none.maxX, none.minY, none.maxY, false));
@@ -345,4 +352,14 @@ TEST(PaintGuard, FarFiguresPaintNothingAndEndlessDashesTurnSolid)
     // Not too far for the int range, but far beyond any page.
     const MSimpleCircle wide(0, 0, 1e9, "");
     EXPECT_FALSE(boundedPaint(canvas.painter(), wide, &origin, nullptr));
+    // An extent clamped at the int range and then moved by the origin is
+    // still far (a damaged arc of radius -10^90 once dashed forever).
+    MSimpleArc arc(MPoint(-9.6e90, -100), 1, 0, 0, "", false);
+    arc.radius = -9.6e90;
+    arc.endAngle = -9.2e90;
+    arc.style().setLineStyle(2);
+    const CPoint moved(100, 100);
+    EXPECT_FALSE(boundedPaint(canvas.painter(), arc, &moved, nullptr));
+    arc.draw(canvas.painter(), &moved, false);
+    EXPECT_TRUE(canvas.blank());
 }

@@ -1,0 +1,229 @@
+#pragma once
+
+#include "document/MHeading.h"
+#include "document/MPageCursor.h"
+#include "object/CGeometry.h"
+#include "object/CPtrList.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class CArchive;
+class MGenerator;
+class MMFCDocument;
+class MPreferences;
+class MQuestion;
+class QIODevice;
+class QPainter;
+
+// The worksheet: the question sets in page order with the paper, margins,
+// columns, numbering start, answer visibility and heading. The application
+// context owns the one document the program shows; temporary documents are
+// made to read files (so that a failed read loses nothing) and to merge.
+//
+// Every edit ends with setModified(true) from its caller; the setters emit
+// nothing. The file format is MDocumentFile.cpp, the page layout
+// MDocumentPages.cpp.
+class MDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Paper identifiers the document knows without asking the toolkit.
+    static constexpr int kA4 = 0;
+    static constexpr int kLetter = 2;
+    static constexpr int kLegal = 3;
+    static constexpr int kCustom = 30;
+
+    // Framing of the file.
+    static constexpr qint32 kMagic1 = 8012006;
+    static constexpr qint32 kMagic2 = 3132007;
+    static constexpr qint32 kMagic3 = 8152008;
+    static constexpr qint32 kMagic4 = 4082010;
+    static constexpr qint32 kFileVersion = 3;
+    static constexpr qint32 kBodyVersion = 1;
+    // A body declaring more than this (uncompressed) is refused unread.
+    static constexpr qint64 kMaxBodyLength = 256LL * 1024 * 1024;
+    // Header bytes beyond this are refused: nothing written today has more
+    // than two.
+    static constexpr quint32 kMaxHeaderCount = 1024 * 1024;
+
+    // Empty, Custom paper, no margins; the last paper from the preferences.
+    explicit MDocument(QObject* parent = nullptr);
+    MDocument(const MPreferences& preferences, QObject* parent = nullptr);
+    ~MDocument() override;
+
+    // The context's own document publishes its page values for questions
+    // laid out on other threads (liveLayout).
+    void setLive(bool live);
+
+    // --- lifetime ---
+    void removeAllSets();
+    // The new empty document, from the preferences (the context's, or the
+    // given ones).
+    void reset();
+    void reset(const MPreferences& preferences);
+    // Takes the sets, paper, heading and numbering of an older document.
+    void adoptOldDocument(MMFCDocument& old);
+    // Takes every field and every set of other (which is left empty) except
+    // the modified flag and the last paper.
+    void takeContentFrom(MDocument& other);
+
+    // --- change notification ---
+    void setModified(bool modified);
+    bool isModified() const { return m_modified; }
+
+    // --- setters (each stores only a different value, emits nothing) ---
+    void setPageSize(int identifier);
+    void updatePhysicalSize();
+    void setOrientation(int orientation);
+    void setDesiredMargins(const CRect& margins);
+    void setStartNum(int startNum);
+    void setTightLayout(int tight);
+    void setHeading(const MHeading& heading);
+    void setHeadingVersion(int version);
+    // Accepts 1 or 2 different from the current value; sets lose their
+    // cached layout.
+    bool setNumColumns(int n);
+    void setAnswersRevealed(bool revealed);
+
+    // --- the sets ---
+    const CObList& sets() const { return m_sets; }
+    // The document takes the set over.
+    void appendSet(MGenerator* set);
+    int setCount() const { return m_sets.GetCount(); }
+    MGenerator* setAt(int index) const;
+    // The set after this one, or null.
+    const MGenerator* nextSet(const MGenerator* set) const;
+
+    // --- numbering and queries ---
+    void renumber();
+    int questionCount() const;
+    int nonEmptySetCount() const;
+    MGenerator* findSetContaining(const MQuestion* question) const;
+    MQuestion* findQuestionByNumber(int number) const;
+    bool allQuestionsHaveFormat(int format) const;
+    // The trailing space all questions share, or -1.
+    int commonTrailingSpace() const;
+    bool allSetsCustomOrReadOnly() const;
+    bool hasReadOnlySets() const;
+    void questionsOnPage(int page, QList<MQuestion*>& list) const;
+
+    // --- read-only forms ---
+    // A new list of the sets' read-only copies; the caller deletes it with
+    // its elements.
+    CObList* readOnlyCopies() const;
+    // Every read-only set that converts back is replaced by its full set.
+    void restoreReadOnlySets();
+
+    // --- paper geometry (layout units) ---
+    int pageSize() const { return m_pageSize; }
+    int orientation() const { return m_orientation; }
+    double physicalWidthMm() const { return m_physicalWidthMm; }
+    double physicalHeightMm() const { return m_physicalHeightMm; }
+    const CRect& desiredMargins() const { return m_desiredMargins; }
+    int tightLayout() const { return m_tightLayout; }
+    bool answersRevealed() const { return m_answersRevealed != 0; }
+    int startNum() const { return m_startNum; }
+    int numColumns() const { return m_numColumns; }
+    int pageCount() const { return m_pageCount; }
+    const MHeading& heading() const { return m_heading; }
+    CSize pageSizeTwips() const;
+    // The paper's size in millimetres before the orientation; false (-1 x
+    // -1) for an identifier without a size.
+    static bool paperMillimetres(int identifier, double& width, double& height);
+    // The printable size of a paper, orientation and margins.
+    static CSize printableSizeFor(int identifier, int orientation, const CRect& margins);
+    // The paper of an older document from its physical size (layout units).
+    static int paperForOldSize(int width, int height);
+    CSize printableSize() const;
+    // y up; the page's top-left corner is (0, 0).
+    CRect printableRect() const;
+    int questionTextWidth() const;
+    int customQuestionWidth() const;
+
+    // --- the file (MDocumentFile.cpp) ---
+    // Writes the whole file on a storing archive; on a loading one reads a
+    // file of either layout into this document (reset first by the caller)
+    // and returns true on success. A refusal is reported through the
+    // context's reporter.
+    bool Serialize(CArchive& ar);
+    QByteArray writeBody();
+    QByteArray compressedBody();
+    // Reads an uncompressed body; false when it is refused (reported only
+    // with showMessages).
+    bool readBody(const QByteArray& body, bool showMessages);
+    // Inflates a body (qCompress's form, checked against its declared
+    // length) and reads it; a body that does not inflate is damaged.
+    bool readCompressedBody(const QByteArray& bytes, bool showMessages);
+    // The older layouts; on failure the device is back where it was.
+    bool tryLoadOldFormat(CArchive& ar);
+    // Through a temporary file moved into place: the previous file stays
+    // when anything fails.
+    bool saveToFile(const QString& path);
+    bool saveToDevice(QIODevice* device);
+    // Reads a whole file into a temporary document and takes its content
+    // only on success; this document is unchanged otherwise.
+    bool loadFromDevice(QIODevice* device);
+    bool loadFromFile(const QString& path);
+    // The compact form: the strongest compression, no save time.
+    QByteArray toByteArray();
+    // The file's bytes as saving writes them.
+    QByteArray fileBytes();
+
+    // --- pages (MDocumentPages.cpp) ---
+    MPageCursor pageCursor() const;
+    void drawPage(QPainter* painter, int page, bool oddAnswersOnly, bool withAnswerKey,
+                  MPageCursor* cursor = nullptr);
+    void renderPage(QPainter* painter, int page);
+    void printPages(QPainter* painter, int first, int last, bool oddAnswersOnly,
+                    bool firstPageIsFresh);
+    double measureLength(bool withAnswerKey, bool oddAnswersOnly);
+    int printPageCount(int kind, bool total);
+    void respacePage(int page, double fraction);
+    void respaceAll(int pages);
+    // Fits the worksheet to a length in pages by spreading space between
+    // questions. The teacher's choice when the worksheet cannot be that short
+    // comes with the length dialog; here the worksheet keeps its shortest
+    // length then.
+    void setLength(double pages);
+    QList<int> spacingList() const;
+    void restoreSpacing(const QList<int>& spacing);
+    bool directionsAt(int page, const CPoint& point, CRect* rect, MGenerator** set) const;
+    bool questionAt(int page, const CPoint& point, CRect* rect, MQuestion** question) const;
+    bool headingHit(int page, const CPoint& point, CRect* rect) const;
+
+signals:
+    void changed();
+    void paperChanged();
+
+public slots:
+    void toggleAnswers();
+
+private:
+    void publishLayout() const;
+    void deleteSets();
+    bool readFile(CArchive& ar);
+    bool writeFile(CArchive& ar);
+    void report(const QString& title, const QString& text) const;
+
+    CObList m_sets;
+    qint32 m_pageSize = kCustom;
+    qint32 m_orientation = 0;
+    double m_physicalWidthMm = -1;
+    double m_physicalHeightMm = -1;
+    CRect m_desiredMargins;
+    qint32 m_tightLayout = 0;
+    qint32 m_answersRevealed = 0;
+    qint32 m_startNum = 0;
+    MHeading m_heading;
+    qint32 m_numColumns = 0;
+    bool m_modified = false;
+    qint32 m_lastPageSize = 0;
+    qint32 m_lastOrientation = 0;
+    qint32 m_pageCount = 0;
+    bool m_compact = false;
+    bool m_live = false;
+};

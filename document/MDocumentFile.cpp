@@ -1,0 +1,422 @@
+// The document file: a framing of four magic numbers, a version and a header
+// with a checksum around one compressed body; the body is an archive stream
+// of the heading and a keyed list with the question sets (as read-only
+// copies) and the page settings. Files of the older layouts are read through
+// MMFCDocument.
+//
+// The file is outside input: every read is bounded, every value checked, and
+// a refusal leaves the document as it was with a message through the
+// context's reporter.
+
+#include "document/MDocument.h"
+
+#include "document/BodyCompression.h"
+#include "document/MAppContext.h"
+#include "document/MGenerator.h"
+#include "document/MMFCDocument.h"
+#include "document/MPreferences.h"
+#include "document/MReadOnlyGenerator.h"
+#include "document/ProgramInfo.h"
+#include "object/ArchiveHelpers.h"
+#include "object/CArchive.h"
+#include "object/MException.h"
+#include "object/MLogFile.h"
+#include "object/MSerializeHelper.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QFile>
+#include <QPageSize>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace {
+
+// A page far larger than any paper: margins beyond it are damage.
+constexpr int kMaxMargin = 144000;
+
+const char* const kCorruptedTitle = "Corrupted File";
+const char* const kUnableTitle = "Unable to Open Assignment";
+const char* const kCorruptedText =
+    "The assignment you are trying to open has been corrupted.  It may also be from a newer "
+    "version of the software.  Please update your software and try again.";
+const char* const kNewerText = "The assignment you are trying to open was saved with a newer "
+                               "version of our software.  Please update your software and try "
+                               "again.";
+
+// The page settings of a body, read aside and checked before the document
+// takes them.
+struct PageSettings
+{
+    qint32 startNum;
+    qint32 pageSize;
+    qint32 orientation;
+    CRect margins;
+    qint32 answersRevealed;
+    qint32 numColumns;
+};
+
+bool knownPageSize(int id)
+{
+    return id >= 0 && id <= QPageSize::LastPageSize;
+}
+
+// Margins that are not negative and, once the paper has a size, leave a
+// printable area.
+bool marginsAllowed(int paper, int orientation, const CRect& m)
+{
+    if (m.left < 0 || m.top < 0 || m.right < 0 || m.bottom < 0 || m.left > kMaxMargin ||
+        m.top > kMaxMargin || m.right > kMaxMargin || m.bottom > kMaxMargin)
+        return false;
+    double w = 0;
+    double h = 0;
+    if (!MDocument::paperMillimetres(paper, w, h))
+        return true;
+    const CSize printable = MDocument::printableSizeFor(paper, orientation, m);
+    return printable.cx > 0 && printable.cy > 0;
+}
+
+} // namespace
+
+QByteArray MDocument::writeBody()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    CArchive ar(&buffer, CArchive::store);
+    try {
+        ar << kBodyVersion;
+        m_heading.Serialize(ar);
+        MSerializeHelper helper;
+        helper.addObject("GenericList", readOnlyCopies(), false, true);
+        const ProgramInfo& program = appContext().programInfo();
+        helper.addString("ProductName", program.displayName());
+        helper.addString("ProductVersion", program.version().print(2));
+        if (!m_compact)
+            helper.addString("SaveTime",
+                             CString(QDateTime::currentDateTime().toString("MM/dd/yy hh:mm:ss")));
+        helper.addInt("StartNum", m_startNum);
+        helper.addInt("PageSize", m_pageSize);
+        helper.addInt("Orientation", m_orientation);
+        helper.addRect("DesiredMargins", m_desiredMargins);
+        helper.addInt("AnswersRevealed", m_answersRevealed);
+        helper.addInt("NumColumns", m_numColumns);
+        helper.store(ar);
+    } catch (const MException& e) {
+        // A body that could not be written whole is no body: saving fails
+        // and the previous file stays.
+        applicationLog().add(3, "Storing EXCEPTION: %s", e.what());
+        ar.Close();
+        return QByteArray();
+    }
+    ar.Close();
+    return buffer.data();
+}
+
+QByteArray MDocument::compressedBody()
+{
+    const QByteArray body = writeBody();
+    if (body.isEmpty())
+        return QByteArray();
+    return bodyCompression::compress(body, m_compact ? 9 : -1);
+}
+
+bool MDocument::writeFile(CArchive& ar)
+{
+    const QByteArray body = compressedBody();
+    if (body.isEmpty())
+        return false;
+    try {
+        ar << kMagic1 << kMagic2 << kMagic3 << kMagic4 << kFileVersion << quint32(2);
+        ar << quint16(qChecksum(body.constData(), uint(body.size())));
+        writeByteArray(ar, body);
+    } catch (const MException& e) {
+        applicationLog().add(3, "Storing EXCEPTION: %s", e.what());
+        return false;
+    }
+    return true;
+}
+
+bool MDocument::Serialize(CArchive& ar)
+{
+    return ar.IsStoring() ? writeFile(ar) : readFile(ar);
+}
+
+bool MDocument::tryLoadOldFormat(CArchive& ar)
+{
+    QIODevice* device = ar.device();
+    const qint64 position = device ? device->pos() : 0;
+    MMFCDocument old;
+    bool read = false;
+    try {
+        read = old.loadOrStore(ar, true, false);
+    } catch (const MException& e) {
+        applicationLog().add(1, "Loading older layout - EXCEPTION: %s", e.what());
+        read = false;
+    }
+    if (read) {
+        // The older layouts hold the same page settings: checked the same
+        // way before the document takes them.
+        read = marginsAllowed(paperForOldSize(old.physicalPageSize.cx, old.physicalPageSize.cy),
+                              old.orientation == 2 ? 1 : 0, old.desiredMargins) &&
+               old.startNum >= 0 && old.startNum <= MGenerator::kMaxStartNum;
+        if (!read)
+            applicationLog().add(2, "Loading older layout - page settings out of range");
+    }
+    if (!read) {
+        if (device)
+            device->seek(position);
+        return false;
+    }
+    adoptOldDocument(old);
+    return true;
+}
+
+bool MDocument::readFile(CArchive& ar)
+{
+    if (tryLoadOldFormat(ar))
+        return true;
+    MLogFile& log = applicationLog();
+    log.add(1, "Loading from file - Using v3 logic");
+    QByteArray body;
+    try {
+        qint32 magic[4] = {0, 0, 0, 0};
+        for (qint32& m : magic)
+            ar >> m;
+        if (magic[0] != kMagic1 || magic[1] != kMagic2 || magic[2] != kMagic3 ||
+            magic[3] != kMagic4) {
+            log.add(2, "Loading error - File is probably corrupted (bad magic number)");
+            report(tr(kCorruptedTitle),
+                   tr("The assignment you are trying to open does not appear to be a valid "
+                      "assignment file.  It may also be from a newer version of the software.  "
+                      "Please try updating your software and trying again."));
+            return false;
+        }
+        qint32 version = 0;
+        ar >> version;
+        if (version > kFileVersion) {
+            log.add(2, "Loading error - Serialize version unknown: %i.  This is %i.", version,
+                    kFileVersion);
+            report(tr(kUnableTitle),
+                   tr("The assignment you are trying to open was saved with a newer version of "
+                      "our software.  Please update your software and try again.  (Error D2-%1 "
+                      "<-- %2)")
+                       .arg(kFileVersion)
+                       .arg(version));
+            return false;
+        }
+        quint32 count = 0;
+        ar >> count;
+        if (count < 2) {
+            log.add(2, "Loading error - Illegal number of header bytes (%u)", count);
+            report(tr(kUnableTitle),
+                   tr("The assignment you are trying to open was saved with a newer version of "
+                      "our software.  Please update your software and try again.  (Error D3-%1 "
+                      "B)")
+                       .arg(count));
+            return false;
+        }
+        if (count > kMaxHeaderCount || qint64(count) - 2 > ar.bytesLeft())
+            MArchiveBadLength().raise();
+        quint16 checksum = 0;
+        ar >> checksum;
+        char skipped[256];
+        for (quint32 left = count - 2; left > 0;) {
+            const int chunk = int(qMin<quint32>(left, sizeof skipped));
+            if (ar.Read(skipped, chunk) != chunk)
+                ar.throwEndOfData();
+            left -= quint32(chunk);
+        }
+        readByteArray(ar, body);
+        if (qChecksum(body.constData(), uint(body.size())) != checksum) {
+            log.add(2, "Loading error - File is probably corrupted (wrong checksum)");
+            report(tr(kCorruptedTitle), tr(kCorruptedText));
+            return false;
+        }
+    } catch (const MException& e) {
+        // The framing ends early or declares more than the file holds.
+        log.add(2, "Loading error - File is probably corrupted (%s)", e.what());
+        report(tr(kCorruptedTitle), tr(kCorruptedText));
+        return false;
+    }
+    return readCompressedBody(body, true);
+}
+
+bool MDocument::readCompressedBody(const QByteArray& bytes, bool showMessages)
+{
+    QByteArray body;
+    if (!bodyCompression::inflate(bytes, body, kMaxBodyLength)) {
+        applicationLog().add(2, "Loading error - The body does not inflate to its length");
+        if (showMessages)
+            report(tr(kCorruptedTitle), tr(kCorruptedText));
+        return false;
+    }
+    return readBody(body, showMessages);
+}
+
+bool MDocument::readBody(const QByteArray& bodyBytes, bool showMessages)
+{
+    QByteArray bytes(bodyBytes);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(&buffer, CArchive::load);
+    MLogFile& log = applicationLog();
+
+    MHeading heading;
+    std::unique_ptr<CObList> sets;
+    PageSettings page{m_startNum,       m_pageSize,        m_orientation,
+                      m_desiredMargins, m_answersRevealed, m_numColumns};
+    try {
+        qint32 version = 0;
+        ar >> version;
+        if (version > kBodyVersion) {
+            if (showMessages)
+                report(tr(kUnableTitle),
+                       tr("The assignment you are trying to open was saved with a newer version "
+                          "of our software.  Please update your software and try again.  (%1 "
+                          "loading %2)")
+                           .arg(kBodyVersion)
+                           .arg(version));
+            return false;
+        }
+        if (version < 1)
+            MArchiveBadValue().raise();
+        heading.Serialize(ar);
+        MSerializeHelper helper;
+        if (!helper.load(ar))
+            MArchiveBadValue().raise();
+        sets.reset(castOwnedObject<CObList>(helper.getObject("GenericList", true)));
+        if (sets) {
+            try {
+                checkListElementsAre<MReadOnlyGenerator>(*sets);
+            } catch (...) {
+                sets.reset();
+                throw;
+            }
+        }
+        CString unused;
+        helper.getString("ProductName", unused);
+        helper.getString("ProductVersion", unused);
+        helper.getString("SaveTime", unused);
+        helper.getInt("StartNum", page.startNum);
+        helper.getInt("PageSize", page.pageSize);
+        helper.getInt("Orientation", page.orientation);
+        helper.getRect("DesiredMargins", page.margins);
+        helper.getInt("AnswersRevealed", page.answersRevealed);
+        helper.getInt("NumColumns", page.numColumns);
+        const bool valid = page.startNum >= 0 && page.startNum <= MGenerator::kMaxStartNum &&
+                           knownPageSize(page.pageSize) &&
+                           (page.orientation == 0 || page.orientation == 1) &&
+                           marginsAllowed(page.pageSize, page.orientation, page.margins) &&
+                           (page.numColumns == 1 || page.numColumns == 2);
+        if (!valid) {
+            if (sets)
+                sets->deleteAll();
+            MArchiveBadValue().raise();
+        }
+    } catch (const MLoadingFutureVersionException& e) {
+        log.add(3, "Loading EXCEPTION: %s", e.what());
+        if (showMessages)
+            report(tr(kUnableTitle), tr(kNewerText));
+        return false;
+    } catch (const MException& e) {
+        log.add(3, "Loading EXCEPTION: %s", e.what());
+        if (showMessages)
+            report(tr(kCorruptedTitle), tr(kCorruptedText));
+        return false;
+    }
+
+    // Only a body that read whole, with its values in range, reaches the
+    // document.
+    m_startNum = page.startNum;
+    m_pageSize = page.pageSize;
+    updatePhysicalSize();
+    m_orientation = page.orientation;
+    m_desiredMargins = page.margins;
+    m_answersRevealed = page.answersRevealed;
+    m_numColumns = page.numColumns;
+    m_heading = heading;
+    if (sets) {
+        m_sets.AddTail(sets.get());
+        sets->RemoveAll();
+    }
+    restoreReadOnlySets();
+    publishLayout();
+    if (hasReadOnlySets() && appContext().preferences().showReadOnlyNotice)
+        appContext().reporter().readOnlyNotice();
+    return true;
+}
+
+bool MDocument::saveToFile(const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    bool ok = false;
+    {
+        CArchive ar(&file, CArchive::store);
+        ok = Serialize(ar);
+        ar.Close();
+    }
+    if (!ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool MDocument::saveToDevice(QIODevice* device)
+{
+    device->close();
+    if (!device->open(QIODevice::ReadWrite))
+        return false;
+    bool ok = false;
+    {
+        CArchive ar(device, CArchive::store);
+        ok = Serialize(ar);
+        ar.Close();
+    }
+    device->close();
+    return ok;
+}
+
+bool MDocument::loadFromDevice(QIODevice* device)
+{
+    device->close();
+    if (!device->open(QIODevice::ReadOnly))
+        return false;
+    MDocument loaded;
+    loaded.reset();
+    bool ok = false;
+    {
+        CArchive ar(device, CArchive::load);
+        ok = loaded.Serialize(ar);
+        ar.Close();
+    }
+    device->close();
+    if (ok)
+        takeContentFrom(loaded);
+    return ok;
+}
+
+bool MDocument::loadFromFile(const QString& path)
+{
+    QFile file(path);
+    return loadFromDevice(&file);
+}
+
+QByteArray MDocument::toByteArray()
+{
+    m_compact = true;
+    const QByteArray bytes = fileBytes();
+    m_compact = false;
+    return bytes;
+}
+
+QByteArray MDocument::fileBytes()
+{
+    QBuffer buffer;
+    if (!saveToDevice(&buffer))
+        return QByteArray();
+    return buffer.data();
+}

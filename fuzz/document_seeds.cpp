@@ -1,0 +1,109 @@
+// Writes the seed corpus of fuzz_document into a folder: saved documents of
+// the current layout and of both older layouts (even first byte: a whole
+// file) and their bodies (odd first byte). Run it again when the format
+// changes: document_seeds fuzz/seeds/fuzz_document
+
+#include "../tests/document/test_topic.h"
+#include "document/MAppContext.h"
+#include "document/MDocument.h"
+#include "document/MHeading.h"
+#include "document/MMFCDocument.h"
+#include "document/MReadOnlyGenerator.h"
+#include "graphics/shapes/MLineSegment.h"
+#include "graphics/shapes/MTriangle.h"
+#include "object/CArchive.h"
+#include "object/MLogFile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+bool write(const QString& folder, const char* name, char form, const QByteArray& bytes)
+{
+    QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    return file.write(QByteArray(1, form) + bytes) == bytes.size() + 1;
+}
+
+QByteArray olderLayout(MMFCDocument& old)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    CArchive ar(&buffer, CArchive::store);
+    old.loadOrStore(ar, true, false);
+    ar.Close();
+    return buffer.data();
+}
+
+QByteArray firstLayout(CObList& sets)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    CArchive ar(&buffer, CArchive::store);
+    sets.Serialize(ar);
+    ar << qint32(1) << qint32(1) << CSize(10000, 14000) << CSize(12240, 15840) << qint16(1)
+       << qint16(1) << CString("Subtitle") << CString("Title") << qint32(1) << qint32(1)
+       << qint32(1) << qint32(1) << qint32(0);
+    ar << CRect(720, 720, 720, 720) << CRect(360, 360, 360, 360);
+    ar.Close();
+    return buffer.data();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    applicationLog().setMinimumLevel(4);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: document_seeds <folder>\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+
+    MDocument small;
+    small.reset();
+    small.appendSet(makeSet(2, "Add."));
+    small.renumber();
+
+    MDocument mixed;
+    mixed.reset();
+    mixed.setTightLayout(1);
+    mixed.setNumColumns(1);
+    MTestTopicGenerator* one = makeSet(1, "Evaluate [x^2].");
+    MExpQuestion* drawn = makeTestQuestion(40, 1, MQuestion::kFreeResponse);
+    drawn->setWorkShape(new MTriangle(1500, 2000, 2500, MTriangle::ThreeSides, "work"));
+    drawn->setAnswerShape(new MLineSegment(0, 0, 1000, 500, "answer"));
+    drawn->setAlwaysShowWorkShape(true);
+    one->addQuestion(drawn);
+    mixed.appendSet(one);
+    auto* foreign = new MReadOnlyGenerator();
+    foreign->setImportedFrom("Another Program");
+    foreign->setOriginalClass("MOtherGenerator");
+    foreign->addQuestion(makeTestQuestion(9, 2));
+    mixed.appendSet(foreign);
+    mixed.appendSet(makeSet(3, "Simplify.", 20));
+    mixed.renumber();
+
+    MMFCDocument old;
+    old.sets.AddTail(makeSet(2, "Older."));
+    CObList sets;
+    sets.AddTail(makeSet(1, "Oldest."));
+
+    bool ok = write(folder, "small", 0, small.fileBytes()) &&
+              write(folder, "mixed", 0, mixed.fileBytes()) &&
+              write(folder, "second-layout", 0, olderLayout(old)) &&
+              write(folder, "first-layout", 0, firstLayout(sets)) &&
+              write(folder, "small-body", 1, small.writeBody()) &&
+              write(folder, "mixed-body", 1, mixed.writeBody());
+    sets.deleteAll();
+    appContext().shutdown();
+    return ok ? 0 : 1;
+}
