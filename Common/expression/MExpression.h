@@ -1578,6 +1578,9 @@ bool swapAndMatchSigns(MExpression& a, MExpression& b, int mode);
 // --- sums, common factors, quotients and rewriting (simplification) ---
 // Both divided by their greatest common factor.
 void cancelCommonFactor(MExpression& a, MExpression& b);
+// The tree has at most limit nodes (counted no further than that; limit
+// is used up on the way).
+bool hasAtMostNodes(const MExpression& e, int& limit);
 // The function nodes of the two differ (each needs an equivalent partner of
 // the same type in the other).
 bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b);

@@ -79,20 +79,6 @@ bool differsAtSamples(const MExpression& e, double constant)
     return false;
 }
 
-// The tree has at most limit nodes (counted no further than that).
-bool hasAtMostNodes(const MExpression& e, int& limit)
-{
-    if (--limit < 0) {
-        return false;
-    }
-    for (int i = 0; i < e.childCount(); ++i) {
-        if (!hasAtMostNodes(*e.child(i), limit)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool isShownEqualTo(const MExpression& e, const MExpression& value)
 {
     if (e.nodeType() == MExpression::TermNode) {

@@ -265,6 +265,19 @@ int trigFunctionIndex(int nodeType)
     }
 }
 
+bool hasAtMostNodes(const MExpression& e, int& limit)
+{
+    if (--limit < 0) {
+        return false;
+    }
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (!hasAtMostNodes(*e.child(i), limit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool MExpression::isIdentical(const MExpression& other) const
 {
     if (this == &other) {

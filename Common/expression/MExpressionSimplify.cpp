@@ -47,6 +47,17 @@ bool isSingleWalkMode(int mode)
     }
 }
 
+// Rewriting a small tree with positive exponents takes a fraction of a
+// microsecond, so that keeping a copy to give back would cost it half again.
+// Every step of that rewrite keeps the value: should the budget run out (only
+// the equivalence tests inside can spend much), the tree is given back equal
+// in value, perhaps partly rewritten, instead of as it came.
+bool isCheapToLeavePartlyDone(const MExpression& tree, int mode)
+{
+    int nodes = 16;
+    return mode == 670 && hasAtMostNodes(tree, nodes);
+}
+
 // The shortest of the standard, proper-fraction and factored forms; the
 // earlier of 600, 603, 601 wins a tie.
 void simplifyShortest(MExpression& tree, MSimplifyOptions* options)
@@ -119,8 +130,9 @@ int MExpression::simplify(int mode, MSimplifyOptions* options)
     if (budget.exhausted()) {
         return kWorkBudgetExhausted;
     }
-    const std::unique_ptr<MExpression> original(budget.outermost() ? new MExpression(*this)
-                                                                   : nullptr);
+    const std::unique_ptr<MExpression> original(
+        budget.outermost() && !isCheapToLeavePartlyDone(*this, mode) ? new MExpression(*this)
+                                                                     : nullptr);
     const int status = simplifyInBudget(mode, options);
     if (budget.exhausted()) {
         if (original) {

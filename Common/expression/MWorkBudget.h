@@ -38,7 +38,8 @@ inline thread_local MWorkBudgetState t_workBudget;
 // Once a budget has run out, the passes stop doing new work; the request's
 // entry point then gives its caller a visible refusal instead of a partly
 // done result: simplify() returns kWorkBudgetExhausted with the tree as it
-// came, differentiate() returns false with the node as it came, solve()
+// came (a tree of a few nodes rewritten in mode 670: equal in value),
+// differentiate() returns false with the node as it came, solve()
 // returns false with the solution set untouched, and the equivalence test
 // answers false (not shown equivalent).
 class MWorkBudget
