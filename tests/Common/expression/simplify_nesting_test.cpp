@@ -3,10 +3,10 @@
 // and the result must keep the value of the text.
 
 #include "Common/expression/MExpression.h"
+#include "Common/expression/MWorkBudget.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -43,13 +43,14 @@ TEST(SimplifyNesting, TwentyLevelsAreQuickAndKeepTheValue)
         ASSERT_TRUE(original.isLegal()) << text;
         for (int mode : {600, 601}) {
             MExpression e(original);
-            const auto start = std::chrono::steady_clock::now();
-            e.simplify(mode, nullptr);
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             // When every level doubled the work, 20 levels took minutes
             // with the sanitizers; now they take a fraction of a second.
-            EXPECT_LT(seconds, 1.0) << mode << " " << text;
+            // The work is counted in steps, so that a loaded machine cannot
+            // fail the test: finished within the request's budget, and with
+            // half of it to spare.
+            const MWorkBudget counting(qint64(1) << 60);
+            ASSERT_EQ(e.simplify(mode, nullptr), 0) << mode << " " << text;
+            EXPECT_LT(counting.spent(), MWorkBudget::kDefaultSteps / 2) << mode << " " << text;
             ASSERT_TRUE(e.isLegal()) << mode << " " << text;
             for (double x : {0.5, 2.0, 3.7}) {
                 double want = 0.0;
