@@ -45,12 +45,13 @@ inline thread_local MWorkBudgetState t_workBudget;
 class MWorkBudget
 {
 public:
-    // Five times what the largest ordinary request takes (the determinant of
-    // a 6 x 6 matrix by cofactors, simplified), thirty times what any
+    // Three times what the largest ordinary request takes (the determinant
+    // of a 6 x 6 matrix by cofactors, simplified), nine times what any
     // expression of the course corpora takes (bench_hostile --corpus reports
     // these), and small enough that a request that runs out ends within half
-    // a second on a loaded machine (a step costs about a microsecond).
-    static constexpr qint64 kDefaultSteps = 500000;
+    // a second even on a heavily loaded machine, where a step of copying
+    // costs up to two microseconds.
+    static constexpr qint64 kDefaultSteps = 300000;
 
     // A request's budget of the thread's default size (kDefaultSteps unless
     // a DefaultSteps object says otherwise).
