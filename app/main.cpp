@@ -1,13 +1,34 @@
+#include "app/ApplicationStartup.h"
+#include "app/MainWindow.h"
+#include "document/MAppContext.h"
+#include "document/widgets/MDialogReporter.h"
+#include "util/core/Random.h"
+
 #include <QApplication>
 #include <QTimer>
 
-// The program's entry. Until the main window exists the program starts the
-// toolkit and ends cleanly.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName("Worksheets");
-    QApplication::setApplicationName("Worksheets");
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    return app.exec();
+    installTranslator(QStringLiteral("common_en"));
+    MAppContext& context = appContext();
+    context.initialize();
+    seedRandom();
+    MDialogReporter reporter;
+    context.setReporter(&reporter);
+
+    int exitCode = 0;
+    {
+        MainWindow window;
+        context.setMainWindow(&window);
+        // After the window's own zero-delay loadSettings.
+        QTimer::singleShot(0, &window, &MainWindow::applicationStartup);
+        exitCode = app.exec();
+        context.setMainWindow(nullptr);
+    }
+    context.setReporter(nullptr);
+    // The sets and the per-thread fonts go while the application object
+    // still lives.
+    context.shutdown();
+    return exitCode;
 }

@@ -2,12 +2,10 @@
 // long does measuring its length (a whole layout pass) take?
 
 #include "../tests/document/test_topic.h"
-#include "document/MAppContext.h"
 #include "document/MDocument.h"
-#include "object/MLogFile.h"
+#include "document_bench_main.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -83,24 +81,7 @@ BENCHMARK(BM_MeasureLengthCached)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// Fonts and painters need the application object, which must outlive every
-// benchmark and see the stored fonts released before it ends.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    char name[] = "bench_document";
-    char* appArgv[] = {name, nullptr};
-    QGuiApplication app(appArgc, appArgv);
-    applicationLog().setMinimumLevel(4);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete &worksheet();
-    appContext().shutdown();
-    return 0;
+    return runDocumentBenchmarks(argc, argv, [] { delete &worksheet(); });
 }

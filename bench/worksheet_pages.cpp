@@ -23,15 +23,12 @@
 #include "graphics/shapes/MTriangle.h"
 #include "object/CArchive.h"
 #include "object/MLogFile.h"
-#include "util/core/TwipsPainter.h"
+#include "page_images.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QString>
 
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -147,28 +144,8 @@ int main(int argc, char* argv[])
     document.renumber();
     document.setAnswersRevealed(answers);
 
-    // The count of question pages decides the page numbers.
-    document.measureLength(false, false);
-    const int pages = int(std::ceil(document.measureLength(true, false)));
-    const CSize page = document.pageSizeTwips();
-    const double scale = dpi / 96.0;
-    for (int p = 1; p <= pages; ++p) {
-        QImage image(int(page.cx / 15.0 * scale), int(page.cy / 15.0 * scale),
-                     QImage::Format_ARGB32_Premultiplied);
-        image.setDotsPerMeterX(int(96 / 0.0254));
-        image.setDotsPerMeterY(int(96 / 0.0254));
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        setupTwipsPainter(&painter, 0, scale);
-        document.renderPage(&painter, p);
-        painter.end();
-        const QString path = QStringLiteral("%1-%2.png").arg(prefix).arg(p);
-        if (!image.save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
-        }
-        std::printf("page %d drawn to %s\n", p, qPrintable(path));
-    }
+    if (!writePageImages(document, prefix, dpi))
+        return 1;
     appContext().shutdown();
     return 0;
 }

@@ -42,12 +42,16 @@ function(mt_whole out)
   set(${out} "${items}" PARENT_SCOPE)
 endfunction()
 
-# mt_add_library(<target> [DEPS <targets>...])
-# Every .cpp/.h below the calling folder belongs to the library.
+# mt_add_library(<target> [DEPS <targets>...] [EXCLUDE <files>...])
+# Every .cpp/.h below the calling folder belongs to the library, except the
+# files named in EXCLUDE (relative to the folder; a program's main, say).
 function(mt_add_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
+  endforeach()
   if(NOT sources)
     # A folder whose first sources have not landed yet.
     return()
@@ -78,17 +82,21 @@ function(mt_add_library name)
   set_target_properties(${name} PROPERTIES MT_CLOSURE "${closure}" MT_EXTERNAL "${external}")
 endfunction()
 
-# mt_add_test(<target> [GUI] LIBS <targets>...): one GoogleTest executable per
-# folder. GUI links the shared test environment that creates the application
-# object, for tests that measure or draw.
+# mt_add_test(<target> [GUI|WIDGETS] LIBS <targets>...): one GoogleTest
+# executable per folder. GUI links the shared test environment that creates the
+# application object, for tests that measure or draw; WIDGETS the one that
+# creates a widget application, for tests that build widgets.
 function(mt_add_test name)
-  cmake_parse_arguments(ARG "GUI" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;WIDGETS" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
   endif()
   if(ARG_GUI)
     list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/support/gui_environment.cpp")
+  endif()
+  if(ARG_WIDGETS)
+    list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/support/widgets_environment.cpp")
   endif()
   add_executable(${name} ${sources})
   mt_whole(libs ${ARG_LIBS})

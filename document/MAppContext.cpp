@@ -5,12 +5,31 @@
 #include "document/ProgramInfo.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
+#include "util/core/MathText.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QStandardPaths>
+#include <QSysInfo>
 
 MDocumentReporter::~MDocumentReporter() = default;
 
 void MDocumentReporter::warning(const QString& title, const QString& text)
 {
     applicationLog().add(2, "%s: %s", CString(title).constData(), CString(text).constData());
+}
+
+void MDocumentReporter::information(const QString& title, const QString& text)
+{
+    applicationLog().add(1, "%s: %s", CString(title).constData(), CString(text).constData());
+}
+
+bool MDocumentReporter::askYesNo(const QString& title, const QString& text)
+{
+    applicationLog().add(1, "%s: %s (answered No)", CString(title).constData(),
+                         CString(text).constData());
+    return false;
 }
 
 void MDocumentReporter::readOnlyNotice()
@@ -32,6 +51,49 @@ MAppContext::MAppContext()
 }
 
 MAppContext::~MAppContext() = default;
+
+void MAppContext::initialize()
+{
+    m_programInfo->initialize();
+    m_preferences->setDefaults(*m_programInfo);
+    m_preferences->load();
+    m_document->reset(*m_preferences);
+    m_document->setModified(false);
+    buildAsciiMathSymbolList();
+
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // The log writes into the folder; it does not make it.
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    applicationLog().setPath(CString(folder + QStringLiteral("debug.log")));
+    MLogFile::installMessageHandler();
+    logStartupHeader();
+    warmUpImageWriter();
+}
+
+void MAppContext::logStartupHeader()
+{
+    MLogFile& log = applicationLog();
+    log.add(1, " ");
+    log.add(1, " ");
+    log.add(1, "%s", QByteArray(75, '-').constData());
+    log.add(1, "%s v%s", m_programInfo->displayName().constData(),
+            m_programInfo->version().print(2).constData());
+    log.add(1, "%s", CString(platformDescription()).constData());
+    log.add(1, "Built with Qt %s (%s)", QT_VERSION_STR, QSysInfo::buildAbi().toUtf8().constData());
+    log.add(1, "Running on Qt %s", qVersion());
+}
+
+void MAppContext::warmUpImageWriter()
+{
+    QImage image(5, 5, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+}
 
 MLogFile& MAppContext::log()
 {
@@ -58,4 +120,9 @@ MAppContext& appContext()
 {
     static MAppContext context;
     return context;
+}
+
+QString platformDescription()
+{
+    return QStringLiteral("%1 (%2)").arg(QSysInfo::prettyProductName(), QSysInfo::kernelVersion());
 }

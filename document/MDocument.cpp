@@ -290,6 +290,29 @@ void MDocument::appendSet(MGenerator* set)
         m_sets.AddTail(set);
 }
 
+void MDocument::appendSetsFrom(MDocument& other)
+{
+    if (&other == this)
+        return;
+    m_sets.AddTail(&other.m_sets);
+    other.m_sets.RemoveAll();
+}
+
+bool MDocument::moveSet(int from, int to)
+{
+    const int count = m_sets.GetCount();
+    if (from < 0 || from >= count || to < 0 || to >= count)
+        return false;
+    POSITION pos = m_sets.FindIndex(from);
+    void* set = pos->data;
+    m_sets.RemoveAt(pos);
+    if (to == count - 1)
+        m_sets.AddTail(set);
+    else
+        m_sets.InsertBefore(m_sets.FindIndex(to), set);
+    return true;
+}
+
 MGenerator* MDocument::setAt(int index) const
 {
     POSITION pos = m_sets.FindIndex(index);

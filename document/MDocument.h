@@ -93,6 +93,12 @@ public:
     const CObList& sets() const { return m_sets; }
     // The document takes the set over.
     void appendSet(MGenerator* set);
+    // Appends every set of other, in its order; other is left without sets.
+    void appendSetsFrom(MDocument& other);
+    // Takes the set at index from out of the list and puts it back so that
+    // it stands at index to; false (nothing moved) for an index outside the
+    // list.
+    bool moveSet(int from, int to);
     int setCount() const { return m_sets.GetCount(); }
     MGenerator* setAt(int index) const;
     // The set after this one, or null.
@@ -161,8 +167,8 @@ public:
     // The older layouts; on failure the device is back where it was.
     bool tryLoadOldFormat(CArchive& ar);
     // Through a temporary file moved into place: the previous file stays
-    // when anything fails.
-    bool saveToFile(const QString& path);
+    // when anything fails. The reason of a failure goes to errorText.
+    bool saveToFile(const QString& path, QString* errorText = nullptr);
     bool saveToDevice(QIODevice* device);
     // Reads a whole file into a temporary document and takes its content
     // only on success; this document is unchanged otherwise.
@@ -185,15 +191,72 @@ public:
     void respacePage(int page, double fraction);
     void respaceAll(int pages);
     // Fits the worksheet to a length in pages by spreading space between
-    // questions. The teacher's choice when the worksheet cannot be that short
-    // comes with the length dialog; here the worksheet keeps its shortest
-    // length then.
-    void setLength(double pages);
+    // questions. Without ask a worksheet that cannot be that short keeps its
+    // shortest length.
+    //
+    // With ask, when the worksheet cannot be that short, the teacher chooses
+    // (MQueryLengthDlg): round up to whole pages, keep the shortest length,
+    // or cancel, which gives the questions their spacing back. False only
+    // after a cancel.
+    bool setLength(double pages, bool ask = false);
     QList<int> spacingList() const;
     void restoreSpacing(const QList<int>& spacing);
     bool directionsAt(int page, const CPoint& point, CRect* rect, MGenerator** set) const;
     bool questionAt(int page, const CPoint& point, CRect* rect, MQuestion** question) const;
     bool headingHit(int page, const CPoint& point, CRect* rect) const;
+
+    // --- operations on the sets (MDocumentSets.cpp, GUI thread) ---
+    // New questions for every set that is not read-only, behind the progress
+    // dialog (retries as asked); true when any of them had a question.
+    bool regenerateAll(bool allowRetry);
+    // The sums over the sets of the numbered question counts, their minimums
+    // (1 each) and maximums (100; 1 for the teacher's own questions; the
+    // current count for a read-only set).
+    void scaleTotals(int& current, int& minimum, int& maximum) const;
+    // Shares a new total of questions among the sets in proportion to their
+    // sizes and regenerates them; read-only sets are only shortened. True
+    // when the sets were changed; false when it refused (with a message) or
+    // had nothing to do.
+    bool scaleTo(int target);
+    // Runs the set's options dialog with "Edit && Continue", which adds
+    // copies of the set after it; true when anything was accepted. Refuses
+    // a read-only set.
+    bool editSet(MGenerator* set);
+    // The edited set and the run of following sets that showed the old
+    // directions get the new ones (the teacher is asked once, unless asked
+    // already); true when any set changed.
+    bool propagateDirections(MGenerator* set, const CString& oldDirections,
+                             const CString& newDirections, bool alreadyAsked);
+    // 8 or 9 for every set, when the document has a question.
+    void setAllAnswerFormats(int format);
+    void scrambleAllChoices();
+    // Shuffles every set of more than one question; renumbers when any order
+    // changed.
+    bool shuffleWithinSets();
+    void setSpaceTrailingAll(int space);
+    void setNumChoicesAll(int n);
+    // Merges the sets of the same class, options and directions in the list
+    // into the first of them (the teacher's own question sets never merge);
+    // the merged sets are deleted.
+    bool consolidateSets(CObList& sets);
+    bool consolidate();
+    // Sets with equal directions moved together; renumbers; true when the
+    // order changed.
+    bool regroupByDirections();
+    // Sets of the same topic (the same default directions) moved together.
+    void groupByDefaultDirections();
+    // Mixes the questions of the listed sets in random order: each run of
+    // neighbouring questions from one set becomes a set of that kind (the
+    // set itself, then copies of it); sets left without questions are
+    // deleted.
+    bool scrambleQuestionsAcross(CObList& sets);
+    bool scrambleAllQuestions();
+    // The same within each run of neighbouring sets with equal directions.
+    bool scrambleByDirections();
+    // The changes for a further printed version: 0x01 regenerate all, 0x02
+    // scramble choices, 0x04 shuffle within sets, 0x08 scramble by
+    // directions, 0x10 scramble all questions, in this order; renumbers.
+    void applyVersionChanges(int flags);
 
 signals:
     void changed();

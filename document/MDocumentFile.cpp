@@ -347,11 +347,14 @@ bool MDocument::readBody(const QByteArray& bodyBytes, bool showMessages)
     return true;
 }
 
-bool MDocument::saveToFile(const QString& path)
+bool MDocument::saveToFile(const QString& path, QString* errorText)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (errorText)
+            *errorText = file.errorString();
         return false;
+    }
     bool ok = false;
     {
         CArchive ar(&file, CArchive::store);
@@ -360,9 +363,16 @@ bool MDocument::saveToFile(const QString& path)
     }
     if (!ok) {
         file.cancelWriting();
+        if (errorText)
+            *errorText = tr("The assignment could not be written.");
         return false;
     }
-    return file.commit();
+    if (!file.commit()) {
+        if (errorText)
+            *errorText = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 bool MDocument::saveToDevice(QIODevice* device)

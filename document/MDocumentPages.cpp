@@ -9,16 +9,18 @@
 #include "document/MGenerator.h"
 #include "document/MPreferences.h"
 #include "document/MQuestion.h"
+#include "document/OverrideCursor.h"
+#include "document/widgets/MLengthDialogs.h"
 #include "util/core/MathFonts.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Saturating.h"
 #include "util/core/ScratchPainter.h"
 #include "util/core/TextRun.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 
@@ -41,27 +43,6 @@ int lowestBottom(const QList<MQuestion*>& questions)
         lowest = qMin(lowest, saturatingSub(q->placement().y, q->placement().height));
     return lowest;
 }
-
-// Shows the wait cursor while a long step runs (when there is a screen).
-class WaitCursor
-{
-public:
-    WaitCursor()
-    {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-            m_set = true;
-        }
-    }
-    ~WaitCursor()
-    {
-        if (m_set)
-            QGuiApplication::restoreOverrideCursor();
-    }
-
-private:
-    bool m_set = false;
-};
 
 } // namespace
 
@@ -222,15 +203,43 @@ void MDocument::respaceAll(int pages)
         respacePage(i, 1.0);
 }
 
-void MDocument::setLength(double pages)
+bool MDocument::setLength(double pages, bool ask)
 {
-    WaitCursor wait;
-    for (POSITION pos = m_sets.GetHeadPosition(); pos; pos = pos->next)
+    OverrideCursor wait(Qt::WaitCursor);
+    const QList<int> spacing = spacingList();
+    QList<int> setSpacing;
+    for (POSITION pos = m_sets.GetHeadPosition(); pos; pos = pos->next) {
+        setSpacing.append(setIn(pos)->spaceTrailing());
         setIn(pos)->setSpaceTrailing(0);
+    }
     double length = measureLength(false, false);
-    // Shorter than it can be: the worksheet keeps its shortest length.
-    if (!(pages > length))
-        return;
+    if (!(pages > length)) {
+        // Shorter than it can be: the worksheet keeps its shortest length,
+        // unless the teacher chooses whole pages.
+        if (!ask)
+            return true;
+        int roundedUp = ceilToInt(length);
+        if (std::fabs(length - roundedUp) < 0.1)
+            ++roundedUp;
+        int answer = 0;
+        {
+            OverrideCursor normal(Qt::ArrowCursor);
+            MQueryLengthDlg dialog(appContext().mainWindow());
+            dialog.setPageCounts(length, roundedUp);
+            answer = dialog.exec();
+        }
+        if (answer == MQueryLengthDlg::kKeepShortest)
+            return true;
+        if (answer != MQueryLengthDlg::kRoundUp) {
+            // Cancelled: the sets and their questions keep their spacing.
+            POSITION pos = m_sets.GetHeadPosition();
+            for (int i = 0; pos && i < setSpacing.size(); ++i, pos = pos->next)
+                setIn(pos)->setSpaceTrailing(setSpacing.at(i));
+            restoreSpacing(spacing);
+            return false;
+        }
+        pages = roundedUp;
+    }
     const int steps = (printableSize().cy - 298 + 49) / 50;
     for (int i = 0; i < steps && length < pages; ++i) {
         for (POSITION pos = m_sets.GetHeadPosition(); pos; pos = pos->next)
@@ -246,6 +255,7 @@ void MDocument::setLength(double pages)
     respaceAll(whole);
     if (!nearlyEqual(whole, pages, 4))
         respacePage(whole + 1, pages - whole);
+    return true;
 }
 
 QList<int> MDocument::spacingList() const

@@ -60,6 +60,7 @@ MGenerator::MGenerator() = default;
 MGenerator::~MGenerator()
 {
     deleteAllQuestions();
+    releaseOptions();
 }
 
 // Schema 3: schema, then a keyed list: "startNum", "directions",
@@ -342,6 +343,12 @@ void MGenerator::takeQuestions(CObList& list)
     m_questions.RemoveAll();
 }
 
+void MGenerator::adoptQuestions(CObList& list)
+{
+    m_questions.AddTail(&list);
+    list.RemoveAll();
+}
+
 int MGenerator::setStartNum(int n)
 {
     if (n <= 0)
@@ -376,6 +383,23 @@ void MGenerator::adjustSpaceTrailing(int delta)
     m_spaceTrailing = qMax(0, saturatingAdd(m_spaceTrailing, delta));
     for (POSITION pos = m_questions.GetHeadPosition(); pos; pos = pos->next)
         questionIn(pos)->adjustSpaceTrailing(delta);
+}
+
+void MGenerator::applyQuestionFormats(const CObList* oldQuestions)
+{
+    POSITION old = oldQuestions ? oldQuestions->GetHeadPosition() : nullptr;
+    for (POSITION pos = m_questions.GetHeadPosition(); pos; pos = pos->next) {
+        MQuestion* q = questionIn(pos);
+        if (old) {
+            const MQuestion* before = questionIn(old);
+            q->setSpaceTrailing(before->spaceTrailing());
+            q->setAnswerFormat(before->answerFormat());
+            old = old->next;
+        } else {
+            q->setSpaceTrailing(m_spaceTrailing);
+        }
+        q->setAnswersShown(m_answersRevealed != 0);
+    }
 }
 
 void MGenerator::setDirections(const CString& text)

@@ -6,9 +6,11 @@
 #include "object/CString.h"
 
 #include <QByteArray>
+#include <QPointer>
 
 class CArchive;
 class MDocument;
+class MMathList;
 class MQuestion;
 class MQueryOptions;
 class MReadOnlyGenerator;
@@ -22,6 +24,10 @@ class QPainter;
 //
 // The class has no record of its own: documents store every set as an
 // MReadOnlyGenerator, and each topic registers its own class.
+//
+// The options dialog is made on first use (ensureOptions) on the GUI thread
+// of a widget application, never when a set is only read or copied, and the
+// set deletes it.
 class MGenerator : public CObject
 {
 public:
@@ -31,7 +37,7 @@ public:
     MGenerator();
     MGenerator(const MGenerator&) = delete;
     MGenerator& operator=(const MGenerator&) = delete;
-    // Deletes every question; the options dialog is the subclass's.
+    // Deletes every question and the options dialog.
     ~MGenerator() override;
 
     // Schema 3: a keyed list of the base fields and the questions. Reading
@@ -44,6 +50,17 @@ public:
     virtual void setAnswerFormat(int format);
     // 10 for an empty set, 8 or 9 when all questions share it, else 11.
     virtual int answerFormat() const;
+    // Runs the options dialog modally (GUI thread). When the teacher accepts
+    // with a quantity above 0, the set takes the dialog's directions and
+    // options and its questions are made again on the thread pool behind
+    // the progress dialog; resetQuestionFormats gives every new question the
+    // format the options ask for, else each takes the format and spacing of
+    // the old question in its place. A caption "Add && Continue" is
+    // translated; a negative quantity shows the set's question count.
+    // Returns 1 for OK, 909 for the second accept button, 0 otherwise (the
+    // set's options and texts are as before).
+    virtual int editOptions(bool resetQuestionFormats, int showSecondButton, int quantity,
+                            CString secondButtonCaption);
     // Lays out and draws the set on the cursor (page 0: every page; else
     // only what lands on that page, everything placed); the size used.
     virtual CSize print(QPainter* painter, MPageCursor& cursor, bool skipDirections, int page,
@@ -80,6 +97,9 @@ public:
     int numberedQuestionCount() const;
     // Moves every question into the list, leaving the set empty.
     void takeQuestions(CObList& list);
+    // Appends every question of the list, unchecked and unnumbered, leaving
+    // the list empty (takeQuestions' reverse).
+    void adoptQuestions(CObList& list);
     const CObList& questions() const { return m_questions; }
 
     // --- set-wide settings ---
@@ -118,6 +138,9 @@ public:
     int noneOfTheseState() const;
 
     // --- layout and hit tests (MGeneratorPrint.cpp) ---
+    // A directions text as it prints in a column of the given width (layout
+    // units): the markup in bold, wrapped at 7/8 of the width.
+    static MMathList directionsText(const CString& text, int width, QPainter* painter);
     // Measures or draws the directions, wrapped to 7/8 of the width of the
     // column mode, in bold.
     MExtent directionsBlock(QPainter* painter, const CPoint& position, bool measureOnly,
@@ -153,16 +176,32 @@ public:
     // question when that fails or it is not in the set.
     MQuestion* regenerateQuestion(MQuestion* oldQuestion);
 
-    MQueryOptions* options() const { return m_options; }
+    // Each question takes, with the old questions, the trailing space and
+    // answer format of the old question at its place (the set's trailing
+    // space past their end); without them the set's trailing space. Every
+    // question takes the set's answers-revealed flag.
+    void applyQuestionFormats(const CObList* oldQuestions);
+
+    // The options dialog, or null before it is made (or for a topic without
+    // one). Any thread may read it; only its own set's thread uses it.
+    MQueryOptions* options() const;
+    // The options dialog, made on first use with the set attached when this
+    // is the GUI thread of a widget application; null otherwise.
+    MQueryOptions* ensureOptions();
 
 protected:
-    void setOptions(MQueryOptions* options) { m_options = options; }
+    // A new options dialog for the set (null: the topic has none).
+    virtual MQueryOptions* createOptions();
     // The base record alone (not the virtual Serialize).
     void serializeBase(CArchive& ar);
     // Swaps the questions out, calls work, puts them back.
     template <class F> void withoutQuestions(F work);
 
 private:
+    // Deletes the options dialog (later, when it is showing or belongs to
+    // another thread).
+    void releaseOptions();
+
     CObList m_questions;
     qint32 m_startNum = 0;
     CString m_directions;
@@ -173,7 +212,8 @@ private:
     qint32 m_spaceTrailing = 480;
     qint32 m_reserved = 0;
     mutable MPageRect m_directionsPlacement;
-    MQueryOptions* m_options = nullptr;
+    // The dialog may go with its parent window first.
+    QPointer<QObject> m_options;
 
     friend class MReadOnlyGenerator;
 };

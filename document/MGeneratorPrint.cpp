@@ -30,6 +30,17 @@ CSize measureQuestion(MQuestion* q, QPainter* painter)
 
 } // namespace
 
+MMathList MGenerator::directionsText(const CString& text, int width, QPainter* painter)
+{
+    MMathList list;
+    list.parseMarkup(text);
+    // Bold before wrapping, so that the wider letters decide the breaks.
+    list.setFontWeight(700);
+    list.wrapToWidth(mulDiv(width, 35, 40), painter);
+    list.invalidateLayout(true);
+    return list;
+}
+
 MExtent MGenerator::directionsBlock(QPainter* painter, const CPoint& position, bool measureOnly,
                                     int columnMode, const MDocument& document) const
 {
@@ -41,11 +52,7 @@ MExtent MGenerator::directionsBlock(QPainter* painter, const CPoint& position, b
         width = width / 2 - 200;
     else if (columnMode == MPageCursor::kThirdWidth)
         width = width / 3 - 200;
-    MMathList list;
-    list.parseMarkup(directions);
-    list.setFontWeight(700);
-    list.wrapToWidth(mulDiv(width, 35, 40), painter);
-    list.invalidateLayout(true);
+    MMathList list = directionsText(directions, width, painter);
     CPoint at = position;
     return list.draw(painter, at, measureOnly);
 }

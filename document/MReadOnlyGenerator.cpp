@@ -4,6 +4,7 @@
 #include "document/MAppContext.h"
 #include "document/MExpQuestion.h"
 #include "document/ProgramInfo.h"
+#include "document/widgets/MReadOnlyGeneratorDlg.h"
 #include "object/ArchiveHelpers.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
@@ -95,6 +96,18 @@ void MReadOnlyGenerator::setAnswerFormat(int format)
         return;
     MGenerator::setAnswerFormat(format);
     m_problemType = format != MQuestion::kFreeResponse ? 1 : 0;
+}
+
+int MReadOnlyGenerator::editOptions(bool, int, int, CString)
+{
+    if (MQueryOptions* notice = ensureOptions())
+        notice->exec();
+    return 0;
+}
+
+MQueryOptions* MReadOnlyGenerator::createOptions()
+{
+    return new MReadOnlyGeneratorDlg(nullptr);
 }
 
 MQuestion* MReadOnlyGenerator::makeQuestion()

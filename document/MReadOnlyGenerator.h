@@ -30,6 +30,10 @@ public:
 
     // For 8 or 9: the base's, and the problem type follows.
     void setAnswerFormat(int format) override;
+    // Shows the notice that the set cannot be regenerated here and returns
+    // 0: the set's questions are never replaced.
+    int editOptions(bool resetQuestionFormats, int showSecondButton, int quantity,
+                    CString secondButtonCaption) override;
     // A new empty question of the set's format.
     MQuestion* makeQuestion() override;
     void optionsToDialog() override {}
@@ -69,6 +73,10 @@ public:
     // The abbreviation of a program's name shown before read-only sets'
     // descriptions: this program's own, else "Unknown".
     static QString abbreviationFor(const CString& productName);
+
+protected:
+    // The notice dialog (MReadOnlyGeneratorDlg).
+    MQueryOptions* createOptions() override;
 
 private:
     qint32 m_problemType = 0;

@@ -9,6 +9,9 @@
 #include "document/MHeading.h"
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
+#include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
+#include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
+#include "generators/trig/MTrigRatiosAnyGeneratorTRV.h"
 #include "graphics/shapes/MLineSegment.h"
 #include "graphics/shapes/MTriangle.h"
 #include "object/CArchive.h"
@@ -92,6 +95,27 @@ int main(int argc, char* argv[])
     mixed.appendSet(makeSet(3, "Simplify.", 20));
     mixed.renumber();
 
+    // Trigonometry sets whose stored options are out of range (as a damaged
+    // or hand-edited file would hold them), each with one question.
+    MDocument trig;
+    trig.reset();
+    auto* conversions = new MDegreesAndRadiansGeneratorTRV;
+    conversions->record.direction = 7;
+    conversions->record.includeLarge = -3;
+    auto* ratios = new MRightTriTrigRatiosGeneratorTRV;
+    ratios->record.complexity = 3;
+    for (int& enabled : ratios->record.ratioEnabled)
+        enabled = 0;
+    auto* anyAngle = new MTrigRatiosAnyGeneratorTRV;
+    anyAngle->record.complexity = 9;
+    anyAngle->record.angleUnits = -1;
+    for (MGenerator* set : {static_cast<MGenerator*>(conversions), static_cast<MGenerator*>(ratios),
+                            static_cast<MGenerator*>(anyAngle)}) {
+        set->addQuestion(makeTestQuestion(60 + trig.setCount()));
+        trig.appendSet(set);
+    }
+    trig.renumber();
+
     MMFCDocument old;
     old.sets.AddTail(makeSet(2, "Older."));
     CObList sets;
@@ -102,7 +126,8 @@ int main(int argc, char* argv[])
               write(folder, "second-layout", 0, olderLayout(old)) &&
               write(folder, "first-layout", 0, firstLayout(sets)) &&
               write(folder, "small-body", 1, small.writeBody()) &&
-              write(folder, "mixed-body", 1, mixed.writeBody());
+              write(folder, "mixed-body", 1, mixed.writeBody()) &&
+              write(folder, "trig", 0, trig.fileBytes());
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

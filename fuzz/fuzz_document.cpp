@@ -6,11 +6,14 @@
 //
 // A document that opens is used as the page view would use it (measured,
 // page 1 drawn, hit-tested) and saved; what it saved must open again and
-// save the same bytes.
+// save the same bytes. Then every set makes a question from the options it
+// read, which must end (the topics of this build are linked).
 
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
+#include "document/MGenerator.h"
 #include "document/MPreferences.h"
+#include "document/MQuestion.h"
 #include "object/CArchive.h"
 #include "object/MLogFile.h"
 #include "util/core/TwipsPainter.h"
@@ -106,5 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::fprintf(stderr, "a saved document saves differently once reopened\n");
         std::abort();
     }
+    for (int i = 0; i < again.setCount(); ++i)
+        delete again.setAt(i)->produceQuestion();
     return 0;
 }

@@ -8,33 +8,12 @@
 #include "document/MDocument.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
+#include "support/CapturingReporter.h"
 #include "test_topic.h"
 
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
-
-// Collects the document's messages.
-class CapturingReporter : public MDocumentReporter
-{
-public:
-    void warning(const QString& title, const QString& text) override
-    {
-        titles << title;
-        texts << text;
-    }
-    void readOnlyNotice() override { ++notices; }
-    void clear()
-    {
-        titles.clear();
-        texts.clear();
-        notices = 0;
-    }
-
-    QStringList titles;
-    QStringList texts;
-    int notices = 0;
-};
 
 // The reporter installed for the whole run; each test clears it.
 CapturingReporter& reporter();

@@ -4,6 +4,7 @@
 #include "object/CPtrList.h"
 #include "object/MException.h"
 #include "support/object_archive.h"
+#include "test_classes.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +27,35 @@ const std::set<MClassHome> kLandedHomes = {
 // Graphics: the element style, the figure leaves, shapes, line-segment
 // figures, polygons and triangles, the older function graph with its
 // features and the number line (coordinate graphs, conics and solids to
-// come).
+// come). Trigonometry: radians and degrees with its sub-kinds, right-triangle
+// ratios, functions of any angle.
 const std::set<std::string> kLandedClassesOfPartHomes = {
-    "MElementStyle",  "MSimpleLineSegment",  "MSimpleCircle",  "MSimpleEllipse",
-    "MSimpleArc",     "MSimpleBezierFigure", "MSimplePolygon", "MSimplePolyLine",
-    "MLabel",         "MPointElement",       "MShape",         "MLineSegment",
-    "MPolygon",       "MTriangle",           "MGraphFeature",  "MVerticalLine",
-    "MGraphFunction", "MGraphPoint",         "MGraph",         "MLineGraph",
+    "MElementStyle",
+    "MSimpleLineSegment",
+    "MSimpleCircle",
+    "MSimpleEllipse",
+    "MSimpleArc",
+    "MSimpleBezierFigure",
+    "MSimplePolygon",
+    "MSimplePolyLine",
+    "MLabel",
+    "MPointElement",
+    "MShape",
+    "MLineSegment",
+    "MPolygon",
+    "MTriangle",
+    "MGraphFeature",
+    "MVerticalLine",
+    "MGraphFunction",
+    "MGraphPoint",
+    "MGraph",
+    "MLineGraph",
+    // Trigonometry: the topics without figures first.
+    "MDegreesAndRadiansGeneratorTRV",
+    "MDegreesToRadiansGenerator",
+    "MRadiansToDegreesGenerator",
+    "MRightTriTrigRatiosGeneratorTRV",
+    "MTrigRatiosAnyGeneratorTRV",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
@@ -60,6 +83,8 @@ TEST(ClassRegistry, EveryRegisteredClassIsInTheManifest)
     ASSERT_FALSE(records.empty());
     for (const CRuntimeClass* record : records) {
         const CString name = record->getClassName();
+        if (testOnlyClasses().count(name.constData()))
+            continue;
         const MClassManifestEntry* entry = findManifestEntry(name);
         ASSERT_NE(entry, nullptr) << name.constData() << " is registered but not in the manifest";
         EXPECT_EQ(record->getBaseClassName(), entry->baseName) << name.constData();
@@ -81,7 +106,8 @@ TEST(ClassRegistry, EveryManifestClassOfALandedLibraryIsRegistered)
         ASSERT_NE(record, nullptr) << entry.name << " (" << classHomeName(entry.home) << ")";
         EXPECT_EQ(record->getClassName(), entry.name);
     }
-    EXPECT_EQ(CRuntimeClass::registeredClasses().size(), size_t(expected));
+    EXPECT_EQ(CRuntimeClass::registeredClasses().size(),
+              size_t(expected) + testOnlyClasses().size());
 }
 
 TEST(ClassRegistry, LookupsAreExactAndCObjectCannotBeCreated)

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "object/CGeometry.h"
+
+#include <QList>
+#include <QRect>
+#include <QWidget>
+
+class MDocument;
+class MGenerator;
+class MQuestion;
+class MScreenPage;
+class MainWindow;
+class QVBoxLayout;
+
+// A point of the page view in layout units on a page; page -1 (with the
+// raw pixel coordinates) when the point is on no page.
+struct PagePosition
+{
+    CPoint point;
+    int page = -1;
+};
+
+// The worksheet as the teacher sees it: one MScreenPage per laid-out page,
+// stacked at a zoom on a grey gradient inside the main window's scroll area.
+// Here questions are selected (click, Ctrl, Shift, whole pages, whole sets),
+// dragged within their set, and the heading and a set's directions are
+// edited by double-click.
+//
+// The view keeps no worksheet data of its own: the document lays the pages
+// out and places every question, directions block and the heading; the view
+// maps pixels to those placements, keeps the selection and re-renders the
+// pages concerned. The selection holds questions of the document only:
+// after every document change it drops those that left.
+class MScreenAssignment : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Bound to the context's document unless given another.
+    explicit MScreenAssignment(QWidget* parent = nullptr, MDocument* document = nullptr);
+    ~MScreenAssignment() override;
+
+    void setMainWindow(MainWindow* window) { m_mainWindow = window; }
+    MDocument* document() const { return m_document; }
+    int zoom() const { return m_zoom; }
+    QList<MQuestion*> selectedQuestions() const { return m_selection; }
+    int pageCount() const;
+    // Page widget n (from 1), or null.
+    MScreenPage* pageWidget(int n) const;
+
+    // A point of this widget to a page position, and a layout point on page
+    // n back to this widget's pixels (unchanged without page n).
+    PagePosition pagePositionAt(const QPoint& point) const;
+    QPoint layoutToView(const CPoint& point, int page) const;
+
+    void redrawPage(int n);
+    bool isDragging() const { return m_dragging; }
+
+signals:
+    // The zoom changed: every page takes its new size.
+    void changed();
+
+public slots:
+    // Ignored outside 1 to 1000 and when equal to the present zoom.
+    void setZoom(int zoom);
+    void docChanged();
+    void redrawAllPages();
+    void clearAllOutlineRects();
+    void clearAllDragDropIndicatorRects();
+    void ensureVisible(const QRect& rect);
+    void ensureVisible(MQuestion* question);
+    void ensureVisible(MGenerator* set);
+
+    void selectQuestionAdditional(MQuestion* question);
+    void deselectQuestion(MQuestion* question);
+    void toggleSelection(MQuestion* question);
+    void selectQuestionExclusive(MQuestion* question);
+    void selectQuestionsExclusive(const QList<MQuestion*>& questions, MQuestion* current = nullptr);
+    void selectSetAdditional(MGenerator* set);
+    void selectSetExclusive(MGenerator* set);
+    void selectFromLastToGivenExclusive(MQuestion* question);
+    void selectFromLastToGivenAdditional(MQuestion* question);
+    void selectPageAdditional(int page);
+    void selectPageExclusive(int page);
+    void clearSelectedQuestions();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void updatePageWidgets();
+    void pruneSelection();
+    // The questions numbered from the anchor's number to the question's.
+    QList<MQuestion*> rangeFromAnchorTo(const MQuestion* question) const;
+    void leftButtonPressed(QMouseEvent* event);
+    void rightButtonPressed(QMouseEvent* event);
+    // The set list follows the question's set.
+    void followInSetList(MQuestion* question);
+    void redrawPages(const QList<MQuestion*>& questions);
+    void redrawPageSet(const QList<int>& pages);
+    void setDragCursor(Qt::CursorShape shape);
+    void restoreDragCursor();
+
+    MainWindow* m_mainWindow = nullptr;
+    QVBoxLayout* m_pagesLayout = nullptr;
+    MDocument* m_document = nullptr;
+    QList<MQuestion*> m_selection;
+    int m_zoom = 100;
+    bool m_dragging = false;
+    MQuestion* m_dragged = nullptr;
+    // Whether a drag put an override cursor on the application's stack.
+    bool m_cursorPushed = false;
+};

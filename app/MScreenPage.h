@@ -1,0 +1,79 @@
+#pragma once
+
+#include "object/CGeometry.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QRect>
+#include <QWidget>
+
+class MDocument;
+class MScreenAssignment;
+
+// One page of the worksheet inside the page view. The page is rendered once
+// into a pixmap at the view's zoom and the screen's pixel ratio (paper and
+// shadow, the highlight of the selected questions, punch-hole marks, the
+// hover outline, the drop indicator of a drag, then the page's content), and
+// painting only copies that pixmap. The widget also maps between its pixels
+// and layout units (1/1440 inch, y up, the paper's top-left corner at
+// (0, 0)) for the view's hit tests. Mouse events go on to the view.
+class MScreenPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Pixels between the widget's edge and the paper, for the shadow.
+    static constexpr int kMargin = 12;
+
+    MScreenPage(int pageNumber, MDocument* document, MScreenAssignment* view);
+    ~MScreenPage() override;
+
+    int pageNumber() const { return m_pageNumber; }
+    QSize sizeHint() const override;
+
+    // Widget pixels to layout units and back, at the view's zoom.
+    CPoint pixelToLayout(const QPoint& pixel);
+    QPoint layoutToPixel(const CPoint& layout);
+
+    // The rendered page, in device pixels.
+    const QPixmap& pixmap() const { return m_pixmap; }
+    int devicePixelRatioUsed() const { return m_devicePixelRatio; }
+    const QRect& outlineRect() const { return m_outline; }
+    const QRect& dragDropIndicatorRect() const { return m_indicator; }
+    // For tests on other screens: the ratio the page renders at.
+    void setDevicePixelRatioForRendering(int ratio);
+
+public slots:
+    void renderPage();
+    void setOutlineRect(const QRect& rect);
+    void clearOutlineRect(bool redraw = true);
+    void setDragDropIndicator(const QRect& rect, int targetNumber, int draggedNumber);
+    void clearDragDropIndicatorRect(bool redraw = true);
+    void pixelSizeChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int zoom() const;
+    // The measuring painter at the view's zoom (and the given extra factor).
+    QPainter* measuringPainter(double factor = 1.0) const;
+    void drawPaper(QPainter& painter);
+    void drawSelection(QPainter& painter);
+    void drawPunchHoles(QPainter& painter);
+    void drawOutline(QPainter& painter);
+    void drawDropIndicator(QPainter& painter);
+
+    int m_pageNumber;
+    MDocument* m_document;
+    MScreenAssignment* m_view;
+    QRect m_outline;
+    QRect m_indicator;
+    int m_devicePixelRatio = 1;
+    int m_draggedNumber = 0;
+    int m_targetNumber = 0;
+    QPixmap m_pixmap;
+    // Kept open for the page's lifetime: conversions allocate nothing.
+    QPixmap m_measuringPixmap;
+    mutable QPainter m_measuringPainter;
+};

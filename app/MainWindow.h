@@ -1,0 +1,197 @@
+#pragma once
+
+#include "document/MUndoRedoWindow.h"
+#include "object/CString.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class CRuntimeClass;
+class MDocument;
+class MGenerator;
+class MHeading;
+class MScreenAssignment;
+class QComboBox;
+class QFile;
+class QKeyEvent;
+class QListWidgetItem;
+class QPushButton;
+class QToolButton;
+struct MTopicEntry;
+struct MainWindowForm;
+
+// The program's one window: menus and tool bar, the topic dock (the topic
+// list with its filter and the list of the worksheet's question sets) and
+// the worksheet's pages in the middle. It turns topics into question sets,
+// opens, merges and saves documents, and keeps its layout, the recent files,
+// the zoom and the topic order in the settings store.
+//
+// The window works on the application context's document. Its sources are
+// split by concern: the form (MainWindowForm.cpp), construction and events
+// (MainWindow.cpp), the topic list (MainWindowTopics.cpp), adding and
+// merging question sets (MainWindowSets.cpp), files (MainWindowFiles.cpp)
+// and settings (MainWindowSettings.cpp).
+class MainWindow : public MUndoRedoWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    MainWindowForm& form() const { return *ui; }
+    MScreenAssignment* pageView() const;
+    QComboBox* zoomCombo() const { return m_zoomCombo; }
+    QComboBox* columnsCombo() const { return m_columnsCombo; }
+    QPushButton* desiredLengthButton() const { return m_desiredLengthButton; }
+    QToolButton* scrambleButton() const { return m_scrambleButton; }
+    QAction* recentFileAction(int i) const { return m_recentFileActions[i]; }
+    QAction* recentFilesSeparator() const { return m_recentFilesSeparator; }
+
+    // --- the topic list (titles through tr, the context "MainWindow") ---
+    // A row of the topic list: the title, and the generator's class record
+    // (null for a heading or a class that is not registered) under the user
+    // role. Rows without a class are in italics. The caller owns the row.
+    static QListWidgetItem* makeTopicItem(const QString& title, const CString& className);
+    // The same, three spaces in front of the title (a child row).
+    static QListWidgetItem* makeIndentedTopicItem(const QString& title, const CString& className);
+    void fillTopicLists();
+    void fillTopicIndex();
+    void buildTopicIndex();
+    void buildChapterList();
+    const QList<QListWidgetItem*>& indexRows() const { return m_indexItems; }
+    const QList<QListWidgetItem*>& chapterRows() const { return m_chapterItems; }
+    const QList<QListWidgetItem*>& noMatchRows() const { return m_noMatchItems; }
+    const QList<QListWidgetItem*>& trailerRows() const { return m_trailerItems; }
+
+    // --- question sets ---
+    // A new set's options dialog, opened on the set's options with the
+    // quantity (0: the field starts empty) and a second accept button
+    // carrying the caption. On acceptance the set's questions are made
+    // before it returns. 1 for OK, 909 for the second button, anything else
+    // for a cancel. The program runs the set's own dialog (editOptions);
+    // tests put a scripted one in its place, and without one a topic cannot
+    // be added.
+    using OptionsDialog = std::function<int(MGenerator* set, int quantity, const CString& caption)>;
+    void setOptionsDialog(OptionsDialog dialog) { m_optionsDialog = std::move(dialog); }
+    // The heading dialog, run over a copy of the document's heading: true
+    // when accepted, with the edited heading in the copy.
+    using HeadingDialog = std::function<bool(const MDocument& document, MHeading& heading)>;
+    void setHeadingDialog(HeadingDialog dialog) { m_headingDialog = std::move(dialog); }
+    // The directions dialog of a set: true when a set's directions changed
+    // (the set's and those of the sets right after it that shared them,
+    // without a further question).
+    using DirectionsDialog = std::function<bool(MDocument& document, MGenerator* set)>;
+    void setDirectionsDialog(DirectionsDialog dialog) { m_directionsDialog = std::move(dialog); }
+    // The program's dialogs in the hooks above, as the constructor sets them.
+    void useFrameworkDialogs();
+    // Edits the document's heading or a set's directions through those
+    // dialogs, as a double-click on the page asks; true when the document
+    // changed (and is marked modified). Without a dialog nothing happens.
+    bool editHeading();
+    bool editDirections(MGenerator* set);
+    // A topic's class record becomes question sets through its options
+    // dialog: OK adds the set, "Add && Continue" adds it and offers a copy
+    // with the same options and quantity, a cancel ends the run (the sets
+    // added before it stay).
+    void addSetsOfTopic(const CRuntimeClass* topic);
+    // The preferred merge method (0 group similar topics, 1 end to end);
+    // when the preference says to ask, the teacher chooses; 3 for a cancel.
+    int askMergeMethod();
+    // Appends the sets of every file in order to the document; a file that
+    // cannot be read adds nothing after its message. The merged sets take the
+    // document's answers shown or hidden; method 0 groups sets of the same
+    // directions, 1 keeps them end to end.
+    void mergeFiles(const QStringList& paths, int method);
+    void updateCurrentSetsList();
+
+    // --- files ---
+    // Reads a document; on failure (after its message) the open document,
+    // its title and its undo history stay as they were.
+    bool openFile(const QString& path);
+    // Writes the document; a failure is reported with its reason, and the
+    // previous file and the modified mark stay.
+    bool saveToFile(const QString& path);
+    // Whether the caller may go on: saved, nothing to save, or not wanted.
+    bool maybeSave();
+    void openCommandLineFile();
+    void setWindowTitleFor(const QString& path);
+    const QString& currentFile() const { return m_currentFile; }
+
+    // --- settings ---
+    void saveSettings();
+    void updateRecentFiles();
+    QString startDirectory() const;
+    QString proposedFileName() const;
+    const QStringList& recentFiles() const { return m_recentFiles; }
+    const QString& lastFolder() const { return m_lastFolder; }
+    bool noSavedGeometry() const { return m_noSavedGeometry; }
+
+    void updateActions();
+    void updateStatusText();
+
+public slots:
+    void applicationStartup();
+    void loadSettings();
+    void updateTopicList();
+    void selectGenerator(MGenerator* set);
+
+    void on_listWidget_itemActivated(QListWidgetItem* item);
+    void on_actionMerge_triggered();
+
+    void on_currentGenerators_clicked(const QModelIndex& index);
+    void onSetDragAndDrop(const QModelIndex& sourceParent, int sourceStart, int sourceEnd,
+                          const QModelIndex& destinationParent, int destinationRow);
+
+    void on_actionNew_triggered();
+    void on_actionOpen_triggered();
+    bool on_actionSave_triggered();
+    bool on_actionSaveAs_triggered();
+    void onRecentFile_triggered();
+
+    void onDocumentChanged();
+    void onDocumentChanged(bool saveUndoState);
+    void onZoomComboChanged(int index);
+    void onNumColumnsComboChanged(int index);
+    void onDesiredLengthChanged(QAction* action);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildToolBarControls();
+    void buildRecentFileActions();
+    void setStandardShortcuts();
+    void handleFileOpenEvent(QEvent* event);
+    bool searchFieldKey(QKeyEvent* event);
+    // Opens the file for reading or reports why it cannot be.
+    bool openForReading(QFile& file);
+    void showWarning(const QString& title, const QString& text);
+
+    bool m_promptToSave = true;
+    QList<QListWidgetItem*> m_indexItems;
+    QList<QListWidgetItem*> m_chapterItems;
+    QList<QListWidgetItem*> m_trailerItems;
+    QList<QListWidgetItem*> m_noMatchItems;
+    QList<MTopicEntry*> m_topicEntries;
+    std::unique_ptr<MainWindowForm> ui;
+    QStringList m_recentFiles;
+    QAction* m_recentFileActions[4] = {};
+    QAction* m_recentFilesSeparator = nullptr;
+    QString m_currentFile;
+    QString m_lastFolder;
+    bool m_noSavedGeometry = false;
+    QComboBox* m_zoomCombo = nullptr;
+    QComboBox* m_columnsCombo = nullptr;
+    QPushButton* m_desiredLengthButton = nullptr;
+    QToolButton* m_scrambleButton = nullptr;
+    OptionsDialog m_optionsDialog;
+    HeadingDialog m_headingDialog;
+    DirectionsDialog m_directionsDialog;
+};

@@ -1,0 +1,119 @@
+// Renders a worksheet of generated trigonometry questions to PNG files so
+// that a person can look over the questions, their choices and the answer
+// key: "Radians and degrees" as multiple choice (medium) and as free
+// response (easy), "Right triangle trig: Finding ratios" with diagrams,
+// measurements and angles, and "Trig functions of any angle" of every kind,
+// from a fixed seed.
+//
+//   trig_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
+//
+// Writes <prefix>-1.png, <prefix>-2.png, ... one per page (questions, then
+// the answer key). The program sets QT_QPA_PLATFORM=offscreen itself unless
+// another platform is chosen.
+
+#include "page_images.h"
+
+#include "document/MAppContext.h"
+#include "document/MDocument.h"
+#include "document/MHeading.h"
+#include "document/MQuestion.h"
+#include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
+#include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
+#include "generators/trig/MTrigRatiosAnyGeneratorTRV.h"
+#include "object/MLogFile.h"
+#include "util/core/MathFonts.h"
+#include "util/core/Random.h"
+
+#include <QApplication>
+#include <QString>
+
+
+namespace {
+
+// Fills the set with `count` questions in the answer format.
+template <class Set> Set* fill(Set* set, int count, bool multipleChoice)
+{
+    for (int attempt = 0; attempt < 20 * count && set->questionCount() < count; ++attempt) {
+        MQuestion* q = set->produceQuestion();
+        if (q && !set->addQuestion(q))
+            delete q;
+    }
+    set->setAnswerFormat(multipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
+    return set;
+}
+
+// A set of radians and degrees made with a preset of the dialog.
+MDegreesAndRadiansGeneratorTRV* conversions(int count, bool multipleChoice,
+                                            void (MDegreesAndRadiansOptionsTRV::*preset)())
+{
+    auto* set = new MDegreesAndRadiansGeneratorTRV;
+    if (MDegreesAndRadiansOptionsTRV* dialog = set->dialog()) {
+        (dialog->*preset)();
+        dialog->answerFormatIndex = multipleChoice ? 1 : 0;
+        set->dialogToOptions();
+    }
+    return fill(set, count, multipleChoice);
+}
+
+// A set of the topic with the given kind of question.
+template <class Set> Set* ofComplexity(int count, bool multipleChoice, int complexity)
+{
+    auto* set = new Set;
+    set->record.complexity = complexity;
+    set->record.normalise();
+    set->multipleChoice = multipleChoice ? 1 : 0;
+    set->optionsToDialog();
+    return fill(set, count, multipleChoice);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    applicationLog().setMinimumLevel(4);
+    QString prefix = QStringLiteral("trig");
+    int dpi = 96;
+    unsigned seed = 551;
+    bool answers = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == "--dpi" && i + 1 < argc)
+            dpi = QString::fromLocal8Bit(argv[++i]).toInt();
+        else if (arg == "--seed" && i + 1 < argc)
+            seed = QString::fromLocal8Bit(argv[++i]).toUInt();
+        else if (arg == "--answers")
+            answers = true;
+        else
+            prefix = arg;
+    }
+    runtimeSrand(seed);
+
+    MDocument& document = appContext().document();
+    MHeading heading = document.heading();
+    heading.Title = "Quiz: Radians and Degrees";
+    document.setHeading(heading);
+    document.appendSet(conversions(10, true, &MDegreesAndRadiansOptionsTRV::setMediumOptions));
+    document.appendSet(conversions(6, false, &MDegreesAndRadiansOptionsTRV::setEasyOptions));
+    document.appendSet(ofComplexity<MRightTriTrigRatiosGeneratorTRV>(
+        4, true, MRightTriTrigRatiosOptionsRecord::kDiagram));
+    document.appendSet(ofComplexity<MRightTriTrigRatiosGeneratorTRV>(
+        4, true, MRightTriTrigRatiosOptionsRecord::kMeasurements));
+    document.appendSet(ofComplexity<MRightTriTrigRatiosGeneratorTRV>(
+        4, false, MRightTriTrigRatiosOptionsRecord::kOtherRatio));
+    document.appendSet(ofComplexity<MRightTriTrigRatiosGeneratorTRV>(
+        4, true, MRightTriTrigRatiosOptionsRecord::kAngleMeasure));
+    for (int complexity = 0; complexity < 4; ++complexity)
+        document.appendSet(
+            ofComplexity<MTrigRatiosAnyGeneratorTRV>(4, complexity % 2 == 0, complexity));
+    document.renumber();
+    document.setAnswersRevealed(answers);
+
+    if (!writePageImages(document, prefix, dpi))
+        return 1;
+    appContext().shutdown();
+    releaseMathFonts();
+    return 0;
+}

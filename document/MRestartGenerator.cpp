@@ -1,0 +1,222 @@
+#include "document/MRestartGenerator.h"
+
+#include "Common/MMathObject.h"
+#include "Common/expression/MExpression.h"
+#include "document/MAppContext.h"
+#include "document/MExpQuestion.h"
+#include "document/MPreferences.h"
+#include "document/widgets/MQueryOptions.h"
+#include "util/core/Random.h"
+
+#include <memory>
+
+// --- deferred choices ---
+
+MDeferredChoicesGenerator::MDeferredChoicesGenerator() = default;
+
+MDeferredChoicesGenerator::~MDeferredChoicesGenerator()
+{
+    clearDeferredChoices();
+}
+
+void MDeferredChoicesGenerator::addDeferredChoice(const MMathList& choice)
+{
+    m_deferredChoices.AddTail(new MMathList(choice));
+}
+
+void MDeferredChoicesGenerator::addDeferredChoice(const MExpression& choice)
+{
+    m_deferredChoices.AddTail(new MMathList(MMathObject(choice)));
+}
+
+void MDeferredChoicesGenerator::addDeferredChoice(const CString& text)
+{
+    m_deferredChoices.AddTail(new MMathList(MMathObject(text.constData())));
+}
+
+void MDeferredChoicesGenerator::clearDeferredChoices()
+{
+    m_deferredChoices.deleteAll();
+}
+
+void MDeferredChoicesGenerator::moveDeferredChoicesTo(int& nextIndex, MExpQuestion* question,
+                                                      int mode, int percent)
+{
+    if (!question || nextIndex > 4)
+        return;
+    if (mode == 2 || mode == 4)
+        shuffleList(m_deferredChoices);
+    const bool byChance = mode == 3 || mode == 4;
+    for (POSITION pos = m_deferredChoices.GetHeadPosition(); pos && nextIndex < 5;
+         pos = pos->next) {
+        if (byChance && !randomChance(percent))
+            continue;
+        if (question->addChoice(nextIndex, *static_cast<MMathList*>(pos->data), false))
+            ++nextIndex;
+    }
+}
+
+// --- standard ---
+
+MStandardGenerator::MStandardGenerator() = default;
+
+MStandardGenerator::~MStandardGenerator() = default;
+
+void MStandardGenerator::setAnswerFormat(int format)
+{
+    if (format != MQuestion::kMultipleChoice && format != MQuestion::kFreeResponse)
+        return;
+    MDeferredChoicesGenerator::setAnswerFormat(format);
+    multipleChoice = format != MQuestion::kFreeResponse ? 1 : 0;
+    optionsToDialog();
+}
+
+// --- restart loop ---
+
+MRestartGenerator::MRestartGenerator() = default;
+
+MRestartGenerator::~MRestartGenerator()
+{
+    dropCurrentQuestion();
+}
+
+void MRestartGenerator::setRestartBounds(int maxRounds, int maxBuilds, int maxMilliseconds)
+{
+    m_maxRounds = qMax(1, maxRounds);
+    m_maxBuilds = qMax(1, maxBuilds);
+    m_maxMilliseconds = qMax(1, maxMilliseconds);
+}
+
+bool MRestartGenerator::outOfTime() const
+{
+    return m_clock.isValid() && m_clock.elapsed() > m_maxMilliseconds;
+}
+
+void MRestartGenerator::dropCurrentQuestion()
+{
+    delete m_currentQuestion;
+    m_currentQuestion = nullptr;
+}
+
+MMathList MRestartGenerator::makeWrongAnswer()
+{
+    return MMathList(MMathObject(MExpression(randomInt(1, 10))));
+}
+
+MQuestion* MRestartGenerator::makeQuestion()
+{
+    // The previous question belongs to its caller.
+    m_currentQuestion = nullptr;
+    m_boundReached = false;
+    m_clock.start();
+    MQuestion* made = nullptr;
+    for (int round = 0; round < m_maxRounds && !m_boundReached && !outOfTime(); ++round) {
+        candidateCount = 0;
+        if (!buildUntilValid(false))
+            break;
+        configureQuestion();
+        updateDirections();
+        if (addWrongChoices()) {
+            m_currentQuestion->scrambleChoices(true);
+            made = m_currentQuestion;
+            m_currentQuestion = nullptr;
+            break;
+        }
+    }
+    dropCurrentQuestion();
+    m_clock.invalidate();
+    return made;
+}
+
+bool MRestartGenerator::buildUntilValid(bool variant)
+{
+    for (int build = 0; build < m_maxBuilds && !outOfTime(); ++build) {
+        questionContent.clear();
+        answerContent.clear();
+        clearDeferredChoices();
+        for (int& value : signature)
+            value = 0;
+        dropCurrentQuestion();
+        restart = false;
+        m_currentQuestion = new MExpQuestion();
+        buildQuestion(variant);
+        if (restart)
+            continue;
+        if (questionContent.hasIllegalItem() || answerContent.hasIllegalItem()) {
+            restart = true;
+            continue;
+        }
+        return true;
+    }
+    dropCurrentQuestion();
+    m_boundReached = true;
+    return false;
+}
+
+void MRestartGenerator::configureQuestion()
+{
+    MExpQuestion* q = m_currentQuestion;
+    if (!q)
+        return;
+    // The dialog's choice while there is a dialog, else the set's own flag
+    // (sets read or copied without widgets have none).
+    const auto* standard = dynamic_cast<const MStandardQueryOptions*>(options());
+    const bool multiple = standard ? standard->answerFormatIndex != 0 : multipleChoice != 0;
+    q->setAnswerFormat(multiple ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
+    q->setSignature(kindCode, signature[0], signature[1], signature[2], signature[3], signature[4],
+                    signature[5]);
+    q->setAnswersShown(answersRevealed());
+    if (choiceCount < 5)
+        q->setMaxChoices(choiceCount);
+    q->setNumChoices(qMin(appContext().preferences().numChoices, choiceCount));
+    q->setQuestion(questionContent);
+    q->addChoice(0, answerContent, true);
+    q->setSpaceTrailing(spaceTrailing());
+}
+
+MMathList MRestartGenerator::buildVariantAnswer()
+{
+    MExpQuestion* kept = m_currentQuestion;
+    m_currentQuestion = nullptr;
+    const bool built = buildUntilValid(true);
+    dropCurrentQuestion();
+    m_currentQuestion = kept;
+    return built ? answerContent : MMathList();
+}
+
+bool MRestartGenerator::addWrongChoices()
+{
+    if (choiceMode == 2)
+        return true;
+    int nextIndex = 1;
+    moveDeferredChoicesTo(nextIndex, m_currentQuestion, deferredMode, deferredPercent);
+    while (nextIndex < choiceCount) {
+        for (int candidates = 1;; ++candidates) {
+            ++candidateCount;
+            MMathList candidate;
+            if (choiceMode == 0) {
+                candidate = makeWrongAnswer();
+                if (restart) {
+                    dropCurrentQuestion();
+                    return false;
+                }
+            } else {
+                candidate = buildVariantAnswer();
+            }
+            if (m_boundReached || candidates > kMaxCandidates || outOfTime()) {
+                dropCurrentQuestion();
+                return false;
+            }
+            if (m_currentQuestion->addChoice(nextIndex, candidate, false)) {
+                ++nextIndex;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+QWidget* optionsDialogParent()
+{
+    return appContext().mainWindow();
+}

@@ -1,0 +1,110 @@
+#include "generators/trig/TrigOptionsForm.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class T> T* named(T* widget, const char* objectName)
+{
+    widget->setObjectName(QLatin1String(objectName));
+    return widget;
+}
+
+} // namespace
+
+MTrigOptionsForm buildTrigOptionsForm(QWidget* dialog, int previewHeight)
+{
+    auto* columns = new QHBoxLayout(dialog);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
+
+    auto* quantityRow = new QHBoxLayout;
+    quantityRow->addWidget(named(new QLabel(dialog), "numQuestionsLabel"));
+    auto* quantity = named(new QLineEdit(dialog), "quantity");
+    quantity->setFixedSize(40, 23);
+    quantityRow->addWidget(quantity);
+    for (const char* name : {"ok", "addContinue", "cancel"})
+        quantityRow->addWidget(named(new QPushButton(dialog), name));
+    left->addLayout(quantityRow);
+
+    auto* presets = named(new QGroupBox(dialog), "presetsGroup");
+    auto* presetsRow = new QHBoxLayout(presets);
+    for (const char* name : {"easy", "medium", "hard"})
+        presetsRow->addWidget(named(new QPushButton(presets), name));
+    left->addWidget(presets);
+
+    auto* type = named(new QGroupBox(dialog), "typeGroup");
+    auto* typeRow = new QHBoxLayout(type);
+    auto* typeButtons = named(new QButtonGroup(dialog), "questionTypeGroup");
+    auto* freeResponse = named(new QRadioButton(type), "freeResponse");
+    freeResponse->setChecked(true);
+    auto* multipleChoice = named(new QRadioButton(type), "multipleChoice");
+    for (QRadioButton* button : {freeResponse, multipleChoice}) {
+        typeButtons->addButton(button);
+        typeRow->addWidget(button);
+    }
+    left->addWidget(type);
+
+    auto* topic = new QVBoxLayout;
+    left->addLayout(topic);
+    left->addStretch(1);
+
+    right->addWidget(named(new QLabel(dialog), "moreExamples"));
+    right->addWidget(named(new QLineEdit(dialog), "directions"));
+    auto* preview = named(new QScrollArea(dialog), "preview");
+    preview->setMinimumSize(450, previewHeight);
+    right->addWidget(preview, 1);
+
+    MTrigOptionsForm form;
+    form.topicPane = topic;
+    return form;
+}
+
+QRadioButton* addRadioButton(QGroupBox* box, QButtonGroup* group, const char* objectName,
+                             const QString& caption)
+{
+    auto* button = named(new QRadioButton(caption, box), objectName);
+    group->addButton(button);
+    if (box->layout())
+        box->layout()->addWidget(button);
+    return button;
+}
+
+QGroupBox* addRadioGroup(QWidget* dialog, QWidget* parent, const char* boxName,
+                         const char* groupName, std::initializer_list<const char*> buttonNames,
+                         QRadioButton** buttons)
+{
+    auto* box = named(new QGroupBox(parent), boxName);
+    new QVBoxLayout(box);
+    auto* group = named(new QButtonGroup(dialog), groupName);
+    int i = 0;
+    for (const char* name : buttonNames)
+        buttons[i++] = addRadioButton(box, group, name, QString());
+    buttons[0]->setChecked(true);
+    return box;
+}
+
+QGroupBox* addFunctionCheckBoxes(QWidget* parent, QCheckBox** boxes)
+{
+    auto* box = named(new QGroupBox(parent), "groupBox_Involve_these_ratios");
+    auto* grid = new QGridLayout(box);
+    const char* names[6] = {"IDC_SINE",     "IDC_COSINE", "IDC_TANGENT",
+                            "IDC_COSECANT", "IDC_SECANT", "IDC_COTANGENT"};
+    for (int code = 0; code < 6; ++code) {
+        boxes[code] = named(new QCheckBox(box), names[code]);
+        grid->addWidget(boxes[code], code % 3, code / 3);
+    }
+    return box;
+}

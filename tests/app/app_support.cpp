@@ -1,0 +1,123 @@
+#include "app_support.h"
+
+#include "document/MDocument.h"
+#include "document/MPreferences.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include "app/MainWindowForm.h"
+
+void processEvents()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+void whenModal(std::function<void(QWidget*)> answer, int attempts)
+{
+    QTimer::singleShot(10, [answer, attempts]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            if (attempts > 0)
+                whenModal(answer, attempts - 1);
+            else
+                ADD_FAILURE() << "no modal dialog opened";
+            return;
+        }
+        answer(modal);
+    });
+}
+
+void pressButton(QWidget* modal, const QString& text)
+{
+    for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
+        if (button->text().remove(QLatin1Char('&')) == text) {
+            button->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << text.toStdString();
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+}
+
+QString messageText(QWidget* modal)
+{
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    return box ? box->text() : QString();
+}
+
+QByteArray writeDocumentFile(const QString& path, const QList<int>& setSizes, bool answersRevealed,
+                             const char* directions)
+{
+    MDocument file;
+    file.reset();
+    int value = 1;
+    for (int n : setSizes) {
+        file.appendSet(makeSet(n, directions, value));
+        value += n;
+    }
+    file.renumber();
+    file.setAnswersRevealed(answersRevealed);
+    EXPECT_TRUE(file.saveToFile(path));
+    QFile written(path);
+    written.open(QIODevice::ReadOnly);
+    return written.readAll();
+}
+
+void MainWindowTest::SetUp()
+{
+    QSettings().clear();
+    MAppContext& context = appContext();
+    context.preferences().setDefaults(context.programInfo());
+    context.document().reset();
+    context.document().setModified(false);
+    context.setReporter(&reporter);
+    rebuildWindow();
+}
+
+void MainWindowTest::search(const QString& text)
+{
+    window->form().searchFilter->setText(text);
+    m_searched = true;
+}
+
+void MainWindowTest::TearDown()
+{
+    if (m_searched)
+        QTest::qWait(300);
+    // A dialog a failed test left open.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+        processEvents();
+    }
+    window.reset();
+    appContext().setMainWindow(nullptr);
+    appContext().setReporter(nullptr);
+    appContext().document().reset();
+}
+
+void MainWindowTest::rebuildWindow()
+{
+    window.reset();
+    window = std::make_unique<MainWindow>();
+    appContext().setMainWindow(window.get());
+    processEvents();
+}
+
+MTestTopicGenerator* MainWindowTest::addSet(int n, const char* directions, int firstValue)
+{
+    MTestTopicGenerator* set = makeSet(n, directions, firstValue);
+    document().appendSet(set);
+    document().renumber();
+    document().setModified(true);
+    return set;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// What the trigonometry tests share: reading a question's parts back as
+// numbers, independently of how the topic built them.
+
+#include "Common/MMathObject.h"
+#include "Common/containers/MMathList.h"
+#include "Common/expression/MExpression.h"
+#include "document/MExpQuestion.h"
+
+#include "support/object_archive.h"
+
+#include <QByteArray>
+#include <QtEndian>
+
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+
+const double kPi = std::acos(-1.0);
+
+// The value of a list that is one expression with a value.
+inline std::optional<double> expressionValue(const MMathList& list)
+{
+    const MExpression* e = list.getCount() == 1 ? list.getExpression() : nullptr;
+    double value = 0;
+    if (!e || !e->isLegal() || !e->evaluate(value))
+        return std::nullopt;
+    return value;
+}
+
+// The whole number of a list that is one text "n°".
+inline std::optional<int> degreeTextValue(const MMathList& list)
+{
+    if (list.getCount() != 1 || !list.getAt(0)->text())
+        return std::nullopt;
+    QByteArray text = list.getAt(0)->text()->constData();
+    if (!text.endsWith("\xC2\xB0"))
+        return std::nullopt;
+    text.chop(2);
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+inline bool nearlySame(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a));
+}
+
+// 32-bit little-endian ints, as the options are stored.
+inline QByteArray ints(std::initializer_list<qint32> values)
+{
+    QByteArray bytes;
+    for (qint32 v : values) {
+        char le[4];
+        qToLittleEndian(v, le);
+        bytes.append(le, 4);
+    }
+    return bytes;
+}
+
+// A stored set of the topic whose option part is replaced by `options`.
+template <class Set> QByteArray withOptionBytes(const QByteArray& options)
+{
+    Set set;
+    const QByteArray whole = storeObject(set);
+    return whole.left(whole.size() - set.optionBytes().size()) + options;
+}
