@@ -79,7 +79,7 @@ bool MMathList::parseMarkup(const CString& source)
         // Typed text is bounded: past the limit no tag is read, and the text
         // stays as it was typed, for the teacher to see and shorten.
         adopt(new MMathObject(source));
-        m_measured = false;
+        m_layout.invalidate();
         return false;
     }
     CString text(source);
@@ -113,7 +113,7 @@ bool MMathList::parseMarkup(const CString& source)
             adopt(new MMathObject(unescapeText(rest, false)));
         }
     }
-    m_measured = false;
+    m_layout.invalidate();
     return true;
 }
 

@@ -284,7 +284,7 @@ bool MExpression::sortTermsByExponent(char symbol, int order)
             std::swap(exponents[i], exponents[chosen]);
         }
     }
-    m_measured = false;
+    m_layout.invalidate();
     return true;
 }
 
@@ -327,7 +327,7 @@ bool MExpression::sortTermsByDegree()
             std::swap(degrees[i], degrees[chosen]);
         }
     }
-    m_measured = false;
+    m_layout.invalidate();
     return true;
 }
 

@@ -326,7 +326,7 @@ void MExpression::multiplyTermFactors()
         m_children.compact();
         collector->markUnsimplified();
         collector->invalidateLayout();
-        m_measured = false;
+        m_layout.invalidate();
     }
 }
 
@@ -339,7 +339,7 @@ bool MExpression::termFactorFirst()
             if (i == 0)
                 return false;
             m_children.moveToFront(i);
-            m_measured = false;
+            m_layout.invalidate();
             return true;
         }
     }
@@ -390,7 +390,7 @@ void MExpression::moveRootsSumsLogsLast()
         }
     });
     if (moved)
-        m_measured = false;
+        m_layout.invalidate();
 }
 
 void MExpression::moveVectorsLast()
@@ -402,7 +402,7 @@ void MExpression::moveVectorsLast()
         return (t == VectorVariable || t == Vector2D || t == Vector3D) ? 1 : 0;
     });
     if (moved)
-        m_measured = false;
+        m_layout.invalidate();
 }
 
 bool MExpression::dropUnitFactor()
