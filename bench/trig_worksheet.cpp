@@ -18,6 +18,7 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
+#include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
 #include "generators/trig/MTrigRatiosAnyGeneratorTRV.h"
 #include "object/MLogFile.h"
@@ -26,7 +27,6 @@
 
 #include <QApplication>
 #include <QString>
-
 
 namespace {
 
@@ -108,6 +108,17 @@ int main(int argc, char* argv[])
     for (int complexity = 0; complexity < 4; ++complexity)
         document.appendSet(
             ofComplexity<MTrigRatiosAnyGeneratorTRV>(4, complexity % 2 == 0, complexity));
+    // Right-triangle angles and sides: each kind as diagrams, solving also
+    // in text with units.
+    for (int complexity = 0; complexity < 3; ++complexity)
+        document.appendSet(
+            ofComplexity<MRightTriTrigAnglesSidesGeneratorTRV>(4, complexity != 2, complexity));
+    auto* solveText = new MRightTriTrigAnglesSidesGeneratorTRV;
+    solveText->record.complexity = MRightTriTrigAnglesSidesOptionsRecord::kSolve;
+    solveText->record.diagramFormat = 1;
+    solveText->record.includeUnits = 1;
+    solveText->optionsToDialog();
+    document.appendSet(fill(solveText, 4, false));
     document.renumber();
     document.setAnswersRevealed(answers);
 

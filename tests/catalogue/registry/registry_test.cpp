@@ -56,6 +56,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MRadiansToDegreesGenerator",
     "MRightTriTrigRatiosGeneratorTRV",
     "MTrigRatiosAnyGeneratorTRV",
+    "MRightTriTrigAnglesSidesGeneratorTRV",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
