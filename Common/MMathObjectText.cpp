@@ -188,6 +188,13 @@ void MMathObject::setFromText(const CString& text)
             *this = MMathObject(makeHighlightText(typed));
         }
     }
+    // The markup written for what was read must read back. Shorter texts
+    // cannot grow that far: the parser's own check bounds the growth.
+    if (holdsMath() &&
+        typed.GetLength() > MExpression::kMaxParseTextLength / MExpression::kMaxTextGrowth &&
+        toMarkup().GetLength() > MExpression::kMaxParseTextLength) {
+        *this = MMathObject(makeHighlightText(typed));
+    }
 }
 
 bool MMathObject::setFromTupleText(const CString& source)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Common/MNotationSettings.h"
 #include "Common/MPrintable.h"
 #include "Common/containers/MPartQueries.h"
 #include "object/CObject.h"
 #include "object/CPtrList.h"
 #include "object/CString.h"
+#include "util/core/LayoutCache.h"
 #include "util/core/MExtent.h"
 
 #include <QList>
@@ -163,8 +165,8 @@ private:
     const CObList& parts() const { return m_items; }
 
     CObList m_items;
-    mutable bool m_measured = false;
-    mutable MExtent m_cachedExtent;
+    // The whole list's extent, filled by const drawing calls on any thread.
+    MLayoutCache<MNotationKey> m_layout;
 };
 
 // Runs the list's Serialize on the archive: how other classes store a list

@@ -217,7 +217,7 @@ void MMathList::wrapToWidth(int width, QPainter* painter)
     } else {
         append(current);
     }
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 MMathList MMathList::formatSolutionSet(const MSolutionSet& set, int style)

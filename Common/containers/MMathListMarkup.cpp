@@ -105,7 +105,7 @@ void MMathList::parseMarkup(const CString& source)
             adopt(new MMathObject(unescapeText(rest, false)));
         }
     }
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 void MMathList::parseTag(const CString& tag)

@@ -106,7 +106,7 @@ bool MExpression::sortTermsByDegreeOrder(int order)
             std::swap(degrees[static_cast<size_t>(pos)], degrees[static_cast<size_t>(chosen)]);
         }
     }
-    m_measured = false;
+    m_layout.invalidate();
     return true;
 }
 

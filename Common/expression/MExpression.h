@@ -5,6 +5,7 @@
 #include "Common/numbers/MTerm.h"
 #include "object/CGeometry.h"
 #include "object/CString.h"
+#include "util/core/LayoutCache.h"
 #include "util/core/MExtent.h"
 
 #include <QFont>
@@ -182,8 +183,8 @@ public:
     int imaginaryParens() const { return m_imaginaryParens; }
     int angleUnit() const { return m_angleUnit; }
     int state() const { return m_state; }
-    bool isMeasured() const { return m_measured; }
-    const MExtent& cachedExtent() const { return m_extent; }
+    bool isMeasured() const { return m_layout.isValid(); }
+    MExtent cachedExtent() const { return m_layout.extent(); }
 
     // ---- Lifetime and bookkeeping ----------------------------------------
     // Deletes every payload the node holds and nulls the pointers.
@@ -1064,8 +1065,21 @@ public:
     // kMaxParseTextLength, and texts whose tree would nest deeper than
     // kMaxParseDepth levels (subscript expressions included), give an illegal
     // node without children.
+    // What the program writes for a tree it read must read back: a text
+    // whose tree's editable text (bracketed, as the question markup holds
+    // it) would be longer than kMaxParseTextLength is refused as well. A
+    // text shorter than kMaxParseTextLength / kMaxTextGrowth is not checked:
+    // no construct writes more than kMaxTextGrowth characters for each one
+    // typed (about four at most).
     static constexpr int kMaxParseTextLength = 16384;
+    static constexpr int kMaxTextGrowth = 8;
     static constexpr int kMaxParseDepth = 128;
+    // Drawing and the text writers descend at most this many levels on a
+    // thread. Parsed and loaded trees are far shallower (kMaxParseDepth, the
+    // archive's nesting limit), but a tree built in code may be deeper: it is
+    // drawn and written down to this depth and its deeper parts as an
+    // illegal node, so that no tree exhausts the stack.
+    static constexpr int kMaxWalkDepth = 512;
     // The normalising pass over a whole text: blanks outside brackets and
     // quotes removed, runs of signs merged, power bases bracketed (3x^2 is
     // 3(x)^2, 2pi^2 is 2(pi)^2), implicit products written with '*' and a-b
@@ -1360,6 +1374,27 @@ private:
     // Step 4 of isEquivalent: the trees compared node by node as they stand.
     bool matchesNodeByNode(const MExpression& other) const;
     // --- end equivalence and variables ---
+    // One level of drawing or text writing open on this thread
+    // (MExpressionNodes.cpp). A node that calls itself again (parenthesized,
+    // bounded) stays on its level.
+    class WalkLevel
+    {
+    public:
+        explicit WalkLevel(const MExpression* node);
+        ~WalkLevel();
+        WalkLevel(const WalkLevel&) = delete;
+        WalkLevel& operator=(const WalkLevel&) = delete;
+        // Past kMaxWalkDepth; drawing counts every such cut (cuts()).
+        bool tooDeep() const;
+        static int depth();
+        static int cuts();
+        static void noteCut();
+
+    private:
+        const MExpression* m_outer;
+        bool m_counted;
+    };
+
     // What a cached extent was measured with.
     struct LayoutKey
     {
@@ -1376,6 +1411,8 @@ private:
         int greatIntStyle = 0;
         int combinatoricsStyle = 0;
         int vectorStyle = 0; // --- vector rewrites ---
+        // -1, or the drawing depth of a layout cut short below the node.
+        int walkDepth = -1;
         bool operator==(const LayoutKey& other) const;
     };
 
@@ -1424,8 +1461,7 @@ private:
     void readNode(CArchive& ar);
 
     qint32 m_nodeType = TermNode;
-    // Mutable for the term's own layout cache, which drawing fills.
-    mutable MTerm m_term;
+    MTerm m_term;
     MMatrix* m_matrix = nullptr;
     MSummation* m_summation = nullptr;
     MEvaluation* m_evaluation = nullptr;
@@ -1440,9 +1476,9 @@ private:
     qint32 m_imaginaryParens = ImaginaryPlain;
     qint32 m_angleUnit = AngleDegrees;
     qint32 m_state = Simplified;
-    mutable bool m_measured = false;
-    mutable LayoutKey m_layoutKey;
-    mutable MExtent m_extent;
+    // The last measurement and what it was taken with; safe to fill from
+    // const drawing calls on several threads.
+    MLayoutCache<LayoutKey> m_layout;
 };
 
 // A default node (the term 0) whose type is -99; its state stays 851.

@@ -897,6 +897,6 @@ void MExpression::differentiateLeibniz(char symbol)
     }
     if (m_children.at(2)->isEquivalent(symbolTerm(symbol))) {
         *m_children.at(0) += MExpression(1);
-        m_measured = false;
+        m_layout.invalidate();
     }
 }

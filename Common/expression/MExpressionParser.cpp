@@ -530,6 +530,12 @@ void MExpression::parseText(const char* text)
             }
         }
     }
+    if (outermost && !t_parseOverflow && m_nodeType != Illegal &&
+        std::strlen(text) > size_t(kMaxParseTextLength / kMaxTextGrowth) &&
+        editableText(true).GetLength() > kMaxParseTextLength) {
+        // Read, but its own text would not read back.
+        t_parseOverflow = true;
+    }
     if (outermost && t_parseOverflow) {
         t_parseOverflow = false;
         clear();
@@ -537,7 +543,7 @@ void MExpression::parseText(const char* text)
         m_term = MTerm();
     }
     m_state = NotSimplified;
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 void MExpression::parseLevel(CString& text)
@@ -798,7 +804,7 @@ bool MExpression::parseFunctionCall(int nodeType, const CString& text, int minAr
     }
     m_nodeType = nodeType;
     m_state = NotSimplified;
-    m_measured = false;
+    m_layout.invalidate();
     return true;
 }
 

@@ -532,7 +532,7 @@ bool MExpression::fractionCoefficientsToQuotients()
         }
     }
     if (changed) {
-        m_measured = false;
+        m_layout.invalidate();
     }
     return changed;
 }
@@ -1124,7 +1124,7 @@ void MExpression::moveFactorsOfTypeToFront(int nodeType)
     if (m_nodeType == Product &&
         partitionChildren(m_children, true,
                           [nodeType](const MExpression& e) { return e.nodeType() == nodeType; })) {
-        m_measured = false;
+        m_layout.invalidate();
     }
 }
 
@@ -1136,7 +1136,7 @@ void MExpression::moveTermsWithSymbolToBack(char symbol)
     if (m_nodeType == Sum && partitionChildren(m_children, false, [symbol](const MExpression& e) {
             return holdsPlainSymbolInTerm(e, symbol);
         })) {
-        m_measured = false;
+        m_layout.invalidate();
     }
 }
 
@@ -1201,13 +1201,13 @@ bool MExpression::pullConstantDenominators(bool intoProducts)
         numerator->m_nodeType = Quotient;
         numerator->m_children.append(first);
         numerator->m_children.append(denominator);
-        numerator->m_measured = false;
+        numerator->m_layout.invalidate();
         m_children.clear();
         m_children.append(numerator);
         m_children.appendAll(factors);
         factors.clear();
         m_nodeType = Product;
-        m_measured = false;
+        m_layout.invalidate();
     }
     return true;
 }
@@ -1248,7 +1248,7 @@ bool MExpression::trigToSinCos()
     }
     if (m_nodeType < Tangent || m_nodeType > Cotangent || m_children.count() != 1) {
         if (changed) {
-            m_measured = false;
+            m_layout.invalidate();
         }
         return changed;
     }
@@ -1301,7 +1301,7 @@ void MExpression::keepNumericCoefficients()
         for (int i = 0; i < m_children.count(); ++i) {
             m_children.at(i)->keepNumericCoefficients();
         }
-        m_measured = false;
+        m_layout.invalidate();
         return;
     default:
         if (isPayloadType(m_nodeType) ||

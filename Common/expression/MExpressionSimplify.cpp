@@ -230,7 +230,7 @@ void MExpression::normalizeTerms()
     if (m_nodeType == TermNode) {
         if (m_term.state() != MTerm::Normalized) {
             m_term.normalize(605);
-            m_measured = false;
+            m_layout.invalidate();
         }
         return;
     }

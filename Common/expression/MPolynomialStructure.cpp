@@ -283,7 +283,7 @@ bool MExpression::sortTermsByExponent(char symbol, int order)
             std::swap(exponents[i], exponents[chosen]);
         }
     }
-    m_measured = false;
+    m_layout.invalidate();
     return true;
 }
 
@@ -326,7 +326,7 @@ bool MExpression::sortTermsByDegree()
             std::swap(degrees[i], degrees[chosen]);
         }
     }
-    m_measured = false;
+    m_layout.invalidate();
     return true;
 }
 

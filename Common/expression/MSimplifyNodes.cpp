@@ -178,7 +178,7 @@ void MExpression::markClosingStepNodes(int state)
     const bool standard = state != FactoredDone;
     if (m_state == NotSimplified) {
         m_state = state;
-        m_measured = false;
+        m_layout.invalidate();
     }
     if (m_nodeType == TermNode && m_term.state() != MTerm::Normalized) {
         m_term.normalize(standard ? 604 : 600);
@@ -318,7 +318,7 @@ again:
     if (isLegal()) {
         m_state = Simplified;
     }
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 void MExpression::simplifyChildren(MSimplifyOptions* options)
@@ -598,7 +598,7 @@ again:
     if (isLegal()) {
         m_state = FactoredDone;
     }
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 void MExpression::simplifyChildrenFactored(MSimplifyOptions* options)

@@ -202,7 +202,7 @@ void MExpression::multiplyTermFactors()
     if (merged) {
         collector->markUnsimplified();
         collector->invalidateLayout();
-        m_measured = false;
+        m_layout.invalidate();
     }
 }
 
@@ -215,7 +215,7 @@ bool MExpression::termFactorFirst()
             if (i == 0)
                 return false;
             m_children.moveToFront(i);
-            m_measured = false;
+            m_layout.invalidate();
             return true;
         }
     }
@@ -266,7 +266,7 @@ void MExpression::moveRootsSumsLogsLast()
         }
     });
     if (moved)
-        m_measured = false;
+        m_layout.invalidate();
 }
 
 void MExpression::moveVectorsLast()
@@ -278,7 +278,7 @@ void MExpression::moveVectorsLast()
         return (t == VectorVariable || t == Vector2D || t == Vector3D) ? 1 : 0;
     });
     if (moved)
-        m_measured = false;
+        m_layout.invalidate();
 }
 
 bool MExpression::dropUnitFactor()

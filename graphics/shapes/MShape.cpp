@@ -483,9 +483,13 @@ void MShape::writeShapePart(CArchive& ar) const
 {
     writeElementPart(ar);
     ar << kSchema;
-    ar.WriteCount(quint32(m_elements.size()));
-    for (const MGeometryElement* child : m_elements)
-        ar.WriteObject(child);
+    {
+        // The reader's level, so that what is saved opens again.
+        const MArchiveDepthGuard depth(ar);
+        ar.WriteCount(quint32(m_elements.size()));
+        for (const MGeometryElement* child : m_elements)
+            ar.WriteObject(child);
+    }
     ar << m_alignment;
 }
 

@@ -217,7 +217,8 @@ TEST(FigureRecords, DeepShapesAreRefused)
     MShape read;
     EXPECT_TRUE(tryLoadObject(storeObject(*nest(100)), read));
     EXPECT_EQ(read.leafCount(), 1);
-    EXPECT_THROW(loadObject(storeObject(*nest(300)), read), MArchiveTooDeep);
+    // Reading would refuse it, so saving does.
+    EXPECT_THROW(storeObject(*nest(300)), MArchiveTooDeepToSave);
     EXPECT_EQ(MArchiveDepthGuard::currentDepth(), 0);
     EXPECT_EQ(read.leafCount(), 1);
 }
