@@ -355,7 +355,7 @@ void MRightTriTrigAnglesSidesGeneratorTRV::buildQuestion(bool)
     qstrcpy(m_sideLetters, swapped ? "bac" : "abc");
     m_unitText = options.includeUnits ? randomLengthUnit() : CString();
 
-    if (!drawTriangle(m_complexity, maxSideLength(options.sizeOfNumbers), m_triangle)) {
+    if (!drawTriangle(m_complexity, Record::maxSideLength(options.sizeOfNumbers), m_triangle)) {
         restart = true;
         return;
     }

@@ -35,7 +35,7 @@ bool MRightTriTrigAnglesSidesOptionsRecord::operator==(
            complexity == other.complexity && includeUnits == other.includeUnits;
 }
 
-int maxSideLength(int sizeOfNumbers)
+int MRightTriTrigAnglesSidesOptionsRecord::maxSideLength(int sizeOfNumbers)
 {
     static const int lengths[Record::kMaxSize + 1] = {10, 12, 14, 16, 18, 20, 25, 30, 50, 100};
     if (sizeOfNumbers < 0 || sizeOfNumbers > Record::kMaxSize)
@@ -139,7 +139,7 @@ void MRightTriTrigAnglesSidesOptionsTRV::setHardOptions()
 void MRightTriTrigAnglesSidesOptionsTRV::updateRangeLabel()
 {
     UpdateData(true);
-    rangeLabel->setText(QString::number(maxSideLength(record.sizeOfNumbers)));
+    rangeLabel->setText(QString::number(Record::maxSideLength(record.sizeOfNumbers)));
 }
 
 void MRightTriTrigAnglesSidesOptionsTRV::optionsChanged()

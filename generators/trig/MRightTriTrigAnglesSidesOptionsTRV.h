@@ -41,11 +41,11 @@ struct MRightTriTrigAnglesSidesOptionsRecord
     // check box 0 or 1.
     void normalise();
     bool operator==(const MRightTriTrigAnglesSidesOptionsRecord& other) const;
-};
 
-// The largest side length a question draws for the size: 10, 12, 14, 16,
-// 18, 20, 25, 30, 50, 100 for 0 to 9; 13 for any other size.
-int maxSideLength(int sizeOfNumbers);
+    // The largest side length a question draws for the size: 10, 12, 14,
+    // 16, 18, 20, 25, 30, 50, 100 for 0 to 9; 13 for any other size.
+    static int maxSideLength(int sizeOfNumbers);
+};
 
 // The options dialog of "Right triangle trig: Finding angles and sides": the
 // size of the numbers (the largest side shown beside the slider), diagram or

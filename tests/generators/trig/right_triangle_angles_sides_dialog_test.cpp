@@ -91,7 +91,8 @@ TEST(RightTriangleAnglesSidesDialog, PresetsChangeOnlyTheirFields)
         SCOPED_TRACE(c.button);
         QTest::mouseClick(control<QPushButton>(d, c.button), Qt::LeftButton);
         EXPECT_EQ(control<QSlider>(d, "numRange")->value(), c.size);
-        EXPECT_EQ(control<QLabel>(d, "rangeLabel")->text(), QString::number(maxSideLength(c.size)));
+        EXPECT_EQ(control<QLabel>(d, "rangeLabel")->text(),
+                  QString::number(Record::maxSideLength(c.size)));
         EXPECT_TRUE(control<QRadioButton>(d, c.format)->isChecked());
         EXPECT_EQ(control<QCheckBox>(d, "IDC_UNITS")->isChecked(), c.units);
         EXPECT_TRUE(control<QRadioButton>(d, c.complexity)->isChecked());

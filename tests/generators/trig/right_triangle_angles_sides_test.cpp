@@ -121,9 +121,9 @@ TEST(RightTriangleAnglesSides, OptionBytesAndTheDialogsRulesOnRead)
 
     const int lengths[] = {10, 12, 14, 16, 18, 20, 25, 30, 50, 100};
     for (int size = 0; size < 10; ++size)
-        EXPECT_EQ(maxSideLength(size), lengths[size]);
-    EXPECT_EQ(maxSideLength(-1), 13);
-    EXPECT_EQ(maxSideLength(10), 13);
+        EXPECT_EQ(Record::maxSideLength(size), lengths[size]);
+    EXPECT_EQ(Record::maxSideLength(-1), 13);
+    EXPECT_EQ(Record::maxSideLength(10), 13);
 }
 
 // The draws: what each complexity states, sides within the largest length,
