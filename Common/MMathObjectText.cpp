@@ -16,6 +16,8 @@
 #include "util/core/SmallHelpers.h"
 #include "util/core/TextRun.h"
 
+#include <QFontMetrics>
+
 #include <memory>
 #include <vector>
 
@@ -53,10 +55,7 @@ bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& 
 {
     first = nullptr;
     rest = nullptr;
-    if (MMathList::measure(*this, nullptr).width() < maxWidth) {
-        first = new MMathObject(*this);
-        return true;
-    }
+    auto wholeFits = [&] { return MMathList::measure(*this, nullptr).width() < maxWidth; };
     const CString* text = nullptr;
     QFont font;
     if (m_kind == TextKind && m_text) {
@@ -66,17 +65,90 @@ bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& 
         text = &m_fancyText->text();
         font = m_fancyText->toQFont();
     } else {
-        return false;
+        if (!wholeFits()) {
+            return false;
+        }
+        first = new MMathObject(*this);
+        return true;
     }
     const int n = text->GetLength();
-    int c = forceBreak ? findWordEnd(*text, 0) : 0;
-    while (c < n) {
-        const int e = findWordEnd(*text, c + 1);
-        if (e >= n || textWidth(font, text->Left(e)) > maxWidth) {
-            break;
-        }
-        c = e;
+    const int start = forceBreak ? findWordEnd(*text, 0) : 0;
+    // The break is after the last word whose text from the start fits. The
+    // ends of the words after the start, but not the end of the text (the
+    // whole text is asked about last, as a whole).
+    std::vector<int> ends;
+    for (int e = start < n ? findWordEnd(*text, start + 1) : n; e < n;
+         e = findWordEnd(*text, e + 1)) {
+        ends.push_back(e);
     }
+    const int endCount = static_cast<int>(ends.size());
+    // Shaping a line of text is what wrapping costs, so the break is found
+    // by a few exact measurements near a guess from the letters' advances
+    // rather than by measuring each longer run of words in turn. The widths
+    // of runs of words grow with their length, so the search finds the break
+    // the word-by-word walk would.
+    auto fits = [&](int i) { return textWidth(font, text->Left(ends[i])) <= maxWidth; };
+    int lastFitting = -1; // in ends
+    if (endCount > 0) {
+        const QFontMetrics metrics(font);
+        const char* bytes = text->constData();
+        int guess = -1;
+        qint64 advance = 0;
+        for (int i = 0, at = 0; i < endCount; ++i) {
+            for (; at < ends[i]; ++at) {
+                // The text is UTF-8: a letter beyond ASCII counts once, at
+                // its first byte, as an average letter.
+                const unsigned char b = static_cast<unsigned char>(bytes[at]);
+                if (b < 0x80) {
+                    advance += metrics.horizontalAdvance(QChar(b));
+                } else if (b >= 0xC0) {
+                    advance += metrics.averageCharWidth();
+                }
+            }
+            if (advance > maxWidth) {
+                break;
+            }
+            guess = i;
+        }
+        // Gallop from the guess towards the break, then halve the span.
+        int low = -1;        // fits (or before the first end)
+        int high = endCount; // does not fit (or after the last end)
+        const int from = guess < 0 ? 0 : guess;
+        if (fits(from)) {
+            low = from;
+            for (int step = 1; low + step < endCount; step *= 2) {
+                if (!fits(low + step)) {
+                    high = low + step;
+                    break;
+                }
+                low += step;
+            }
+        } else {
+            high = from;
+            for (int step = 1; high - step >= 0; step *= 2) {
+                if (fits(high - step)) {
+                    low = high - step;
+                    break;
+                }
+                high -= step;
+            }
+        }
+        while (high - low > 1) {
+            const int middle = low + (high - low) / 2;
+            if (fits(middle)) {
+                low = middle;
+            } else {
+                high = middle;
+            }
+        }
+        lastFitting = low;
+    }
+    // Every run of words fits: the whole may too.
+    if (lastFitting == endCount - 1 && wholeFits()) {
+        first = new MMathObject(*this);
+        return true;
+    }
+    const int c = lastFitting >= 0 ? ends[lastFitting] : start;
     if (c == 0) {
         return false;
     }

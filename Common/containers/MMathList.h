@@ -19,6 +19,7 @@ class MEquation;
 class MExpression;
 class MInequality;
 class MMathObject;
+class MShape;
 class MSimplifyOptions;
 class MSolutionSet;
 class MVerticalList;
@@ -53,6 +54,10 @@ public:
     void add(const MMathObject& item);
     // The list takes ownership of item (null is ignored).
     void adopt(MMathObject* item);
+    // A new figure item (kind 1208) that takes the figure over; a figure of
+    // a class derived from MShape becomes a plain MShape copy of it. Null is
+    // ignored. Defined in graphics.
+    void add(MShape* figure);
     // Appends copies of the other's items. A list that was empty takes over the
     // other's cached extent as well.
     void append(const MMathList& other);
@@ -72,6 +77,9 @@ public:
     MInequality* getInequality() const;
     MCompoundInequality* getCompoundInequality() const;
     MApproximation* getApproximation() const;
+    // The figure of a list of exactly one figure item; else null. Defined in
+    // graphics.
+    MShape* getShape() const;
 
     // --- lines ---
     // Line n, the list made multi-line first and missing lines created.
@@ -118,7 +126,9 @@ public:
     // stands for "["), one or more math items for each outermost bracketed
     // tag. An unclosed tag runs to the end of the text; never fails.
     void parseMarkup(const CString& text);
-    // Appends the items of one tag, brackets included: the object its typed
+    // Appends the items of one tag, brackets included: what the first
+    // registered tag reader that accepts the tag makes of it (figure names,
+    // piecewise functions; MarkupTagReaders.h), else the object its typed
     // math denotes, or highlighted text when it denotes nothing.
     void parseTag(const CString& tag);
 

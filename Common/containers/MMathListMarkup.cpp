@@ -4,6 +4,7 @@
 #include "Common/containers/MMathList.h"
 
 #include "Common/MMathObject.h"
+#include "Common/containers/MarkupTagReaders.h"
 
 #include <memory>
 
@@ -111,8 +112,11 @@ void MMathList::parseMarkup(const CString& source)
 void MMathList::parseTag(const CString& tag)
 {
     // Figure names (lines, rays, segments, arcs, angles, circles, triangles,
-    // the congruence sign) and piecewise functions are read by their own
-    // subsystems; until those exist such a tag reads as typed math.
+    // the congruence sign) and piecewise functions are read by the layers
+    // that build them, through the registered readers.
+    if (readTagWithRegisteredReaders(*this, tag)) {
+        return;
+    }
     auto item = std::make_unique<MMathObject>();
     item->setFromText(tag);
     adopt(item.release());

@@ -266,3 +266,27 @@ TEST(FigureRecords, FarAndBrokenCoordinatesStayHarmless)
         }
     }
 }
+
+TEST(FigureRecords, AListOfFigureItemsSavesAndLoadsByteForByte)
+{
+    const MMathList list = sampleFigureList();
+    const QByteArray bytes = storeObject(list);
+    MMathList read;
+    loadObject(bytes, read);
+    EXPECT_EQ(storeObject(read), bytes);
+    EXPECT_TRUE(read == list);
+    ASSERT_EQ(read.getCount(), list.getCount());
+    for (int i = 0; i < read.getCount(); ++i) {
+        const MMathObject* item = read.getAt(i);
+        if (item->kind() == MMathObject::ShapeKind)
+            EXPECT_EQ(item->shape()->GetRuntimeClass(), RUNTIME_CLASS(MShape)) << i;
+    }
+    // Every prefix is refused and leaves the list as it was.
+    const int step = bytes.size() / 400 + 1;
+    for (int n = 0; n < bytes.size(); n += step) {
+        MMathList kept;
+        kept.add(MMathObject("kept"));
+        ASSERT_FALSE(tryLoadObject(bytes.left(n), kept)) << n;
+        ASSERT_EQ(kept.getCount(), 1);
+    }
+}
