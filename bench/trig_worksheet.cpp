@@ -18,6 +18,7 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
+#include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
 #include "generators/trig/MTrigRatiosAnyGeneratorTRV.h"
@@ -119,6 +120,16 @@ int main(int argc, char* argv[])
     solveText->record.includeUnits = 1;
     solveText->optionsToDialog();
     document.appendSet(fill(solveText, 4, false));
+    // Areas: every case as diagrams, then in text.
+    for (int format = 0; format < 2; ++format) {
+        auto* area = new MLawOfSinesAreaGeneratorTRV;
+        for (int& flag : area->record.given)
+            flag = 1;
+        area->record.diagramFormat = format;
+        area->record.simpleName = format;
+        area->optionsToDialog();
+        document.appendSet(fill(area, 6, format == 0));
+    }
     document.renumber();
     document.setAnswersRevealed(answers);
 

@@ -10,6 +10,7 @@
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
+#include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
 #include "generators/trig/MTrigRatiosAnyGeneratorTRV.h"

@@ -85,6 +85,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MRightTriTrigRatiosGeneratorTRV",
     "MTrigRatiosAnyGeneratorTRV",
     "MRightTriTrigAnglesSidesGeneratorTRV",
+    "MLawOfSinesAreaGeneratorTRV",
+    "MHeronsFormulaGeneratorTRV",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
