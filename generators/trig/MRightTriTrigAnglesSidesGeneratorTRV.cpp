@@ -1,16 +1,17 @@
 #include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 
 #include "Common/MMathObject.h"
-#include "Common/containers/MFancyText.h"
 #include "Common/expression/MExpression.h"
 #include "document/MExpQuestion.h"
 #include "graphics/elements/MLabel.h"
 #include "graphics/elements/MSimpleLineSegment.h"
+#include "graphics/notation/NotationFigures.h"
 #include "graphics/shapes/MTriangle.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
 #include "util/core/Vocabulary.h"
 #include "util/math/AnswerBuilders.h"
+#include "util/math/MeasureStatements.h"
 #include "util/math/RandomValues.h"
 
 #include <cmath>
@@ -55,35 +56,7 @@ CString formatted(const char* format, double value)
 
 CString degreesText(double value)
 {
-    return formatted("%g", value) + "\xC2\xB0";
-}
-
-MMathObject equalsSign()
-{
-    return MMathObject(MFancyText(" = ", 0, 12, "Times New Roman", 0));
-}
-
-// "m∠A = 35°".
-MMathList angleStatement(char letter, double value)
-{
-    MMathList list;
-    list.add(MMathObject(MFancyText("m", 2, 12, "Times New Roman", 0)));
-    list.add(MMathObject(
-        MFancyText(CString("\xE2\x88\xA0") + CString(letter), 0, 12, "Times New Roman", 0)));
-    list.add(equalsSign());
-    list.add(MMathObject(degreesText(value)));
-    return list;
-}
-
-// "b = 12.5 cm".
-MMathList sideStatement(char letter, double value, const CString& unit)
-{
-    MMathList list;
-    list.add(MMathObject(MFancyText(CString(letter), 2, 12, "Times New Roman", 0)));
-    list.add(equalsSign());
-    list.add(
-        MMathObject(unit.IsEmpty() ? formatted("%g", value) : formatted("%g", value) + " " + unit));
-    return list;
+    return formatAngleValue(value, true);
 }
 
 // The three constructions from an acute angle and one side: `given` is the
@@ -281,19 +254,17 @@ MMathList MRightTriTrigAnglesSidesGeneratorTRV::questionText(const RightTriangle
     int count = 0;
     for (int i = 0; i < 2; ++i)
         if (t.angleGiven[i])
-            givens[count++] = angleStatement(m_vertexLetters[i], t.angle[i]);
+            givens[count++] =
+                angleMeasureStatementForLetter(m_vertexLetters[i], t.angle[i], true, true);
     for (int i = 0; i < 3; ++i)
         if (t.sideGiven[i])
-            givens[count++] = sideStatement(m_sideLetters[i], t.side[i], m_unitText);
+            givens[count++] = measureStatementForLetter(m_sideLetters[i], t.side[i], m_unitText);
 
     MMathList list;
     if (m_complexity != Record::kSolve) {
         list.add(MMathObject("Find "));
         if (m_complexity == Record::kFindAngle) {
-            MMathList name = angleStatement(m_vertexLetters[0], 0);
-            // The measure's name alone: "m" and "∠A".
-            list.add(*name.getAt(0));
-            list.add(*name.getAt(1));
+            list.append(makeAngleNameList(CString(m_vertexLetters[0]), true));
         } else {
             list.add(MMathObject(MExpression(CString(m_sideLetters[t.askedIndex]))));
         }
@@ -313,10 +284,11 @@ MMathList MRightTriTrigAnglesSidesGeneratorTRV::answerText(const RightTriangle& 
     int count = 0;
     for (int i = 0; i < 2; ++i)
         if (!t.angleGiven[i])
-            unknowns[count++] = angleStatement(m_vertexLetters[i], t.angle[i]);
+            unknowns[count++] =
+                angleMeasureStatementForLetter(m_vertexLetters[i], t.angle[i], true, true);
     for (int i = 0; i < 3; ++i)
         if (!t.sideGiven[i])
-            unknowns[count++] = sideStatement(m_sideLetters[i], t.side[i], m_unitText);
+            unknowns[count++] = measureStatementForLetter(m_sideLetters[i], t.side[i], m_unitText);
     return joinMathLists(unknowns, count, 0, false);
 }
 

@@ -33,20 +33,6 @@ QString text(const MMathList& list)
     return list.plainText().toQString();
 }
 
-// The list's plain text with each notation figure written as its markup
-// ("[measure of angle B] = 40°").
-QString textWithNotation(const MMathList& list)
-{
-    QString line;
-    for (int i = 0; i < list.getCount(); ++i) {
-        const MMathObject* item = list.getAt(i);
-        const MShape* figure = item->shape();
-        line += figure ? figure->manualEditText().toQString()
-                       : MMathList(*item).plainText().toQString();
-    }
-    return line;
-}
-
 double sinDeg(double degrees)
 {
     return std::sin(degrees * kPi / 180);

@@ -38,7 +38,8 @@ const double kDegree = kPi / 180;
 std::map<QChar, double> statedValues(const QString& line, std::set<QString>* units = nullptr)
 {
     std::map<QChar, double> values;
-    static const QRegularExpression angle(QString::fromUtf8("m\\s*∠\\s*([AB])\\s*=\\s*([0-9.]+)°"));
+    static const QRegularExpression angle(
+        QString::fromUtf8("\\[measure of angle ([AB])\\]\\s*=\\s*([0-9.]+)°"));
     static const QRegularExpression side("(?:^|[^A-Za-z])([abc])\\s*=\\s*([0-9.]+)(?: ([a-z]+))?");
     for (auto it = angle.globalMatch(line); it.hasNext();) {
         const auto m = it.next();
@@ -306,8 +307,8 @@ TEST(RightTriangleAnglesSides, EveryAnswerSolvesTheTriangle)
                 const qint32* sig = q->signature();
                 EXPECT_EQ(sig[0], 553);
                 EXPECT_EQ(sig[1] / 10, complexity);
-                const QString asked = text(q->question());
-                const QString answer = text(q->choice(q->answerIndex()));
+                const QString asked = textWithNotation(q->question());
+                const QString answer = textWithNotation(q->choice(q->answerIndex()));
                 SCOPED_TRACE(testing::Message() << seed << ": " << asked.toStdString() << " -> "
                                                 << answer.toStdString());
                 std::set<QString> units;
@@ -378,10 +379,10 @@ TEST(RightTriangleAnglesSides, EveryAnswerSolvesTheTriangle)
                                 << letter.toLatin1();
                         }
                         const int firstSide = answer.indexOf(QRegularExpression("[abc] ="));
-                        EXPECT_LT(answer.lastIndexOf(QChar(0x2220)), firstSide);
+                        EXPECT_LT(answer.lastIndexOf("[measure of angle"), firstSide);
                     } else {
-                        const QRegularExpression find(
-                            QString::fromUtf8("^Find (?:m\\s*∠\\s*([AB])|([abc])) if "));
+                        const QRegularExpression find(QString::fromUtf8(
+                            "^Find (?:\\[measure of angle ([AB])\\]|([abc])) if "));
                         const auto m = find.match(asked);
                         ASSERT_TRUE(m.hasMatch());
                         const QChar letter = complexity == Record::kFindAngle ? m.captured(1).at(0)
