@@ -104,6 +104,14 @@ bool drawSAS(int maxSide, Triangle& t)
     return false;
 }
 
+// The area is the one a student finds from the stated values alone,
+// carrying every digit: the rounded lengths the laws of sines give may make
+// the half-products agree on another tenth.
+bool agreesWithExactArea(const Triangle& t, double exactArea)
+{
+    return std::fabs(tenth(exactArea) - t.area) < 1e-9;
+}
+
 bool drawTwoAngles(int caseKind, int maxSide, Triangle& t)
 {
     double* s = t.side;
@@ -127,6 +135,13 @@ bool drawTwoAngles(int caseKind, int maxSide, Triangle& t)
         if (MLawOfSinesAreaGeneratorTRV::areaSpread(t) > 0)
             continue;
         t.area = tenth(0.5 * s[1] * s[0] * sinDegrees(a[1]));
+        const double third = 180 - a[0] - a[1];
+        const double exactArea =
+            caseKind == Record::kAAS
+                ? 0.5 * s[1] * s[1] * sinDegrees(third) / sinDegrees(a[0]) * sinDegrees(a[1])
+                : 0.5 * s[0] * s[0] * sinDegrees(a[0]) / sinDegrees(third) * sinDegrees(a[1]);
+        if (!agreesWithExactArea(t, exactArea))
+            continue;
         int k0 = hundredths(a[0]);
         int k1 = hundredths(a[1]);
         if (caseKind == Record::kAAS) {
@@ -159,6 +174,9 @@ bool drawSSA(int maxSide, Triangle& t)
         if (MLawOfSinesAreaGeneratorTRV::areaSpread(t) > 0 || a[1] < 15 || a[2] < 15)
             continue;
         t.area = tenth(0.5 * s[0] * s[1] * sinDegrees(a[1]));
+        const double opposite = std::asin(s[0] * sinDegrees(a[0]) / s[1]) * 180 / M_PI;
+        if (!agreesWithExactArea(t, 0.5 * s[0] * s[1] * sinDegrees(180 - a[0] - opposite)))
+            continue;
         give(t, {0}, {0, 1});
         t.key[0] = hundredths(a[0]);
         t.key[1] = hundredths(s[0]);

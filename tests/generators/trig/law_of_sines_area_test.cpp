@@ -271,9 +271,8 @@ TEST(LawOfSinesArea, EachCaseDrawsTheTrianglesItStates)
                 int count = 0;
                 const double area = areaOf(g, count);
                 EXPECT_EQ(count, 1);
-                const double tolerance =
-                    caseKind <= Record::kSAS ? 0.0501 : 0.03 * (t.side[0] + t.side[1] + t.side[2]);
-                EXPECT_NEAR(t.area, area, tolerance);
+                // The stated values alone give the area to the tenth.
+                EXPECT_NEAR(t.area, area, 0.0501);
                 if (caseKind == Record::kSAS)
                     EXPECT_FALSE(std::fabs(t.angle[0] - 90) < 5);
                 if (caseKind >= Record::kAAS)
@@ -402,10 +401,7 @@ TEST(LawOfSinesArea, EveryAnswerIsTheAreaOfTheStatedTriangle)
                 EXPECT_EQ(count, 1);
                 QString unit;
                 const double value = areaValue(answer, unit);
-                double largest = 0;
-                for (const auto& entry : g.side)
-                    largest = std::max(largest, entry.second);
-                EXPECT_NEAR(value, exact, caseKind <= Record::kSAS ? 0.0501 : 0.1 * largest);
+                EXPECT_NEAR(value, exact, 0.0501);
                 if (config.options.includeUnits) {
                     ASSERT_EQ(units.size(), 1u);
                     EXPECT_EQ(unit, *units.begin() + QString::fromUtf8("²"));
