@@ -67,36 +67,16 @@ MLawOfSinesAreaOptionsTRV::MLawOfSinesAreaOptionsTRV(QWidget* parent)
     setObjectName(QStringLiteral("MLawOfSinesAreaOptionsTRV"));
     const MTrigOptionsForm form = buildTrigOptionsForm(this, 450);
 
-    m_optionsGroup = new QGroupBox(this);
-    m_optionsGroup->setObjectName(QStringLiteral("groupBox_Options"));
-    auto* optionsColumn = new QVBoxLayout(m_optionsGroup);
-
-    auto* sliderRow = new QHBoxLayout;
-    m_sizeLabel = new QLabel(m_optionsGroup);
-    m_sizeLabel->setObjectName(QStringLiteral("label_6"));
-    sliderRow->addWidget(m_sizeLabel);
-    rangeLabel = new QLabel(m_optionsGroup);
-    rangeLabel->setObjectName(QStringLiteral("rangeLabel"));
-    sliderRow->addWidget(rangeLabel);
-    numRange = new QSlider(Qt::Horizontal, m_optionsGroup);
-    numRange->setObjectName(QStringLiteral("numRange"));
-    sliderRow->addWidget(numRange, 1);
-    optionsColumn->addLayout(sliderRow);
-
-    auto* formatRow = new QHBoxLayout;
-    m_formatGroup = addRadioGroup(this, m_optionsGroup, "groupBox_Format", "buttonGroup26",
-                                  {"IDC_DIAGRAM", "IDC_TEXT"}, formatButtons);
-    formatRow->addWidget(m_formatGroup);
-    auto* checkColumn = new QVBoxLayout;
-    unitsBox = new QCheckBox(m_optionsGroup);
-    unitsBox->setObjectName(QStringLiteral("IDC_UNITS"));
-    checkColumn->addWidget(unitsBox);
-    simpleNameBox = new QCheckBox(m_optionsGroup);
-    simpleNameBox->setObjectName(QStringLiteral("IDC_SIMPLENAME"));
-    checkColumn->addWidget(simpleNameBox);
-    checkColumn->addSpacing(15);
-    formatRow->addLayout(checkColumn);
-    optionsColumn->addLayout(formatRow);
+    const MTriangleOptionsGroup options =
+        addTriangleOptionsGroup(this, "label_6", "buttonGroup26", Record::kMaxSize, formatButtons);
+    m_optionsGroup = options.group;
+    m_sizeLabel = options.sizeCaption;
+    rangeLabel = options.rangeLabel;
+    numRange = options.slider;
+    m_formatGroup = options.formatGroup;
+    unitsBox = addCheckBox(m_optionsGroup, options.checkColumn, "IDC_UNITS");
+    simpleNameBox = addCheckBox(m_optionsGroup, options.checkColumn, "IDC_SIMPLENAME");
+    options.checkColumn->addSpacing(15);
     form.topicPane->addWidget(m_optionsGroup);
 
     m_givenGroup = new QGroupBox(this);
@@ -114,7 +94,6 @@ MLawOfSinesAreaOptionsTRV::MLawOfSinesAreaOptionsTRV(QWidget* parent)
     form.topicPane->addWidget(m_givenGroup);
 
     retranslateUi();
-    numRange->setRange(0, Record::kMaxSize);
     resize(897, 517);
     initCommonControls();
 }

@@ -49,30 +49,14 @@ MRightTriTrigAnglesSidesOptionsTRV::MRightTriTrigAnglesSidesOptionsTRV(QWidget* 
     setObjectName(QStringLiteral("MRightTriTrigAnglesSidesOptionsTRV"));
     const MTrigOptionsForm form = buildTrigOptionsForm(this, 450);
 
-    m_optionsGroup = new QGroupBox(this);
-    m_optionsGroup->setObjectName(QStringLiteral("groupBox_Options"));
-    auto* optionsColumn = new QVBoxLayout(m_optionsGroup);
-
-    auto* sliderRow = new QHBoxLayout;
-    m_sizeLabel = new QLabel(m_optionsGroup);
-    m_sizeLabel->setObjectName(QStringLiteral("label_14"));
-    sliderRow->addWidget(m_sizeLabel);
-    rangeLabel = new QLabel(m_optionsGroup);
-    rangeLabel->setObjectName(QStringLiteral("rangeLabel"));
-    sliderRow->addWidget(rangeLabel);
-    numRange = new QSlider(Qt::Horizontal, m_optionsGroup);
-    numRange->setObjectName(QStringLiteral("numRange"));
-    sliderRow->addWidget(numRange, 1);
-    optionsColumn->addLayout(sliderRow);
-
-    auto* formatRow = new QHBoxLayout;
-    m_formatGroup = addRadioGroup(this, m_optionsGroup, "groupBox_Format", "buttonGroup44",
-                                  {"IDC_DIAGRAM", "IDC_TEXT"}, formatButtons);
-    formatRow->addWidget(m_formatGroup);
-    unitsBox = new QCheckBox(m_optionsGroup);
-    unitsBox->setObjectName(QStringLiteral("IDC_UNITS"));
-    formatRow->addWidget(unitsBox);
-    optionsColumn->addLayout(formatRow);
+    const MTriangleOptionsGroup options =
+        addTriangleOptionsGroup(this, "label_14", "buttonGroup44", Record::kMaxSize, formatButtons);
+    m_optionsGroup = options.group;
+    m_sizeLabel = options.sizeCaption;
+    rangeLabel = options.rangeLabel;
+    numRange = options.slider;
+    m_formatGroup = options.formatGroup;
+    unitsBox = addCheckBox(m_optionsGroup, options.checkColumn, "IDC_UNITS");
     form.topicPane->addWidget(m_optionsGroup);
 
     m_complexityGroup = addRadioGroup(this, this, "groupBox_Complexity", "buttonGroup45",
@@ -80,7 +64,6 @@ MRightTriTrigAnglesSidesOptionsTRV::MRightTriTrigAnglesSidesOptionsTRV(QWidget* 
     form.topicPane->addWidget(m_complexityGroup);
 
     retranslateUi();
-    numRange->setRange(0, Record::kMaxSize);
     resize(897, 517);
     initCommonControls();
 }
