@@ -52,7 +52,8 @@ if [ "$fuzz" = ON ]; then
         [ -x "$target" ] || continue
         name=$(basename "$target")
         corpus=$(mktemp -d)
-        # Seeds that reach deep into a format (saved documents, say).
+        # Seeds that reach deep into a format (saved documents, say) and the
+        # hostile shapes each target must get through quickly.
         [ -d "fuzz/seeds/$name" ] && cp fuzz/seeds/"$name"/* "$corpus"/
         dict=()
         [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")

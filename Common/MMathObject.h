@@ -217,6 +217,11 @@ public:
     // (forceBreak: the first word is taken whatever its width) or the object
     // is not text. The pieces keep this object's text attributes.
     bool splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& rest, bool forceBreak) const;
+    // The measured width when it is below limit; otherwise some width of at
+    // least limit. A long text is measured by ever longer beginnings, so that
+    // finding that it does not fit a line costs about a line's measuring,
+    // not the whole text's (wrapping a long text stays linear).
+    int widthBelow(int limit, QPainter* painter) const;
     // Appends the object to out cut at its line feeds: each non-empty run of
     // text, and each line feed as a text item of its own. Other kinds go in
     // whole. The pieces keep this object's text attributes.

@@ -50,12 +50,37 @@ MMathObject* MMathObject::textPiece(const CString& piece) const
     return result.release();
 }
 
+int MMathObject::widthBelow(int limit, QPainter* painter) const
+{
+    const CString* text = nullptr;
+    if (m_kind == TextKind && m_text) {
+        text = m_text;
+    } else if (m_kind == FancyTextKind && m_fancyText) {
+        text = &m_fancyText->text();
+    }
+    // A beginning of a text is never wider than the text: its glyphs are the
+    // first of the text's, each advancing.
+    constexpr int kFirstPrefix = 256;
+    const int n = text ? text->GetLength() : 0;
+    for (int m = kFirstPrefix; m < n; m *= 2) {
+        const std::unique_ptr<MMathObject> prefix(textPiece(text->Left(m)));
+        const int width = MMathList::measure(*prefix, painter).width();
+        if (width >= limit) {
+            return width;
+        }
+    }
+    return MMathList::measure(*this, painter).width();
+}
+
 bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& rest,
                                bool forceBreak) const
 {
     first = nullptr;
     rest = nullptr;
-    auto wholeFits = [&] { return MMathList::measure(*this, nullptr).width() < maxWidth; };
+    if (widthBelow(maxWidth, nullptr) < maxWidth) {
+        first = new MMathObject(*this);
+        return true;
+    }
     const CString* text = nullptr;
     QFont font;
     if (m_kind == TextKind && m_text) {
@@ -65,37 +90,43 @@ bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& 
         text = &m_fancyText->text();
         font = m_fancyText->toQFont();
     } else {
-        if (!wholeFits()) {
-            return false;
-        }
-        first = new MMathObject(*this);
-        return true;
+        return false;
     }
     const int n = text->GetLength();
     const int start = forceBreak ? findWordEnd(*text, 0) : 0;
-    // The break is after the last word whose text from the start fits. The
-    // ends of the words after the start, but not the end of the text (the
-    // whole text is asked about last, as a whole).
-    std::vector<int> ends;
-    for (int e = start < n ? findWordEnd(*text, start + 1) : n; e < n;
-         e = findWordEnd(*text, e + 1)) {
-        ends.push_back(e);
-    }
-    const int endCount = static_cast<int>(ends.size());
-    // Shaping a line of text is what wrapping costs, so the break is found
-    // by a few exact measurements near a guess from the letters' advances
-    // rather than by measuring each longer run of words in turn. The widths
-    // of runs of words grow with their length, so the search finds the break
-    // the word-by-word walk would.
-    auto fits = [&](int i) { return textWidth(font, text->Left(ends[i])) <= maxWidth; };
-    int lastFitting = -1; // in ends
-    if (endCount > 0) {
+    // The line takes words up to the last word end before the text's end
+    // whose beginning of the text fits. Shaping a line of text is what
+    // wrapping costs, so the end is found by a few exact measurements near a
+    // guess from the letters' advances, doubling away from the guess and
+    // halving back, rather than one measurement for every word of the line.
+    // Fitting only gets harder with every further word, so the search finds
+    // the end the word-by-word walk would. Word ends are found only as far
+    // as the search asks, so a long text is wrapped in close to linear time.
+    std::vector<int> ends; // ends[k - 1]: the end of the k-th word after start
+    auto endOf = [&](size_t k) {
+        while (ends.size() < k) {
+            const int from = ends.empty() ? start : ends.back();
+            ends.push_back(from < n ? findWordEnd(*text, from + 1) : n);
+        }
+        return ends[k - 1];
+    };
+    auto stops = [&](size_t k) {
+        const int e = endOf(k);
+        return e >= n || textWidth(font, text->Left(e)) > maxWidth;
+    };
+    size_t fits = 0; // the most words known to fit
+    size_t fails = 1;
+    if (start < n) {
         const QFontMetrics metrics(font);
         const char* bytes = text->constData();
-        int guess = -1;
         qint64 advance = 0;
-        for (int i = 0, at = 0; i < endCount; ++i) {
-            for (; at < ends[i]; ++at) {
+        size_t guess = 0;
+        for (size_t k = 1, at = 0;; ++k) {
+            const int e = endOf(k);
+            if (e >= n) {
+                break;
+            }
+            for (; at < static_cast<size_t>(e); ++at) {
                 // The text is UTF-8: a letter beyond ASCII counts once, at
                 // its first byte, as an average letter.
                 const unsigned char b = static_cast<unsigned char>(bytes[at]);
@@ -108,47 +139,35 @@ bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& 
             if (advance > maxWidth) {
                 break;
             }
-            guess = i;
+            guess = k;
         }
-        // Gallop from the guess towards the break, then halve the span.
-        int low = -1;        // fits (or before the first end)
-        int high = endCount; // does not fit (or after the last end)
-        const int from = guess < 0 ? 0 : guess;
-        if (fits(from)) {
-            low = from;
-            for (int step = 1; low + step < endCount; step *= 2) {
-                if (!fits(low + step)) {
-                    high = low + step;
-                    break;
-                }
-                low += step;
+        if (guess == 0 || !stops(guess)) {
+            fits = guess;
+            size_t step = 1;
+            while (!stops(fits + step)) {
+                fits += step;
+                step *= 2;
             }
+            fails = fits + step;
         } else {
-            high = from;
-            for (int step = 1; high - step >= 0; step *= 2) {
-                if (fits(high - step)) {
-                    low = high - step;
-                    break;
-                }
-                high -= step;
+            fails = guess;
+            size_t step = 1;
+            while (fails > step && stops(fails - step)) {
+                fails -= step;
+                step *= 2;
             }
+            fits = fails > step ? fails - step : 0;
         }
-        while (high - low > 1) {
-            const int middle = low + (high - low) / 2;
-            if (fits(middle)) {
-                low = middle;
+        while (fails - fits > 1) {
+            const size_t middle = fits + (fails - fits) / 2;
+            if (stops(middle)) {
+                fails = middle;
             } else {
-                high = middle;
+                fits = middle;
             }
         }
-        lastFitting = low;
     }
-    // Every run of words fits: the whole may too.
-    if (lastFitting == endCount - 1 && wholeFits()) {
-        first = new MMathObject(*this);
-        return true;
-    }
-    const int c = lastFitting >= 0 ? ends[lastFitting] : start;
+    const int c = fits == 0 ? start : endOf(fits);
     if (c == 0) {
         return false;
     }
@@ -238,14 +257,23 @@ void MMathObject::setFromText(const CString& text)
             }
         }
     } else if (compact.Find('=', 1) >= 1) {
-        for (int u = compact.Find('=', 1); u >= 1; u = compact.Find('=', u + 1)) {
+        // Both sides must read as expressions, and an expression is balanced
+        // and has no '=' outside parentheses, brackets and double quotes. So
+        // only the one such '=' of a balanced text can split it (with
+        // several, no split leaves both sides free of one); reading both
+        // sides at every '=' cost a whole parse for each sign.
+        const int n = compact.GetLength();
+        const std::vector<int> signs = bracketsBalanced(compact.constData(), n)
+                                           ? topLevelPositions(compact.constData(), n, '=', true)
+                                           : std::vector<int>();
+        if (signs.size() == 1 && signs[0] >= 1) {
+            const int u = signs[0];
             MExpression left(compact.Left(u).constData());
             MExpression right(compact.Mid(u + 1).constData());
             if (left.isWellFormed() && right.isWellFormed()) {
                 left.simplifyWith(605);
                 right.simplifyWith(605);
                 *this = MMathObject(MEquation(left, right));
-                break;
             }
         }
     } else if (compact.Find(',', 1) >= 1) {

@@ -119,13 +119,18 @@ public:
     CString toMarkup() const;
 
     // --- markup ---
+    // The longest markup text read, as for typed expressions.
+    static constexpr int kMaxMarkupLength = 16384;
     // clear(), parseMarkup(text), wrapToWidth(width, painter); every item
-    // then drops its cached layout.
-    void setMarkup(const CString& text, int width, QPainter* painter);
+    // then drops its cached layout. Returns what parseMarkup returns.
+    bool setMarkup(const CString& text, int width, QPainter* painter);
     // Appends the items of a markup text: plain text outside brackets ("\["
     // stands for "["), one or more math items for each outermost bracketed
-    // tag. An unclosed tag runs to the end of the text; never fails.
-    void parseMarkup(const CString& text);
+    // tag. An unclosed tag runs to the end of the text. A text
+    // longer than kMaxMarkupLength is refused: it is appended whole as one
+    // plain-text item (nothing of it is lost, no tag is read) and the
+    // result is false.
+    bool parseMarkup(const CString& text);
     // Appends the items of one tag, brackets included: what the first
     // registered tag reader that accepts the tag makes of it (figure names,
     // piecewise functions; MarkupTagReaders.h), else the object its typed

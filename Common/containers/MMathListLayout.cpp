@@ -188,7 +188,7 @@ void MMathList::wrapToWidth(int width, QPainter* painter)
                 ended = true;
                 break;
             }
-            const int pieceWidth = measure(*piece, painter).width();
+            const int pieceWidth = piece->widthBelow(remaining, painter);
             if (pieceWidth < remaining) {
                 remaining -= pieceWidth;
                 current.adopt(piece.release());

@@ -65,16 +65,24 @@ CString escapeMarkupText(const CString& text)
                                 [](int run, char next) { return next == '[' ? 2 * run + 1 : run; });
 }
 
-void MMathList::setMarkup(const CString& text, int width, QPainter* painter)
+bool MMathList::setMarkup(const CString& text, int width, QPainter* painter)
 {
     clear();
-    parseMarkup(text);
+    const bool read = parseMarkup(text);
     wrapToWidth(width, painter);
     invalidateLayout(true);
+    return read;
 }
 
-void MMathList::parseMarkup(const CString& source)
+bool MMathList::parseMarkup(const CString& source)
 {
+    if (source.GetLength() > kMaxMarkupLength) {
+        // Typed text is bounded: past the limit no tag is read, and the text
+        // stays as it was typed, for the teacher to see and shorten.
+        adopt(new MMathObject(source));
+        m_layout.invalidate();
+        return false;
+    }
     CString text(source);
     text.Replace("\r\n", "\n");
     const int n = text.GetLength();
@@ -107,6 +115,7 @@ void MMathList::parseMarkup(const CString& source)
         }
     }
     m_layout.invalidate();
+    return true;
 }
 
 void MMathList::parseTag(const CString& tag)

@@ -307,6 +307,9 @@ public:
     void collectVariables(MVariableList& out) const;
     // The number of distinct variables of the tree.
     int variableCount(bool excludeE, bool excludePi) const;
+    // variableCount(excludeE, excludePi) > 0, answered at the first variable
+    // found rather than after collecting them all.
+    bool hasCountedVariable(bool excludeE, bool excludePi) const;
     // The only variable (pi and e not counted); 0 for none or several.
     char zivodiVariable() const;
     // The same, but fallback when there is no variable at all.
@@ -567,8 +570,9 @@ public:
     // variants for roots and powers, 700 terms normalized, 710 zeros and ones
     // removed; any other code only turns fraction coefficients into quotients.
     // A null options pointer means the defaults; some modes write into the
-    // record given. The tree's angle unit is kept. The result carries no
-    // meaning.
+    // record given. The tree's angle unit is kept. The work is bounded
+    // (MWorkBudget): 0 when done, kWorkBudgetExhausted when the budget ran
+    // out, the tree then left as it came.
     int simplify(int mode, MSimplifyOptions* options = nullptr);
     int simplifyWith(int mode, MSimplifyOptions* options = nullptr)
     {
@@ -578,6 +582,9 @@ public:
     void normalizeTerms();
 
     // --- driver (simplification) ---
+    // The modes of simplify(), within the budget simplify() opened (none for
+    // the modes that walk the tree once).
+    int simplifyInBudget(int mode, MSimplifyOptions* options);
     // simplify(610) without options.
     void simplifyLight();
     // The standard per-node pass: a node in state 851 is left alone; with a
@@ -735,9 +742,13 @@ public:
     void reducePowerOfRoot(int code, MSimplifyOptions* options);
     // (a/b)^e becomes a^e / b^e (a negative e turns the quotient over first).
     void powerOfQuotient(int code, MSimplifyOptions* options);
-    // A sum to an integer power 2..12 multiplied out term by term.
-    void expandPowerOfSum(MSimplifyOptions* options);
-    // base^n with an integer n > 0 becomes the product of n copies.
+    // A sum to an integer power of 2 or more multiplied out term by term
+    // (multinomial coefficients). False, the power left as it is, when it
+    // would make too many terms or a coefficient that does not fit.
+    bool expandPowerOfSum(MSimplifyOptions* options);
+    // base^n with an integer n > 0 becomes the product of n copies; in the
+    // standard pass (801) a sum to a power of 2 or more is left to
+    // expandPowerOfSum.
     bool powerToRepeatedProduct(int code, MSimplifyOptions* options);
     // With powerOverProduct: (a b)^e becomes a^e b^e.
     void powerOfProduct(int code, MSimplifyOptions* options);
@@ -840,8 +851,10 @@ public:
     // outer rule with the code passed to the inner derivatives. False, node
     // unchanged, for no single variable or the symbol i or e; false, node
     // illegal, for a node type without a rule (an absolute value, a floor and
-    // such). True otherwise, even when an inner part became illegal.
+    // such). True otherwise, even when an inner part became illegal. The work
+    // is bounded (MWorkBudget): false, node unchanged, when it ran out.
     bool differentiate(char symbol, int option);
+    bool differentiateInBudget(char symbol, int option);
     bool derivative(char symbol, int option) { return differentiate(symbol, option); }
     // The rules by node type; each does nothing on a node of another type.
     void differentiateSum(char symbol, int option);
@@ -1512,6 +1525,27 @@ bool hasUndefinedCoefficient(const MExpression& tree);
 bool commonTerms(MExpression f, MExpression g, MExpression* out);
 
 // ---- Builders (MExpressionBuilders.cpp) -----------------------------------
+// The arithmetic operators again for operands that are temporaries: those
+// are moved into the new node rather than copied. Derivative and expansion
+// rules build large trees out of temporaries, and copying every
+// intermediate result made their work grow a power faster than the tree.
+MExpression operator+(MExpression&& a, const MExpression& b);
+MExpression operator+(const MExpression& a, MExpression&& b);
+MExpression operator+(MExpression&& a, MExpression&& b);
+MExpression operator-(MExpression&& a, const MExpression& b);
+MExpression operator-(const MExpression& a, MExpression&& b);
+MExpression operator-(MExpression&& a, MExpression&& b);
+MExpression operator-(MExpression&& a);
+MExpression operator*(MExpression&& a, const MExpression& b);
+MExpression operator*(const MExpression& a, MExpression&& b);
+MExpression operator*(MExpression&& a, MExpression&& b);
+MExpression operator/(MExpression&& a, const MExpression& b);
+MExpression operator/(const MExpression& a, MExpression&& b);
+MExpression operator/(MExpression&& a, MExpression&& b);
+MExpression operator^(MExpression&& a, const MExpression& b);
+MExpression operator^(const MExpression& a, MExpression&& b);
+MExpression operator^(MExpression&& a, MExpression&& b);
+
 // Each copies its operands and returns an unsimplified node of exactly the
 // shape asked for.
 MExpression makeFunctionNode(int nodeType, const MExpression& argument);
@@ -1580,6 +1614,9 @@ bool swapAndMatchSigns(MExpression& a, MExpression& b, int mode);
 // --- sums, common factors, quotients and rewriting (simplification) ---
 // Both divided by their greatest common factor.
 void cancelCommonFactor(MExpression& a, MExpression& b);
+// The tree has at most limit nodes (counted no further than that; limit
+// is used up on the way).
+bool hasAtMostNodes(const MExpression& e, int& limit);
 // The function nodes of the two differ (each needs an equivalent partner of
 // the same type in the other).
 bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b);

@@ -3,6 +3,7 @@
 
 #include "Common/MMathObject.h"
 #include "Common/expression/MExpression.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MNumber.h"
 #include "Common/numbers/MVariableFactor.h"
 
@@ -107,6 +108,9 @@ MExpression::MExpression(const MExpression& other)
       m_imaginaryParens(other.m_imaginaryParens), m_angleUnit(other.m_angleUnit),
       m_state(other.m_state), m_layout(other.m_layout)
 {
+    // Copies are most of what the passes and rules do: each node copied is a
+    // step of the request's work.
+    MWorkBudget::countStep();
     other.copyPayloadTo(*this);
     m_children.reserve(other.m_children.count());
     for (int i = 0; i < other.m_children.count(); ++i) {

@@ -10,6 +10,7 @@
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyMemo.h"
 #include "Common/expression/MSimplifyOptions.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MTerm.h"
 #include "Common/numbers/MVariableFactor.h"
 
@@ -149,7 +150,7 @@ int unfinishedNodeCount(const MExpression& e, bool standard)
 bool needsAnotherRound(const MExpression& node, bool standard, int rounds, int typeBefore,
                        int& unfinished)
 {
-    if (!node.isLegal() || rounds >= kMaxPassRounds) {
+    if (!node.isLegal() || rounds >= kMaxPassRounds || MWorkBudget::runOut()) {
         return false;
     }
     const int mark = standard ? MExpression::Simplified : MExpression::FactoredDone;
@@ -197,6 +198,12 @@ void MExpression::markClosingStepNodes(int state)
 void MExpression::simplifyStandardNode(MSimplifyOptions* options)
 {
     if (m_state == Simplified) {
+        return;
+    }
+    // Entering the node is a step; past the request's work budget the node
+    // stays as it is, unfinished (checked before the memo, whose key alone
+    // visits the whole subtree).
+    if (!MWorkBudget::spend(1 + m_children.count())) {
         return;
     }
     const MSimplifyMemoEntry memo(*this, options, true, t_passDepth, kMaxPassDepth);
@@ -494,6 +501,12 @@ void MExpression::simplifyFactoringNode(MSimplifyOptions* options)
     if (m_state == FactoredDone) {
         return;
     }
+    // Entering the node is a step; past the request's work budget the node
+    // stays as it is, unfinished (checked before the memo, whose key alone
+    // visits the whole subtree).
+    if (!MWorkBudget::spend(1 + m_children.count())) {
+        return;
+    }
     const MSimplifyMemoEntry memo(*this, options, false, t_passDepth, kMaxPassDepth);
     if (memo.hit()) {
         return;
@@ -657,7 +670,7 @@ void MExpression::simplifyFactoringSum(MSimplifyOptions* options)
 
 int MExpression::factorSum(MSimplifyOptions* options)
 {
-    if (m_nodeType != Sum) {
+    if (m_nodeType != Sum || MWorkBudget::runOut()) {
         return 1;
     }
     mergeNestedChildren();
