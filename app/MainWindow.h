@@ -18,6 +18,7 @@ class MScreenAssignment;
 class QComboBox;
 class QFile;
 class QKeyEvent;
+class QPainter;
 class QListWidgetItem;
 class QPushButton;
 class QToolButton;
@@ -135,6 +136,13 @@ public:
 
     void updateActions();
     void updateStatusText();
+    // Draws pages from..to of a printout. answerMode: 0 answer sheet, 1 the
+    // sheet with odd-numbered questions only, 2 the assignment again with
+    // its answers, 3 no answers. Pages count through the assignment and then
+    // the answer pages, or through the answer pages alone without the
+    // assignment; a `to` out of range means the last page.
+    void printPageRange(QPainter* painter, int from, int to, int answerMode, bool includeAssignment,
+                        bool startsOnFreshPage);
 
 public slots:
     void applicationStartup();
@@ -161,10 +169,37 @@ public slots:
     void onNumColumnsComboChanged(int index);
     void onDesiredLengthChanged(QAction* action);
 
+    // --- worksheet commands (MainWindowCommands.cpp) ---
+    void on_actionToggleAnswers_triggered();
+    void on_actionPunchHoles_triggered();
+    void on_actionAllFreeResponse_triggered();
+    void on_actionAllMultipleChoice_triggered();
+    void on_actionScrambleChoices_triggered();
+    void on_actionScrambleQuestionsBySet_triggered();
+    void on_actionScrambleQuestionsAll_triggered();
+    void on_actionScrambleQuestionsByDirections_triggered();
+    void on_actionConsolidateQuestionSets_triggered();
+    void on_actionRegroupByDirections_triggered();
+    void on_actionModifyHeading_triggered();
+    void on_actionRegenerateAll_triggered();
+    void on_actionStartingNumber_triggered();
+    void on_actionScale_triggered();
+    void on_actionPageSetup_triggered();
+    void on_onePageShorter_clicked();
+    void on_onePageLonger_clicked();
+    void on_actionRespace_triggered();
+    void on_respaceWithinEachPage_clicked();
+    void on_actionUndo_triggered();
+    void on_actionRedo_triggered();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What follows every change, undo and redo: the modified mark, the
+    // actions, the status texts, the set list and the columns combo.
+    void refreshAfterChange();
+    void redrawPages();
     void buildToolBarControls();
     void buildRecentFileActions();
     void setStandardShortcuts();
