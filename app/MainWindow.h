@@ -19,6 +19,8 @@ class QComboBox;
 class QFile;
 class QKeyEvent;
 class QPainter;
+class QPagedPaintDevice;
+class MPrintOptionsDlg;
 class QListWidgetItem;
 class QPushButton;
 class QToolButton;
@@ -141,6 +143,14 @@ public:
     // its answers, 3 no answers. Pages count through the assignment and then
     // the answer pages, or through the answer pages alone without the
     // assignment; a `to` out of range means the last page.
+    // Draws the pages first..last (0, 0: all) of every version the options
+    // ask for on the device; false when the job was abandoned or the device
+    // could not be opened or finished.
+    bool printOrExport(QPagedPaintDevice* device, const MPrintOptionsDlg& options, int first,
+                       int last);
+    // Writes the chosen pages to a PDF file; a file that cannot be written is
+    // reported.
+    bool exportPdf(const QString& path, const MPrintOptionsDlg& options);
     void printPageRange(QPainter* painter, int from, int to, int answerMode, bool includeAssignment,
                         bool startsOnFreshPage);
 
@@ -190,6 +200,8 @@ public slots:
     void on_actionRespace_triggered();
     void on_respaceWithinEachPage_clicked();
     void on_actionUndo_triggered();
+    void on_actionPrint_triggered();
+    void on_actionPrint_to_PDF_triggered();
     void on_actionRedo_triggered();
 
 protected:
@@ -222,6 +234,7 @@ private:
     QString m_currentFile;
     QString m_lastFolder;
     bool m_noSavedGeometry = false;
+    bool m_printDeviceFailed = false;
     QComboBox* m_zoomCombo = nullptr;
     QComboBox* m_columnsCombo = nullptr;
     QPushButton* m_desiredLengthButton = nullptr;

@@ -62,25 +62,6 @@ QList<Control> worksheetControls()
     };
 }
 
-// What a teacher sees of the worksheet: the heading's title, the paper, and
-// each set's directions with its questions' numbers, values and formats.
-QString worksheet(const MDocument& document)
-{
-    QString text =
-        document.heading().Title.toQString() + QString(" paper %1\n").arg(document.pageSize());
-    for (int i = 0; i < document.setCount(); ++i) {
-        const MGenerator* set = document.setAt(i);
-        text += set->effectiveDirections().toQString() + ":";
-        for (int k = 0; k < set->questionCount(); ++k) {
-            const MQuestion* q = set->questionAt(k);
-            text +=
-                QString(" %1=%2/%3").arg(q->number()).arg(q->signature()[1]).arg(q->answerFormat());
-        }
-        text += "\n";
-    }
-    return text;
-}
-
 QStringList enabledControls(MainWindow& window)
 {
     QStringList on;
