@@ -46,6 +46,7 @@ MainWindow::MainWindow(QWidget* parent)
     buildToolBarControls();
     buildRecentFileActions();
     setStandardShortcuts();
+    buildSetContextMenu();
 
     MPreferences& preferences = appContext().preferences();
     ui->actionLargeToolbarIcons->setChecked(preferences.largeToolbarIcons != 0);

@@ -22,6 +22,8 @@ class QPainter;
 class QPagedPaintDevice;
 class MPrintOptionsDlg;
 class QListWidgetItem;
+class QMenu;
+class QPoint;
 class QPushButton;
 class QToolButton;
 struct MTopicEntry;
@@ -113,6 +115,30 @@ public:
     // directions, 1 keeps them end to end.
     void mergeFiles(const QStringList& paths, int method);
     void updateCurrentSetsList();
+    // The commands on the set list's current set, in the order of its
+    // context menu.
+    enum SetCommand
+    {
+        kSetModify,
+        kSetRegenerate,
+        kSetDelete,
+        kSetChangeDirections,
+        kSetToFreeResponse,
+        kSetToMultipleChoice,
+        kSetScrambleQuestions,
+        kSetScrambleChoices,
+        kSetIncreaseSpace,
+        kSetDecreaseSpace,
+        kSetMoveUp,
+        kSetMoveDown,
+        kSetHighlight,
+        kSetCommandCount
+    };
+    QAction* setAction(SetCommand command) const { return m_setActions[command]; }
+    QMenu* setContextMenu() const { return m_setMenu; }
+    // Enables the menu's entries for the set of that row, as the menu shows
+    // them (without showing it).
+    void prepareSetContextMenu(int row);
 
     // --- files ---
     // Reads a document; on failure (after its message) the open document,
@@ -164,6 +190,20 @@ public slots:
     void on_actionMerge_triggered();
 
     void on_currentGenerators_clicked(const QModelIndex& index);
+    void questionSetContextMenu(const QPoint& point);
+    void onSetModify();
+    void onSetRegenerate();
+    void onSetDelete();
+    void onSetChangeDirections();
+    void onSetToFreeResponse();
+    void onSetToMultipleChoice();
+    void onSetScrambleQuestions();
+    void onSetScrambleChoices();
+    void onSetIncreaseSpace();
+    void onSetDecreaseSpace();
+    void onSetMoveUp();
+    void onSetMoveDown();
+    void onSetHighlight();
     void onSetDragAndDrop(const QModelIndex& sourceParent, int sourceStart, int sourceEnd,
                           const QModelIndex& destinationParent, int destinationRow);
 
@@ -213,6 +253,11 @@ private:
     void refreshAfterChange();
     void redrawPages();
     void buildToolBarControls();
+    void buildSetContextMenu();
+    // The set of the list's current row and the row; null when none.
+    MGenerator* currentSet(int* row = nullptr) const;
+    // Marks the document changed and makes that row current again.
+    void setChangedAtRow(int row);
     void buildRecentFileActions();
     void setStandardShortcuts();
     void handleFileOpenEvent(QEvent* event);
@@ -235,6 +280,8 @@ private:
     QString m_lastFolder;
     bool m_noSavedGeometry = false;
     bool m_printDeviceFailed = false;
+    QAction* m_setActions[kSetCommandCount] = {};
+    QMenu* m_setMenu = nullptr;
     QComboBox* m_zoomCombo = nullptr;
     QComboBox* m_columnsCombo = nullptr;
     QPushButton* m_desiredLengthButton = nullptr;
