@@ -241,6 +241,11 @@ public slots:
     void on_respaceWithinEachPage_clicked();
     void on_actionUndo_triggered();
     void on_actionPrint_triggered();
+    // --- window and help (MainWindowSettings.cpp) ---
+    void updateToolbarIconSize();
+    void on_actionLargeToolbarIcons_triggered(bool on);
+    void on_actionResetLayout_triggered();
+    void on_actionHelp_triggered();
     void on_actionPrint_to_PDF_triggered();
     void on_actionRedo_triggered();
 
