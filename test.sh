@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds under AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs every test, then runs each fuzz target
-# for a short fixed time. Exits non-zero when anything failed.
+# UndefinedBehaviorSanitizer, runs every test, runs the thread stress test
+# under ThreadSanitizer, then runs each fuzz target for a short fixed time.
+# Exits non-zero when anything failed.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -31,13 +32,28 @@ cmake --build "$build" -j "$jobs"
 status=0
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs") || status=1
 
+# The thread stress test again under ThreadSanitizer, which cannot share a
+# build with AddressSanitizer: a build of its own that holds only the test and
+# the libraries it links.
+tsan=build/tsan
+cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g1" \
+      -DMT_TSAN=ON -DMT_BENCH=OFF -DMT_FUZZ=OFF >/dev/null
+cmake --build "$tsan" -j "$jobs" --target test_thread_stress
+echo "Running the thread stress test under ThreadSanitizer"
+if ! QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
+        "$tsan/tests/stress/test_thread_stress" >"$tsan/thread_stress.log" 2>&1; then
+    echo "FAILED: test_thread_stress under ThreadSanitizer (see below)"
+    tail -n 80 "$tsan/thread_stress.log"; status=1
+fi
+
 if [ "$fuzz" = ON ]; then
     seconds="${FUZZ_SECONDS:-15}"
     for target in "$build"/fuzz/fuzz_*; do
         [ -x "$target" ] || continue
         name=$(basename "$target")
         corpus=$(mktemp -d)
-        # Seeds that reach deep into a format (saved documents, say).
+        # Seeds that reach deep into a format (saved documents, say) and the
+        # hostile shapes each target must get through quickly.
         [ -d "fuzz/seeds/$name" ] && cp fuzz/seeds/"$name"/* "$corpus"/
         dict=()
         [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")

@@ -1,5 +1,6 @@
 #include "Common/MMathObject.h"
 
+#include "Common/MFigureItem.h"
 #include "Common/composite/MOrderedNTuple.h"
 #include "Common/composite/MOrderedPair.h"
 #include "Common/containers/MFancyText.h"
@@ -24,6 +25,7 @@
 #include <QPainter>
 
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -59,6 +61,24 @@ QByteArray expressionRecord(const MExpression& expression)
     return buffer.data();
 }
 
+// A new object of the class that a record of the figure kind holds, created
+// by its registered name; refused when that class is not linked into the
+// program or does not implement the figure interface.
+MFigureItem* createFigure(qint32 kind)
+{
+    const CRuntimeClass* record = CRuntimeClass::FromName(MMathObject::figureClassName(kind));
+    if (!record) {
+        MArchiveUnknownClass().raise();
+    }
+    std::unique_ptr<CObject> object(record->CreateObject());
+    auto* figure = dynamic_cast<MFigureItem*>(object.get());
+    if (!figure) {
+        MArchiveWrongClass().raise();
+    }
+    object.release();
+    return figure;
+}
+
 } // namespace
 
 MMathObject::MMathObject() = default;
@@ -91,6 +111,28 @@ MMathObject::MMathObject(MVerticalList* list)
 MMathObject::MMathObject(const MFancyText& text)
     : m_kind(FancyTextKind), m_fancyText(new MFancyText(text))
 {
+}
+
+MMathObject::MMathObject(int kind, MFigureItem* figure)
+{
+    std::unique_ptr<MFigureItem> held(figure);
+    const char* className = figureClassName(kind);
+    if (!held || !className) {
+        return;
+    }
+    auto isRecordClass = [className](const MFigureItem& f) {
+        return std::strcmp(f.figureObject().GetRuntimeClass()->className().constData(),
+                           className) == 0;
+    };
+    if (!isRecordClass(*held)) {
+        std::unique_ptr<MFigureItem> taken(held->takeFigure());
+        held = std::move(taken);
+        if (!held || !isRecordClass(*held)) {
+            return;
+        }
+    }
+    m_kind = kind;
+    m_figure = held.release();
 }
 
 MMathObject::~MMathObject()
@@ -133,6 +175,8 @@ void MMathObject::clear()
     m_compoundInequality = nullptr;
     delete m_approximation;
     m_approximation = nullptr;
+    delete m_figure;
+    m_figure = nullptr;
     m_kind = Empty;
     m_fontSize = 0;
     m_textColor = 0;
@@ -157,6 +201,7 @@ void MMathObject::swapContent(MMathObject& other)
     std::swap(m_solutionSet, other.m_solutionSet);
     std::swap(m_compoundInequality, other.m_compoundInequality);
     std::swap(m_approximation, other.m_approximation);
+    std::swap(m_figure, other.m_figure);
     std::swap(m_fontSize, other.m_fontSize);
     std::swap(m_textColor, other.m_textColor);
     std::swap(m_fontWeight, other.m_fontWeight);
@@ -244,6 +289,13 @@ void MMathObject::copyFrom(const MMathObject& other)
             copy.m_approximation = new MApproximation(*other.m_approximation);
         }
         break;
+    case GraphKind:
+    case LineGraphKind:
+    case ShapeKind:
+        if (other.m_figure) {
+            copy.m_figure = other.m_figure->copyFigure();
+        }
+        break;
     default:
         break;
     }
@@ -276,6 +328,11 @@ void* MMathObject::object() const
         return m_compoundInequality;
     case ApproximationKind:
         return m_approximation;
+    case GraphKind:
+    case LineGraphKind:
+    case ShapeKind:
+        // The archived object, which is the held object itself.
+        return m_figure ? &m_figure->figureObject() : nullptr;
     default:
         return nullptr;
     }
@@ -299,6 +356,25 @@ MVerticalList* MMathObject::verticalList() const
 MFancyText* MMathObject::fancyText() const
 {
     return m_kind == FancyTextKind ? m_fancyText : nullptr;
+}
+
+MFigureItem* MMathObject::figure() const
+{
+    return figureClassName(m_kind) ? m_figure : nullptr;
+}
+
+const char* MMathObject::figureClassName(int kind)
+{
+    switch (kind) {
+    case GraphKind:
+        return "MGraph";
+    case LineGraphKind:
+        return "MLineGraph";
+    case ShapeKind:
+        return "MShape";
+    default:
+        return nullptr;
+    }
 }
 
 void MMathObject::setFontSize(int size)
@@ -378,6 +454,10 @@ bool MMathObject::operator==(const MMathObject& other) const
         return *m_compoundInequality == *other.m_compoundInequality;
     case ApproximationKind:
         return *m_approximation == *other.m_approximation;
+    case GraphKind:
+    case LineGraphKind:
+    case ShapeKind:
+        return m_figure->figureEquals(*other.m_figure);
     default:
         return false;
     }
@@ -431,6 +511,10 @@ bool MMathObject::hasMarkupForm() const
         return true;
     case CompoundInequalityKind:
         return m_compoundInequality->isValid();
+    case GraphKind:
+    case LineGraphKind:
+    case ShapeKind:
+        return m_figure->figureHasMarkupForm();
     default:
         return false;
     }
@@ -460,6 +544,10 @@ bool MMathObject::isIllegal() const
         return m_compoundInequality->isIllegal();
     case ApproximationKind:
         return m_approximation->isIllegal();
+    case GraphKind:
+    case LineGraphKind:
+    case ShapeKind:
+        return m_figure->figureIsIllegal();
     default:
         return false;
     }
@@ -489,6 +577,10 @@ bool MMathObject::containsNodeType(int nodeType) const
         return m_compoundInequality->containsNodeType(nodeType);
     case ApproximationKind:
         return m_approximation->containsType(nodeType);
+    case GraphKind:
+    case LineGraphKind:
+    case ShapeKind:
+        return m_figure->figureContainsNodeType(nodeType);
     default:
         return false;
     }
@@ -502,6 +594,10 @@ bool MMathObject::containsGraphic() const
     switch (m_kind) {
     case VerticalListKind:
         return m_verticalList->containsGraphic();
+    case GraphKind:
+    case LineGraphKind:
+    case ShapeKind:
+        return m_figure->figureContainsGraphic();
     default:
         return false;
     }
@@ -531,6 +627,10 @@ bool MMathObject::maxValue(double& out) const
         return m_compoundInequality->largestNumber(out);
     case ApproximationKind:
         return m_approximation->largestNumber(out);
+    case GraphKind:
+    case LineGraphKind:
+    case ShapeKind:
+        return m_figure->figureMaxValue(out);
     default:
         return false;
     }
@@ -564,6 +664,11 @@ int MMathObject::fingerprint() const
         return m_compoundInequality->fingerprint();
     case ApproximationKind:
         return m_approximation->fingerprint();
+    case GraphKind:
+    case LineGraphKind:
+    case ShapeKind:
+        // Figures are told apart by kind only.
+        return m_kind;
     default:
         return 99;
     }
@@ -611,6 +716,12 @@ CString MMathObject::plainText() const
         return m_compoundInequality->plainText();
     case ApproximationKind:
         return m_approximation->plainText();
+    case GraphKind:
+        return "(GRAPH)";
+    case LineGraphKind:
+        return "(LINE GRAPH)";
+    case ShapeKind:
+        return "(Shape)";
     default:
         return "ILLEGAL MMATHOBJECT (55.3)";
     }
@@ -644,6 +755,8 @@ CString MMathObject::toMarkup() const
         return m_compoundInequality->toMarkup();
     case ApproximationKind:
         return m_approximation->toMarkup();
+    case ShapeKind:
+        return m_figure->figureMarkup();
     default:
         return "Internal error 76.";
     }
@@ -682,6 +795,11 @@ void MMathObject::invalidateLayout()
     case ApproximationKind:
         m_approximation->invalidateLayout();
         break;
+    case GraphKind:
+    case LineGraphKind:
+    case ShapeKind:
+        m_figure->invalidateFigureLayout();
+        break;
     default:
         break;
     }
@@ -701,6 +819,11 @@ void MMathObject::setAnswerMode()
     case FancyTextKind:
         *m_fancyText = MFancyText(m_fancyText->text(), m_fancyText->style(), m_fancyText->size(),
                                   m_fancyText->family(), 0x0000FF);
+        break;
+    case GraphKind:
+    case LineGraphKind:
+    case ShapeKind:
+        m_figure->markFigureAsAnswer();
         break;
     default:
         break;
@@ -728,6 +851,8 @@ bool MMathObject::isEditable() const
         return m_verticalList->isEditable();
     case FancyTextKind:
         return m_fancyText->isHighlightStyle();
+    case ShapeKind:
+        return m_figure->figureHasMarkupForm();
     default:
         return false;
     }
@@ -782,6 +907,11 @@ void MMathObject::Serialize(CArchive& ar)
                 break;
             case ApproximationKind:
                 ar << *m_approximation;
+                break;
+            case GraphKind:
+            case LineGraphKind:
+            case ShapeKind:
+                m_figure->figureObject().Serialize(ar);
                 break;
             default:
                 break;
@@ -858,9 +988,8 @@ void MMathObject::Serialize(CArchive& ar)
     case GraphKind:
     case LineGraphKind:
     case ShapeKind:
-        // The classes of these kinds are not part of this build, so their
-        // records cannot be read.
-        MArchiveUnknownClass().raise();
+        loaded.m_figure = createFigure(kind);
+        loaded.m_figure->figureObject().Serialize(ar);
         break;
     default:
         // Empty, or a code outside the table: carried, holding nothing.
@@ -943,6 +1072,11 @@ MExtent MMathObject::draw(QPainter* painter, CPoint& position, bool measureOnly)
     case ApproximationKind:
         result = m_approximation->drawWithFont(painter, position, font, measureOnly);
         break;
+    case GraphKind:
+    case LineGraphKind:
+    case ShapeKind:
+        result = m_figure->drawInTextLine(painter, position, measureOnly);
+        break;
     default:
         break;
     }
@@ -984,6 +1118,8 @@ bool MMathObject::hasMarkupText(int format) const
         return m_compoundInequality->hasMarkupText(format);
     case ApproximationKind:
         return m_approximation->hasMarkupText(format);
+    case ShapeKind:
+        return m_figure->figurePrintable().hasMarkupText(format);
     default:
         return false;
     }
@@ -1108,6 +1244,9 @@ CString MMathObject::mathJaxText(int mode) const
     case ApproximationKind:
         inner = m_approximation->mathJaxText(mode);
         break;
+    case ShapeKind:
+        inner = m_figure->figurePrintable().mathJaxText(mode);
+        break;
     default:
         return "Internal error 76.";
     }
@@ -1150,6 +1289,9 @@ QList<const MPrintable*> MMathObject::children() const
         break;
     case ApproximationKind:
         list = m_approximation->children();
+        break;
+    case ShapeKind:
+        list = m_figure->figurePrintable().children();
         break;
     default:
         break;

@@ -12,6 +12,7 @@
 class CArchive;
 class MExpression;
 class MFancyText;
+class MFigureItem;
 class MMathList;
 class MOrderedNTuple;
 class MOrderedPair;
@@ -23,6 +24,9 @@ class MEquation;
 class MInequality;
 class MSolutionSet;
 // --- end relations ---
+// --- figures (their classes live in graphics) ---
+class MShape;
+// --- end figures ---
 
 // Holds one math object behind a kind code, with five text attributes (size,
 // colour, weight, italic, underline) that apply when it is drawn or exported.
@@ -72,6 +76,20 @@ public:
     // Kind 1108 with a copy of the styled text.
     explicit MMathObject(const MFancyText& text);
     // --- end containers ---
+    // --- figures ---
+    // Kinds 608, 708 and 1208: takes the object over. An object that is not
+    // of the class the kind's record reads back (figureClassName) is replaced
+    // by its takeFigure() and deleted; an object that even then is not of
+    // that class, or a kind that holds no such object, gives an empty object
+    // (the figure is deleted).
+    MMathObject(int kind, MFigureItem* figure);
+    // Kind 1208 with a plain MShape copy of the figure (its style, name,
+    // alignment and deep copies of its children), or taking the figure over
+    // (a figure of a derived class is replaced by such a copy). Defined in
+    // graphics.
+    explicit MMathObject(const MShape& shape);
+    explicit MMathObject(MShape* shape);
+    // --- end figures ---
     ~MMathObject() override;
     // clear(), then copyFrom(other). Assigning an object to itself keeps it.
     MMathObject& operator=(const MMathObject& other);
@@ -93,6 +111,15 @@ public:
     MVerticalList* verticalList() const;
     MFancyText* fancyText() const;
     // --- end containers ---
+    // --- figures ---
+    // The held object of kinds 608, 708 and 1208; else null.
+    MFigureItem* figure() const;
+    // The figure of kind 1208; else null. Defined in graphics.
+    MShape* shape() const;
+    // The registered class whose record kinds 608, 708 and 1208 hold
+    // ("MGraph", "MLineGraph", "MShape"); null for other kinds.
+    static const char* figureClassName(int kind);
+    // --- end figures ---
 
     // --- ordered pairs and tuples ---
     // Kinds 908 and 1308 with a copy of the object.
@@ -190,6 +217,11 @@ public:
     // (forceBreak: the first word is taken whatever its width) or the object
     // is not text. The pieces keep this object's text attributes.
     bool splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& rest, bool forceBreak) const;
+    // The measured width when it is below limit; otherwise some width of at
+    // least limit. A long text is measured by ever longer beginnings, so that
+    // finding that it does not fit a line costs about a line's measuring,
+    // not the whole text's (wrapping a long text stays linear).
+    int widthBelow(int limit, QPainter* painter) const;
     // Appends the object to out cut at its line feeds: each non-empty run of
     // text, and each line feed as a text item of its own. Other kinds go in
     // whole. The pieces keep this object's text attributes.
@@ -241,6 +273,8 @@ private:
     MCompoundInequality* m_compoundInequality = nullptr;
     MApproximation* m_approximation = nullptr;
     // --- end relations ---
+    // Kinds 608, 708 and 1208: always of the class figureClassName names.
+    MFigureItem* m_figure = nullptr;
     // Kind 108 only: the simplified copy that a record may carry. It is kept
     // so that a loaded record saves back unchanged, and written only while
     // the expression is still the one it came with (m_copySource, the

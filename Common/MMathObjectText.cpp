@@ -16,6 +16,8 @@
 #include "util/core/SmallHelpers.h"
 #include "util/core/TextRun.h"
 
+#include <QFontMetrics>
+
 #include <memory>
 #include <vector>
 
@@ -48,12 +50,34 @@ MMathObject* MMathObject::textPiece(const CString& piece) const
     return result.release();
 }
 
+int MMathObject::widthBelow(int limit, QPainter* painter) const
+{
+    const CString* text = nullptr;
+    if (m_kind == TextKind && m_text) {
+        text = m_text;
+    } else if (m_kind == FancyTextKind && m_fancyText) {
+        text = &m_fancyText->text();
+    }
+    // A beginning of a text is never wider than the text: its glyphs are the
+    // first of the text's, each advancing.
+    constexpr int kFirstPrefix = 256;
+    const int n = text ? text->GetLength() : 0;
+    for (int m = kFirstPrefix; m < n; m *= 2) {
+        const std::unique_ptr<MMathObject> prefix(textPiece(text->Left(m)));
+        const int width = MMathList::measure(*prefix, painter).width();
+        if (width >= limit) {
+            return width;
+        }
+    }
+    return MMathList::measure(*this, painter).width();
+}
+
 bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& rest,
                                bool forceBreak) const
 {
     first = nullptr;
     rest = nullptr;
-    if (MMathList::measure(*this, nullptr).width() < maxWidth) {
+    if (widthBelow(maxWidth, nullptr) < maxWidth) {
         first = new MMathObject(*this);
         return true;
     }
@@ -69,14 +93,81 @@ bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& 
         return false;
     }
     const int n = text->GetLength();
-    int c = forceBreak ? findWordEnd(*text, 0) : 0;
-    while (c < n) {
-        const int e = findWordEnd(*text, c + 1);
-        if (e >= n || textWidth(font, text->Left(e)) > maxWidth) {
-            break;
+    const int start = forceBreak ? findWordEnd(*text, 0) : 0;
+    // The line takes words up to the last word end before the text's end
+    // whose beginning of the text fits. Shaping a line of text is what
+    // wrapping costs, so the end is found by a few exact measurements near a
+    // guess from the letters' advances, doubling away from the guess and
+    // halving back, rather than one measurement for every word of the line.
+    // Fitting only gets harder with every further word, so the search finds
+    // the end the word-by-word walk would. Word ends are found only as far
+    // as the search asks, so a long text is wrapped in close to linear time.
+    std::vector<int> ends; // ends[k - 1]: the end of the k-th word after start
+    auto endOf = [&](size_t k) {
+        while (ends.size() < k) {
+            const int from = ends.empty() ? start : ends.back();
+            ends.push_back(from < n ? findWordEnd(*text, from + 1) : n);
         }
-        c = e;
+        return ends[k - 1];
+    };
+    auto stops = [&](size_t k) {
+        const int e = endOf(k);
+        return e >= n || textWidth(font, text->Left(e)) > maxWidth;
+    };
+    size_t fits = 0; // the most words known to fit
+    size_t fails = 1;
+    if (start < n) {
+        const QFontMetrics metrics(font);
+        const char* bytes = text->constData();
+        qint64 advance = 0;
+        size_t guess = 0;
+        for (size_t k = 1, at = 0;; ++k) {
+            const int e = endOf(k);
+            if (e >= n) {
+                break;
+            }
+            for (; at < static_cast<size_t>(e); ++at) {
+                // The text is UTF-8: a letter beyond ASCII counts once, at
+                // its first byte, as an average letter.
+                const unsigned char b = static_cast<unsigned char>(bytes[at]);
+                if (b < 0x80) {
+                    advance += metrics.horizontalAdvance(QChar(b));
+                } else if (b >= 0xC0) {
+                    advance += metrics.averageCharWidth();
+                }
+            }
+            if (advance > maxWidth) {
+                break;
+            }
+            guess = k;
+        }
+        if (guess == 0 || !stops(guess)) {
+            fits = guess;
+            size_t step = 1;
+            while (!stops(fits + step)) {
+                fits += step;
+                step *= 2;
+            }
+            fails = fits + step;
+        } else {
+            fails = guess;
+            size_t step = 1;
+            while (fails > step && stops(fails - step)) {
+                fails -= step;
+                step *= 2;
+            }
+            fits = fails > step ? fails - step : 0;
+        }
+        while (fails - fits > 1) {
+            const size_t middle = fits + (fails - fits) / 2;
+            if (stops(middle)) {
+                fails = middle;
+            } else {
+                fits = middle;
+            }
+        }
     }
+    const int c = fits == 0 ? start : endOf(fits);
     if (c == 0) {
         return false;
     }
@@ -166,14 +257,23 @@ void MMathObject::setFromText(const CString& text)
             }
         }
     } else if (compact.Find('=', 1) >= 1) {
-        for (int u = compact.Find('=', 1); u >= 1; u = compact.Find('=', u + 1)) {
+        // Both sides must read as expressions, and an expression is balanced
+        // and has no '=' outside parentheses, brackets and double quotes. So
+        // only the one such '=' of a balanced text can split it (with
+        // several, no split leaves both sides free of one); reading both
+        // sides at every '=' cost a whole parse for each sign.
+        const int n = compact.GetLength();
+        const std::vector<int> signs = bracketsBalanced(compact.constData(), n)
+                                           ? topLevelPositions(compact.constData(), n, '=', true)
+                                           : std::vector<int>();
+        if (signs.size() == 1 && signs[0] >= 1) {
+            const int u = signs[0];
             MExpression left(compact.Left(u).constData());
             MExpression right(compact.Mid(u + 1).constData());
             if (left.isWellFormed() && right.isWellFormed()) {
                 left.simplifyWith(605);
                 right.simplifyWith(605);
                 *this = MMathObject(MEquation(left, right));
-                break;
             }
         }
     } else if (compact.Find(',', 1) >= 1) {
@@ -187,6 +287,13 @@ void MMathObject::setFromText(const CString& text)
         } else {
             *this = MMathObject(makeHighlightText(typed));
         }
+    }
+    // The markup written for what was read must read back. Shorter texts
+    // cannot grow that far: the parser's own check bounds the growth.
+    if (holdsMath() &&
+        typed.GetLength() > MExpression::kMaxParseTextLength / MExpression::kMaxTextGrowth &&
+        toMarkup().GetLength() > MExpression::kMaxParseTextLength) {
+        *this = MMathObject(makeHighlightText(typed));
     }
 }
 

@@ -10,15 +10,45 @@ std::atomic<int> g_combinatoricsStyle{MNotationSettings::kDefaultCombinatoricsSt
 std::atomic<int> g_vectorStyle{MNotationSettings::kDefaultVectorStyle};
 std::atomic<double> g_lineThickness{MNotationSettings::kDefaultLineThickness};
 
+// The values pinned by the thread's outermost MNotationScope, and how many
+// scopes are open.
+struct PinnedNotation
+{
+    int scopes = 0;
+    int greatIntStyle = 0;
+    int combinatoricsStyle = 0;
+    int vectorStyle = 0;
+};
+thread_local PinnedNotation t_pinned;
+
 } // namespace
+
+MNotationScope::MNotationScope()
+{
+    if (t_pinned.scopes == 0) {
+        t_pinned.greatIntStyle = g_greatIntStyle.load(std::memory_order_relaxed);
+        t_pinned.combinatoricsStyle = g_combinatoricsStyle.load(std::memory_order_relaxed);
+        t_pinned.vectorStyle = g_vectorStyle.load(std::memory_order_relaxed);
+    }
+    ++t_pinned.scopes;
+}
+
+MNotationScope::~MNotationScope()
+{
+    --t_pinned.scopes;
+}
 
 int MNotationSettings::greatIntStyle()
 {
+    if (t_pinned.scopes > 0)
+        return t_pinned.greatIntStyle;
     return g_greatIntStyle.load(std::memory_order_relaxed);
 }
 
 int MNotationSettings::combinatoricsStyle()
 {
+    if (t_pinned.scopes > 0)
+        return t_pinned.combinatoricsStyle;
     return g_combinatoricsStyle.load(std::memory_order_relaxed);
 }
 
@@ -54,6 +84,8 @@ bool MNotationSettings::combinatoricsFunctionForm()
 // --- vector style ---
 int MNotationSettings::vectorStyle()
 {
+    if (t_pinned.scopes > 0)
+        return t_pinned.vectorStyle;
     return g_vectorStyle.load(std::memory_order_relaxed);
 }
 
@@ -83,3 +115,13 @@ void MNotationSettings::setLineThickness(double factor)
     g_lineThickness.store(factor, std::memory_order_relaxed);
 }
 // --- end line thickness ---
+
+MNotationKey MNotationKey::current()
+{
+    MNotationKey key;
+    key.greatIntStyle = MNotationSettings::effectiveGreatIntStyle();
+    key.combinatoricsFunctionForm = MNotationSettings::combinatoricsFunctionForm();
+    key.vectorArrowStyle = MNotationSettings::vectorArrowStyle();
+    key.unicodeSymbols = unicodeSymbolMode();
+    return key;
+}

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "util/core/MathFonts.h"
+
 // The notation choices that math objects read each time they write or draw
 // themselves: how the greatest-integer function and permutations and
 // combinations are shown. The preferences set them; writers on any thread
-// read them, so every access is atomic.
+// read them, so every access is atomic. Inside an MNotationScope a thread
+// reads the values the scope pinned.
 class MNotationSettings
 {
 public:
@@ -44,4 +47,40 @@ public:
     static int effectiveGreatIntStyle();
     // Whether permutations and combinations take the function form.
     static bool combinatoricsFunctionForm();
+};
+
+// While one lives, the notation settings and the symbol mode read on its
+// thread are the values they had when the thread's outermost scope began.
+// Every drawing entry with a cache holds one, so that a layout measured while
+// the preferences change reads one notation throughout and is cached under
+// the key it was really measured with.
+class MNotationScope
+{
+public:
+    MNotationScope();
+    ~MNotationScope();
+    MNotationScope(const MNotationScope&) = delete;
+    MNotationScope& operator=(const MNotationScope&) = delete;
+
+private:
+    MSymbolModeScope m_symbols;
+};
+
+// The settings a layout depends on besides its font: the notation above and
+// whether symbols are drawn as Unicode characters. A cached extent keeps the
+// key it was measured under, so that a change of settings measures again.
+struct MNotationKey
+{
+    int greatIntStyle = 0;
+    bool combinatoricsFunctionForm = false;
+    bool vectorArrowStyle = false;
+    bool unicodeSymbols = false;
+
+    static MNotationKey current();
+    bool operator==(const MNotationKey& other) const
+    {
+        return greatIntStyle == other.greatIntStyle &&
+               combinatoricsFunctionForm == other.combinatoricsFunctionForm &&
+               vectorArrowStyle == other.vectorArrowStyle && unicodeSymbols == other.unicodeSymbols;
+    }
 };

@@ -6,6 +6,8 @@
 #include "object/MSerializeHelper.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryFile>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -54,6 +56,14 @@ void BM_WriteSmallObjects(benchmark::State& state)
 }
 BENCHMARK(BM_WriteSmallObjects)->Unit(benchmark::kMillisecond);
 
+void readObjects(QIODevice& device)
+{
+    CArchive ar(&device, CArchive::load);
+    CObList read;
+    read.Serialize(ar);
+    read.deleteAll();
+}
+
 void BM_ReadSmallObjects(benchmark::State& state)
 {
     CObList list;
@@ -64,14 +74,35 @@ void BM_ReadSmallObjects(benchmark::State& state)
     for (auto _ : state) {
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
-        CArchive ar(&buffer, CArchive::load);
-        CObList read;
-        read.Serialize(ar);
-        read.deleteAll();
+        readObjects(buffer);
     }
     state.SetBytesProcessed(state.iterations() * data.size());
 }
 BENCHMARK(BM_ReadSmallObjects)->Unit(benchmark::kMillisecond);
+
+// The same objects read from a file, as a document is opened: every count is
+// checked against the bytes left, which must not cost a system call each.
+void BM_ReadSmallObjectsFromFile(benchmark::State& state)
+{
+    CObList list;
+    for (int i = 0; i < kObjects; ++i)
+        list.AddTail(new BenchItem);
+    QTemporaryFile file;
+    if (!file.open()) {
+        state.SkipWithError("no temporary file");
+        return;
+    }
+    file.write(writeObjects(list));
+    file.flush();
+    list.deleteAll();
+    for (auto _ : state) {
+        QFile in(file.fileName());
+        in.open(QIODevice::ReadOnly);
+        readObjects(in);
+    }
+    state.SetBytesProcessed(state.iterations() * file.size());
+}
+BENCHMARK(BM_ReadSmallObjectsFromFile)->Unit(benchmark::kMillisecond);
 
 QByteArray tenMegabyteKeyedList()
 {

@@ -83,9 +83,9 @@ bool haveCorpus(benchmark::State& state)
     return true;
 }
 
-// Measuring a tree that has not been measured since it last changed: every
-// node computes its extent.
-void BM_MeasureExpression(benchmark::State& state)
+// Each iteration takes the next tree of the corpus as it is before page
+// layout has seen it, and measures it, then paints it when asked.
+void measureFreshTrees(benchmark::State& state, bool paint)
 {
     if (!haveCorpus(state))
         return;
@@ -96,10 +96,19 @@ void BM_MeasureExpression(benchmark::State& state)
         MExpression& e = trees[next];
         next = (next + 1) % trees.size();
         e.invalidateLayout();
-        CPoint origin(0, -1000);
+        CPoint origin(300, -3000);
         benchmark::DoNotOptimize(e.draw(&canvas.painter, origin, true));
+        if (paint)
+            benchmark::DoNotOptimize(e.draw(&canvas.painter, origin, false));
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+// Measuring a tree that has not been measured since it last changed: every
+// node computes its extent.
+void BM_MeasureExpression(benchmark::State& state)
+{
+    measureFreshTrees(state, false);
 }
 BENCHMARK(BM_MeasureExpression);
 
@@ -149,12 +158,25 @@ void BM_PaintExpression(benchmark::State& state)
 }
 BENCHMARK(BM_PaintExpression);
 
+// Measuring, then painting what was measured, as page layout does with a
+// question it has not laid out before.
+void BM_MeasureAndPaintExpression(benchmark::State& state)
+{
+    measureFreshTrees(state, true);
+}
+BENCHMARK(BM_MeasureAndPaintExpression);
+
 // Measuring on generation workers, each with its own trees, painter and font.
+// Items per second at 1 and at 4 threads side by side: the throughput of the
+// pool, which grows with the threads only while measuring shares nothing.
+// Each worker reads its own trees, as a worker builds the questions it
+// measures: copies of one tree would share its strings' reference counts
+// between the threads.
 void BM_MeasureExpressionOnWorkers(benchmark::State& state)
 {
     if (!haveCorpus(state))
         return;
-    std::vector<MExpression> trees = corpusTrees();
+    std::vector<MExpression> trees = loadTrees();
     Canvas canvas;
     size_t next = static_cast<size_t>(state.thread_index()) * 7;
     for (auto _ : state) {
@@ -166,7 +188,7 @@ void BM_MeasureExpressionOnWorkers(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_MeasureExpressionOnWorkers)->Threads(4)->UseRealTime();
+BENCHMARK(BM_MeasureExpressionOnWorkers)->Threads(1)->Threads(4)->UseRealTime();
 
 } // namespace
 

@@ -1,7 +1,9 @@
 // Draws one of every figure kind into one PNG, each under a caption, so that
 // a person can look the figures over: styles and simple elements, dots and
 // labels, arrowheads, angle marks, line-segment figures, triangles and
-// polygons with their marks, and a vector's arrow.
+// polygons with their marks, a vector's arrow, the named figures and solids,
+// the axes in space with plotted points, and lines of text holding figures
+// and every notation figure read from its markup.
 //
 //   figure_sheet [output.png] [--boxes] [--dpi N]
 //
@@ -24,11 +26,21 @@
 #include "graphics/elements/MSimpleLineSegment.h"
 #include "graphics/elements/MSimplePolyLine.h"
 #include "graphics/elements/MSimplePolygon.h"
+#include "graphics/figures/MArc.h"
+#include "graphics/figures/MBezierFigure.h"
+#include "graphics/figures/MParallelAndTransversal.h"
+#include "graphics/figures/MPolyLine.h"
+#include "graphics/figures/MQuadrilaterals.h"
 #include "graphics/geometry/AngleHelpers.h"
 #include "graphics/geometry/GeometryHelpers.h"
 #include "graphics/shapes/MLineSegment.h"
 #include "graphics/shapes/MTriangle.h"
+#include "graphics/solids/M3DGraph.h"
+#include "graphics/solids/MCone.h"
+#include "graphics/solids/MLabelledSolids.h"
+#include "graphics/solids/MPrism.h"
 #include "util/core/MathFonts.h"
+#include "util/core/Random.h"
 #include "util/core/TextRun.h"
 #include "util/core/TwipsPainter.h"
 
@@ -259,6 +271,185 @@ MShape* vectorArrow()
     return arrow;
 }
 
+MShape* arcAndCircle()
+{
+    auto* shape = new MShape("arcs");
+    auto* arc = new MArc(MPoint(0, 0), 900, 20, 140, false, "a");
+    arc->addEndArrow(1);
+    arc->addStartSide();
+    arc->addEndSide();
+    shape->addElement(arc);
+    auto* both = new MArc(MPoint(1700, -1500), 500, 200, 20, true, "b");
+    both->addStartArrow(1);
+    both->addEndArrow(1);
+    shape->addElement(both);
+    shape->addElement(new MCircle(500, -1600, 400, "c"));
+    return shape;
+}
+
+MShape* quadrilaterals()
+{
+    auto* shape = new MShape("quadrilaterals");
+    auto* rectangle = new MRectangle(600, 1100, "r");
+    rectangle->addVertexLabels("ABCD", "", 12, 20);
+    shape->addElement(rectangle);
+    auto* square = new MSquare(600, "s");
+    square->translate(1800, 0);
+    square->addRightAngleBracket(1, 1, 0);
+    shape->addElement(square);
+    // The kinds without builders, from their vertices.
+    auto place = [&](MPolygon* p, const std::vector<MPoint>& vertices) {
+        for (const MPoint& v : vertices)
+            p->addVertex(v);
+        shape->addElement(p);
+    };
+    place(new MParallelogram("p"), {{0, -1300}, {250, -700}, {1100, -700}, {850, -1300}});
+    place(new MRhombus, {{1500, -1300}, {1750, -700}, {2400, -700}, {2150, -1300}});
+    place(new MTrapezoid, {{0, -2300}, {300, -1700}, {850, -1700}, {1150, -2300}});
+    place(new MKite, {{1950, -2400}, {1600, -1900}, {1950, -1600}, {2300, -1900}});
+    return shape;
+}
+
+MShape* polylineAndCurve()
+{
+    auto* shape = new MShape("curves");
+    auto* chain = new MPolyLine("p");
+    for (int i = 0; i <= 8; ++i)
+        chain->addPoint(MPoint(300.0 * i, 400 * std::sin(i * 0.9)));
+    chain->addStartArrow(1);
+    chain->addEndArrow(1);
+    shape->addElement(chain);
+    auto* curve = new MBezierFigure("c");
+    curve->addCurve(MPoint(0, -2400), MPoint(0, -1200), MPoint(1200, -1200), MPoint(1200, -1900));
+    curve->addCurveTo(MPoint(1200, -2600), MPoint(2400, -2600), MPoint(2400, -1400));
+    curve->showControlPoints();
+    curve->addStartArrow(1);
+    curve->addEndArrow(1);
+    const MLabel p = letterLabel("P");
+    curve->addAnchorLabel(1, &p, 0, '(', "");
+    const MLabel t = letterLabel("t");
+    curve->addCurveLabel(0, 0.5, &t, 0, '(', "");
+    shape->addElement(curve);
+    return shape;
+}
+
+MShape* spirals()
+{
+    auto* shape = new MShape("spirals");
+    auto* turns = new MSpiral(0, 720, 150, 1100, "s");
+    turns->addEndArrow(1.2);
+    const MLabel theta = letterLabel("720\xC2\xB0");
+    turns->addEndLabel(&theta, 30, '(', "");
+    shape->addElement(turns);
+    auto* arc = new MSpiral(200, 20, 450, 450, "arc");
+    arc->translate(1900, -1700);
+    arc->addEndArrow(1);
+    shape->addElement(arc);
+    return shape;
+}
+
+MShape* prismAboutX()
+{
+    runtimeSrand(2);
+    const MPolygon base(5, 800, "base");
+    auto* prism = new MPrism("P");
+    prism->build(&base, 1300, 35, 0, "p");
+    return prism;
+}
+
+MShape* prismAboutY()
+{
+    const MRectangle base(700, 1400, "base");
+    auto* prism = new MRectangularPrism("R");
+    prism->build(&base, 1500, 0, -35, "r");
+    return prism;
+}
+
+MShape* triangularPrism()
+{
+    runtimeSrand(4);
+    return new MTriangularPrismEx(700, 1680, 1820, 1400, "T");
+}
+
+MShape* prismNet()
+{
+    runtimeSrand(4);
+    const MTriangularPrismEx prism(700, 1680, 1820, 1400, "T");
+    auto label = [](const char* text) {
+        return MLabel(MMathObject(MFancyText(text, 0, 9, "Arial", 0)), MPoint(0, 0), 68, "");
+    };
+    MShape* net = prism.makeNet(label("Side 1"), label("Side 2"), label("Side 3"), label("Height"),
+                                label("Base"), 0, nullptr);
+    net->scale(0.62);
+    return net;
+}
+
+MShape* cone()
+{
+    auto* cone = new MCone(1800, 800, 65, "K");
+    const MLabel slant = letterLabel("s");
+    cone->addSlantHeightLabel(&slant);
+    cone->addRadiusLabel(letterLabel("r"));
+    auto* small = new MCone(1000, 300, 70, "k");
+    small->addRadiusLabel(letterLabel("r"));
+    small->translate(1900, -200);
+    auto* shape = new MShape("cones");
+    shape->addElement(cone);
+    shape->addElement(small);
+    return shape;
+}
+
+MShape* documentSolids()
+{
+    // Nothing builds these; a document gives their elements.
+    auto* shape = new MShape("solids");
+    auto* pyramid = new MPyramid("pyramid");
+    MPolygon* base = new MPolygon("base");
+    for (const MPoint& v : {MPoint(0, 0), MPoint(300, 350), MPoint(1200, 350), MPoint(900, 0)})
+        base->addVertex(v);
+    makeHiddenLine(*base->side(2));
+    pyramid->addElement(base);
+    for (int i = 1; i <= 4; ++i) {
+        auto* edge = new MLineSegment(base->vertex(i), MPoint(600, 1300), "edge");
+        if (i == 2)
+            makeHiddenLine(*edge);
+        pyramid->addElement(edge);
+    }
+    shape->addElement(pyramid);
+    auto* cylinder = new MCylinder("cylinder");
+    cylinder->addElement(new MSimpleEllipse(MPoint(2300, 100), 260, 800, "bottom"));
+    cylinder->addElement(new MSimpleEllipse(MPoint(2300, 1150), 260, 800, "top"));
+    cylinder->addElement(new MSimpleLineSegment(1900, 100, 1900, 1150, ""));
+    cylinder->addElement(new MSimpleLineSegment(2700, 100, 2700, 1150, ""));
+    shape->addElement(cylinder);
+    auto* sphere = new MSphere("sphere");
+    sphere->addElement(new MSimpleCircle(600, -900, 500, "outline"));
+    auto* equator = new MSimpleEllipse(MPoint(600, -900), 220, 1000, "equator");
+    equator->style().setLineStyle(1);
+    sphere->addElement(equator);
+    shape->addElement(sphere);
+    auto* parallel = new MParallelAndTransversal("p");
+    parallel->addElement(new MSimpleLineSegment(1700, -1250, 3000, -1250, ""));
+    parallel->addElement(new MSimpleLineSegment(1700, -600, 3000, -600, ""));
+    parallel->addElement(new MSimpleLineSegment(1950, -1400, 2650, -400, ""));
+    shape->addElement(parallel);
+    return shape;
+}
+
+MShape* axesWithPoints()
+{
+    auto* axes = new M3DGraph(2100, 3, 1, "axes");
+    axes->addPoint3D(2, 2, 2, 1, 0);
+    axes->addPoint3D(-2, 1, -1, 2, 255);
+    axes->addPoint3D(1, -2, 1, 3, 0x00AA00);
+    return axes;
+}
+
+MShape* axesWithoutLetters()
+{
+    return new M3DGraph(2100, 4, 0, "axes");
+}
+
 std::vector<Cell> figureCells()
 {
     return {
@@ -276,6 +467,18 @@ std::vector<Cell> figureCells()
         {"concave polygon: letters, reflex angle", &concave},
         {"the 3-4-5 triangle mirrored", &mirrored},
         {"the arrow figure of the vector <3, 2>", &vectorArrow},
+        {"arcs with arrows and sides, a circle", &arcAndCircle},
+        {"rectangle, square; parallelogram, rhombus; trapezoid, kite", &quadrilaterals},
+        {"polyline with arrows; Bezier curve, control points, labels", &polylineAndCurve},
+        {"spiral of two turns with arrow and label; circular arc", &spirals},
+        {"pentagonal prism tilted about x", &prismAboutX},
+        {"rectangular prism tilted about y (turned 8 degrees)", &prismAboutY},
+        {"triangular prism 700-1680-1820, height 1400", &triangularPrism},
+        {"its net with side, height and base labels", &prismNet},
+        {"cones: slant height, radius on it, radius by a leader", &cone},
+        {"pyramid, cylinder, sphere, parallels (elements given)", &documentSolids},
+        {"axes in space: guides, arrows and box of three points", &axesWithPoints},
+        {"axes in space without letters", &axesWithoutLetters},
     };
 }
 
@@ -308,6 +511,25 @@ void drawTextLineCell(QPainter& painter, int left, int top, const QFont& caption
     drawTextRun(&painter, text, QStringLiteral(" ."), at, false);
 }
 
+// A question text holding every notation figure, read from its markup and
+// wrapped to the cell: the figures stand on the baseline among the words.
+void drawNotationCell(QPainter& painter, int left, int top, const QFont& captionFont)
+{
+    CPoint caption(left, top - 180);
+    painter.setPen(QColor(110, 110, 110));
+    drawTextRun(&painter, captionFont, QStringLiteral("notation figures read from markup"), caption,
+                false);
+    painter.setPen(Qt::black);
+    MMathList question;
+    question.setMarkup("Name [line AB], [ray CD] and [segment EF]. Find [m arc GH] and "
+                       "[length of arc GH]. Show [triangle ABC] [congruent] [triangle DEF] "
+                       "when [m angle XYZ] = 40\xC2\xB0, [angle PQR] is right, and "
+                       "[measure of segment PQ] = 5 in [circle O].",
+                       kCellWidth - 200, &painter);
+    CPoint at(left, top - kCaptionHeight - 300);
+    question.draw(&painter, at, false);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -329,7 +551,7 @@ int main(int argc, char** argv)
     }
 
     const std::vector<Cell> cells = figureCells();
-    const int cellCount = int(cells.size()) + 1; // and the text line
+    const int cellCount = int(cells.size()) + 2; // and the two text cells
     const int rows = (cellCount + kColumns - 1) / kColumns;
     const int pageWidth = 2 * kMargin + kColumns * kCellWidth;
     const int pageHeight = 2 * kMargin + rows * kCellHeight;
@@ -350,6 +572,10 @@ int main(int argc, char** argv)
         const int top = -(kMargin + (i / kColumns) * kCellHeight);
         if (i == int(cells.size())) {
             drawTextLineCell(painter, left, top, captionFont);
+            continue;
+        }
+        if (i == int(cells.size()) + 1) {
+            drawNotationCell(painter, left, top, captionFont);
             continue;
         }
         const Cell& cell = cells[size_t(i)];

@@ -1,8 +1,13 @@
 // Reads arbitrary bytes as a typed expression text, then uses the tree as the
 // program would: its plain, editable and markup texts, evaluation at a few
-// points, and reading its editable text back.
+// points, reading its editable text back, simplification, differentiation and
+// solving. The seeds in fuzz/seeds are the shapes that once took seconds,
+// gigabytes or forever.
 
 #include "Common/expression/MExpression.h"
+#include "Common/expression/MWorkBudget.h"
+#include "Common/relations/MEquation.h"
+#include "Common/relations/MSolutionSet.h"
 #include "object/MLogFile.h"
 
 #include <QGuiApplication>
@@ -37,5 +42,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const CString editable = e.editableText(false);
     const MExpression again(static_cast<const char*>(editable));
     again.plainText();
+
+    // The work on typed text is bounded: simplification, differentiation and
+    // solving end within their budget whatever the text, with the right
+    // result, the tree as it came or a refusal. A small budget keeps every
+    // input quick.
+    const MWorkBudget::DefaultSteps budget(20000);
+    for (const int mode : {600, 604}) {
+        MExpression simplified(e);
+        simplified.simplify(mode);
+    }
+    MExpression derivative(e);
+    if (derivative.differentiate(0, 0)) {
+        derivative.simplify(600);
+    }
+    MSolutionSet solutions;
+    MEquation(e, MExpression(0)).solve(solutions, nullptr, true);
     return 0;
 }

@@ -1,6 +1,8 @@
 // Reads arbitrary bytes as stored figure records: an element style, each of
-// the nine figure leaves, a shape, a line-segment figure, a polygon and a
-// triangle, or any object with its class tag as a shape's list holds it.
+// the nine figure leaves, a shape, a line-segment figure, a polygon, a
+// triangle, every named figure and solid and the three-dimensional axes, a
+// math item or a math list that may hold figure items, or any object with
+// its class tag as a shape's list holds it.
 // Whatever was read is used as a page would use it (measured, painted on a
 // small image, hashed, compared, copied), and must then save, read back from
 // what it saved, and save again to the same bytes.
@@ -37,6 +39,10 @@ void useAndCheck(CObject& object)
     const QByteArray before = save(object);
     if (auto* figure = dynamic_cast<const MGeometryElement*>(&object))
         useFigure(*figure);
+    if (auto* list = dynamic_cast<const MMathList*>(&object))
+        useFigureList(*list);
+    if (auto* item = dynamic_cast<const MMathObject*>(&object))
+        useFigureList(MMathList(*item));
     const QByteArray after = save(object);
     if (after != before)
         fail("using a record changed what it saves", before, after);
@@ -56,13 +62,49 @@ void useAndCheck(CObject& object)
 }
 
 const CRuntimeClass* const kClasses[] = {
-    RUNTIME_CLASS(MElementStyle),  RUNTIME_CLASS(MSimpleLineSegment),
-    RUNTIME_CLASS(MSimpleCircle),  RUNTIME_CLASS(MSimpleEllipse),
-    RUNTIME_CLASS(MSimpleArc),     RUNTIME_CLASS(MSimpleBezierFigure),
-    RUNTIME_CLASS(MSimplePolygon), RUNTIME_CLASS(MSimplePolyLine),
-    RUNTIME_CLASS(MLabel),         RUNTIME_CLASS(MPointElement),
-    RUNTIME_CLASS(MShape),         RUNTIME_CLASS(MLineSegment),
-    RUNTIME_CLASS(MPolygon),       RUNTIME_CLASS(MTriangle),
+    RUNTIME_CLASS(MElementStyle),
+    RUNTIME_CLASS(MSimpleLineSegment),
+    RUNTIME_CLASS(MSimpleCircle),
+    RUNTIME_CLASS(MSimpleEllipse),
+    RUNTIME_CLASS(MSimpleArc),
+    RUNTIME_CLASS(MSimpleBezierFigure),
+    RUNTIME_CLASS(MSimplePolygon),
+    RUNTIME_CLASS(MSimplePolyLine),
+    RUNTIME_CLASS(MLabel),
+    RUNTIME_CLASS(MPointElement),
+    RUNTIME_CLASS(MShape),
+    RUNTIME_CLASS(MLineSegment),
+    RUNTIME_CLASS(MPolygon),
+    RUNTIME_CLASS(MTriangle),
+    RUNTIME_CLASS(MArc),
+    RUNTIME_CLASS(MCircle),
+    RUNTIME_CLASS(MRectangle),
+    RUNTIME_CLASS(MSquare),
+    RUNTIME_CLASS(MParallelogram),
+    RUNTIME_CLASS(MRhombus),
+    RUNTIME_CLASS(MTrapezoid),
+    RUNTIME_CLASS(MQuadrilateral),
+    RUNTIME_CLASS(MKite),
+    RUNTIME_CLASS(MPolyLine),
+    RUNTIME_CLASS(MBezierFigure),
+    RUNTIME_CLASS(MSpiral),
+    RUNTIME_CLASS(MParallelAndTransversal),
+    RUNTIME_CLASS(MPrism),
+    RUNTIME_CLASS(MPyramid),
+    RUNTIME_CLASS(MRectangularPrism),
+    RUNTIME_CLASS(MRectangularPyramid),
+    RUNTIME_CLASS(MTriangularPrismEx),
+    RUNTIME_CLASS(MRectangularPrismEx),
+    RUNTIME_CLASS(MPolygonPrismEx),
+    RUNTIME_CLASS(MTriangularPyramidEx),
+    RUNTIME_CLASS(MRectangularPyramidEx),
+    RUNTIME_CLASS(MPolygonPyramidEx),
+    RUNTIME_CLASS(MCone),
+    RUNTIME_CLASS(MCylinder),
+    RUNTIME_CLASS(MSphere),
+    RUNTIME_CLASS(M3DGraph),
+    RUNTIME_CLASS(MMathObject),
+    RUNTIME_CLASS(MMathList),
 };
 constexpr size_t kClassCount = sizeof(kClasses) / sizeof(kClasses[0]);
 

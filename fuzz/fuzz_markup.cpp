@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -22,8 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }();
     (void)app;
 
-    // The text stops at the first NUL, as a C string does.
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    // The text stops at the first NUL, as a C string does. Typed markup is
+    // bounded by the markup limit; what lies beyond it is never read as
+    // markup, so the input is cut there.
+    const std::string text(reinterpret_cast<const char*>(data),
+                           std::min(size, size_t(MMathList::kMaxMarkupLength)));
     MMathList list;
     list.setMarkup(text.c_str(), 4000, nullptr);
     const CString written = list.toMarkup();

@@ -30,6 +30,16 @@ MArchiveDepthGuard::MArchiveDepthGuard()
     ++t_depth;
 }
 
+MArchiveDepthGuard::MArchiveDepthGuard(const CArchive& ar)
+{
+    if (t_depth >= kMaxDepth) {
+        if (ar.IsStoring())
+            MArchiveTooDeepToSave().raise();
+        MArchiveTooDeep().raise();
+    }
+    ++t_depth;
+}
+
 MArchiveDepthGuard::~MArchiveDepthGuard()
 {
     --t_depth;
@@ -144,7 +154,10 @@ qint64 CArchive::bytesLeft() const
         return 0;
     if (m_device->isSequential())
         return qMax<qint64>(m_device->bytesAvailable(), 0) > 0 ? kMaxAllocation : 0;
-    return qMax<qint64>(m_device->size() - m_device->pos(), 0);
+    // A loading archive's device does not grow while it is read.
+    if (m_deviceSize < 0 || m_mode == store)
+        m_deviceSize = m_device->size();
+    return qMax<qint64>(m_deviceSize - m_device->pos(), 0);
 }
 
 void CArchive::checkLength(quint64 count, quint64 minBytesEach)
@@ -257,6 +270,8 @@ void CArchive::WriteObject(const CObject* object)
     }
     WriteClass(object->GetRuntimeClass());
     MapObject(object);
+    // The reader counts a level for every new object.
+    const MArchiveDepthGuard depth(*this);
     // Serialize is not const in the object model, though storing only reads.
     const_cast<CObject*>(object)->Serialize(*this);
 }

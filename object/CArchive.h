@@ -102,6 +102,9 @@ private:
     CObject* readObjectImpl(const CRuntimeClass* expected, bool* isNew);
 
     int m_mode;
+    // The device's size, asked once: a file answers every size() with a
+    // system call, and every count is checked against it.
+    mutable qint64 m_deviceSize = -1;
     qint32 m_mapCount = 0;
     QHash<const void*, qint32>* m_storeMap = nullptr;
     QVector<void*>* m_loadArray = nullptr;
@@ -113,13 +116,22 @@ private:
 
 // Every reader that nests (objects inside objects, keyed lists inside object
 // values, subscripts, expression children) holds one of these while it reads
-// its children. The depth is counted per thread, so archives opened inside
-// a read (object values, copies) inherit it.
+// its children, and raises MArchiveTooDeep past kMaxDepth. The depth is
+// counted per thread, so archives opened inside a read (object values,
+// copies) inherit it.
+//
+// What is saved must open again, so every writer holds one at the same
+// nesting as its reader, made from the storing archive: a tree that the
+// reader would refuse raises MArchiveTooDeepToSave instead of being written.
 class MArchiveDepthGuard
 {
 public:
     static constexpr int kMaxDepth = 256;
+    // For readers.
     MArchiveDepthGuard();
+    // For readers and writers: raises the exception of the archive's
+    // direction.
+    explicit MArchiveDepthGuard(const CArchive& ar);
     ~MArchiveDepthGuard();
     MArchiveDepthGuard(const MArchiveDepthGuard&) = delete;
     MArchiveDepthGuard& operator=(const MArchiveDepthGuard&) = delete;

@@ -47,6 +47,9 @@ M_DEFINE_EXCEPTION(MArchiveEndOfData, MArchiveException, "Unexpected end of data
 M_DEFINE_EXCEPTION(MArchiveBadLength, MArchiveException,
                    "A count or length stored in the archive is out of range")
 M_DEFINE_EXCEPTION(MArchiveTooDeep, MArchiveException, "Objects in archive are nested too deeply")
+M_DEFINE_EXCEPTION(MArchiveTooDeepToSave, MArchiveException,
+                   "Objects are nested too deeply to be saved: the saved file could not be "
+                   "opened again")
 M_DEFINE_EXCEPTION(MArchiveWrongClass, MArchiveException,
                    "Object in archive is not of the expected class")
 M_DEFINE_EXCEPTION(MArchiveSharedObject, MArchiveException,

@@ -68,6 +68,9 @@ M_DECLARE_EXCEPTION(MArchiveBadLength, MArchiveException)
 M_DECLARE_EXCEPTION(MArchiveTooDeep, MArchiveException)
 M_DECLARE_EXCEPTION(MArchiveWrongClass, MArchiveException)
 M_DECLARE_EXCEPTION(MArchiveSharedObject, MArchiveException)
+// Saving: the objects nest deeper than reading allows, so what was written
+// could never be opened again.
+M_DECLARE_EXCEPTION(MArchiveTooDeepToSave, MArchiveException)
 // A value that a reader checks (a count of choices, an index, a code) lies
 // outside what the record's class allows.
 M_DECLARE_EXCEPTION(MArchiveBadValue, MArchiveException)

@@ -1,10 +1,11 @@
 #include "object/MLogFile.h"
 
+#include "object/MMutexLocker.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 
 #include <algorithm>
 
@@ -37,38 +38,38 @@ MLogFile::MLogFile(const CString& path, int minimumLevel, bool timestamps)
 
 void MLogFile::setPath(const CString& path)
 {
-    QMutexLocker locker(&m_lock);
+    MMutexLocker<QRecursiveMutex> locker(&m_lock);
     m_path = path;
     m_knownSize = -1;
 }
 
 CString MLogFile::path() const
 {
-    QMutexLocker locker(&m_lock);
+    MMutexLocker<QRecursiveMutex> locker(&m_lock);
     return m_path;
 }
 
 void MLogFile::setMinimumLevel(int level)
 {
-    QMutexLocker locker(&m_lock);
+    MMutexLocker<QRecursiveMutex> locker(&m_lock);
     m_minimumLevel = level;
 }
 
 int MLogFile::minimumLevel() const
 {
-    QMutexLocker locker(&m_lock);
+    MMutexLocker<QRecursiveMutex> locker(&m_lock);
     return m_minimumLevel;
 }
 
 CString MLogFile::prefix() const
 {
-    QMutexLocker locker(&m_lock);
+    MMutexLocker<QRecursiveMutex> locker(&m_lock);
     return m_prefix;
 }
 
 void MLogFile::appendToPrefix(const CString& text)
 {
-    QMutexLocker locker(&m_lock);
+    MMutexLocker<QRecursiveMutex> locker(&m_lock);
     m_prefix += text;
 }
 
@@ -92,7 +93,7 @@ void MLogFile::report(bool reportErrors, const CString& text)
 
 bool MLogFile::addText(int level, const CString& text, bool reportErrors)
 {
-    QMutexLocker locker(&m_lock);
+    MMutexLocker<QRecursiveMutex> locker(&m_lock);
     if (level < m_minimumLevel)
         return true;
     // The lock is recursive: only this thread can be nested here.
@@ -150,7 +151,7 @@ bool MLogFile::write(const CString& line, bool reportErrors)
 
 void MLogFile::enforceMaxFileLength(bool reportErrors)
 {
-    QMutexLocker locker(&m_lock);
+    MMutexLocker<QRecursiveMutex> locker(&m_lock);
     m_knownSize = -1;
     enforceMaxFileLengthLocked(reportErrors);
 }
@@ -203,7 +204,7 @@ bool MLogFile::removeFromPrefix(const CString& text)
         return true;
     CString before;
     {
-        QMutexLocker locker(&m_lock);
+        MMutexLocker<QRecursiveMutex> locker(&m_lock);
         if (m_prefix.endsWith(text)) {
             m_prefix = m_prefix.Left(m_prefix.GetLength() - text.GetLength());
             return true;
@@ -241,6 +242,7 @@ void handleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
 {
     if (!g_handlerLock.tryLock(20))
         return;
+    annotateLockAcquired(&g_handlerLock);
     QString fileName =
         context.file ? QFileInfo(QString::fromLatin1(context.file)).fileName() : QString();
     int line = context.line;
@@ -252,6 +254,7 @@ void handleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
                          : QString("%1    (%2:%3)").arg(message, fileName).arg(line);
     bool toolkitOwn = fileName.isEmpty() ? (message.startsWith('q') || message.startsWith('Q'))
                                          : (fileName.startsWith('q') || fileName.startsWith('Q'));
+    annotateLockReleasing(&g_handlerLock);
     g_handlerLock.unlock();
     int level = 0;
     switch (type) {

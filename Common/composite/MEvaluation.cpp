@@ -552,6 +552,7 @@ void MEvaluation::Serialize(CArchive& ar)
         if (!isValid()) {
             return;
         }
+        const MArchiveDepthGuard depth(ar);
         ar << qint32(m_mode) << *m_body;
         m_firstBound->Serialize(ar);
         ar << qint32(m_secondBound ? 1 : 0);

@@ -221,6 +221,7 @@ void MExpVectorBase::serializeComponents(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << qint32(1);
+        const MArchiveDepthGuard guard(ar);
         m_components.Serialize(ar);
         return;
     }

@@ -629,6 +629,7 @@ void MIntegral::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << kSchema;
+        const MArchiveDepthGuard depth(ar);
         ar << qint32(m_integrand ? 1 : 0);
         if (m_integrand) {
             ar << *m_integrand;

@@ -649,6 +649,7 @@ void MMatrix::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << kSchema << qint32(m_rows) << qint32(m_columns) << qint32(isDeterminant);
+        const MArchiveDepthGuard depth(ar);
         for (const MExpression& element : m_elements) {
             ar << element;
         }

@@ -176,6 +176,7 @@ void MOrderedNTuple::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << qint32(1) << qint32(count());
+        const MArchiveDepthGuard guard(ar);
         for (const MExpression& c : components) {
             ar << c;
         }

@@ -438,6 +438,7 @@ void MSummation::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         ar << kSchema << qint32(isValid() ? 1 : 0);
         if (isValid()) {
+            const MArchiveDepthGuard depth(ar);
             ar << *m_start << *m_upper << *m_body;
         }
         return;

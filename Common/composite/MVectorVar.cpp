@@ -250,7 +250,12 @@ void MVectorVar::invalidateLayout()
 void MVectorVar::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << qint32(1) << factor << name;
+        ar << qint32(1);
+        {
+            const MArchiveDepthGuard guard(ar);
+            ar << factor;
+        }
+        ar << name;
         return;
     }
     readRecordSchema(ar, 1);

@@ -81,10 +81,8 @@ MMathList& MMathList::operator=(MMathList&& other)
     while (!other.m_items.IsEmpty()) {
         m_items.AddTail(other.m_items.RemoveHead());
     }
-    m_measured = other.m_measured;
-    m_cachedExtent = other.m_cachedExtent;
-    other.m_measured = false;
-    other.m_cachedExtent = MExtent();
+    m_layout = other.m_layout;
+    other.m_layout.invalidate();
     return *this;
 }
 
@@ -99,7 +97,7 @@ void MMathList::adopt(MMathObject* item)
         return;
     }
     m_items.AddTail(static_cast<CObject*>(item));
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 void MMathList::append(const MMathList& other)
@@ -113,10 +111,9 @@ void MMathList::append(const MMathList& other)
     for (MMathObject* copy : copies) {
         m_items.AddTail(static_cast<CObject*>(copy));
     }
-    m_measured = false;
-    if (wasEmpty && other.m_measured) {
-        m_measured = true;
-        m_cachedExtent = other.m_cachedExtent;
+    m_layout.invalidate();
+    if (wasEmpty) {
+        m_layout = other.m_layout;
     }
 }
 
@@ -138,7 +135,7 @@ int MMathList::removeAt(int index)
     MMathObject* item = itemAt(position);
     m_items.RemoveAt(position);
     delete item;
-    m_measured = false;
+    m_layout.invalidate();
     return 1;
 }
 
@@ -147,7 +144,7 @@ void MMathList::clear()
     while (!m_items.IsEmpty()) {
         delete static_cast<MMathObject*>(static_cast<CObject*>(m_items.RemoveHead()));
     }
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 MMathObject* MMathList::getAt(int index) const
@@ -210,7 +207,7 @@ MExtent MMathList::measure(const MPrintable& object, QPainter* painter)
 
 void MMathList::invalidateLayout(bool deep)
 {
-    m_measured = false;
+    m_layout.invalidate();
     if (!deep) {
         return;
     }
@@ -223,6 +220,7 @@ void MMathList::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << kSchema;
+        const MArchiveDepthGuard depth(ar);
         ar.WriteCount(quint32(m_items.GetCount()));
         for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
             ar.WriteObject(itemAt(pos));
@@ -248,18 +246,22 @@ void MMathList::Serialize(CArchive& ar)
 
 MExtent MMathList::draw(QPainter* painter, CPoint& position, bool measureOnly) const
 {
-    if (measureOnly && m_measured) {
-        return m_cachedExtent;
+    const MNotationScope notation;
+    const MNotationKey key = MNotationKey::current();
+    MExtent cached;
+    const bool known = m_layout.find(key, cached);
+    if (measureOnly && known) {
+        return cached;
     }
     MExtent extent;
     for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
         extent += itemAt(pos)->draw(painter, position, measureOnly);
     }
-    if (!m_measured) {
-        m_cachedExtent = extent;
-        m_measured = true;
+    if (known) {
+        return cached;
     }
-    return m_cachedExtent;
+    m_layout.store(key, extent);
+    return extent;
 }
 
 bool MMathList::hasMarkupText(int format) const
@@ -300,7 +302,7 @@ void MMathList::setFontSize(int size)
     for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
         itemAt(pos)->setFontSize(size);
     }
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 void MMathList::setTextColor(int colour)
@@ -315,7 +317,7 @@ void MMathList::setFontWeight(int weight)
     for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
         itemAt(pos)->setFontWeight(weight);
     }
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 void MMathList::setItalic(bool italic)
@@ -323,7 +325,7 @@ void MMathList::setItalic(bool italic)
     for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
         itemAt(pos)->setItalic(italic ? 1 : 0);
     }
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 void MMathList::setUnderline(bool underline)
@@ -343,7 +345,7 @@ void MMathList::resetStyles()
         item->setItalic(0);
         item->setUnderline(0);
     }
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 void MMathList::markAsAnswer()
@@ -381,7 +383,7 @@ void MMathList::simplify(int mode, MSimplifyOptions* options)
             inequality->simplify(mode, options);
         }
     }
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 CString MMathList::toMarkup() const

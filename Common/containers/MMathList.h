@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Common/MNotationSettings.h"
 #include "Common/MPrintable.h"
 #include "Common/containers/MPartQueries.h"
 #include "object/CObject.h"
 #include "object/CPtrList.h"
 #include "object/CString.h"
+#include "util/core/LayoutCache.h"
 #include "util/core/MExtent.h"
 
 #include <QList>
@@ -17,6 +19,7 @@ class MEquation;
 class MExpression;
 class MInequality;
 class MMathObject;
+class MShape;
 class MSimplifyOptions;
 class MSolutionSet;
 class MVerticalList;
@@ -51,6 +54,10 @@ public:
     void add(const MMathObject& item);
     // The list takes ownership of item (null is ignored).
     void adopt(MMathObject* item);
+    // A new figure item (kind 1208) that takes the figure over; a figure of
+    // a class derived from MShape becomes a plain MShape copy of it. Null is
+    // ignored. Defined in graphics.
+    void add(MShape* figure);
     // Appends copies of the other's items. A list that was empty takes over the
     // other's cached extent as well.
     void append(const MMathList& other);
@@ -70,6 +77,9 @@ public:
     MInequality* getInequality() const;
     MCompoundInequality* getCompoundInequality() const;
     MApproximation* getApproximation() const;
+    // The figure of a list of exactly one figure item; else null. Defined in
+    // graphics.
+    MShape* getShape() const;
 
     // --- lines ---
     // Line n, the list made multi-line first and missing lines created.
@@ -109,14 +119,21 @@ public:
     CString toMarkup() const;
 
     // --- markup ---
+    // The longest markup text read, as for typed expressions.
+    static constexpr int kMaxMarkupLength = 16384;
     // clear(), parseMarkup(text), wrapToWidth(width, painter); every item
-    // then drops its cached layout.
-    void setMarkup(const CString& text, int width, QPainter* painter);
+    // then drops its cached layout. Returns what parseMarkup returns.
+    bool setMarkup(const CString& text, int width, QPainter* painter);
     // Appends the items of a markup text: plain text outside brackets ("\["
     // stands for "["), one or more math items for each outermost bracketed
-    // tag. An unclosed tag runs to the end of the text; never fails.
-    void parseMarkup(const CString& text);
-    // Appends the items of one tag, brackets included: the object its typed
+    // tag. An unclosed tag runs to the end of the text. A text
+    // longer than kMaxMarkupLength is refused: it is appended whole as one
+    // plain-text item (nothing of it is lost, no tag is read) and the
+    // result is false.
+    bool parseMarkup(const CString& text);
+    // Appends the items of one tag, brackets included: what the first
+    // registered tag reader that accepts the tag makes of it (figure names,
+    // piecewise functions; MarkupTagReaders.h), else the object its typed
     // math denotes, or highlighted text when it denotes nothing.
     void parseTag(const CString& tag);
 
@@ -163,8 +180,8 @@ private:
     const CObList& parts() const { return m_items; }
 
     CObList m_items;
-    mutable bool m_measured = false;
-    mutable MExtent m_cachedExtent;
+    // The whole list's extent, filled by const drawing calls on any thread.
+    MLayoutCache<MNotationKey> m_layout;
 };
 
 // Runs the list's Serialize on the archive: how other classes store a list

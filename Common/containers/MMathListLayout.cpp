@@ -152,12 +152,20 @@ void MMathList::wrapToWidth(int width, QPainter* painter)
     for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
         static_cast<MMathObject*>(static_cast<CObject*>(pos->data))->splitAtNewlines(pieces);
     }
-    const int pieceCount = pieces.getCount();
     // Only empty texts: nothing to break, and no piece to start a line with.
-    if (pieceCount == 0) {
+    if (pieces.m_items.IsEmpty()) {
         return;
     }
-    int next = 0;
+    // Without a painter every piece is measured on one scratch image rather
+    // than on an image of its own.
+    QImage scratch;
+    QPainter scratchPainter;
+    if (!painter) {
+        scratch = QImage(5, 5, QImage::Format_ARGB32_Premultiplied);
+        scratchPainter.begin(&scratch);
+        setupTwipsPainter(&scratchPainter, 0, 1.0);
+        painter = &scratchPainter;
+    }
     std::unique_ptr<MMathObject> pending;
     auto stack = std::make_unique<MVerticalList>();
     bool completedAny = false;
@@ -172,13 +180,15 @@ void MMathList::wrapToWidth(int width, QPainter* painter)
             if (pending) {
                 piece = std::move(pending);
             } else {
-                piece = std::make_unique<MMathObject>(*pieces.getAt(next++));
+                // The pieces are this wrap's own: each is taken, not copied.
+                piece.reset(
+                    static_cast<MMathObject*>(static_cast<CObject*>(pieces.m_items.RemoveHead())));
             }
             if (isLineFeedPiece(*piece)) {
                 ended = true;
                 break;
             }
-            const int pieceWidth = measure(*piece, painter).width();
+            const int pieceWidth = piece->widthBelow(remaining, painter);
             if (pieceWidth < remaining) {
                 remaining -= pieceWidth;
                 current.adopt(piece.release());
@@ -197,9 +207,9 @@ void MMathList::wrapToWidth(int width, QPainter* painter)
                 pending = std::move(piece);
             }
             ended = true;
-        } while (remaining > 0 && !ended && (pending || next < pieceCount));
+        } while (remaining > 0 && !ended && (pending || !pieces.m_items.IsEmpty()));
 
-        const bool leftOver = pending || next < pieceCount;
+        const bool leftOver = pending || !pieces.m_items.IsEmpty();
         if (leftOver || completedAny) {
             if (current.getCount() == 0) {
                 current.add(MMathObject(" "));
@@ -217,7 +227,7 @@ void MMathList::wrapToWidth(int width, QPainter* painter)
     } else {
         append(current);
     }
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 MMathList MMathList::formatSolutionSet(const MSolutionSet& set, int style)

@@ -4,6 +4,7 @@
 #include "Common/containers/MMathList.h"
 
 #include "Common/MMathObject.h"
+#include "Common/containers/MarkupTagReaders.h"
 
 #include <memory>
 
@@ -64,16 +65,24 @@ CString escapeMarkupText(const CString& text)
                                 [](int run, char next) { return next == '[' ? 2 * run + 1 : run; });
 }
 
-void MMathList::setMarkup(const CString& text, int width, QPainter* painter)
+bool MMathList::setMarkup(const CString& text, int width, QPainter* painter)
 {
     clear();
-    parseMarkup(text);
+    const bool read = parseMarkup(text);
     wrapToWidth(width, painter);
     invalidateLayout(true);
+    return read;
 }
 
-void MMathList::parseMarkup(const CString& source)
+bool MMathList::parseMarkup(const CString& source)
 {
+    if (source.GetLength() > kMaxMarkupLength) {
+        // Typed text is bounded: past the limit no tag is read, and the text
+        // stays as it was typed, for the teacher to see and shorten.
+        adopt(new MMathObject(source));
+        m_layout.invalidate();
+        return false;
+    }
     CString text(source);
     text.Replace("\r\n", "\n");
     const int n = text.GetLength();
@@ -105,14 +114,18 @@ void MMathList::parseMarkup(const CString& source)
             adopt(new MMathObject(unescapeText(rest, false)));
         }
     }
-    m_measured = false;
+    m_layout.invalidate();
+    return true;
 }
 
 void MMathList::parseTag(const CString& tag)
 {
     // Figure names (lines, rays, segments, arcs, angles, circles, triangles,
-    // the congruence sign) and piecewise functions are read by their own
-    // subsystems; until those exist such a tag reads as typed math.
+    // the congruence sign) and piecewise functions are read by the layers
+    // that build them, through the registered readers.
+    if (readTagWithRegisteredReaders(*this, tag)) {
+        return;
+    }
     auto item = std::make_unique<MMathObject>();
     item->setFromText(tag);
     adopt(item.release());

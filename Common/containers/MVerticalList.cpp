@@ -429,6 +429,7 @@ void MVerticalList::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << kSchema;
+        const MArchiveDepthGuard depth(ar);
         ar.WriteCount(quint32(m_lines.GetCount()));
         for (POSITION pos = m_lines.GetHeadPosition(); pos; pos = pos->next) {
             ar.WriteObject(lineOf(pos));

@@ -4,6 +4,7 @@
 
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyOptions.h"
+#include "Common/expression/MWorkBudget.h"
 
 #include <vector>
 
@@ -264,13 +265,21 @@ void MExpression::combineByCommonFactor()
     if (m_nodeType != Sum || !hasSharedPart(*this)) {
         return;
     }
-    for (int i = 0; i < m_children.count(); ++i) {
+    // Every pair of addends is compared: each pair is a step of the
+    // request's work, which ends the comparisons when it runs out (the
+    // addends combined so far are kept, and the sum is compacted).
+    bool outOfWork = false;
+    for (int i = 0; i < m_children.count() && !outOfWork; ++i) {
         MExpression* a = m_children.at(i);
         if (!a || a->nodeType() == Quotient || !hasSharedPart(*a)) {
             continue;
         }
         bool combined = false;
         for (int j = i + 1; j < m_children.count(); ++j) {
+            if (!MWorkBudget::spend()) {
+                outOfWork = true;
+                break;
+            }
             MExpression* b = m_children.at(j);
             if (!b || b->nodeType() == Quotient || !hasSharedPart(*b) ||
                 haveDifferentFunctionNodes(*a, *b) || !equalApartFromCoefficients(*a, *b)) {

@@ -4,6 +4,7 @@
 // share, and the terms of a sum ordered by degree.
 
 #include "Common/expression/MExpression.h"
+#include "Common/expression/MWorkBudget.h"
 // --- solving ---
 #include "Common/relations/MEquation.h"
 #include "Common/relations/MSolutionSet.h"
@@ -106,7 +107,7 @@ bool MExpression::sortTermsByDegreeOrder(int order)
             std::swap(degrees[static_cast<size_t>(pos)], degrees[static_cast<size_t>(chosen)]);
         }
     }
-    m_measured = false;
+    m_layout.invalidate();
     return true;
 }
 
@@ -140,6 +141,9 @@ bool commonTerms(MExpression f, MExpression g, MExpression* out)
     MExpression result;
     for (const MExpression& a : fs) {
         for (const MExpression& b : gs) {
+            if (MWorkBudget::runOut()) {
+                return false;
+            }
             MExpression likeA(a);
             MExpression likeB(b);
             likeA.setCoefficientsToOne();

@@ -5,6 +5,7 @@
 #include "Common/numbers/MTerm.h"
 #include "object/CGeometry.h"
 #include "object/CString.h"
+#include "util/core/LayoutCache.h"
 #include "util/core/MExtent.h"
 
 #include <QFont>
@@ -182,8 +183,8 @@ public:
     int imaginaryParens() const { return m_imaginaryParens; }
     int angleUnit() const { return m_angleUnit; }
     int state() const { return m_state; }
-    bool isMeasured() const { return m_measured; }
-    const MExtent& cachedExtent() const { return m_extent; }
+    bool isMeasured() const { return m_layout.isValid(); }
+    MExtent cachedExtent() const { return m_layout.extent(); }
 
     // ---- Lifetime and bookkeeping ----------------------------------------
     // Deletes every payload the node holds and nulls the pointers.
@@ -306,6 +307,9 @@ public:
     void collectVariables(MVariableList& out) const;
     // The number of distinct variables of the tree.
     int variableCount(bool excludeE, bool excludePi) const;
+    // variableCount(excludeE, excludePi) > 0, answered at the first variable
+    // found rather than after collecting them all.
+    bool hasCountedVariable(bool excludeE, bool excludePi) const;
     // The only variable (pi and e not counted); 0 for none or several.
     char zivodiVariable() const;
     // The same, but fallback when there is no variable at all.
@@ -566,8 +570,9 @@ public:
     // variants for roots and powers, 700 terms normalized, 710 zeros and ones
     // removed; any other code only turns fraction coefficients into quotients.
     // A null options pointer means the defaults; some modes write into the
-    // record given. The tree's angle unit is kept. The result carries no
-    // meaning.
+    // record given. The tree's angle unit is kept. The work is bounded
+    // (MWorkBudget): 0 when done, kWorkBudgetExhausted when the budget ran
+    // out, the tree then left as it came.
     int simplify(int mode, MSimplifyOptions* options = nullptr);
     int simplifyWith(int mode, MSimplifyOptions* options = nullptr)
     {
@@ -577,6 +582,9 @@ public:
     void normalizeTerms();
 
     // --- driver (simplification) ---
+    // The modes of simplify(), within the budget simplify() opened (none for
+    // the modes that walk the tree once).
+    int simplifyInBudget(int mode, MSimplifyOptions* options);
     // simplify(610) without options.
     void simplifyLight();
     // The standard per-node pass: a node in state 851 is left alone; with a
@@ -734,9 +742,13 @@ public:
     void reducePowerOfRoot(int code, MSimplifyOptions* options);
     // (a/b)^e becomes a^e / b^e (a negative e turns the quotient over first).
     void powerOfQuotient(int code, MSimplifyOptions* options);
-    // A sum to an integer power 2..12 multiplied out term by term.
-    void expandPowerOfSum(MSimplifyOptions* options);
-    // base^n with an integer n > 0 becomes the product of n copies.
+    // A sum to an integer power of 2 or more multiplied out term by term
+    // (multinomial coefficients). False, the power left as it is, when it
+    // would make too many terms or a coefficient that does not fit.
+    bool expandPowerOfSum(MSimplifyOptions* options);
+    // base^n with an integer n > 0 becomes the product of n copies; in the
+    // standard pass (801) a sum to a power of 2 or more is left to
+    // expandPowerOfSum.
     bool powerToRepeatedProduct(int code, MSimplifyOptions* options);
     // With powerOverProduct: (a b)^e becomes a^e b^e.
     void powerOfProduct(int code, MSimplifyOptions* options);
@@ -839,8 +851,10 @@ public:
     // outer rule with the code passed to the inner derivatives. False, node
     // unchanged, for no single variable or the symbol i or e; false, node
     // illegal, for a node type without a rule (an absolute value, a floor and
-    // such). True otherwise, even when an inner part became illegal.
+    // such). True otherwise, even when an inner part became illegal. The work
+    // is bounded (MWorkBudget): false, node unchanged, when it ran out.
     bool differentiate(char symbol, int option);
+    bool differentiateInBudget(char symbol, int option);
     bool derivative(char symbol, int option) { return differentiate(symbol, option); }
     // The rules by node type; each does nothing on a node of another type.
     void differentiateSum(char symbol, int option);
@@ -1064,8 +1078,21 @@ public:
     // kMaxParseTextLength, and texts whose tree would nest deeper than
     // kMaxParseDepth levels (subscript expressions included), give an illegal
     // node without children.
+    // What the program writes for a tree it read must read back: a text
+    // whose tree's editable text (bracketed, as the question markup holds
+    // it) would be longer than kMaxParseTextLength is refused as well. A
+    // text shorter than kMaxParseTextLength / kMaxTextGrowth is not checked:
+    // no construct writes more than kMaxTextGrowth characters for each one
+    // typed (about four at most).
     static constexpr int kMaxParseTextLength = 16384;
+    static constexpr int kMaxTextGrowth = 8;
     static constexpr int kMaxParseDepth = 128;
+    // Drawing and the text writers descend at most this many levels on a
+    // thread. Parsed and loaded trees are far shallower (kMaxParseDepth, the
+    // archive's nesting limit), but a tree built in code may be deeper: it is
+    // drawn and written down to this depth and its deeper parts as an
+    // illegal node, so that no tree exhausts the stack.
+    static constexpr int kMaxWalkDepth = 512;
     // The normalising pass over a whole text: blanks outside brackets and
     // quotes removed, runs of signs merged, power bases bracketed (3x^2 is
     // 3(x)^2, 2pi^2 is 2(pi)^2), implicit products written with '*' and a-b
@@ -1360,6 +1387,27 @@ private:
     // Step 4 of isEquivalent: the trees compared node by node as they stand.
     bool matchesNodeByNode(const MExpression& other) const;
     // --- end equivalence and variables ---
+    // One level of drawing or text writing open on this thread
+    // (MExpressionNodes.cpp). A node that calls itself again (parenthesized,
+    // bounded) stays on its level.
+    class WalkLevel
+    {
+    public:
+        explicit WalkLevel(const MExpression* node);
+        ~WalkLevel();
+        WalkLevel(const WalkLevel&) = delete;
+        WalkLevel& operator=(const WalkLevel&) = delete;
+        // Past kMaxWalkDepth; drawing counts every such cut (cuts()).
+        bool tooDeep() const;
+        static int depth();
+        static int cuts();
+        static void noteCut();
+
+    private:
+        const MExpression* m_outer;
+        bool m_counted;
+    };
+
     // What a cached extent was measured with.
     struct LayoutKey
     {
@@ -1376,6 +1424,8 @@ private:
         int greatIntStyle = 0;
         int combinatoricsStyle = 0;
         int vectorStyle = 0; // --- vector rewrites ---
+        // -1, or the drawing depth of a layout cut short below the node.
+        int walkDepth = -1;
         bool operator==(const LayoutKey& other) const;
     };
 
@@ -1424,8 +1474,7 @@ private:
     void readNode(CArchive& ar);
 
     qint32 m_nodeType = TermNode;
-    // Mutable for the term's own layout cache, which drawing fills.
-    mutable MTerm m_term;
+    MTerm m_term;
     MMatrix* m_matrix = nullptr;
     MSummation* m_summation = nullptr;
     MEvaluation* m_evaluation = nullptr;
@@ -1440,9 +1489,9 @@ private:
     qint32 m_imaginaryParens = ImaginaryPlain;
     qint32 m_angleUnit = AngleDegrees;
     qint32 m_state = Simplified;
-    mutable bool m_measured = false;
-    mutable LayoutKey m_layoutKey;
-    mutable MExtent m_extent;
+    // The last measurement and what it was taken with; safe to fill from
+    // const drawing calls on several threads.
+    MLayoutCache<LayoutKey> m_layout;
 };
 
 // A default node (the term 0) whose type is -99; its state stays 851.
@@ -1476,6 +1525,27 @@ bool hasUndefinedCoefficient(const MExpression& tree);
 bool commonTerms(MExpression f, MExpression g, MExpression* out);
 
 // ---- Builders (MExpressionBuilders.cpp) -----------------------------------
+// The arithmetic operators again for operands that are temporaries: those
+// are moved into the new node rather than copied. Derivative and expansion
+// rules build large trees out of temporaries, and copying every
+// intermediate result made their work grow a power faster than the tree.
+MExpression operator+(MExpression&& a, const MExpression& b);
+MExpression operator+(const MExpression& a, MExpression&& b);
+MExpression operator+(MExpression&& a, MExpression&& b);
+MExpression operator-(MExpression&& a, const MExpression& b);
+MExpression operator-(const MExpression& a, MExpression&& b);
+MExpression operator-(MExpression&& a, MExpression&& b);
+MExpression operator-(MExpression&& a);
+MExpression operator*(MExpression&& a, const MExpression& b);
+MExpression operator*(const MExpression& a, MExpression&& b);
+MExpression operator*(MExpression&& a, MExpression&& b);
+MExpression operator/(MExpression&& a, const MExpression& b);
+MExpression operator/(const MExpression& a, MExpression&& b);
+MExpression operator/(MExpression&& a, MExpression&& b);
+MExpression operator^(MExpression&& a, const MExpression& b);
+MExpression operator^(const MExpression& a, MExpression&& b);
+MExpression operator^(MExpression&& a, MExpression&& b);
+
 // Each copies its operands and returns an unsimplified node of exactly the
 // shape asked for.
 MExpression makeFunctionNode(int nodeType, const MExpression& argument);
@@ -1544,6 +1614,9 @@ bool swapAndMatchSigns(MExpression& a, MExpression& b, int mode);
 // --- sums, common factors, quotients and rewriting (simplification) ---
 // Both divided by their greatest common factor.
 void cancelCommonFactor(MExpression& a, MExpression& b);
+// The tree has at most limit nodes (counted no further than that; limit
+// is used up on the way).
+bool hasAtMostNodes(const MExpression& e, int& limit);
 // The function nodes of the two differ (each needs an equivalent partner of
 // the same type in the other).
 bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b);

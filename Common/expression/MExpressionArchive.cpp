@@ -68,6 +68,7 @@ int fixedChildCount(int nodeType)
 
 CArchive& operator<<(CArchive& ar, const MExpression& node)
 {
+    const MArchiveDepthGuard depth(ar);
     qint32 nodeType = node.m_nodeType;
     // A node that could not be read back as it stands (a payload node without
     // its payload, or a node whose number of children its type does not
@@ -156,5 +157,5 @@ void MExpression::readNode(CArchive& ar)
             m_children.append(child.release());
         }
     }
-    m_measured = false;
+    m_layout.invalidate();
 }

@@ -9,6 +9,8 @@
 #include "Common/numbers/MVariableFactor.h"
 #include "util/core/NumericHelpers.h"
 
+#include <utility>
+
 MExpression::MExpression(const MIntegerPolynomial& polynomial, char variable, bool ascending)
 {
     // Starts as the term 0, simplified (the default node).
@@ -74,6 +76,49 @@ MExpression MExpression::operator/(const MExpression& other) const
 MExpression MExpression::operator^(const MExpression& other) const
 {
     return MExpression(Power, new MExpression(*this), new MExpression(other));
+}
+
+namespace {
+
+// The node of the type over the two operands, both taken over; a copied
+// operand is copied before the call, so it may lie inside the other. A
+// difference is a sum with the second operand times -1.
+MExpression joined(int nodeType, MExpression&& a, MExpression&& b, bool subtract = false)
+{
+    auto* second = new MExpression(std::move(b));
+    if (subtract) {
+        second = new MExpression(MExpression::Product, new MExpression(-1), second);
+    }
+    return MExpression(nodeType, new MExpression(std::move(a)), second);
+}
+
+} // namespace
+
+#define MT_MOVING_OPERATOR(op, type, subtract)                                                     \
+    MExpression operator op(MExpression&& a, const MExpression& b)                                 \
+    {                                                                                              \
+        return joined(type, std::move(a), MExpression(b), subtract);                               \
+    }                                                                                              \
+    MExpression operator op(const MExpression& a, MExpression&& b)                                 \
+    {                                                                                              \
+        return joined(type, MExpression(a), std::move(b), subtract);                               \
+    }                                                                                              \
+    MExpression operator op(MExpression&& a, MExpression&& b)                                      \
+    {                                                                                              \
+        return joined(type, std::move(a), std::move(b), subtract);                                 \
+    }
+
+MT_MOVING_OPERATOR(+, MExpression::Sum, false)
+MT_MOVING_OPERATOR(-, MExpression::Sum, true)
+MT_MOVING_OPERATOR(*, MExpression::Product, false)
+MT_MOVING_OPERATOR(/, MExpression::Quotient, false)
+MT_MOVING_OPERATOR(^, MExpression::Power, false)
+
+#undef MT_MOVING_OPERATOR
+
+MExpression operator-(MExpression&& a)
+{
+    return MExpression(MExpression::Product, new MExpression(-1), new MExpression(std::move(a)));
 }
 
 MExpression& MExpression::operator+=(const MExpression& other)
@@ -363,7 +408,7 @@ namespace {
 // An operand without any variable (the imaginary unit is not one).
 bool isConstantOperand(const MExpression& e)
 {
-    return e.variableCount(false, false) == 0;
+    return !e.hasCountedVariable(false, false);
 }
 
 } // namespace

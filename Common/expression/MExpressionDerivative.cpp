@@ -12,11 +12,16 @@
 
 #include "Common/SharedConstants.h"
 #include "Common/expression/MExpression.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MNumber.h"
 #include "Common/numbers/MVariableFactor.h"
 #include "util/core/Random.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -40,7 +45,7 @@ MExpression symbolTerm(char symbol)
 
 bool hasNoVariable(const MExpression& e)
 {
-    return e.variableCount(false, false) == 0;
+    return !e.hasCountedVariable(false, false);
 }
 
 bool isEquivalentTo(const MExpression& e, int n)
@@ -48,9 +53,65 @@ bool isEquivalentTo(const MExpression& e, int n)
     return e.isEquivalent(MExpression(n));
 }
 
+// The steps a rule may spend to find out whether a part is a plain number
+// (0, 1, -1) or the constant e. The answer only picks the neater of two forms
+// of the same derivative (v' u / v^2 or -v' / v^2 when u is 1), so a part too
+// costly to bring to its standard form (the derivative of a tower of powers,
+// of a long chain of quotients) simply takes the general form.
+// The course corpora need a few dozen steps at most.
+constexpr qint64 kChoiceSteps = 2000;
+
+// A part in one variable whose value at a sample point is not the
+// constant's is not that constant; no simplification is needed to tell.
+bool differsAtSamples(const MExpression& e, double constant)
+{
+    const char symbol = e.zivodiVariable();
+    if (symbol == 0) {
+        return false;
+    }
+    for (const double x : {0.7310585786, 1.3591409142}) {
+        double v = 0.0;
+        if (e.evaluate(v, symbol, x) && std::isfinite(v) &&
+            std::fabs(v - constant) >= 1e-6 * std::max({1.0, std::fabs(v), std::fabs(constant)})) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isShownEqualTo(const MExpression& e, const MExpression& value)
+{
+    if (e.nodeType() == MExpression::TermNode) {
+        return e.isEquivalent(value);
+    }
+    // A part too large to copy within the allowance is not tried at all.
+    int nodes = int(kChoiceSteps / 4);
+    if (!hasAtMostNodes(e, nodes)) {
+        return false;
+    }
+    double constant = 0.0;
+    if (value.evaluate(constant) && differsAtSamples(e, constant)) {
+        return false;
+    }
+    const MWorkBudget allowance(kChoiceSteps);
+    const bool equal = e.isEquivalent(value);
+    return equal && !allowance.exhausted();
+}
+
+bool isShownEqualTo(const MExpression& e, int n)
+{
+    return isShownEqualTo(e, MExpression(n));
+}
+
 bool isConstantEqualTo(const MExpression& e, int n)
 {
-    return hasNoVariable(e) && isEquivalentTo(e, n);
+    return hasNoVariable(e) && isShownEqualTo(e, n);
+}
+
+// The base is the constant e: only a part without variables can be.
+bool isConstantE(const MExpression& b)
+{
+    return !b.hasCountedVariable(true, true) && isShownEqualTo(b, constants::expressionE());
 }
 
 // A copy of e differentiated in place.
@@ -232,7 +293,53 @@ bool MExpression::splitPower(MExpression& exponent)
 
 // ---- Entry ---------------------------------------------------------------------
 
+namespace {
+
+// The rules call one another once per level of the tree and once per factor
+// of a product (the rest of a product is differentiated as a product); a
+// request that would nest deeper than this is refused, so that neither the
+// rules nor the trees they build (as deep as the rules nested) exhaust the
+// stack.
+constexpr int kMaxDerivativeNesting = 256;
+thread_local int t_derivativeNesting = 0;
+
+struct DerivativeNesting
+{
+    DerivativeNesting()
+    {
+        if (++t_derivativeNesting > kMaxDerivativeNesting) {
+            MWorkBudget::refuse();
+        }
+    }
+    ~DerivativeNesting() { --t_derivativeNesting; }
+    DerivativeNesting(const DerivativeNesting&) = delete;
+    DerivativeNesting& operator=(const DerivativeNesting&) = delete;
+};
+
+} // namespace
+
 bool MExpression::differentiate(char symbol, int option)
+{
+    // The request's work is bounded; one that runs out is refused with the
+    // node as it came (a call inside a rule leaves that to the request).
+    const MWorkBudget budget;
+    const DerivativeNesting nesting;
+    if (m_nodeType == Product && m_children.count() > kMaxDerivativeNesting) {
+        MWorkBudget::refuse();
+    }
+    const std::unique_ptr<MExpression> original(budget.outermost() ? new MExpression(*this)
+                                                                   : nullptr);
+    const bool done = MWorkBudget::spend() && differentiateInBudget(symbol, option);
+    if (budget.exhausted()) {
+        if (original) {
+            *this = *original;
+        }
+        return false;
+    }
+    return done;
+}
+
+bool MExpression::differentiateInBudget(char symbol, int option)
 {
     if (symbol == 0) {
         symbol = zivodiVariable();
@@ -302,7 +409,10 @@ bool MExpression::differentiate(char symbol, int option)
         differentiateTrig(symbol, option);
         break;
     }
-    if (m_angleUnit != angleUnit || !m_children.isEmpty()) {
+    // The whole derivative takes the unit of the request's own node; rules
+    // inside it would each set it on their whole part (all of which the
+    // outermost then sets again), a walk per level of a deep tree.
+    if (t_derivativeNesting == 1 && (m_angleUnit != angleUnit || !m_children.isEmpty())) {
         setDisplayCode(angleUnit, false);
     }
     return true;
@@ -366,6 +476,10 @@ void MExpression::differentiateProduct(char symbol, int option)
         const int inner = inRange(option, 601, 699) ? option : 0;
         fPrime = derivativeOf(f, symbol, inner);
         gPrime = derivativeOf(g, symbol, inner);
+    }
+    // A request that ran out is given back as it came: nothing more is built.
+    if (MWorkBudget::runOut()) {
+        return;
     }
 
     MExpression result;
@@ -433,6 +547,11 @@ void MExpression::differentiateQuotient(char symbol, int option)
     // The altered quotient rules 101-104, shared by the three cases.
     auto alteredRule = [&](const MExpression& uPrime, const MExpression& vPrime,
                            MExpression& out) -> bool {
+        // Built only for these codes: the correct rule would throw a copy of
+        // the derivatives away at every level of a chain of quotients.
+        if (option < 101 || option > 103) {
+            return false;
+        }
         const MExpression top =
             subtractFolding(multiplyFolding(v, uPrime), multiplyFolding(u, vPrime));
         switch (option) {
@@ -455,6 +574,9 @@ void MExpression::differentiateQuotient(char symbol, int option)
         const int inner = inRange(option, 301, 399) || inRange(option, 601, 699) ? option : 0;
         const MExpression uPrime = derivativeOf(u, symbol, inner);
         const MExpression vPrime(0);
+        if (MWorkBudget::runOut()) {
+            return;
+        }
         if (alteredRule(uPrime, vPrime, result)) {
             // 101-103, the same in every case.
         } else if (option == 104) {
@@ -468,39 +590,45 @@ void MExpression::differentiateQuotient(char symbol, int option)
         const int inner = inRange(option, 301, 399) || inRange(option, 601, 699) ? option : 0;
         const MExpression vPrime = derivativeOf(v, symbol, inner);
         const MExpression uPrime(0);
+        if (MWorkBudget::runOut()) {
+            return;
+        }
         if (alteredRule(uPrime, vPrime, result)) {
             // 101-103, the same in every case.
         } else if (option == 104) {
             result = divideFolding(subtractFolding(vPrime, uPrime), square(v));
         } else if (randomCode) {
             result = randomInteger();
-        } else if (isEquivalentTo(u, 1)) {
+        } else if (isShownEqualTo(u, 1)) {
             result = (-vPrime) / square(v);
-        } else if (isEquivalentTo(u, -1)) {
+        } else if (isShownEqualTo(u, -1)) {
             result = vPrime / square(v);
-        } else if (isEquivalentTo(vPrime, 1)) {
+        } else if (isShownEqualTo(vPrime, 1)) {
             result = (-u) / square(v);
         } else {
             result = ((-u) * vPrime) / square(v);
         }
     } else {
         const int inner = inRange(option, 601, 699) ? option : 0;
-        const MExpression uPrime = derivativeOf(u, symbol, inner);
-        const MExpression vPrime = derivativeOf(v, symbol, inner);
+        MExpression uPrime = derivativeOf(u, symbol, inner);
+        MExpression vPrime = derivativeOf(v, symbol, inner);
+        if (MWorkBudget::runOut()) {
+            return;
+        }
         if (alteredRule(uPrime, vPrime, result)) {
             // 101-103, the same in every case.
         } else if (option == 104) {
             result = divideFolding(subtractFolding(uPrime, vPrime), square(v));
         } else if (randomCode) {
             result = randomInteger();
-        } else if (isEquivalentTo(uPrime, 1)) {
-            result = (v - u * vPrime) / square(v);
-        } else if (isEquivalentTo(vPrime, 1)) {
-            result = (v * uPrime - u) / square(v);
-        } else if (isEquivalentTo(vPrime, -1)) {
-            result = (v * uPrime + u) / square(v);
+        } else if (isShownEqualTo(uPrime, 1)) {
+            result = (v - u * std::move(vPrime)) / square(v);
+        } else if (isShownEqualTo(vPrime, 1)) {
+            result = (v * std::move(uPrime) - u) / square(v);
+        } else if (isShownEqualTo(vPrime, -1)) {
+            result = (v * std::move(uPrime) + u) / square(v);
         } else {
-            result = (v * uPrime - u * vPrime) / square(v);
+            result = (v * std::move(uPrime) - u * std::move(vPrime)) / square(v);
         }
     }
     takeFrom(result);
@@ -587,17 +715,28 @@ void MExpression::differentiatePower(char symbol, int option)
     const MExpression self(*this);
     const MExpression b(*m_children.at(0));
     const MExpression e(*m_children.at(1));
-    const MExpression bPrime = derivativeOf(b, symbol, inRange(option, 601, 699) ? option : 0);
-    const MExpression ePrime = derivativeOf(e, symbol, 0);
+    MExpression bPrime = derivativeOf(b, symbol, inRange(option, 601, 699) ? option : 0);
+    MExpression ePrime = derivativeOf(e, symbol, 0);
+    if (MWorkBudget::runOut()) {
+        return;
+    }
     const MExpression eMinusOne = e - MExpression(1);
-    MExpression eMinusOneSimplified(eMinusOne);
-    eMinusOneSimplified.simplifyStandardNode(nullptr);
-    const bool exponentConstant = isEquivalentTo(ePrime, 0);
-    const bool baseIsE = b.isEquivalent(constants::expressionE());
+    // Simplified only where a rule shows it: simplifying a varying exponent
+    // (a tower of powers) at every level is most of the work otherwise.
+    auto simplifiedMinusOne = [&eMinusOne] {
+        MExpression n1(eMinusOne);
+        n1.simplifyStandardNode(nullptr);
+        return n1;
+    };
+    // An exponent without the symbol is constant. Otherwise its derivative
+    // is tested within the allowance; one too costly to decide counts as
+    // varying (the general rule, which has the same value where ln b does).
+    const bool exponentConstant = !e.containsSymbol(symbol) || isShownEqualTo(ePrime, 0);
+    const bool baseIsE = isConstantE(b);
 
     MExpression result;
     if (exponentConstant) {
-        const MExpression& n1 = eMinusOneSimplified;
+        const MExpression n1 = simplifiedMinusOne();
         switch (option) {
         case 301:
             result = multiplyFolding(multiplyFolding(e, powerFolding(b, e)), bPrime);
@@ -639,7 +778,7 @@ void MExpression::differentiatePower(char symbol, int option)
             result = ePrime;
             break;
         case 303:
-            result = alteredPower(eMinusOneSimplified) * ePrime;
+            result = alteredPower(simplifiedMinusOne()) * ePrime;
             break;
         case 304:
             result = alteredPower(eMinusOne) * e;
@@ -651,12 +790,12 @@ void MExpression::differentiatePower(char symbol, int option)
         default:
             if (inRange(option, 307, 399)) {
                 result = randomInteger();
-            } else if (isEquivalentTo(bPrime, 0)) {
-                result = withLog(self) * ePrime;
-            } else if (isEquivalentTo(bPrime, 1)) {
-                result = self * (ePrime * naturalLog(b) + e / b);
+            } else if (isShownEqualTo(bPrime, 0)) {
+                result = withLog(self) * std::move(ePrime);
+            } else if (isShownEqualTo(bPrime, 1)) {
+                result = self * (std::move(ePrime) * naturalLog(b) + e / b);
             } else {
-                result = self * (ePrime * naturalLog(b) + (e * bPrime) / b);
+                result = self * (std::move(ePrime) * naturalLog(b) + (e * std::move(bPrime)) / b);
             }
             break;
         }
@@ -722,17 +861,18 @@ void MExpression::differentiateLog(char symbol, int option)
     }
     const MExpression b(*m_children.at(0));
     const MExpression a(*m_children.at(1));
-    const bool bConstant = b.variableCount(true, true) == 0;
-    const bool aConstant = a.variableCount(true, true) == 0;
-    const bool baseIsE = b.isEquivalent(constants::expressionE());
+    const bool bConstant = !b.hasCountedVariable(true, true);
+    const bool aConstant = !a.hasCountedVariable(true, true);
+    const bool baseIsE = isConstantE(b);
     const MExpression one(1);
 
     MExpression result;
     if (bConstant && !aConstant) {
-        const MExpression aPrime = derivativeOf(a, symbol, 0);
+        MExpression aPrime = derivativeOf(a, symbol, 0);
         switch (option) {
         case 0:
-            result = baseIsE ? (one / a) * aPrime : (one / (a * naturalLog(b))) * aPrime;
+            result = baseIsE ? (one / a) * std::move(aPrime)
+                             : (one / (a * naturalLog(b))) * std::move(aPrime);
             break;
         case 301:
             result = baseIsE ? one / aPrime : naturalLog(b) / aPrime;
@@ -778,7 +918,11 @@ void MExpression::differentiateTrig(char symbol, int option)
     }
     const MExpression self(*this);
     const MExpression u(*m_children.at(0));
-    const MExpression du = derivativeOf(u, symbol, 0);
+    // Moved into the one row that is built.
+    MExpression du = derivativeOf(u, symbol, 0);
+    if (MWorkBudget::runOut()) {
+        return;
+    }
     const MExpression one(1);
     const MExpression minusOne = -one;
     // 0 the correct rule, 1-5 the altered rules 301-305, 6 a random integer.
@@ -788,6 +932,9 @@ void MExpression::differentiateTrig(char symbol, int option)
     } else if (inRange(option, 301, 305)) {
         rule = option - 300;
     }
+    // Only the chosen row is built: each holds copies of u and of its
+    // derivative, which grow with the nesting.
+    using Row = std::function<MExpression()>;
     const bool inverse = m_nodeType >= InverseSine;
     if (rule == 6 || (inverse && rule == 5)) {
         MExpression result = randomInteger();
@@ -799,73 +946,93 @@ void MExpression::differentiateTrig(char symbol, int option)
     MExpression result;
     switch (m_nodeType) {
     case Sine: {
-        const MExpression rows[] = {makeCos(u) * du,    makeSec(u) * du, makeTan(u) * du,
-                                    (-makeCos(u)) * du, -makeCos(u),     makeCot(u) * du};
-        result = rows[rule];
+        const Row rows[] = {[&] { return makeCos(u) * std::move(du); },
+                            [&] { return makeSec(u) * std::move(du); },
+                            [&] { return makeTan(u) * std::move(du); },
+                            [&] { return (-makeCos(u)) * std::move(du); },
+                            [&] { return -makeCos(u); },
+                            [&] { return makeCot(u) * std::move(du); }};
+        result = rows[rule]();
         break;
     }
     case Cosine: {
-        const MExpression rows[] = {(-makeSin(u)) * du, (-makeCsc(u)) * du, (-makeCot(u)) * du,
-                                    makeSin(u) * du,    makeSin(u),         (-makeSec(u)) * du};
-        result = rows[rule];
+        const Row rows[] = {[&] { return (-makeSin(u)) * std::move(du); },
+                            [&] { return (-makeCsc(u)) * std::move(du); },
+                            [&] { return (-makeCot(u)) * std::move(du); },
+                            [&] { return makeSin(u) * std::move(du); },
+                            [&] { return makeSin(u); },
+                            [&] { return (-makeSec(u)) * std::move(du); }};
+        result = rows[rule]();
         break;
     }
     case Tangent: {
         const MExpression sec2 = square(makeSec(u));
-        const MExpression rows[] = {
-            sec2 * du, square(makeCos(u)) * du, square(makeSin(u)) * du, (-sec2) * du,
-            -sec2,     square(makeTan(u)) * du};
-        result = rows[rule];
+        const Row rows[] = {[&] { return sec2 * std::move(du); },
+                            [&] { return square(makeCos(u)) * std::move(du); },
+                            [&] { return square(makeSin(u)) * std::move(du); },
+                            [&] { return (-sec2) * std::move(du); },
+                            [&] { return -sec2; },
+                            [&] { return square(makeTan(u)) * std::move(du); }};
+        result = rows[rule]();
         break;
     }
     case Cotangent: {
         const MExpression csc2 = square(makeCsc(u));
-        const MExpression rows[] = {
-            (-csc2) * du, (-square(makeSin(u))) * du, (-square(makeCos(u))) * du, csc2 * du,
-            csc2,         (-square(makeCot(u))) * du};
-        result = rows[rule];
+        const Row rows[] = {[&] { return (-csc2) * std::move(du); },
+                            [&] { return (-square(makeSin(u))) * std::move(du); },
+                            [&] { return (-square(makeCos(u))) * std::move(du); },
+                            [&] { return csc2 * std::move(du); },
+                            [&] { return csc2; },
+                            [&] { return (-square(makeCot(u))) * std::move(du); }};
+        result = rows[rule]();
         break;
     }
     case Secant: {
-        const MExpression rows[] = {self * makeTan(u) * du, self * makeCot(u) * du,
-                                    self * makeSec(u) * du, (-self) * makeTan(u) * du,
-                                    (-self) * makeTan(u),   self * makeSin(u) * du};
-        result = rows[rule];
+        const Row rows[] = {[&] { return self * makeTan(u) * std::move(du); },
+                            [&] { return self * makeCot(u) * std::move(du); },
+                            [&] { return self * makeSec(u) * std::move(du); },
+                            [&] { return (-self) * makeTan(u) * std::move(du); },
+                            [&] { return (-self) * makeTan(u); },
+                            [&] { return self * makeSin(u) * std::move(du); }};
+        result = rows[rule]();
         break;
     }
     case Cosecant: {
-        const MExpression rows[] = {(-self) * makeCot(u) * du, (-self) * makeTan(u) * du,
-                                    (-self) * makeCsc(u) * du, self * makeCot(u) * du,
-                                    self * makeCot(u),         (-self) * makeCos(u) * du};
-        result = rows[rule];
+        const Row rows[] = {[&] { return (-self) * makeCot(u) * std::move(du); },
+                            [&] { return (-self) * makeTan(u) * std::move(du); },
+                            [&] { return (-self) * makeCsc(u) * std::move(du); },
+                            [&] { return self * makeCot(u) * std::move(du); },
+                            [&] { return self * makeCot(u); },
+                            [&] { return (-self) * makeCos(u) * std::move(du); }};
+        result = rows[rule]();
         break;
     }
     case InverseSine:
     case InverseCosine: {
         const bool cosine = m_nodeType == InverseCosine;
         const MExpression& top = cosine ? minusOne : one;
-        const MExpression rows[] = {
-            (top / makeSquareRoot(one - square(u))) * du,
-            cosine ? (-makeSin(u)) * du : makeCos(u) * du,
-            (top / (one - square(u))) * du,
-            (top / makeSquareRoot(one - u)) * du,
-            (top / makeSquareRoot(square(u))) * du,
-        };
-        result = rows[rule];
+        const Row rows[] = {
+            [&] { return (top / makeSquareRoot(one - square(u))) * std::move(du); },
+            [&] { return cosine ? (-makeSin(u)) * du : makeCos(u) * std::move(du); },
+            [&] { return (top / (one - square(u))) * std::move(du); },
+            [&] { return (top / makeSquareRoot(one - u)) * std::move(du); },
+            [&] { return (top / makeSquareRoot(square(u))) * std::move(du); }};
+        result = rows[rule]();
         break;
     }
     case InverseTangent:
     case InverseCotangent: {
         const bool cotangent = m_nodeType == InverseCotangent;
         const MExpression& top = cotangent ? minusOne : one;
-        const MExpression rows[] = {
-            (top / (square(u) + one)) * du,
-            cotangent ? (-square(makeSin(u))) * du : square(makeSec(u)) * du,
-            (top / makeSquareRoot(square(u) + one)) * du,
-            (top / (u + one)) * du,
-            (top / square(u)) * du,
-        };
-        result = rows[rule];
+        const Row rows[] = {[&] { return (top / (square(u) + one)) * std::move(du); },
+                            [&] {
+                                return cotangent ? (-square(makeSin(u))) * du
+                                                 : square(makeSec(u)) * std::move(du);
+                            },
+                            [&] { return (top / makeSquareRoot(square(u) + one)) * std::move(du); },
+                            [&] { return (top / (u + one)) * std::move(du); },
+                            [&] { return (top / square(u)) * std::move(du); }};
+        result = rows[rule]();
         break;
     }
     case InverseSecant:
@@ -873,14 +1040,15 @@ void MExpression::differentiateTrig(char symbol, int option)
         const bool cosecant = m_nodeType == InverseCosecant;
         const MExpression& top = cosecant ? minusOne : one;
         const MExpression absU = makeAbs(u);
-        const MExpression rows[] = {
-            (top / (absU * makeSquareRoot(square(u) - one))) * du,
-            cosecant ? (-self) * makeTan(u) * du : self * makeCot(u) * du,
-            (top / (absU * (square(u) - one))) * du,
-            (top / (absU * makeSquareRoot(u - one))) * du,
-            (top / (absU * makeSquareRoot(square(u)))) * du,
-        };
-        result = rows[rule];
+        const Row rows[] = {
+            [&] { return (top / (absU * makeSquareRoot(square(u) - one))) * std::move(du); },
+            [&] {
+                return cosecant ? (-self) * makeTan(u) * du : self * makeCot(u) * std::move(du);
+            },
+            [&] { return (top / (absU * (square(u) - one))) * std::move(du); },
+            [&] { return (top / (absU * makeSquareRoot(u - one))) * std::move(du); },
+            [&] { return (top / (absU * makeSquareRoot(square(u)))) * std::move(du); }};
+        result = rows[rule]();
         break;
     }
     default:
@@ -897,6 +1065,6 @@ void MExpression::differentiateLeibniz(char symbol)
     }
     if (m_children.at(2)->isEquivalent(symbolTerm(symbol))) {
         *m_children.at(0) += MExpression(1);
-        m_measured = false;
+        m_layout.invalidate();
     }
 }

@@ -124,7 +124,8 @@ bool MExpression::LayoutKey::operator==(const LayoutKey& other) const
            unicodeSymbols == other.unicodeSymbols && parenthesize == other.parenthesize &&
            omitSign == other.omitSign && omitUnitCoefficient == other.omitUnitCoefficient &&
            inFraction == other.inFraction && greatIntStyle == other.greatIntStyle &&
-           combinatoricsStyle == other.combinatoricsStyle && vectorStyle == other.vectorStyle;
+           combinatoricsStyle == other.combinatoricsStyle && vectorStyle == other.vectorStyle &&
+           walkDepth == other.walkDepth;
 }
 
 // ---- Entry --------------------------------------------------------------------
@@ -138,6 +139,9 @@ MExtent MExpression::draw(QPainter* painter, CPoint& origin, const QFont& font, 
                           bool omitSign, bool omitUnitCoefficient, bool measureOnly,
                           bool inFraction) const
 {
+    // One notation from the first node to the last, whatever the
+    // preferences do meanwhile: the key below must say what was measured.
+    const MNotationScope notation;
     if (std::abs(qint64(fontPixelSize(font))) > kMaxFontPixelSize) {
         QFont bounded(font);
         bounded.setPixelSize(kMaxFontPixelSize);
@@ -169,10 +173,28 @@ MExtent MExpression::draw(QPainter* painter, CPoint& origin, const QFont& font, 
     key.vectorStyle = MNotationSettings::vectorArrowStyle() ? 1 : 0;
 
     // A measurement stands until the node changes, but only for the font,
-    // options and notation it was taken with.
-    if (measureOnly && m_measured && key == m_layoutKey) {
-        return m_extent;
+    // options and notation it was taken with. One that was cut short (a tree
+    // deeper than kMaxWalkDepth) also only at the depth it was taken at.
+    MExtent cached;
+    if (measureOnly && m_layout.find(key, cached)) {
+        return cached;
     }
+    const WalkLevel level(this);
+    if (level.tooDeep()) {
+        // Too deep to lay out on the stack: drawn as an illegal node. What
+        // was laid out above it is cached for its depth only, since the same
+        // node drawn from closer to the root is cut deeper down.
+        WalkLevel::noteCut();
+        return drawTextRun(painter, font, illegalText(), origin, measureOnly);
+    }
+    if (measureOnly) {
+        key.walkDepth = WalkLevel::depth();
+        if (m_layout.find(key, cached)) {
+            return cached;
+        }
+        key.walkDepth = -1;
+    }
+    const int cutsBefore = WalkLevel::cuts();
 
     MExpressionLayoutTrace* trace = measureOnly ? nullptr : MExpressionLayoutTrace::current();
     const int traceIndex = trace != nullptr ? trace->open(this, origin) : -1;
@@ -208,9 +230,10 @@ MExtent MExpression::draw(QPainter* painter, CPoint& origin, const QFont& font, 
     // A parenthesized call is not kept: the node's own extent, cached by the
     // inner call, is what later measurements without parentheses ask for.
     if (!parenthesize) {
-        m_extent = result;
-        m_layoutKey = key;
-        m_measured = true;
+        if (WalkLevel::cuts() != cutsBefore) {
+            key.walkDepth = WalkLevel::depth();
+        }
+        m_layout.store(key, result);
     }
     return result;
 }

@@ -407,7 +407,7 @@ bool MExpression::replaceByRoundedValue(int scale)
     m_nodeType = TermNode;
     m_term = MTerm(MNumber(rounded));
     m_state = Simplified;
-    m_measured = false;
+    m_layout.invalidate();
     return true;
 }
 

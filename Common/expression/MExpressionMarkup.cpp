@@ -213,6 +213,10 @@ CString MExpression::markupText(int format, bool parenthesize, bool omitSign,
                                 bool omitUnitCoefficient, bool inStackedFraction,
                                 bool asciiFracForm) const
 {
+    const WalkLevel level(this);
+    if (level.tooDeep()) {
+        return illegalMarkup(format);
+    }
     if (m_nodeType == TermNode) {
         return termMarkup(format, parenthesize, omitSign, omitUnitCoefficient, inStackedFraction);
     }

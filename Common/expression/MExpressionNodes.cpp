@@ -3,6 +3,7 @@
 
 #include "Common/MMathObject.h"
 #include "Common/expression/MExpression.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MNumber.h"
 #include "Common/numbers/MVariableFactor.h"
 
@@ -56,13 +57,60 @@ MExpression::MExpression(const char* text)
     parseText(text);
 }
 
+namespace {
+
+thread_local int t_walkDepth = 0;
+thread_local int t_walkCuts = 0;
+thread_local const MExpression* t_walkNode = nullptr;
+
+} // namespace
+
+MExpression::WalkLevel::WalkLevel(const MExpression* node)
+    : m_outer(t_walkNode), m_counted(node != t_walkNode)
+{
+    t_walkNode = node;
+    if (m_counted) {
+        ++t_walkDepth;
+    }
+}
+
+MExpression::WalkLevel::~WalkLevel()
+{
+    t_walkNode = m_outer;
+    if (m_counted) {
+        --t_walkDepth;
+    }
+}
+
+bool MExpression::WalkLevel::tooDeep() const
+{
+    return t_walkDepth > kMaxWalkDepth;
+}
+
+int MExpression::WalkLevel::depth()
+{
+    return t_walkDepth;
+}
+
+int MExpression::WalkLevel::cuts()
+{
+    return t_walkCuts;
+}
+
+void MExpression::WalkLevel::noteCut()
+{
+    ++t_walkCuts;
+}
+
 MExpression::MExpression(const MExpression& other)
     : m_nodeType(other.m_nodeType), m_term(other.m_term), m_quotientStyle(other.m_quotientStyle),
       m_productSign(other.m_productSign), m_negativeParens(other.m_negativeParens),
       m_imaginaryParens(other.m_imaginaryParens), m_angleUnit(other.m_angleUnit),
-      m_state(other.m_state), m_measured(other.m_measured), m_layoutKey(other.m_layoutKey),
-      m_extent(other.m_extent)
+      m_state(other.m_state), m_layout(other.m_layout)
 {
+    // Copies are most of what the passes and rules do: each node copied is a
+    // step of the request's work.
+    MWorkBudget::countStep();
     other.copyPayloadTo(*this);
     m_children.reserve(other.m_children.count());
     for (int i = 0; i < other.m_children.count(); ++i) {
@@ -81,8 +129,7 @@ MExpression::MExpression(MExpression&& other) noexcept
       m_vector3D(std::exchange(other.m_vector3D, nullptr)), m_children(std::move(other.m_children)),
       m_quotientStyle(other.m_quotientStyle), m_productSign(other.m_productSign),
       m_negativeParens(other.m_negativeParens), m_imaginaryParens(other.m_imaginaryParens),
-      m_angleUnit(other.m_angleUnit), m_state(other.m_state), m_measured(other.m_measured),
-      m_layoutKey(other.m_layoutKey), m_extent(other.m_extent)
+      m_angleUnit(other.m_angleUnit), m_state(other.m_state), m_layout(other.m_layout)
 {
 }
 
@@ -120,9 +167,7 @@ void MExpression::moveFieldsFrom(MExpression& other)
 {
     m_nodeType = other.m_nodeType;
     m_state = other.m_state;
-    m_measured = other.m_measured;
-    m_layoutKey = other.m_layoutKey;
-    m_extent = other.m_extent;
+    m_layout = other.m_layout;
     copyDisplayCodesFrom(other);
     m_matrix = std::exchange(other.m_matrix, nullptr);
     m_summation = std::exchange(other.m_summation, nullptr);
@@ -154,7 +199,7 @@ void MExpression::clear()
     deletePayloads();
     m_nodeType = Illegal;
     m_state = NotSimplified;
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 void MExpression::copyTo(MExpression& target) const
@@ -168,9 +213,7 @@ void MExpression::copyTo(MExpression& target) const
     }
     copyPayloadTo(target);
     target.m_state = m_state;
-    target.m_measured = m_measured;
-    target.m_layoutKey = m_layoutKey;
-    target.m_extent = m_extent;
+    target.m_layout = m_layout;
     target.copyDisplayCodesFrom(*this);
     target.m_children.reserve(target.m_children.count() + m_children.count());
     for (int i = 0; i < m_children.count(); ++i) {
@@ -193,9 +236,7 @@ void MExpression::takeFrom(MExpression& source)
         taken.m_term = source.m_term;
     }
     taken.m_state = source.m_state;
-    taken.m_measured = source.m_measured;
-    taken.m_layoutKey = source.m_layoutKey;
-    taken.m_extent = source.m_extent;
+    taken.m_layout = source.m_layout;
     taken.copyDisplayCodesFrom(source);
 
     m_children.deleteAll();
@@ -208,9 +249,7 @@ void MExpression::takeFrom(MExpression& source)
     }
     takePayloadFrom(taken);
     m_state = taken.m_state;
-    m_measured = taken.m_measured;
-    m_layoutKey = taken.m_layoutKey;
-    m_extent = taken.m_extent;
+    m_layout = taken.m_layout;
     copyDisplayCodesFrom(taken);
     m_children.appendAll(takenChildren);
     takenChildren.clear();
@@ -230,7 +269,7 @@ void MExpression::replaceByChild(int index)
 void MExpression::markUnsimplified()
 {
     m_state = NotSimplified;
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 void MExpression::setDisplayCode(int code, bool thisNodeOnly)
@@ -261,7 +300,7 @@ void MExpression::setDisplayCode(int code, bool thisNodeOnly)
     default:
         return;
     }
-    m_measured = false;
+    m_layout.invalidate();
     if (m_nodeType == MatrixNode) {
         setPayloadDisplayCode(code);
         return;
@@ -275,7 +314,7 @@ void MExpression::setDisplayCode(int code, bool thisNodeOnly)
 
 void MExpression::invalidateLayout()
 {
-    m_measured = false;
+    m_layout.invalidate();
     if (m_nodeType == TermNode) {
         m_term.invalidateLayout();
     } else if (isPayloadType(m_nodeType)) {
@@ -354,7 +393,5 @@ void swapExpressions(MExpression& a, MExpression& b)
     std::swap(a.m_imaginaryParens, b.m_imaginaryParens);
     std::swap(a.m_angleUnit, b.m_angleUnit);
     std::swap(a.m_state, b.m_state);
-    std::swap(a.m_measured, b.m_measured);
-    std::swap(a.m_layoutKey, b.m_layoutKey);
-    std::swap(a.m_extent, b.m_extent);
+    a.m_layout.swap(b.m_layout);
 }

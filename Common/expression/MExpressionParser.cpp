@@ -455,6 +455,35 @@ MExpression* newExpression(const std::string& text)
     return new MExpression(text.c_str());
 }
 
+// The number of arguments the splitter below will find in a call, counted
+// without reading them; 0 when an argument is empty. Calls that have several
+// forms (integral, vector, lim) ask for a count before they read, so that
+// every argument is read once: reading them again for each candidate form
+// costs a factor per level of nesting.
+int countCallArguments(const CString& text)
+{
+    const int length = text.GetLength();
+    int start = text.Find('(');
+    if (start < 0) {
+        return 0;
+    }
+    int count = 0;
+    while (true) {
+        int end = findTopLevelComma(text, start);
+        if (end < 0) {
+            end = length - 1;
+        }
+        if (end - start <= 1) {
+            return 0;
+        }
+        ++count;
+        if (end >= length - 1) {
+            return count;
+        }
+        start = end;
+    }
+}
+
 } // namespace
 
 bool isFunctionName(const CString& name)
@@ -530,6 +559,12 @@ void MExpression::parseText(const char* text)
             }
         }
     }
+    if (outermost && !t_parseOverflow && m_nodeType != Illegal &&
+        std::strlen(text) > size_t(kMaxParseTextLength / kMaxTextGrowth) &&
+        editableText(true).GetLength() > kMaxParseTextLength) {
+        // Read, but its own text would not read back.
+        t_parseOverflow = true;
+    }
     if (outermost && t_parseOverflow) {
         t_parseOverflow = false;
         clear();
@@ -537,7 +572,7 @@ void MExpression::parseText(const char* text)
         m_term = MTerm();
     }
     m_state = NotSimplified;
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 void MExpression::parseLevel(CString& text)
@@ -790,6 +825,13 @@ void MExpression::parseArguments(const CString& text)
 
 bool MExpression::parseFunctionCall(int nodeType, const CString& text, int minArgs, int maxArgs)
 {
+    // The splitter finds exactly this many arguments, or fails; a count that
+    // cannot fit is refused before anything is read.
+    const int expected = countCallArguments(text);
+    if (expected < minArgs || expected > maxArgs) {
+        clear();
+        return false;
+    }
     parseArguments(text);
     const int count = m_children.count();
     if (count < minArgs || count > maxArgs) {
@@ -798,7 +840,7 @@ bool MExpression::parseFunctionCall(int nodeType, const CString& text, int minAr
     }
     m_nodeType = nodeType;
     m_state = NotSimplified;
-    m_measured = false;
+    m_layout.invalidate();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "Common/composite/MVectorVar.h"
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyMemo.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MNumber.h"
 #include "Common/numbers/MVariableFactor.h"
 #include "Common/numbers/MVariableList.h"
@@ -264,6 +265,19 @@ int trigFunctionIndex(int nodeType)
     }
 }
 
+bool hasAtMostNodes(const MExpression& e, int& limit)
+{
+    if (--limit < 0) {
+        return false;
+    }
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (!hasAtMostNodes(*e.child(i), limit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool MExpression::isIdentical(const MExpression& other) const
 {
     if (this == &other) {
@@ -296,11 +310,18 @@ namespace {
 thread_local int t_equivalenceSimplifyDepth = 0;
 constexpr int kMaxEquivalenceSimplifyDepth = 1;
 } // namespace
+
+int equivalenceSimplifyDepth()
+{
+    return t_equivalenceSimplifyDepth;
+}
 // --- end equivalence and variables ---
 
 bool MExpression::isEquivalent(const MExpression& other) const
 {
-    if (!isLegal() || !other.isLegal()) {
+    // Past the work budget nothing more is shown equivalent, so that loops
+    // of comparisons end quickly.
+    if (!isLegal() || !other.isLegal() || MWorkBudget::runOut()) {
         return false;
     }
     if (m_nodeType == TermNode && other.m_nodeType == TermNode) {
@@ -327,9 +348,12 @@ bool MExpression::isEquivalent(const MExpression& other) const
             DepthGuard() { ++t_equivalenceSimplifyDepth; }
             ~DepthGuard() { --t_equivalenceSimplifyDepth; }
         } guard;
-        // Passes at this depth compare without simplifying, so they keep
-        // their results apart from the surrounding passes'.
+        // Passes at this depth compare without simplifying; the memo keeps
+        // their results apart from the surrounding passes' by the depth.
         const MSimplifyMemoScope memoScope;
+        // Sides too costly to bring to the standard form are not shown
+        // equivalent.
+        const MWorkBudget budget;
         MExpression a(*this);
         MExpression b(other);
         if (a.m_state != Simplified) {
@@ -337,6 +361,9 @@ bool MExpression::isEquivalent(const MExpression& other) const
         }
         if (b.m_state != Simplified) {
             b.simplifyStandardNode(nullptr);
+        }
+        if (budget.exhausted()) {
+            return false;
         }
         // The whole test again on the copies, without simplifying again.
         return a.isEquivalent(b);
@@ -353,6 +380,9 @@ bool MExpression::matchesNodeByNode(const MExpression& other) const
         return m_term == other.m_term;
     }
     // --- end equivalence and variables ---
+    // Each pair of nodes compared is a step: a long sum compares every pair
+    // of its addends, and each pair may be a deep tree.
+    MWorkBudget::countStep();
     // The comparison of simplified trees, node by node.
     if (m_nodeType == PrimeDerivative && other.m_nodeType == PrimeDerivative &&
         m_children.count() >= 2 && other.m_children.count() >= 2) {
@@ -532,7 +562,7 @@ bool MExpression::fractionCoefficientsToQuotients()
         }
     }
     if (changed) {
-        m_measured = false;
+        m_layout.invalidate();
     }
     return changed;
 }
@@ -723,6 +753,25 @@ int MExpression::variableCount(bool excludeE, bool excludePi) const
     MVariableList variables;
     collectVariables(variables);
     return variables.variableCount(excludeE, excludePi);
+}
+
+bool MExpression::hasCountedVariable(bool excludeE, bool excludePi) const
+{
+    if (m_nodeType == TermNode) {
+        // The terms that collectVariables takes, one at a time.
+        if (!m_term.hasVariables(false) || isEquivalent(MExpression(0))) {
+            return false;
+        }
+        MTerm term(m_term);
+        term.normalize();
+        return term.variables().variableCount(excludeE, excludePi) > 0;
+    }
+    for (int i = 0; i < m_children.count(); ++i) {
+        if (m_children.at(i)->hasCountedVariable(excludeE, excludePi)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 char MExpression::zivodiVariableOr(char fallback) const
@@ -1124,7 +1173,7 @@ void MExpression::moveFactorsOfTypeToFront(int nodeType)
     if (m_nodeType == Product &&
         partitionChildren(m_children, true,
                           [nodeType](const MExpression& e) { return e.nodeType() == nodeType; })) {
-        m_measured = false;
+        m_layout.invalidate();
     }
 }
 
@@ -1136,7 +1185,7 @@ void MExpression::moveTermsWithSymbolToBack(char symbol)
     if (m_nodeType == Sum && partitionChildren(m_children, false, [symbol](const MExpression& e) {
             return holdsPlainSymbolInTerm(e, symbol);
         })) {
-        m_measured = false;
+        m_layout.invalidate();
     }
 }
 
@@ -1201,13 +1250,13 @@ bool MExpression::pullConstantDenominators(bool intoProducts)
         numerator->m_nodeType = Quotient;
         numerator->m_children.append(first);
         numerator->m_children.append(denominator);
-        numerator->m_measured = false;
+        numerator->m_layout.invalidate();
         m_children.clear();
         m_children.append(numerator);
         m_children.appendAll(factors);
         factors.clear();
         m_nodeType = Product;
-        m_measured = false;
+        m_layout.invalidate();
     }
     return true;
 }
@@ -1248,7 +1297,7 @@ bool MExpression::trigToSinCos()
     }
     if (m_nodeType < Tangent || m_nodeType > Cotangent || m_children.count() != 1) {
         if (changed) {
-            m_measured = false;
+            m_layout.invalidate();
         }
         return changed;
     }
@@ -1301,7 +1350,7 @@ void MExpression::keepNumericCoefficients()
         for (int i = 0; i < m_children.count(); ++i) {
             m_children.at(i)->keepNumericCoefficients();
         }
-        m_measured = false;
+        m_layout.invalidate();
         return;
     default:
         if (isPayloadType(m_nodeType) ||

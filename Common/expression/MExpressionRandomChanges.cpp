@@ -158,7 +158,7 @@ bool MExpression::shuffleTerms()
         m_children.append(copy);
     }
     m_nodeType = Sum;
-    m_measured = false;
+    m_layout.invalidate();
     m_state = state;
     return true;
 }

@@ -6,7 +6,10 @@
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyMemo.h"
 #include "Common/expression/MSimplifyOptions.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MNumber.h"
+
+#include <memory>
 
 namespace {
 
@@ -23,6 +26,36 @@ bool isRewriteMode(int mode)
     default:
         return false;
     }
+}
+
+// The modes whose work is one walk over the tree, and the codes that name no
+// mode (only fraction coefficients become quotients).
+bool isSingleWalkMode(int mode)
+{
+    switch (mode) {
+    case 600:
+    case 601:
+    case 603:
+    case 604:
+    case 607:
+    case 670:
+    case 671:
+    case 672:
+        return false;
+    default:
+        return !isRewriteMode(mode);
+    }
+}
+
+// Rewriting a small tree with positive exponents takes a fraction of a
+// microsecond, so that keeping a copy to give back would cost it half again.
+// Every step of that rewrite keeps the value: should the budget run out (only
+// the equivalence tests inside can spend much), the tree is given back equal
+// in value, perhaps partly rewritten, instead of as it came.
+bool isCheapToLeavePartlyDone(const MExpression& tree, int mode)
+{
+    int nodes = 16;
+    return mode == 670 && hasAtMostNodes(tree, nodes);
 }
 
 // The shortest of the standard, proper-fraction and factored forms; the
@@ -62,7 +95,6 @@ void refuseNewUndefinedNumbers(MExpression& tree, quint64 undefinedCountBefore)
 
 int MExpression::simplify(int mode, MSimplifyOptions* options)
 {
-    const int angleUnit = m_angleUnit;
     const quint64 undefinedBefore = MNumber::undefinedCount();
     switch (mode) {
     case 630:
@@ -87,6 +119,34 @@ int MExpression::simplify(int mode, MSimplifyOptions* options)
     default:
         break;
     }
+    // The modes that only walk the tree once (normalizing, tidying) cannot
+    // run away: they need no budget, nor a copy to give back.
+    if (isSingleWalkMode(mode)) {
+        return simplifyInBudget(mode, options);
+    }
+    // The request's work is bounded; a request that runs out gets the tree
+    // back as it came (a call inside a pass leaves that to the request).
+    const MWorkBudget budget;
+    if (budget.exhausted()) {
+        return kWorkBudgetExhausted;
+    }
+    const std::unique_ptr<MExpression> original(
+        budget.outermost() && !isCheapToLeavePartlyDone(*this, mode) ? new MExpression(*this)
+                                                                     : nullptr);
+    const int status = simplifyInBudget(mode, options);
+    if (budget.exhausted()) {
+        if (original) {
+            *this = *original;
+        }
+        return kWorkBudgetExhausted;
+    }
+    return status;
+}
+
+int MExpression::simplifyInBudget(int mode, MSimplifyOptions* options)
+{
+    const int angleUnit = m_angleUnit;
+    const quint64 undefinedBefore = MNumber::undefinedCount();
     // The passes below remember what they computed for the length of this
     // call only.
     const MSimplifyMemoScope memoScope;
@@ -181,6 +241,10 @@ int MExpression::simplify(int mode, MSimplifyOptions* options)
         // coefficients and the angle unit.
         break;
     }
+    if (MWorkBudget::runOut()) {
+        // The request gives the tree back as it came; nothing more to close.
+        return 0;
+    }
     if (mode == 600 || mode == 601 || mode == 603 || mode == 671) {
         // The closing steps belong to the mode: what they build on a tree
         // the pass has finished carries the pass's mark, so that the whole
@@ -230,7 +294,7 @@ void MExpression::normalizeTerms()
     if (m_nodeType == TermNode) {
         if (m_term.state() != MTerm::Normalized) {
             m_term.normalize(605);
-            m_measured = false;
+            m_layout.invalidate();
         }
         return;
     }
@@ -318,7 +382,7 @@ bool isDecimalConstantTerm(const MExpression& e)
 
 void MExpression::combineLikeFactors(MSimplifyOptions* options, int maxRestarts)
 {
-    if (!isLegal()) {
+    if (!isLegal() || MWorkBudget::runOut()) {
         return;
     }
     for (int i = 0; i < m_children.count(); ++i) {
@@ -331,6 +395,11 @@ void MExpression::combineLikeFactors(MSimplifyOptions* options, int maxRestarts)
     int restarts = 0;
 restart:
     for (int n = 0; n < m_children.count() && m_nodeType == Product; ++n) {
+        // Every factor is compared with every other: a step for each pair,
+        // counted before this factor's round changes anything.
+        if (!MWorkBudget::spend(m_children.count())) {
+            return;
+        }
         MExpression base;
         MExpression exponent;
         splitBaseExponent(*m_children.at(n), base, exponent);

@@ -5,6 +5,7 @@
 // the vertical asymptotes and holes of a rational expression.
 
 #include "Common/expression/MExpression.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/expression/TrigValues.h"
 #include "Common/numbers/MRange.h"
 #include "Common/numbers/MTerm.h"
@@ -174,20 +175,29 @@ bool MExpression::isolate(const MExpression& target, MExpression& rhs) const
     }
     switch (m_nodeType) {
     case Sum: {
-        MExpression coefficient(0);
-        bool found = false;
+        // The other addends move to the right side and the parts of the
+        // target's coefficient are added up, each as one flat sum: built
+        // addend by addend, a long sum nested as deep as it was long.
+        MExpression coefficient(Sum, nullptr);
+        MExpression moved(Sum, new MExpression(std::move(rhs)));
         for (int i = 0; i < childCount(); ++i) {
             const MExpression& addend = *child(i);
+            if (MWorkBudget::runOut()) {
+                return false;
+            }
             if (addend.containsSubexpression(target)) {
-                MExpression part = addend / target;
-                part.simplify(600);
-                coefficient = found ? coefficient + part : part;
-                found = true;
+                auto* part = new MExpression(addend / target);
+                part->simplify(600);
+                coefficient.childArray().append(part);
             } else {
-                rhs = rhs - addend;
+                moved.childArray().append(new MExpression(-addend));
             }
         }
+        moved.collapseZivodiChild();
+        rhs = std::move(moved);
+        const bool found = coefficient.childCount() > 0;
         if (found) {
+            coefficient.collapseZivodiChild();
             rhs = rhs / coefficient;
         }
         return found;
@@ -617,6 +627,10 @@ bool MExpression::numericRoots(MSolutionSet& out, double from, double to, double
     out.clear();
     const long long samples = span < 0.0 ? -1 : static_cast<long long>(std::floor(span + 1e-9));
     for (long long i = 0; i <= samples; ++i) {
+        // Each sample is a step of the request's work.
+        if (!MWorkBudget::spend()) {
+            return false;
+        }
         const double x = from + static_cast<double>(i) * step;
         double fx = 0.0;
         if (!evaluateWithOnlyVariable(*this, x, fx) || std::fabs(fx) > nearZero) {

@@ -126,6 +126,10 @@ const char kUnknownEditable[] = "# UNKNOWN NODE-ERROR 87 #";
 
 CString MExpression::readableText() const
 {
+    const WalkLevel level(this);
+    if (level.tooDeep()) {
+        return kIllegalReadable;
+    }
     auto readable = [](const MExpression& e) { return e.readableText(); };
     auto childText = [this](int i) {
         const MExpression* c = m_children.at(i);
@@ -276,6 +280,10 @@ CString MExpression::editableText(bool bracketed, int depth) const
 
 CString MExpression::editableNodeText(int depth) const
 {
+    const WalkLevel level(this);
+    if (level.tooDeep()) {
+        return kIllegalEditable;
+    }
     const int inner = depth + 1;
     auto editable = [inner](const MExpression& e) { return e.editableNodeText(inner); };
     auto childText = [this, inner](int i) {

@@ -100,13 +100,27 @@ void MPointerArray::growTo(int n)
     m_capacity = n;
 }
 
+namespace {
+
+// The next capacity of a full block: 4 more slots, or half as many again for
+// a large block.
+int grownCapacity(int capacity)
+{
+    if (capacity > INT_MAX - 4) {
+        throw std::bad_alloc();
+    }
+    if (capacity <= 16) {
+        return capacity + 4;
+    }
+    return capacity > INT_MAX / 3 * 2 ? INT_MAX : capacity + capacity / 2;
+}
+
+} // namespace
+
 int MPointerArray::append(MExpression* item)
 {
     if (m_count == m_capacity) {
-        if (m_capacity > INT_MAX - 4) {
-            throw std::bad_alloc();
-        }
-        growTo(m_capacity + 4);
+        growTo(grownCapacity(m_capacity));
     }
     m_items[m_count] = item;
     return m_count++;
@@ -322,10 +336,7 @@ MExpression* MPointerArray::toProduct()
 void MPointerArray::insertFront(MExpression* item)
 {
     if (m_count == m_capacity) {
-        if (m_capacity > INT_MAX - 4) {
-            throw std::bad_alloc();
-        }
-        growTo(m_capacity + 4);
+        growTo(grownCapacity(m_capacity));
     }
     std::memmove(m_items + 1, m_items, sizeof(MExpression*) * size_t(m_count));
     m_items[0] = item;

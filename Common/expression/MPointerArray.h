@@ -7,8 +7,10 @@ class MExpression;
 // The children array of an expression node: plain pointers in order, with two
 // slots inside the array itself so that nodes of one or two children allocate
 // nothing. A third item moves the array to a heap block; the block grows by 4
-// slots when append() finds it full, to exactly the size needed in reserve(),
-// assign() and appendAll(), and never shrinks.
+// slots when append() finds it full (by half its size once it holds more than
+// 16, so that a sum built term by term is not copied once per four terms), to
+// exactly the size needed in reserve(), assign() and appendAll(), and never
+// shrinks.
 //
 // Ownership: the array never copies the pointed-to expressions and its
 // destructor does not delete them; the node that holds the array owns them.

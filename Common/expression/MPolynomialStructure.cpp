@@ -3,6 +3,7 @@
 
 #include "Common/SharedConstants.h"
 #include "Common/expression/MExpression.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MNumber.h"
 #include "Common/numbers/MTerm.h"
 
@@ -283,7 +284,7 @@ bool MExpression::sortTermsByExponent(char symbol, int order)
             std::swap(exponents[i], exponents[chosen]);
         }
     }
-    m_measured = false;
+    m_layout.invalidate();
     return true;
 }
 
@@ -326,7 +327,7 @@ bool MExpression::sortTermsByDegree()
             std::swap(degrees[i], degrees[chosen]);
         }
     }
-    m_measured = false;
+    m_layout.invalidate();
     return true;
 }
 
@@ -433,6 +434,11 @@ bool MExpression::isRationalValued(bool allowPiAndE) const
 
 void MExpression::expandIntegerPowers(MSimplifyOptions* options)
 {
+    // Written out, nested powers multiply their copies level by level: the
+    // request's work budget bounds them.
+    if (MWorkBudget::runOut()) {
+        return;
+    }
     for (int i = 0; i < childCount(); ++i) {
         MExpression* c = child(i);
         if (c->nodeType() != TermNode)

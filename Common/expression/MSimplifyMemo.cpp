@@ -2,6 +2,7 @@
 
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyOptions.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MTerm.h"
 #include "Common/numbers/MVariableFactor.h"
 #include "Common/numbers/MVariableList.h"
@@ -19,7 +20,25 @@ struct Remembered
     int headroom = 0;
 };
 
-using MemoTable = std::unordered_map<std::string, Remembered>;
+struct MemoTable
+{
+    std::unordered_map<std::string, Remembered> entries;
+    // The nodes of the remembered results: a tree of n nodes nested d deep
+    // would otherwise keep n * d of them.
+    qint64 storedNodes = 0;
+};
+
+// Past this many stored nodes (some 40 MB) nothing more is remembered.
+constexpr qint64 kMaxStoredNodes = 100000;
+
+qint64 nodeCount(const MExpression& e)
+{
+    qint64 count = 1;
+    for (int i = 0; i < e.childCount(); ++i) {
+        count += nodeCount(*e.child(i));
+    }
+    return count;
+}
 
 thread_local MemoTable* t_table = nullptr;
 thread_local int t_maxDepth = 0;
@@ -138,25 +157,30 @@ bool buildKey(const MExpression& node, const MSimplifyOptions* options, bool sta
     // their results.
     static const MSimplifyOptions defaults;
     const MSimplifyOptions& o = options ? *options : defaults;
-    const qint32 head[] = {standard ? 1 : 0,     o.exponentsToRoots,        o.powerOverProduct,
-                           o.powerOverMonomial,  o.expandPowersOfSums,      o.exponentMode,
-                           o.cancelByExponents,  o.rationalizeDenominators, o.absForEvenRoots,
-                           o.quadraticFactorFlag};
+    const qint32 head[] = {
+        standard ? 1 : 0,   equivalenceSimplifyDepth(), o.exponentsToRoots,
+        o.powerOverProduct, o.powerOverMonomial,        o.expandPowersOfSums,
+        o.exponentMode,     o.cancelByExponents,        o.rationalizeDenominators,
+        o.absForEvenRoots,  o.quadraticFactorFlag};
     key.append(reinterpret_cast<const char*>(head), sizeof head);
     return writeKey(key, node);
 }
 
 } // namespace
 
-MSimplifyMemoScope::MSimplifyMemoScope() : m_saved(t_table)
+MSimplifyMemoScope::MSimplifyMemoScope() : m_owner(t_table == nullptr)
 {
-    t_table = new MemoTable;
+    if (m_owner) {
+        t_table = new MemoTable;
+    }
 }
 
 MSimplifyMemoScope::~MSimplifyMemoScope()
 {
-    delete t_table;
-    t_table = static_cast<MemoTable*>(m_saved);
+    if (m_owner) {
+        delete t_table;
+        t_table = nullptr;
+    }
 }
 
 MSimplifyMemoEntry::MSimplifyMemoEntry(MExpression& node, const MSimplifyOptions* options,
@@ -167,11 +191,15 @@ MSimplifyMemoEntry::MSimplifyMemoEntry(MExpression& node, const MSimplifyOptions
     if (!t_table || (options && options->depthBudget >= 0) || !isNested(node, kMinLevels)) {
         return;
     }
-    if (!buildKey(node, options, standard, m_key)) {
+    const bool keyed = buildKey(node, options, standard, m_key);
+    // Writing the key visits the subtree: a step for every few nodes (an
+    // appended field costs far less than a copied node).
+    MWorkBudget::spend(qint64(m_key.size() / 128) + 1);
+    if (!keyed) {
         return;
     }
-    const auto found = t_table->find(m_key);
-    if (found != t_table->end() && passDepth + found->second.headroom <= maxPassDepth) {
+    const auto found = t_table->entries.find(m_key);
+    if (found != t_table->entries.end() && passDepth + found->second.headroom <= maxPassDepth) {
         node = found->second.result;
         m_hit = true;
         noteDepth(passDepth + found->second.headroom);
@@ -181,6 +209,7 @@ MSimplifyMemoEntry::MSimplifyMemoEntry(MExpression& node, const MSimplifyOptions
     m_savedMaxDepth = t_maxDepth;
     t_maxDepth = passDepth;
     m_spentBefore = t_spentCount;
+    m_exhaustionsBefore = MWorkBudget::exhaustionCount();
     m_uncaught = std::uncaught_exceptions();
 }
 
@@ -193,10 +222,19 @@ MSimplifyMemoEntry::~MSimplifyMemoEntry()
     if (m_savedMaxDepth > t_maxDepth) {
         t_maxDepth = m_savedMaxDepth;
     }
-    if (t_spentCount != m_spentBefore || std::uncaught_exceptions() != m_uncaught || !t_table) {
+    // A pass cut short by the work budget, or one that made a choice because
+    // an inner budget ran out, is not the pass's result.
+    if (t_spentCount != m_spentBefore || std::uncaught_exceptions() != m_uncaught || !t_table ||
+        MWorkBudget::runOut() || MWorkBudget::exhaustionCount() != m_exhaustionsBefore) {
         return;
     }
-    Remembered& slot = (*t_table)[m_key];
+    const qint64 nodes = nodeCount(m_node);
+    if (t_table->storedNodes + nodes > kMaxStoredNodes) {
+        return;
+    }
+    const auto placed = t_table->entries.try_emplace(m_key);
+    Remembered& slot = placed.first->second;
+    t_table->storedNodes += nodes - (placed.second ? 0 : nodeCount(slot.result));
     slot.result = m_node;
     slot.headroom = headroom;
 }

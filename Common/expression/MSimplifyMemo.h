@@ -12,9 +12,14 @@
 class MExpression;
 class MSimplifyOptions;
 
-// Opens a fresh memo for the passes of one simplify() call on this thread and
-// closes it again; a nested call gets its own, so that every result in a memo
-// was computed in the same surroundings.
+// Opens a memo for the passes of one simplify() call on this thread and
+// closes it again. A call inside another (a pass that simplifies a part in
+// another mode, a comparison that brings a copy to its standard form) shares
+// the open memo: every input a pass reads, the nesting of comparisons
+// included, is part of the key, so a result is only reused where it was
+// computed in the same surroundings. Starting afresh in every nested call
+// made nested roots and logarithms simplify each level again for every
+// level above it.
 class MSimplifyMemoScope
 {
 public:
@@ -24,8 +29,12 @@ public:
     MSimplifyMemoScope& operator=(const MSimplifyMemoScope&) = delete;
 
 private:
-    void* m_saved;
+    bool m_owner;
 };
+
+// How deeply comparisons that simplify a copy are nested on this thread (the
+// equivalence test's own count); a pass compares differently inside one.
+int equivalenceSimplifyDepth();
 
 // One pass over one node: on construction, looks the node up and, when the
 // pass ran before on the same input, puts the result in place (hit()); on
@@ -56,5 +65,6 @@ private:
     int m_entryDepth = 0;
     int m_savedMaxDepth = 0;
     int m_spentBefore = 0;
+    unsigned long long m_exhaustionsBefore = 0;
     int m_uncaught = 0;
 };

@@ -10,6 +10,7 @@
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyMemo.h"
 #include "Common/expression/MSimplifyOptions.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MTerm.h"
 #include "Common/numbers/MVariableFactor.h"
 
@@ -149,7 +150,7 @@ int unfinishedNodeCount(const MExpression& e, bool standard)
 bool needsAnotherRound(const MExpression& node, bool standard, int rounds, int typeBefore,
                        int& unfinished)
 {
-    if (!node.isLegal() || rounds >= kMaxPassRounds) {
+    if (!node.isLegal() || rounds >= kMaxPassRounds || MWorkBudget::runOut()) {
         return false;
     }
     const int mark = standard ? MExpression::Simplified : MExpression::FactoredDone;
@@ -178,7 +179,7 @@ void MExpression::markClosingStepNodes(int state)
     const bool standard = state != FactoredDone;
     if (m_state == NotSimplified) {
         m_state = state;
-        m_measured = false;
+        m_layout.invalidate();
     }
     if (m_nodeType == TermNode && m_term.state() != MTerm::Normalized) {
         m_term.normalize(standard ? 604 : 600);
@@ -197,6 +198,12 @@ void MExpression::markClosingStepNodes(int state)
 void MExpression::simplifyStandardNode(MSimplifyOptions* options)
 {
     if (m_state == Simplified) {
+        return;
+    }
+    // Entering the node is a step; past the request's work budget the node
+    // stays as it is, unfinished (checked before the memo, whose key alone
+    // visits the whole subtree).
+    if (!MWorkBudget::spend(1 + m_children.count())) {
         return;
     }
     const MSimplifyMemoEntry memo(*this, options, true, t_passDepth, kMaxPassDepth);
@@ -318,7 +325,7 @@ again:
     if (isLegal()) {
         m_state = Simplified;
     }
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 void MExpression::simplifyChildren(MSimplifyOptions* options)
@@ -494,6 +501,12 @@ void MExpression::simplifyFactoringNode(MSimplifyOptions* options)
     if (m_state == FactoredDone) {
         return;
     }
+    // Entering the node is a step; past the request's work budget the node
+    // stays as it is, unfinished (checked before the memo, whose key alone
+    // visits the whole subtree).
+    if (!MWorkBudget::spend(1 + m_children.count())) {
+        return;
+    }
     const MSimplifyMemoEntry memo(*this, options, false, t_passDepth, kMaxPassDepth);
     if (memo.hit()) {
         return;
@@ -598,7 +611,7 @@ again:
     if (isLegal()) {
         m_state = FactoredDone;
     }
-    m_measured = false;
+    m_layout.invalidate();
 }
 
 void MExpression::simplifyChildrenFactored(MSimplifyOptions* options)
@@ -657,7 +670,7 @@ void MExpression::simplifyFactoringSum(MSimplifyOptions* options)
 
 int MExpression::factorSum(MSimplifyOptions* options)
 {
-    if (m_nodeType != Sum) {
+    if (m_nodeType != Sum || MWorkBudget::runOut()) {
         return 1;
     }
     mergeNestedChildren();

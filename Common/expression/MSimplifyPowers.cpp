@@ -2,11 +2,13 @@
 
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyOptions.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MNumber.h"
 #include "util/core/NumericHelpers.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -44,6 +46,31 @@ void becomeValue(MExpression& node, MExpression value)
 bool isTermEqualTo(const MExpression* node, int n)
 {
     return node != nullptr && node->nodeType() == MExpression::TermNode && node->equalsInteger(n);
+}
+
+// The largest integer the exact numbers hold.
+constexpr qint64 kMaxExact = 2147483647;
+
+// n! / (m1! m2! ...) for the multiplicities m (n their sum), as a product of
+// binomial coefficients; false when it passes kMaxExact.
+bool multinomialCoefficient(const std::vector<int>& multiplicities, qint64& out)
+{
+    qint64 result = 1;
+    qint64 total = 0;
+    for (const int m : multiplicities) {
+        // result *= binomial(total + m, m), one exact step at a time.
+        for (int j = 1; j <= m; ++j) {
+            ++total;
+            qint64 next = 0;
+            if (__builtin_mul_overflow(result, total, &next))
+                return false;
+            result = next / j;
+            if (result > kMaxExact)
+                return false;
+        }
+    }
+    out = result;
+    return true;
 }
 
 // The number of distinct products of n factors drawn from k terms,
@@ -255,23 +282,72 @@ void MExpression::powerOfQuotient(int code, MSimplifyOptions* options)
     resimplify(*this, code, options);
 }
 
-void MExpression::expandPowerOfSum(MSimplifyOptions* options)
+bool MExpression::expandPowerOfSum(MSimplifyOptions* options)
 {
     if (m_nodeType != Power || childCount() != 2 || child(0)->nodeType() != Sum)
-        return;
+        return false;
     const MExpression* exponent = child(1);
     if (exponent->nodeType() != TermNode || exponent->term().hasVariables(true))
-        return;
+        return false;
     const MNumber coefficient = exponent->term().coefficient();
     if (!coefficient.isReal() || !coefficient.isIntegerKind())
-        return;
+        return false;
     const int n = coefficient.intValue();
-    if (n < 2 || n > 12)
-        return;
+    if (n < 2)
+        return false;
     const MExpression* sum = child(0);
     const int k = sum->childCount();
     if (k < 1 || multisetCount(k, n, kMaxExpandedTerms) > kMaxExpandedTerms)
-        return;
+        return false;
+    // The size of every coefficient is known before anything is multiplied
+    // out: the multinomial coefficient of each product, times the powers of
+    // the terms' integer coefficients. One that does not fit the exact
+    // numbers would make the whole sum undefined, so the power stays.
+    std::vector<qint64> magnitudes;
+    for (int t = 0; t < k; ++t) {
+        const MExpression* addend = sum->child(t);
+        if (addend->nodeType() != TermNode)
+            break;
+        const MNumber& c = addend->term().coefficient();
+        if (!c.isReal() || !c.isIntegerKind())
+            break;
+        magnitudes.push_back(std::abs(qint64(c.intValue())));
+    }
+    const bool integerTerms = int(magnitudes.size()) == k;
+    std::vector<std::vector<int>> products;
+    std::vector<qint64> multinomials;
+    std::vector<int> indices(n, 0);
+    while (true) {
+        std::vector<int> multiplicity(k, 0);
+        for (int index : indices)
+            ++multiplicity[index];
+        qint64 multinomial = 0;
+        if (!multinomialCoefficient(multiplicity, multinomial))
+            return false;
+        if (integerTerms) {
+            qint64 size = multinomial;
+            for (int t = 0; t < k; ++t) {
+                for (int j = 0; j < multiplicity[t]; ++j) {
+                    if (__builtin_mul_overflow(size, magnitudes[t], &size) || size > kMaxExact)
+                        return false;
+                }
+            }
+        }
+        products.push_back(std::move(multiplicity));
+        multinomials.push_back(multinomial);
+
+        // The next non-decreasing index sequence.
+        int position = n - 1;
+        while (position >= 0 && indices[position] == k - 1)
+            --position;
+        if (position < 0)
+            break;
+        const int value = indices[position] + 1;
+        for (int j = position; j < n; ++j)
+            indices[j] = value;
+    }
+    if (!MWorkBudget::spend(qint64(products.size()) * k))
+        return false;
     const MExpression start(*this);
 
     // powers[t][j - 1] is term t to the power j.
@@ -286,49 +362,33 @@ void MExpression::expandPowerOfSum(MSimplifyOptions* options)
         }
     }
 
-    static const qint64 kFactorials[13] = {1,    1,     2,      6,       24,       120,      720,
-                                           5040, 40320, 362880, 3628800, 39916800, 479001600};
     MExpression expanded(Sum, nullptr);
-    std::vector<int> indices(n, 0);
-    while (true) {
-        std::vector<int> multiplicity(k, 0);
-        for (int index : indices)
-            ++multiplicity[index];
-        qint64 multinomial = kFactorials[n];
-        for (int m : multiplicity) {
-            if (m > 1)
-                multinomial /= kFactorials[m];
-        }
-        auto* product = new MExpression(Product, new MExpression(static_cast<int>(multinomial)));
+    for (size_t p = 0; p < products.size(); ++p) {
+        auto* product =
+            new MExpression(Product, new MExpression(static_cast<int>(multinomials[p])));
         for (int t = 0; t < k; ++t) {
-            if (multiplicity[t] > 0)
-                product->childArray().append(new MExpression(powers[t][multiplicity[t] - 1]));
+            if (products[p][t] > 0)
+                product->childArray().append(new MExpression(powers[t][products[p][t] - 1]));
         }
         product->markUnsimplified();
         expanded.childArray().append(product);
-
-        // The next non-decreasing index sequence.
-        int position = n - 1;
-        while (position >= 0 && indices[position] == k - 1)
-            --position;
-        if (position < 0)
-            break;
-        const int value = indices[position] + 1;
-        for (int j = position; j < n; ++j)
-            indices[j] = value;
     }
     expanded.markUnsimplified();
     becomeValue(*this, std::move(expanded));
     simplifyStandardNode(options);
-    // Coefficients that leave the exact range come back undefined: the power
-    // then stays a power rather than a sum with a wrong value.
-    if (hasUndefinedCoefficient(*this) && !hasUndefinedCoefficient(start))
+    // Coefficients that leave the exact range when like terms are added come
+    // back undefined: the power then stays a power rather than a sum with a
+    // wrong value.
+    if (hasUndefinedCoefficient(*this) && !hasUndefinedCoefficient(start)) {
         *this = start;
+        return false;
+    }
+    return true;
 }
 
 bool MExpression::powerToRepeatedProduct(int code, MSimplifyOptions* options)
 {
-    if (m_nodeType != Power || childCount() != 2)
+    if (m_nodeType != Power || childCount() != 2 || MWorkBudget::runOut())
         return false;
     const MExpression* base = child(0);
     if (options != nullptr && options->expandPowersOfSums == 0 && base->nodeType() == Sum &&
@@ -342,13 +402,28 @@ bool MExpression::powerToRepeatedProduct(int code, MSimplifyOptions* options)
     if (base->nodeType() == Sum && n > 1 &&
         multisetCount(base->childCount(), n, kMaxExpandedTerms) > kMaxExpandedTerms)
         return false;
+    // The standard pass multiplies a sum out by its multinomial expansion; a
+    // power that expansion left (its coefficients would not fit) is not
+    // multiplied out factor by factor either.
+    if (base->nodeType() == Sum && n > 1 && code == 801)
+        return false;
     const MExpression start(*this);
     const quint64 undefinedBefore = MNumber::undefinedCount();
-    MExpression product(Product, new MExpression(*base));
-    for (int i = 1; i < n; ++i)
-        product.childArray().append(new MExpression(*base));
-    product.markUnsimplified();
-    becomeValue(*this, std::move(product));
+    if (base->nodeType() == TermNode) {
+        // The product of the copies multiplies its terms one after another;
+        // so does this, without building n nodes (x^1000 would be a product
+        // of a thousand).
+        MTerm power(base->term());
+        for (int i = 1; i < n; ++i)
+            power *= base->term();
+        becomeValue(*this, MExpression(power));
+    } else {
+        MExpression product(Product, new MExpression(*base));
+        for (int i = 1; i < n; ++i)
+            product.childArray().append(new MExpression(*base));
+        product.markUnsimplified();
+        becomeValue(*this, std::move(product));
+    }
     resimplify(*this, code, options);
     // A value beyond the exact range (10^10, 2^31) stays the power it was
     // rather than a number without a value.

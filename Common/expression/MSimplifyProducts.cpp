@@ -3,7 +3,13 @@
 
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyOptions.h"
+#include "Common/expression/MWorkBudget.h"
+#include "Common/numbers/MVariableFactor.h"
+#include "Common/numbers/MVariableList.h"
 
+#include <algorithm>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -52,6 +58,123 @@ bool distributionTooLarge(const MExpression& rest, int sumTerms, int maxTerms)
     }
     const qint64 restTerms = rest.nodeType() == MExpression::Sum ? rest.childCount() : 1;
     return restTerms * qint64(sumTerms) > qint64(maxTerms);
+}
+
+// The most sum factors a product is multiplied out over: each is one more
+// level of simplifying the rest of the product, and no course expression has
+// anywhere near this many.
+constexpr int kMaxDistributedSums = 64;
+
+// An upper bound on the number of terms the product makes once multiplied
+// out with like terms collected, saturating just above cap: the product of
+// the factors' term counts and, when every addend is a term, the product over
+// the variables of how many exponents each can reach (the sum over the
+// factors of the spread of its exponents, plus one). (x+1)(x+2)...(x+20) has
+// 2^20 products but at most 21 terms.
+qint64 expandedTermBound(const MExpression& product, qint64 cap)
+{
+    qint64 products = 1;
+    for (int i = 0; i < product.childCount(); ++i) {
+        const MExpression& factor = *product.child(i);
+        const int addends = factor.nodeType() == MExpression::Sum ? factor.childCount() : 1;
+        products = std::min(cap + 1, products * std::max(addends, 1));
+    }
+    // Within the cap already: the finer count is not needed.
+    if (products <= cap) {
+        return products;
+    }
+    bool allTerms = true;
+    // Per variable: the spread of its exponent summed over the factors.
+    std::map<std::string, qint64> spread;
+    for (int i = 0; i < product.childCount(); ++i) {
+        const MExpression& factor = *product.child(i);
+        const bool isSum = factor.nodeType() == MExpression::Sum;
+        const int addends = isSum ? factor.childCount() : 1;
+        if (!allTerms) {
+            break;
+        }
+        // The lowest and highest exponent of each variable in this factor
+        // (a variable missing from an addend has exponent 0 there).
+        std::map<std::string, std::pair<qint64, qint64>> range;
+        for (int a = 0; a < addends && allTerms; ++a) {
+            const MExpression& addend = isSum ? *factor.child(a) : factor;
+            if (addend.nodeType() != MExpression::TermNode) {
+                allTerms = false;
+                break;
+            }
+            std::map<std::string, qint64> exponents;
+            const MVariableList& variables = addend.term().variables();
+            for (int v = 0; v < variables.count(); ++v) {
+                const MVariableFactor& f = variables.at(v);
+                std::string key(1, f.symbol());
+                if (f.hasSubscript()) {
+                    key += "_";
+                    key += f.subscriptText().constData();
+                }
+                exponents[key] += f.exponent();
+            }
+            for (auto& entry : range) {
+                if (exponents.find(entry.first) == exponents.end()) {
+                    entry.second.first = std::min<qint64>(entry.second.first, 0);
+                    entry.second.second = std::max<qint64>(entry.second.second, 0);
+                }
+            }
+            for (const auto& entry : exponents) {
+                auto found = range.find(entry.first);
+                if (found == range.end()) {
+                    // Missing from the addends before this one.
+                    const qint64 low = a == 0 ? entry.second : std::min<qint64>(entry.second, 0);
+                    const qint64 high = a == 0 ? entry.second : std::max<qint64>(entry.second, 0);
+                    range[entry.first] = {low, high};
+                } else {
+                    found->second.first = std::min(found->second.first, entry.second);
+                    found->second.second = std::max(found->second.second, entry.second);
+                }
+            }
+        }
+        for (const auto& entry : range) {
+            spread[entry.first] += entry.second.second - entry.second.first;
+        }
+    }
+    if (!allTerms) {
+        return products;
+    }
+    qint64 monomials = 1;
+    for (const auto& entry : spread) {
+        monomials = std::min(cap + 1, monomials * std::min(cap + 1, entry.second + 1));
+    }
+    return std::min(products, monomials);
+}
+
+int sumFactorCount(const MExpression& product)
+{
+    int count = 0;
+    for (int i = 0; i < product.childCount(); ++i) {
+        if (product.child(i)->nodeType() == MExpression::Sum) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// The tree holds a product that kept a sum factor, at its top or as a term
+// of its top sum: a multiplication inside stopped at a bound.
+bool keptSumFactor(const MExpression& tree)
+{
+    auto productWithSum = [](const MExpression& e) {
+        return e.nodeType() == MExpression::Product && sumFactorCount(e) > 0;
+    };
+    if (productWithSum(tree)) {
+        return true;
+    }
+    if (tree.nodeType() == MExpression::Sum) {
+        for (int i = 0; i < tree.childCount(); ++i) {
+            if (productWithSum(*tree.child(i))) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // An even integer root index.
@@ -188,21 +311,22 @@ void MExpression::multiplyTermFactors()
         return;
     MExpression* collector = m_children.at(first);
     bool merged = false;
-    int j = first + 1;
-    while (j < m_children.count()) {
+    for (int j = first + 1; j < m_children.count(); ++j) {
         MExpression* f = m_children.at(j);
         if (isTermNode(f)) {
             collector->m_term *= f->m_term;
-            m_children.deleteAt(j);
+            // Removed all at once below: one by one is quadratic in a long
+            // product.
+            m_children.clearAt(j);
+            delete f;
             merged = true;
-        } else {
-            ++j;
         }
     }
     if (merged) {
+        m_children.compact();
         collector->markUnsimplified();
         collector->invalidateLayout();
-        m_measured = false;
+        m_layout.invalidate();
     }
 }
 
@@ -215,7 +339,7 @@ bool MExpression::termFactorFirst()
             if (i == 0)
                 return false;
             m_children.moveToFront(i);
-            m_measured = false;
+            m_layout.invalidate();
             return true;
         }
     }
@@ -266,7 +390,7 @@ void MExpression::moveRootsSumsLogsLast()
         }
     });
     if (moved)
-        m_measured = false;
+        m_layout.invalidate();
 }
 
 void MExpression::moveVectorsLast()
@@ -278,7 +402,7 @@ void MExpression::moveVectorsLast()
         return (t == VectorVariable || t == Vector2D || t == Vector3D) ? 1 : 0;
     });
     if (moved)
-        m_measured = false;
+        m_layout.invalidate();
 }
 
 bool MExpression::dropUnitFactor()
@@ -419,7 +543,12 @@ void MExpression::distributeOverSum(int code, MSimplifyOptions* options, bool si
     if (index < 0)
         return;
     // Sums in different variables multiply out into the product of their
-    // term counts; past the bound the product stays as it came.
+    // term counts; past the bound the product stays as it came. What the
+    // whole product can come to is bounded before any of it is multiplied:
+    // each level below simplifies the rest of the product again.
+    if (simplifyRest && (sumFactorCount(*this) > kMaxDistributedSums ||
+                         expandedTermBound(*this, maxTerms) > maxTerms))
+        return;
     const MExpression start(simplifyRest ? *this : MExpression());
     MExpression* sum = m_children.at(index);
     m_children.removeAt(index);
@@ -458,6 +587,16 @@ void MExpression::distributeOverSum(int code, MSimplifyOptions* options, bool si
         markUnsimplified();
         return;
     }
+    // Every product made is a step of the request's work.
+    const qint64 made =
+        qint64(addends.size()) * (rest->nodeType() == Sum ? qint64(rest->childCount()) : qint64(1));
+    if (!MWorkBudget::spend(made) && simplifyRest) {
+        for (MExpression* addend : addends)
+            delete addend;
+        delete rest;
+        *this = start;
+        return;
+    }
     m_nodeType = Sum;
     std::vector<MExpression*> copies;
     for (size_t i = 1; i < addends.size(); ++i)
@@ -470,8 +609,11 @@ void MExpression::distributeOverSum(int code, MSimplifyOptions* options, bool si
         simplifyStandardNode(options);
     // Coefficients of the multiplied-out form that do not fit the exact
     // numbers come back undefined; the product then stays as it came rather
-    // than turning into a sum with a wrong value.
-    if (simplifyRest && hasUndefinedCoefficient(*this) && !hasUndefinedCoefficient(start))
+    // than turning into a sum with a wrong value. A multiplication inside
+    // that stopped at a bound or at such a coefficient stops this one too:
+    // half multiplied out, the sum would only grow with every level above.
+    if (simplifyRest && ((hasUndefinedCoefficient(*this) && !hasUndefinedCoefficient(start)) ||
+                         keptSumFactor(*this)))
         *this = start;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyOptions.h"
+#include "Common/expression/MWorkBudget.h"
 #include "util/core/NumericHelpers.h"
 
 #include <vector>
@@ -179,7 +180,9 @@ bool MExpression::cancelTermFactors()
 
 void MExpression::cancelQuotientFactors(MSimplifyOptions* options)
 {
-    if (m_nodeType != Quotient || childCount() != 2) {
+    // Past the work budget nothing more is cancelled: the standard copies
+    // below would each copy a whole side.
+    if (m_nodeType != Quotient || childCount() != 2 || MWorkBudget::runOut()) {
         return;
     }
     if (options && options->cancelByExponents != 0) {

@@ -4,7 +4,15 @@
 
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MSimplifyOptions.h"
+#include "Common/expression/MWorkBudget.h"
+#include "Common/numbers/MTerm.h"
+#include "Common/numbers/MVariableFactor.h"
+#include "Common/numbers/MVariableList.h"
 
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,6 +42,39 @@ void dropAllUnitFactors(MExpression& e)
     }
 }
 
+// The same for every two terms that isLikeTerm finds alike: the real or
+// imaginary kind of the coefficient and the variables with their exponents,
+// in no particular order, of the normalized term. (Subscripts are only
+// marked: terms that differ in them alone share a key and are told apart by
+// isLikeTerm.)
+std::string likeTermKey(const MTerm& term)
+{
+    MTerm normalized;
+    const MTerm* t = &term;
+    if (term.state() != MTerm::Normalized) {
+        normalized = term;
+        normalized.normalize(604);
+        t = &normalized;
+    }
+    MVariableList variables(t->variables());
+    if (!variables.isNormalized() || variables.hasSubscripts()) {
+        variables.normalize(604);
+    }
+    std::vector<std::pair<char, int>> parts;
+    parts.reserve(size_t(variables.count()));
+    for (int v = 0; v < variables.count(); ++v) {
+        const MVariableFactor& f = variables.at(v);
+        parts.emplace_back(f.hasSubscript() ? char(f.symbol() | 0x80) : f.symbol(), f.exponent());
+    }
+    std::sort(parts.begin(), parts.end());
+    std::string key(1, t->coefficient().isReal() ? 'r' : 'i');
+    for (const auto& part : parts) {
+        key += part.first;
+        key.append(reinterpret_cast<const char*>(&part.second), sizeof part.second);
+    }
+    return key;
+}
+
 } // namespace
 
 void MExpression::addLikeTerms()
@@ -43,26 +84,65 @@ void MExpression::addLikeTerms()
     if (m_nodeType != Sum || m_children.count() < 2) {
         return;
     }
+    // The terms of a long sum are grouped by their variables first, so that
+    // collecting them is linear rather than a comparison of every pair; a
+    // short sum is compared pair by pair (cheaper than keys). Within a group
+    // the terms are added in the order of the sum.
+    constexpr int kPairwiseTerms = 16;
     bool added = false;
-    for (int i = 0; i < m_children.count(); ++i) {
-        MExpression* first = m_children.at(i);
-        if (!first || first->nodeType() != TermNode) {
-            continue;
+    // Adds the child at index to first when the two are like terms.
+    auto addIfLike = [this, &added](MExpression* first, int index) {
+        MExpression* later = m_children.at(index);
+        if (!later || later->nodeType() != TermNode || !isLikeTerm(first->term(), later->term()) ||
+            !first->term().addLikeTerm(later->term())) {
+            return;
         }
-        for (int j = i + 1; j < m_children.count(); ++j) {
-            MExpression* later = m_children.at(j);
-            if (!later || later->nodeType() != TermNode ||
-                !isLikeTerm(first->term(), later->term())) {
+        first->invalidateLayout();
+        first->markUnsimplified();
+        m_children.clearAt(index);
+        delete later;
+        added = true;
+    };
+    if (m_children.count() <= kPairwiseTerms) {
+        for (int i = 0; i < m_children.count(); ++i) {
+            MExpression* first = m_children.at(i);
+            if (!first || first->nodeType() != TermNode) {
                 continue;
             }
-            if (!first->term().addLikeTerm(later->term())) {
+            for (int j = i + 1; j < m_children.count(); ++j) {
+                addIfLike(first, j);
+            }
+        }
+    } else {
+        std::vector<std::vector<int>> groups;
+        std::unordered_map<std::string, size_t> groupOfKey;
+        for (int i = 0; i < m_children.count(); ++i) {
+            const MExpression* c = m_children.at(i);
+            if (c->nodeType() != TermNode) {
                 continue;
             }
-            first->invalidateLayout();
-            first->markUnsimplified();
-            m_children.clearAt(j);
-            delete later;
-            added = true;
+            const auto placed = groupOfKey.try_emplace(likeTermKey(c->term()), groups.size());
+            if (placed.second) {
+                groups.emplace_back();
+            }
+            groups[placed.first->second].push_back(i);
+        }
+        MWorkBudget::spend(m_children.count());
+        for (const std::vector<int>& group : groups) {
+            // Terms that differ only in their subscripts share a group and
+            // are compared pair by pair: each pair is a step.
+            for (size_t a = 0; a < group.size(); ++a) {
+                MExpression* first = m_children.at(group[a]);
+                if (!first) {
+                    continue;
+                }
+                if (!MWorkBudget::spend(qint64(group.size() - a))) {
+                    break;
+                }
+                for (size_t b = a + 1; b < group.size(); ++b) {
+                    addIfLike(first, group[b]);
+                }
+            }
         }
     }
     if (added) {
@@ -73,7 +153,7 @@ void MExpression::addLikeTerms()
 
 bool MExpression::combineOverCommonDenominator(int code, MSimplifyOptions* options)
 {
-    if (m_nodeType != Sum) {
+    if (m_nodeType != Sum || MWorkBudget::runOut()) {
         return false;
     }
     bool hasQuotient = false;
@@ -84,8 +164,9 @@ bool MExpression::combineOverCommonDenominator(int code, MSimplifyOptions* optio
         return false;
     }
     bool resimplified = false;
-    // Each round removes one quotient, so the loop ends by itself.
-    while (m_nodeType == Sum) {
+    // Each round removes one quotient, so the loop ends by itself (or when the
+    // request's work budget runs out).
+    while (m_nodeType == Sum && !MWorkBudget::runOut()) {
         int first = -1;
         int second = -1;
         for (int i = 0; i < childCount(); ++i) {

@@ -299,7 +299,7 @@ bool MExpression::quotientsFirst()
         m_children.append(c);
     for (MExpression* c : others)
         m_children.append(c);
-    m_measured = false;
+    m_layout.invalidate();
     return true;
 }
 
@@ -316,7 +316,7 @@ bool MExpression::absorbLeadingMinusOne()
                 changed = component->absorbLeadingMinusOne() || changed;
         }
         if (changed)
-            m_measured = false;
+            m_layout.invalidate();
         return changed;
     }
     if (m_nodeType == VectorVariable && m_vectorVar) {
@@ -331,13 +331,13 @@ bool MExpression::absorbLeadingMinusOne()
                 changed = matrix->at(r, c)->absorbLeadingMinusOne() || changed;
         }
         if (changed)
-            m_measured = false;
+            m_layout.invalidate();
         return changed;
     }
     if (MIntegral* integral = this->integral()) {
         bool changed = integral->absorbLeadingMinusOne();
         if (changed)
-            m_measured = false;
+            m_layout.invalidate();
         return changed;
     }
     if (isPayloadType(m_nodeType))
@@ -352,7 +352,7 @@ bool MExpression::absorbLeadingMinusOne()
         changed = true;
     }
     if (changed)
-        m_measured = false;
+        m_layout.invalidate();
     return changed;
 }
 
@@ -369,7 +369,7 @@ void MExpression::negateLeadingTerm()
     node->m_term.negate();
     node->invalidateLayout();
     for (MExpression* p : path)
-        p->m_measured = false;
+        p->m_layout.invalidate();
 }
 
 namespace {

@@ -104,9 +104,7 @@ MTerm::MTerm(const MTerm& other) = default;
 
 MTerm::MTerm(MTerm&& other) noexcept
     : MPrintable(other), m_coefficient(other.m_coefficient),
-      m_variables(std::move(other.m_variables)), m_state(other.m_state),
-      m_layoutCached(other.m_layoutCached), m_layoutKey(other.m_layoutKey),
-      m_cachedExtent(other.m_cachedExtent)
+      m_variables(std::move(other.m_variables)), m_state(other.m_state), m_layout(other.m_layout)
 {
 }
 
@@ -116,9 +114,7 @@ MTerm& MTerm::operator=(const MTerm& other)
         m_coefficient = other.m_coefficient;
         m_variables = other.m_variables;
         m_state = other.m_state;
-        m_layoutCached = other.m_layoutCached;
-        m_layoutKey = other.m_layoutKey;
-        m_cachedExtent = other.m_cachedExtent;
+        m_layout = other.m_layout;
     }
     return *this;
 }
@@ -129,9 +125,7 @@ MTerm& MTerm::operator=(MTerm&& other) noexcept
         m_coefficient = other.m_coefficient;
         m_variables = std::move(other.m_variables);
         m_state = other.m_state;
-        m_layoutCached = other.m_layoutCached;
-        m_layoutKey = other.m_layoutKey;
-        m_cachedExtent = other.m_cachedExtent;
+        m_layout = other.m_layout;
     }
     return *this;
 }
@@ -305,7 +299,7 @@ bool MTerm::removePlainSymbol(char symbol)
 
 void MTerm::invalidateLayout()
 {
-    m_layoutCached = false;
+    m_layout.invalidate();
 }
 
 bool MTerm::setNormalizedState(bool normalized)
@@ -628,8 +622,9 @@ MExtent MTerm::drawTerm(QPainter* painter, CPoint& position, const QFont& font, 
                         bool omitUnitCoefficient, bool measureOnly) const
 {
     const LayoutKey key = layoutKey(font, omitSign, omitUnitCoefficient);
-    if (measureOnly && m_layoutCached && m_layoutKey == key)
-        return m_cachedExtent;
+    MExtent cached;
+    if (measureOnly && m_layout.find(key, cached))
+        return cached;
 
     const bool variables = !m_variables.isEmpty();
     const bool degrees = variablesAreDegreesOnly();
@@ -648,9 +643,7 @@ MExtent MTerm::drawTerm(QPainter* painter, CPoint& position, const QFont& font, 
     }
     extent += m_variables.drawList(painter, position, font, measureOnly);
 
-    m_layoutKey = key;
-    m_cachedExtent = extent;
-    m_layoutCached = true;
+    m_layout.store(key, extent);
     return extent;
 }
 

@@ -6,6 +6,7 @@
 #include "Common/numbers/MVariableList.h"
 #include "object/CGeometry.h"
 #include "object/CString.h"
+#include "util/core/LayoutCache.h"
 #include "util/core/MExtent.h"
 
 #include <QFont>
@@ -178,10 +179,8 @@ private:
     MNumber m_coefficient;
     MVariableList m_variables;
     qint32 m_state = Normalized;
-    // The layout cache; drawing fills it, so it changes under const.
-    mutable bool m_layoutCached = false;
-    mutable LayoutKey m_layoutKey;
-    mutable MExtent m_cachedExtent;
+    // The layout cache, which const drawing calls fill.
+    MLayoutCache<LayoutKey> m_layout;
 };
 
 // Equal variables and the same imaginary flag: the two can be added.

@@ -408,8 +408,10 @@ CArchive& operator<<(CArchive& ar, const MVariableFactor& factor)
     ar << qint32(factor.exponent());
     const MMathObject* subscript = factor.subscript();
     ar << qint32(subscript != nullptr ? 1 : 0);
-    if (subscript != nullptr)
+    if (subscript != nullptr) {
+        const MArchiveDepthGuard depth(ar);
         const_cast<MMathObject*>(subscript)->Serialize(ar); // a storing archive only reads it
+    }
     return ar;
 }
 

@@ -288,6 +288,7 @@ MExtent MCompoundInequality::draw(QPainter* painter, CPoint& position, bool meas
 void MCompoundInequality::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
+        const MArchiveDepthGuard guard(ar);
         ar << kCompoundSchema << m_first << m_second << qint32(m_join);
         return;
     }

@@ -142,6 +142,7 @@ CString MEquation::markupText(int format) const
 
 CArchive& operator<<(CArchive& ar, const MEquation& equation)
 {
+    const MArchiveDepthGuard guard(ar);
     ar << kEquationSchema << equation.lhs() << equation.rhs();
     return ar;
 }

@@ -320,6 +320,7 @@ CString MInequality::markupText(int format) const
 
 CArchive& operator<<(CArchive& ar, const MInequality& inequality)
 {
+    const MArchiveDepthGuard guard(ar);
     ar << kInequalitySchema << inequality.lhs() << inequality.rhs()
        << qint32(inequality.getRelation());
     return ar;

@@ -33,8 +33,7 @@ CString multiplicityNote(int multiplicity)
 MSolutionSet::MSolutionSet() : m_emptyText(kDefaultEmptyText) {}
 
 MSolutionSet::MSolutionSet(const MSolutionSet& other)
-    : MPrintable(other), m_values(other.m_values), m_measured(other.m_measured),
-      m_extent(other.m_extent), m_measuredFont(other.m_measuredFont), m_kind(other.m_kind),
+    : MPrintable(other), m_values(other.m_values), m_layout(other.m_layout), m_kind(other.m_kind),
       m_showMultiplicity(other.m_showMultiplicity), m_emptyText(other.m_emptyText)
 {
 }
@@ -49,11 +48,7 @@ MSolutionSet& MSolutionSet::operator=(const MSolutionSet& other)
     m_kind = other.m_kind;
     m_showMultiplicity = other.m_showMultiplicity;
     m_emptyText = other.m_emptyText;
-    if (!other.m_values.empty()) {
-        m_measured = other.m_measured;
-        m_extent = other.m_extent;
-        m_measuredFont = other.m_measuredFont;
-    }
+    m_layout = other.m_layout;
     return *this;
 }
 
@@ -726,9 +721,14 @@ MExtent MSolutionSet::drawValues(QPainter* painter, CPoint& position, const QFon
 MExtent MSolutionSet::drawWithFont(QPainter* painter, CPoint& position, const QFont& font,
                                    bool measureOnly) const
 {
-    const bool cacheFits = m_measured && m_measuredFont == font;
-    if (measureOnly && cacheFits) {
-        return m_extent;
+    const MNotationScope notation;
+    // The key, not the font: a font object may not be shared between
+    // threads, and a set drawn on two threads at once would assign one.
+    const LayoutKey key{MFontLayoutKey::of(font), MNotationKey::current()};
+    MExtent cached;
+    const bool known = m_layout.find(key, cached);
+    if (measureOnly && known) {
+        return cached;
     }
     MExtent extent;
     switch (m_kind) {
@@ -759,10 +759,8 @@ MExtent MSolutionSet::drawWithFont(QPainter* painter, CPoint& position, const QF
     default:
         break;
     }
-    if (!cacheFits) {
-        m_extent = extent;
-        m_measuredFont = font;
-        m_measured = true;
+    if (!known) {
+        m_layout.store(key, extent);
     }
     return extent;
 }
@@ -774,6 +772,7 @@ MExtent MSolutionSet::draw(QPainter* painter, CPoint& position, bool measureOnly
 
 CArchive& operator<<(CArchive& ar, const MSolutionSet& set)
 {
+    const MArchiveDepthGuard guard(ar);
     ar << kSolutionSetSchema << qint32(set.m_kind) << qint32(set.m_showMultiplicity ? 1 : 0)
        << set.m_emptyText << qint32(set.getCount());
     for (const MSolutionSet::Entry& entry : set.m_values) {
@@ -815,8 +814,7 @@ CArchive& operator>>(CArchive& ar, MSolutionSet& set)
         loaded.append(value, multiplicity);
     }
     loaded.m_cursor = -1;
-    loaded.m_measured = false;
     set = loaded;
-    set.m_measured = false;
+    set.dropLayout();
     return ar;
 }

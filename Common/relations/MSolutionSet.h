@@ -1,12 +1,15 @@
 #pragma once
 
+#include "Common/MNotationSettings.h"
 #include "Common/MPrintable.h"
 #include "Common/expression/MExpression.h"
 #include "object/CString.h"
+#include "util/core/LayoutCache.h"
 #include "util/core/MExtent.h"
 
 #include <QFont>
 
+#include <atomic>
 #include <vector>
 
 class CArchive;
@@ -20,8 +23,8 @@ class QPainter;
 // multiplicities are shown (-1 otherwise). Values are compared by
 // MExpression::isEquivalent.
 //
-// The drawn extent is cached (keyed by the font); every change of the values,
-// in place or not, drops it.
+// The drawn extent is cached (keyed by the font and the notation); every change
+// of the values, in place or not, drops it.
 class MSolutionSet : public MPrintable
 {
 public:
@@ -177,14 +180,23 @@ private:
     void freeValues();
     MExtent drawValues(QPainter* painter, CPoint& position, const QFont& font,
                        bool measureOnly) const;
-    void dropLayout() const { m_measured = false; }
+    void dropLayout() const { m_layout.invalidate(); }
+
+    struct LayoutKey
+    {
+        MFontLayoutKey font;
+        MNotationKey notation;
+        bool operator==(const LayoutKey& other) const
+        {
+            return font == other.font && notation == other.notation;
+        }
+    };
 
     std::vector<Entry> m_values;
-    // The value the last lookup stopped on; -1 for none.
-    mutable int m_cursor = -1;
-    mutable bool m_measured = false;
-    mutable MExtent m_extent;
-    mutable QFont m_measuredFont;
+    // The value the last lookup stopped on; -1 for none. Const lookups move
+    // it, on whichever thread they run.
+    mutable std::atomic<int> m_cursor{-1};
+    MLayoutCache<LayoutKey> m_layout;
     int m_kind = Listed;
     bool m_showMultiplicity = false;
     CString m_emptyText;

@@ -4,6 +4,7 @@
 // solvers' answers with them.
 
 #include "Common/expression/MExpression.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MRange.h"
 #include "Common/relations/MBinaryRelation.h"
 #include "Common/relations/MEquation.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -399,7 +401,19 @@ bool MEquation::solve(MSolutionSet& out, const MRange* interval, bool excludeUnd
     if (nesting.tooDeep()) {
         return false;
     }
+    // The request's work is bounded; one that runs out is refused with the
+    // solution set as it came (a solve inside a solve leaves that to the
+    // request).
+    const MWorkBudget budget;
+    const std::unique_ptr<MSolutionSet> original(budget.outermost() ? new MSolutionSet(out)
+                                                                    : nullptr);
     const bool solved = solveEquationFactors(*this, out, interval, excludeUndefined);
+    if (budget.exhausted()) {
+        if (original) {
+            out = *original;
+        }
+        return false;
+    }
     return solved && !nesting.outermostRefused();
 }
 
@@ -422,13 +436,20 @@ bool solveEquationFactors(const MEquation& equation, MSolutionSet& out, const MR
         return false;
     }
     out.clear();
-    d.simplify(601);
+    if (d.simplify(601) == kWorkBudgetExhausted) {
+        return false;
+    }
     if (d.nodeType() == MExpression::Quotient) {
         d.dropDenominator();
     }
     MExpression expanded(d);
     const std::vector<MExpression> factors = expanded.factors();
     for (const MExpression& f : factors) {
+        // A request past its work budget is refused (the caller gives back
+        // the set as it came).
+        if (MWorkBudget::runOut()) {
+            return false;
+        }
         factorSet.clearSolutions();
         factorSet.setKind(MSolutionSet::Listed);
         const int deg = f.degree(true, true);

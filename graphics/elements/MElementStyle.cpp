@@ -102,10 +102,14 @@ MElementStyle::MElementStyle(int colorBGR, int width, int lineStyle)
     setLineStyle(lineStyle);
 }
 
-MElementStyle::MElementStyle(const MElementStyle& other) : CObject(other)
+MElementStyle::MElementStyle(const MElementStyle& other)
+    : CObject(other), m_color(other.m_color), m_width(other.m_width), m_lineStyle(other.m_lineStyle)
 {
-    reset();
-    assign(other);
+    // Figures copy many styles: the working pen and brush are shared
+    // (implicitly) rather than built afresh.
+    std::lock_guard<std::mutex> lock(other.m_penLock);
+    m_pen = other.m_pen;
+    m_brush = other.m_brush;
 }
 
 MElementStyle::~MElementStyle() = default;
@@ -124,7 +128,6 @@ MElementStyle& MElementStyle::assign(const MElementStyle& other)
 {
     if (&other == this)
         return *this;
-    reset();
     m_color = other.m_color;
     m_width = other.m_width;
     m_lineStyle = other.m_lineStyle;

@@ -201,6 +201,32 @@ void MGeometryElement::assign(const MGeometryElement& other)
     m_name = other.m_name;
 }
 
+namespace {
+
+const char kManualEditPrefix[] = "ManualEdit=";
+constexpr int kManualEditPrefixLength = 11;
+
+} // namespace
+
+void MGeometryElement::setManualEditName(const CString& text)
+{
+    if (!text.IsEmpty())
+        setName(kManualEditPrefix + text);
+}
+
+CString MGeometryElement::manualEditText() const
+{
+    if (m_name.GetLength() < kManualEditPrefixLength + 1 ||
+        m_name.Left(kManualEditPrefixLength).CompareNoCase(kManualEditPrefix) != 0)
+        return CString();
+    return m_name.Mid(kManualEditPrefixLength);
+}
+
+bool MGeometryElement::isManuallyEdited() const
+{
+    return !manualEditText().IsEmpty();
+}
+
 MExtent MGeometryElement::print(QPainter* painter, CPoint* position, bool measureOnly) const
 {
     const CSize size = draw(painter, position, measureOnly);

@@ -100,6 +100,15 @@ public:
     const MElementStyle& style() const { return m_style; }
     void assign(const MGeometryElement& other);
 
+    // --- the markup a figure was made from ---
+    // The name becomes "ManualEdit=" + text (trimmed as setName trims);
+    // nothing for an empty text.
+    void setManualEditName(const CString& text);
+    // The name after "ManualEdit=" (compared without case) when the name is
+    // longer than that prefix; else "".
+    CString manualEditText() const;
+    bool isManuallyEdited() const;
+
     // --- in a line of text ---
     // draw(), then position.x moves by the width unless measuring; the extent
     // (w, h, h) hangs the element below the baseline.

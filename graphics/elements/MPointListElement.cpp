@@ -151,9 +151,13 @@ void MPointListElement::serializePointList(CArchive& ar, qint32* trailing)
     if (ar.IsStoring()) {
         writeElementPart(ar);
         ar << kSchema;
-        ar.WriteCount(quint32(m_points.size()));
-        for (const MPoint& p : m_points)
-            ar.WriteObject(&p);
+        {
+            // The reader's level, so that what is saved opens again.
+            const MArchiveDepthGuard depth(ar);
+            ar.WriteCount(quint32(m_points.size()));
+            for (const MPoint& p : m_points)
+                ar.WriteObject(&p);
+        }
         if (trailing != nullptr)
             ar << *trailing;
         return;

@@ -79,24 +79,52 @@ MPoint perspectivePoint(double x, double y, double z)
     return MPoint(kEyeDistance * x / d, kEyeDistance * y / d);
 }
 
-MPoint projectRotatedPoint(double x, double y, double z, double zOffset, double degreesX,
-                           double degreesY)
+namespace {
+
+// The point (x, y, z) turned about the x axis, then about the y axis (a turn
+// nearly 0 skipped): its three coordinates.
+void turnedPoint(double x, double y, double z, double degreesX, double degreesY, double& x1,
+                 double& y1, double& z2)
 {
-    double z1 = z + zOffset;
-    double y1 = y;
+    double z1 = z;
+    y1 = y;
     if (!nearlyEqual(degreesX, 0.0, 4)) {
         const double a = degreesToRadians(degreesX);
-        y1 = y * std::cos(a) + z1 * std::sin(a);
-        z1 = z1 * std::cos(a) - y * std::sin(a);
+        y1 = y * std::cos(a) + z * std::sin(a);
+        z1 = z * std::cos(a) - y * std::sin(a);
     }
-    double x1 = x;
-    double z2 = z1;
+    x1 = x;
+    z2 = z1;
     if (!nearlyEqual(degreesY, 0.0, 4)) {
         const double b = degreesToRadians(degreesY);
         x1 = x * std::cos(b) + z1 * std::sin(b);
         z2 = z1 * std::cos(b) - x * std::sin(b);
     }
+}
+
+} // namespace
+
+MPoint projectRotatedPoint(double x, double y, double z, double zOffset, double degreesX,
+                           double degreesY)
+{
+    double x1 = 0, y1 = 0, z2 = 0;
+    turnedPoint(x, y, z + zOffset, degreesX, degreesY, x1, y1, z2);
     return perspectivePoint(x1, y1, z2);
+}
+
+MPoint projectPoint3D(double x, double y, double z, double zOffset, double degreesX,
+                      double degreesY)
+{
+    double x1 = 0, y1 = 0, z2 = 0;
+    turnedPoint(x, y, z + zOffset, degreesX, degreesY, x1, y1, z2);
+    return MPoint(x1, y1);
+}
+
+void tiltPlaneFigure(MGeometryElement& figure, double degreesX, double degreesY)
+{
+    // Turning the plane z = 0 and dropping z is linear.
+    figure.applyLinearMap(MVector(projectPoint3D(1, 0, 0, 0, degreesX, degreesY)),
+                          MVector(projectPoint3D(0, 1, 0, 0, degreesX, degreesY)));
 }
 
 MPoint projectRotatedPoint(const MPoint& p, double z, double degreesX, double degreesY)

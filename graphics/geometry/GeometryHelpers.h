@@ -33,6 +33,16 @@ MPoint projectRotatedPoint(double x, double y, double z, double zOffset, double 
                            double degreesY);
 MPoint projectRotatedPoint(const MPoint& p, double z, double degreesX, double degreesY);
 
+// The same turn without perspective: the point (x, y, z + zOffset) turned
+// about the x axis, then the y axis, and seen along z (the oblique pictures
+// of solids, whose tops are moved by the turned height).
+MPoint projectPoint3D(double x, double y, double z, double zOffset, double degreesX,
+                      double degreesY);
+// A figure lying in the plane z = 0 turned as projectPoint3D turns points:
+// a rectangle tilted about x shows as a lower rectangle, a circle as an
+// ellipse.
+void tiltPlaneFigure(MGeometryElement& figure, double degreesX, double degreesY);
+
 // Each coordinate moved to the nearer of the two multiples of its step that
 // enclose it, the larger one on a tie ((2.5, -2.5) gives (3, -2) with steps
 // 1). A step that is not positive leaves its coordinate where it is.

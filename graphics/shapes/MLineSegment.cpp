@@ -16,17 +16,12 @@ namespace {
 
 constexpr qint32 kSchema = 1;
 
-CString groupName(const CString& n)
-{
-    return n + " Group";
-}
-
 } // namespace
 
-MLineSegment::MLineSegment(const CString& n) : MShape(groupName(n)) {}
+MLineSegment::MLineSegment(const CString& n) : MShape(groupShapeName(n)) {}
 
 MLineSegment::MLineSegment(double x1, double y1, double x2, double y2, const CString& n)
-    : MShape(groupName(n))
+    : MShape(groupShapeName(n))
 {
     m_segment = new MSimpleLineSegment(x1, y1, x2, y2, n);
     addElement(m_segment);
@@ -265,15 +260,9 @@ MLineSegment* MLineSegment::addPerpendicular(double leftLength, double rightLeng
 
 void MLineSegment::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        writeShapePart(ar);
-        ar << kSchema;
+    serializeShapeThenSchema(ar, kSchema);
+    if (ar.IsStoring())
         return;
-    }
-    ShapePart part;
-    readShapePart(ar, part);
-    readRecordSchema(ar, kSchema);
-    adoptShapePart(part);
     // Only a simple line segment in first place is the figure's segment.
     m_segment = dynamic_cast<MSimpleLineSegment*>(elementAt(0));
 }

@@ -482,6 +482,21 @@ void MPolygon::Serialize(CArchive& ar)
         readPolygonPart(ar);
 }
 
+void MPolygon::serializeAfterSchemas(CArchive& ar, int count)
+{
+    const qint32 schema = 1;
+    for (int i = 0; i < count; ++i) {
+        if (ar.IsStoring())
+            ar << schema;
+        else
+            readRecordSchema(ar, schema);
+    }
+    if (ar.IsStoring())
+        writePolygonPart(ar);
+    else
+        readPolygonPart(ar);
+}
+
 MGeometryElement* MPolygon::clone() const
 {
     return new MPolygon(*this);

@@ -131,6 +131,10 @@ public:
 protected:
     void writePolygonPart(CArchive& ar) const;
     void readPolygonPart(CArchive& ar);
+    // The record of a polygon kind: `count` schema words (each 1: the kind's
+    // own, then those of the kinds it is built on) before the polygon's
+    // record. Reading refuses any of them above 1.
+    void serializeAfterSchemas(CArchive& ar, int count);
 
     qint32 m_vertexCount = 0;
 

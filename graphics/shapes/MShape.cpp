@@ -35,6 +35,11 @@ qint64 sizeArea(const CSize& size)
 
 } // namespace
 
+CString groupShapeName(const CString& name)
+{
+    return name + " Group";
+}
+
 MShape::ShapePart::~ShapePart()
 {
     for (MGeometryElement* child : children)
@@ -483,9 +488,13 @@ void MShape::writeShapePart(CArchive& ar) const
 {
     writeElementPart(ar);
     ar << kSchema;
-    ar.WriteCount(quint32(m_elements.size()));
-    for (const MGeometryElement* child : m_elements)
-        ar.WriteObject(child);
+    {
+        // The reader's level, so that what is saved opens again.
+        const MArchiveDepthGuard depth(ar);
+        ar.WriteCount(quint32(m_elements.size()));
+        for (const MGeometryElement* child : m_elements)
+            ar.WriteObject(child);
+    }
     ar << m_alignment;
 }
 
@@ -513,6 +522,40 @@ void MShape::readShapePart(CArchive& ar, ShapePart& part)
     part.alignment = 1;
     if (schema >= 2)
         ar >> part.alignment;
+}
+
+void MShape::serializeShapeThenSchema(CArchive& ar, qint32 schema, int words)
+{
+    if (ar.IsStoring()) {
+        writeShapePart(ar);
+        for (int i = 0; i < words; ++i)
+            ar << schema;
+        return;
+    }
+    ShapePart part;
+    readShapePart(ar, part);
+    for (int i = 0; i < words; ++i)
+        readRecordSchema(ar, schema);
+    adoptShapePart(part);
+}
+
+void MShape::serializeShapeThenMeasures(CArchive& ar, qint32 schema, double* measures, int count)
+{
+    if (ar.IsStoring()) {
+        writeShapePart(ar);
+        ar << schema;
+        for (int i = 0; i < count; ++i)
+            ar << measures[i];
+        return;
+    }
+    ShapePart part;
+    readShapePart(ar, part);
+    readRecordSchema(ar, schema);
+    std::vector<double> read(size_t(std::max(count, 0)));
+    for (double& value : read)
+        ar >> value;
+    adoptShapePart(part);
+    std::copy(read.begin(), read.end(), measures);
 }
 
 void MShape::adoptShapePart(ShapePart& part)

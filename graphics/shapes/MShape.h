@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/MFigureItem.h"
 #include "Common/composite/MPoint.h"
 #include "Common/composite/MVector.h"
 #include "graphics/elements/MGeometryElement.h"
@@ -28,8 +29,11 @@ class MTriangle;
 // the walks over leaves go depth first, in child order.
 //
 // A figure reaches a page as an element (print: it hangs below the line) or
-// inside a line of text (printInline, placed by `alignment`).
-class MShape : public MGeometryElement
+// inside a line of text (printInline, placed by `alignment`), held by a math
+// item of kind 1208 through the figure interface (MFigureItem). Such an item
+// holds a plain MShape: a figure of a derived class becomes a plain copy of
+// it (copyFigure), so what the item writes is what its record reads back.
+class MShape : public MGeometryElement, public MFigureItem
 {
     M_DECLARE_SERIAL(MShape)
 
@@ -218,7 +222,39 @@ public:
 
     // The texts of the labels and of nested shapes.
     QList<const MPrintable*> children() const override;
+    // markupText(format) is not empty (format 2 asks for LaTeX).
     bool hasMarkupText(int format) const override;
+    // The LaTeX (format 0) or AsciiMath (any other format) of the figure
+    // name kept as the element's manual-edit text ("[segment AB]" gives
+    // "\overline{AB}" and "bar(AB)"); "" when there is none or it is not one
+    // of the figure names.
+    CString markupText(int format) const override;
+
+    // --- as the figure of a math item (MFigureItem) ---
+    CObject& figureObject() override { return *this; }
+    const CObject& figureObject() const override { return *this; }
+    const MPrintable& figurePrintable() const override { return *this; }
+    // A plain MShape: style, name, alignment and deep copies of the children.
+    MFigureItem* copyFigure() const override;
+    // A plain MShape with the style, name and alignment, the children moved
+    // to it; this shape is left without children.
+    MFigureItem* takeFigure() override;
+    // isEqual with another shape; false for any other figure.
+    bool figureEquals(const MFigureItem& other) const override;
+    // printInline, with room on every side for the ink of the strokes
+    // (half a pen, or a mitred corner's reach).
+    MExtent drawInTextLine(QPainter* painter, CPoint& position, bool measureOnly) const override;
+    // Red 0x0000F0 over the whole tree, each child keeping its alpha; white
+    // fills (0xFFFEFE, the open dots) stay white.
+    void markFigureAsAnswer() override;
+    // The manual-edit text.
+    CString figureMarkup() const override;
+    bool figureHasMarkupForm() const override;
+    bool figureIsIllegal() const override;
+    bool figureContainsNodeType(int nodeType) const override;
+    bool figureMaxValue(double& out) const override;
+    void invalidateFigureLayout() override;
+    bool figureContainsGraphic() const override;
 
 protected:
     // A shape's record read aside: subclasses check it (and read their own
@@ -238,6 +274,19 @@ protected:
     // Replaces this shape's name, style, children and alignment; the part is
     // left empty.
     void adoptShapePart(ShapePart& part);
+    // The record of a figure class with no fields of its own: the shape's
+    // record, then `words` schema words (the class's own and those of the
+    // figure classes between it and MShape, each `schema`). Reading refuses a
+    // newer schema, and changes nothing when the record is damaged.
+    void serializeShapeThenSchema(CArchive& ar, qint32 schema, int words = 1);
+    // The same for a class whose fields are `count` doubles, written after
+    // its schema; they are read aside and written to `measures` only once the
+    // whole record has been read.
+    void serializeShapeThenMeasures(CArchive& ar, qint32 schema, double* measures, int count);
+    // The first child when it is of class T (a one-element figure's
+    // primitive: a loaded figure whose first child is of another class has
+    // none); else null.
+    template <class T> T* firstChildAs() const { return dynamic_cast<T*>(elementAt(0)); }
 
     const std::vector<MGeometryElement*>& elements() const { return m_elements; }
     // Appends a new copy of the figure, of the class it is, and returns it.
@@ -264,3 +313,8 @@ private:
     std::vector<MGeometryElement*> m_elements;
     qint32 m_alignment = 1;
 };
+
+// The name of a one-element figure (a line segment, arc, circle, curve or
+// polyline figure), whose first child is named name: name + " Group"
+// (trimmed when set, so the empty name gives "Group").
+CString groupShapeName(const CString& name);

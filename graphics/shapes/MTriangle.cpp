@@ -1,6 +1,5 @@
 #include "graphics/shapes/MTriangle.h"
 
-#include "Common/RecordSchema.h"
 #include "graphics/shapes/MLineSegment.h"
 #include "object/CArchive.h"
 #include "util/core/NumericHelpers.h"
@@ -10,8 +9,6 @@
 M_IMPLEMENT_SERIAL(MTriangle, MPolygon, 1)
 
 namespace {
-
-constexpr qint32 kSchema = 1;
 
 bool positiveFinite(double v)
 {
@@ -87,13 +84,7 @@ double MTriangle::area() const
 
 void MTriangle::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << kSchema;
-        writePolygonPart(ar);
-        return;
-    }
-    readRecordSchema(ar, kSchema);
-    readPolygonPart(ar);
+    serializeAfterSchemas(ar, 1);
 }
 
 MGeometryElement* MTriangle::clone() const

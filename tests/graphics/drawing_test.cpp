@@ -12,7 +12,11 @@
 #include "graphics/geometry/GeometryHelpers.h"
 #include "graphics/shapes/MLineSegment.h"
 #include "graphics/shapes/MTriangle.h"
+#include "graphics/solids/M3DGraph.h"
+#include "graphics/solids/MLabelledSolids.h"
 #include "object/CPtrList.h"
+#include "util/core/NumericHelpers.h"
+#include "util/core/Random.h"
 #include "util/core/twips_canvas.h"
 
 #include <QPainterPath>
@@ -229,4 +233,156 @@ TEST(FigureImages, LabelInkSitsWhereTheFlagsSay)
         else if (flags & 32)
             EXPECT_NEAR(ink.top(), y, near); // the bottom of the text
     }
+}
+
+namespace {
+
+QPoint truncated(const QPointF& p)
+{
+    return QPoint(int(p.x()), int(p.y()));
+}
+
+QPointF rotatedAbout(const QPointF& p, double degrees)
+{
+    return turned(p, degrees);
+}
+
+} // namespace
+
+TEST(FigureImages, TriangularPrismWithHiddenEdgesDashed)
+{
+    // The prism's random turn and tilt, drawn again with the same seed.
+    const unsigned seed = 4;
+    runtimeSrand(seed);
+    const double c = 1820, a = 700, b = 1680, height = 1400;
+    const double x2 = (a * a + c * c - b * b) / (2 * c);
+    const QPointF v2(x2, std::sqrt(a * a - x2 * x2));
+    const double angle1 = std::atan2(v2.y(), v2.x()) / kDegree;
+    const int m = roundToInt(angle1 / 3);
+    const int r = randomInt(-m, m);
+    const int tilt = randomInt(45, 75);
+    const double turn = roundToInt(r + 90 - angle1 / 2);
+
+    runtimeSrand(seed);
+    const MTriangularPrismEx prism(a, b, c, height, "T");
+    ASSERT_EQ(prism.tiltX(), tilt);
+
+    QPointF base[3] = {QPointF(0, 0), v2, QPointF(c, 0)};
+    for (QPointF& v : base) {
+        v = rotatedAbout(v, turn);
+        v.setY(v.y() * std::cos(tilt * kDegree));
+    }
+    const QPointF up(0, height * std::sin(tilt * kDegree));
+    // The hidden chain runs from the leftmost to the rightmost vertex.
+    int left = 0, right = 0;
+    for (int i = 1; i < 3; ++i) {
+        if (base[i].x() < base[left].x())
+            left = i;
+        if (base[i].x() > base[right].x())
+            right = i;
+    }
+    auto between = [&](int i, bool inclusiveStart) {
+        for (int k = left;; k = (k + 1) % 3) {
+            if (k == right)
+                return false;
+            if (k == i)
+                return inclusiveStart || k != left;
+        }
+    };
+
+    // Three units a pixel: the lines are three pixels wide, so a dash drawn
+    // solid changes whole pixels. The prism is put 200 units inside the
+    // image's top-left corner.
+    int minX, maxX, minY, maxY;
+    ASSERT_TRUE(prism.getExtent(0, 0, minX, maxX, minY, maxY, false));
+    const QPoint shift(200 - minX, -200 - maxY);
+    const int width = (maxX - minX + 400) / 3;
+    const int tall = (maxY - minY + 400) / 3;
+    TwipsCanvas actual(width, tall, 5);
+    const CPoint origin(shift.x(), shift.y());
+    prism.draw(actual.painter(), &origin, false);
+
+    TwipsCanvas expected(width, tall, 5);
+    QPainter* p = expected.painter();
+    const QPen solid(Qt::black, 10, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+    const QPen hidden(QColor(100, 100, 100), 10, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin);
+    int dashed = 0;
+    for (int i = 0; i < 3; ++i) {
+        const bool sideHidden = between(i, true);
+        dashed += sideHidden ? 1 : 0;
+        p->setPen(sideHidden ? hidden : solid);
+        p->drawLine(truncated(base[i] + shift), truncated(base[(i + 1) % 3] + shift));
+        p->setPen(solid);
+        p->drawLine(truncated(base[i] + up + shift), truncated(base[(i + 1) % 3] + up + shift));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const bool edgeHidden = i != left && between(i, false);
+        dashed += edgeHidden ? 1 : 0;
+        p->setPen(edgeHidden ? hidden : solid);
+        p->drawLine(truncated(base[i] + shift), truncated(base[i] + up + shift));
+    }
+    EXPECT_GE(dashed, 1);
+    expectSameInk(actual, expected, 0.01);
+}
+
+TEST(FigureImages, AxesInSpaceWithoutLetters)
+{
+    const M3DGraph axes(2880, 2, 0, "G");
+    const QPoint shift(2100, -2100);
+    TwipsCanvas actual(1100, 1100, 4);
+    const CPoint origin(shift.x(), shift.y());
+    axes.draw(actual.painter(), &origin, false);
+
+    // Drawn again from the numbers: unit 720, half axes L = 1814, x slanting
+    // at -140 degrees and foreshortened to 0.65.
+    TwipsCanvas expected(1100, 1100, 4);
+    QPainter* p = expected.painter();
+    const double unit = 720, length = 1440 + 374;
+    const QPointF yUnit(unit, 0), zUnit(0, unit);
+    const QPointF xUnit = turned(yUnit, -140) * 0.65;
+    const QPointF xDir = xUnit / std::hypot(xUnit.x(), xUnit.y());
+    const QPen axisPen(Qt::black, 14, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    const QPen tickPen(Qt::black, 8, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    const QPen headPen(Qt::black, 10, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    auto head = [&](const QPolygonF& outline) {
+        p->setPen(headPen);
+        p->setBrush(Qt::black);
+        p->drawPolygon(outline.translated(shift), Qt::OddEvenFill);
+        p->setBrush(Qt::NoBrush);
+    };
+    // A head in the slanted x-y plane: made flat, then sheared by 50 degrees.
+    auto obliqueHead = [&](const QPointF& at, const QPointF& d) {
+        QPolygonF outline = expectedHead(QPointF(0, 0), d, 1.6);
+        for (QPointF& q : outline)
+            q = QPointF(q.x() + q.y() * std::cos(40 * kDegree), q.y() * std::sin(40 * kDegree)) +
+                at;
+        head(outline);
+    };
+    auto ticks = [&](const QPointF& step, const QPointF& across) {
+        p->setPen(tickPen);
+        for (int sign : {-1, 1}) {
+            for (int i = 1; i <= 2; ++i) {
+                const QPointF c = step * (sign * i);
+                p->drawLine(truncated(c - across / 4 + shift), truncated(c + across / 4 + shift));
+            }
+        }
+    };
+    for (int sign : {-1, 1}) {
+        p->setPen(axisPen);
+        const QPointF zEnd(0, sign * length);
+        p->drawLine(truncated(QPointF() + shift), truncated(zEnd + shift));
+        head(expectedHead(zEnd + QPointF(0, sign * 1.75 * 14), QPointF(0, sign), 1.6));
+        p->setPen(axisPen);
+        const QPointF yEnd(sign * length, 0);
+        p->drawLine(truncated(QPointF() + shift), truncated(yEnd + shift));
+        obliqueHead(yEnd, QPointF(sign, 0));
+        p->setPen(axisPen);
+        const QPointF xEnd = xDir * (sign * length * 0.65);
+        p->drawLine(truncated(QPointF() + shift), truncated(xEnd + shift));
+        obliqueHead(xEnd, QPointF(0, -sign));
+    }
+    ticks(zUnit, yUnit);
+    ticks(yUnit, xUnit);
+    ticks(xUnit, yUnit);
+    expectSameInk(actual, expected, 0.02);
 }

@@ -217,7 +217,8 @@ TEST(FigureRecords, DeepShapesAreRefused)
     MShape read;
     EXPECT_TRUE(tryLoadObject(storeObject(*nest(100)), read));
     EXPECT_EQ(read.leafCount(), 1);
-    EXPECT_THROW(loadObject(storeObject(*nest(300)), read), MArchiveTooDeep);
+    // Reading would refuse it, so saving does.
+    EXPECT_THROW(storeObject(*nest(300)), MArchiveTooDeepToSave);
     EXPECT_EQ(MArchiveDepthGuard::currentDepth(), 0);
     EXPECT_EQ(read.leafCount(), 1);
 }
@@ -263,5 +264,29 @@ TEST(FigureRecords, FarAndBrokenCoordinatesStayHarmless)
             ASSERT_TRUE(tryLoadObject(bytes, *again));
             EXPECT_EQ(storeObject(*again), bytes);
         }
+    }
+}
+
+TEST(FigureRecords, AListOfFigureItemsSavesAndLoadsByteForByte)
+{
+    const MMathList list = sampleFigureList();
+    const QByteArray bytes = storeObject(list);
+    MMathList read;
+    loadObject(bytes, read);
+    EXPECT_EQ(storeObject(read), bytes);
+    EXPECT_TRUE(read == list);
+    ASSERT_EQ(read.getCount(), list.getCount());
+    for (int i = 0; i < read.getCount(); ++i) {
+        const MMathObject* item = read.getAt(i);
+        if (item->kind() == MMathObject::ShapeKind)
+            EXPECT_EQ(item->shape()->GetRuntimeClass(), RUNTIME_CLASS(MShape)) << i;
+    }
+    // Every prefix is refused and leaves the list as it was.
+    const int step = bytes.size() / 400 + 1;
+    for (int n = 0; n < bytes.size(); n += step) {
+        MMathList kept;
+        kept.add(MMathObject("kept"));
+        ASSERT_FALSE(tryLoadObject(bytes.left(n), kept)) << n;
+        ASSERT_EQ(kept.getCount(), 1);
     }
 }

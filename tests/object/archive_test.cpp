@@ -186,6 +186,41 @@ TEST(Archive, CountsAndTypedValues)
     EXPECT_EQ(rect, CRect(1, 2, 3, 4));
 }
 
+// Every count is checked against the bytes left. A file answers size() with
+// a system call each time, so the archive asks the device once.
+TEST(Archive, LengthChecksAskTheDeviceForItsSizeOnce)
+{
+    class CountingBuffer : public QBuffer
+    {
+    public:
+        using QBuffer::QBuffer;
+        qint64 size() const override
+        {
+            ++sizeCalls;
+            return QBuffer::size();
+        }
+        mutable int sizeCalls = 0;
+    };
+
+    Writer w;
+    for (int i = 0; i < 1000; ++i)
+        w.ar.WriteCount(3);
+    w.ar.Close();
+    QByteArray bytes = w.bytes();
+    CountingBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    CArchive ar(&device, CArchive::load);
+    const int before = device.sizeCalls;
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_EQ(ar.ReadCount(), 3u);
+        // Exactly what is left fits; one more item does not.
+        ar.checkLength(quint64(2 * (999 - i)), 1);
+        EXPECT_THROW(ar.checkLength(quint64(2 * (999 - i) + 1), 1), MArchiveBadLength);
+    }
+    EXPECT_THROW(ar.checkLength(1, 1), MArchiveBadLength);
+    EXPECT_LE(device.sizeCalls - before, 1);
+}
+
 TEST(Archive, ProtocolErrors)
 {
     struct Case

@@ -1,63 +1,140 @@
 #include "util/core/MathFonts.h"
 
+#include "object/MMutexLocker.h"
+#include "util/core/FontStore.h"
 #include "util/core/Saturating.h"
 
-#include <QMutexLocker>
 #include <QThread>
 
 #include <atomic>
+#include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
-const char* const kMathFamily = "Times New Roman";
-const char* const kSymbolFamily = "Symbol";
-const int kMathPixelSize = 240;
 const int kSymbolPixelSize = 140;
 const int kPageTextPixelSize = 320;
 
 // Read by export workers while the GUI thread may write it.
 std::atomic<bool> g_unicodeSymbolMode{false};
 
-const char* symbolFamily()
+// Every font cache takes a new generation when it is made and when it is
+// cleared, so no two share one.
+std::atomic<quint64> g_lastGeneration{0};
+
+// The store this thread found last, and in which cache and generation.
+struct RememberedStore
 {
-    return unicodeSymbolMode() ? kMathFamily : kSymbolFamily;
+    const MThreadFontCache* cache = nullptr;
+    quint64 generation = 0;
+    MFontStore* store = nullptr;
+};
+thread_local RememberedStore t_remembered;
+
+// The caches that exist, so that a thread that ends can tell whether a cache
+// it took a store from still does. Never destroyed: threads may end after
+// the program's statics are gone.
+std::mutex& cacheRegistryMutex()
+{
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
-// A copy of the font at another pixel size. A size below 1 cannot be set on a
-// font, so such a result keeps the font's size.
-QFont withPixelSize(const QFont& font, qint64 size)
+std::set<const MThreadFontCache*>& liveCaches()
 {
-    QFont result(font);
-    if (size >= 1)
-        result.setPixelSize(clampToInt(size));
-    return result;
+    static auto* caches = new std::set<const MThreadFontCache*>;
+    return *caches;
+}
+
+// The stores this thread took, freed when it ends: a store holds font
+// objects that belong to their thread, which no later thread may use, not
+// even one that is given the same id.
+struct ThreadStores
+{
+    std::vector<std::pair<MThreadFontCache*, MFontStore*>> taken;
+
+    void note(MThreadFontCache* cache, MFontStore* store)
+    {
+        for (auto& entry : taken) {
+            if (entry.first == cache) {
+                entry.second = store;
+                return;
+            }
+        }
+        taken.emplace_back(cache, store);
+    }
+
+    ~ThreadStores()
+    {
+        std::lock_guard<std::mutex> lock(cacheRegistryMutex());
+        for (const auto& entry : taken) {
+            if (liveCaches().count(entry.first) != 0)
+                entry.first->releaseThreadStore(entry.second);
+        }
+    }
+};
+thread_local ThreadStores t_stores;
+
+const char* symbolFamily()
+{
+    return unicodeSymbolMode() ? kMathFontFamily : kSymbolFontFamily;
 }
 
 } // namespace
 
+MThreadFontCache::MThreadFontCache() : m_generation(++g_lastGeneration)
+{
+    std::lock_guard<std::mutex> lock(cacheRegistryMutex());
+    liveCaches().insert(this);
+}
+
 MThreadFontCache::~MThreadFontCache()
 {
+    {
+        std::lock_guard<std::mutex> lock(cacheRegistryMutex());
+        liveCaches().erase(this);
+    }
     clear();
+}
+
+MFontStore& MThreadFontCache::threadStore()
+{
+    const quint64 generation = m_generation.load(std::memory_order_acquire);
+    if (t_remembered.cache == this && t_remembered.generation == generation)
+        return *t_remembered.store;
+    MMutexLocker<QMutex> lock(&m_mutex);
+    MFontStore*& slot = m_stores[QThread::currentThreadId()];
+    if (slot == nullptr) {
+        slot = new MFontStore;
+        t_stores.note(this, slot);
+    }
+    t_remembered = {this, m_generation.load(std::memory_order_relaxed), slot};
+    return *slot;
+}
+
+void MThreadFontCache::releaseThreadStore(MFontStore* store)
+{
+    MMutexLocker<QMutex> lock(&m_mutex);
+    const auto found = m_stores.find(QThread::currentThreadId());
+    if (found != m_stores.end() && found.value() == store) {
+        delete store;
+        m_stores.erase(found);
+    }
 }
 
 const QFont& MThreadFontCache::threadFont()
 {
-    QMutexLocker lock(&m_mutex);
-    QFont*& slot = m_fonts[QThread::currentThreadId()];
-    if (slot == nullptr) {
-        slot = new QFont;
-        slot->setFamily(QString::fromLatin1(kMathFamily));
-        slot->setPixelSize(kMathPixelSize);
-        slot->setStyleStrategy(QFont::PreferQuality);
-    }
-    return *slot;
+    return threadStore().mathFont();
 }
 
 void MThreadFontCache::clear()
 {
-    QMutexLocker lock(&m_mutex);
-    qDeleteAll(m_fonts);
-    m_fonts.clear();
+    MMutexLocker<QMutex> lock(&m_mutex);
+    qDeleteAll(m_stores);
+    m_stores.clear();
+    m_generation.store(++g_lastGeneration, std::memory_order_release);
 }
 
 MThreadFontCache& mathFontCache()
@@ -71,9 +148,37 @@ void releaseMathFonts()
     mathFontCache().clear();
 }
 
+MFontStore& threadFontStore()
+{
+    return mathFontCache().threadStore();
+}
+
+namespace {
+
+// The mode pinned by the thread's outermost MSymbolModeScope, and how many
+// scopes are open.
+thread_local int t_symbolScopes = 0;
+thread_local bool t_pinnedUnicodeMode = false;
+
+} // namespace
+
 bool unicodeSymbolMode()
 {
+    if (t_symbolScopes > 0)
+        return t_pinnedUnicodeMode;
     return g_unicodeSymbolMode.load(std::memory_order_relaxed);
+}
+
+MSymbolModeScope::MSymbolModeScope()
+{
+    if (t_symbolScopes == 0)
+        t_pinnedUnicodeMode = g_unicodeSymbolMode.load(std::memory_order_relaxed);
+    ++t_symbolScopes;
+}
+
+MSymbolModeScope::~MSymbolModeScope()
+{
+    --t_symbolScopes;
 }
 
 void setUnicodeSymbolMode(bool on)
@@ -86,38 +191,45 @@ const QFont& defaultMathFont()
     return mathFontCache().threadFont();
 }
 
+namespace {
+
+QFont derivedFont(const QFont& font, MFontStore::Derivation derivation)
+{
+    MFontStore& store = threadFontStore();
+    return store.font(store.derived(store.indexOf(font), derivation));
+}
+
+} // namespace
+
 QFont italicFont(const QFont& font)
 {
-    QFont result(font);
-    result.setStyle(QFont::StyleItalic);
-    return result;
+    return derivedFont(font, MFontStore::Italic);
 }
 
 QFont uprightFont(const QFont& font)
 {
-    QFont result(font);
-    result.setStyle(QFont::StyleNormal);
-    return result;
+    return derivedFont(font, MFontStore::Upright);
 }
 
 QFont symbolFont(const QFont& font, bool italic)
 {
-    QFont result(font);
-    result.setFamily(QString::fromLatin1(symbolFamily()));
-    result.setStyle(italic ? QFont::StyleItalic : QFont::StyleNormal);
-    return result;
+    if (unicodeSymbolMode())
+        return derivedFont(font, italic ? MFontStore::UnicodeSymbolItalic
+                                        : MFontStore::UnicodeSymbolUpright);
+    return derivedFont(font, italic ? MFontStore::SymbolItalic : MFontStore::SymbolUpright);
 }
 
 QFont smallerFont(const QFont& font)
 {
-    return withPixelSize(font, static_cast<qint64>(font.pixelSize()) * 8 / 12);
+    return derivedFont(font, MFontStore::Smaller);
 }
 
 QFont scaledFont(const QFont& font, int num, int den)
 {
     if (den == 0)
         return font;
-    return withPixelSize(font, static_cast<qint64>(num) * font.pixelSize() / den);
+    MFontStore& store = threadFontStore();
+    return store.font(store.scaled(store.indexOf(font), num, den));
 }
 
 QFont makeSymbolFont()
@@ -131,7 +243,7 @@ QFont makeSymbolFont()
 
 bool isSymbolFont(const QFont& font)
 {
-    return font.family().startsWith(QLatin1String(kSymbolFamily), Qt::CaseSensitive);
+    return font.family().startsWith(QLatin1String(kSymbolFontFamily), Qt::CaseSensitive);
 }
 
 int fontPixelSize(const QFont& font)

@@ -5,34 +5,51 @@
 #include <QMutex>
 #include <QString>
 
+#include <atomic>
+
 // The fonts that math text is set in. The shared math font ("Times New
 // Roman", pixel size 240 = 12 points in layout units) exists once per thread,
 // since font objects may not be shared between threads; every other font is a
-// value derived from a given one and never changes its argument.
+// value derived from a given one and never changes its argument. Derived
+// fonts come from the calling thread's font store (FontStore.h), so that a
+// font is built, and its engine looked up, once per thread.
 
-// Per-thread slots of the shared math font. The map is the only structure
-// that threads share and is used only under the mutex; each font object is
-// used only by the thread it was made for.
+class MFontStore;
+
+// Per-thread font stores, each holding its thread's math font. The map is the
+// only structure that threads share and is used only under the mutex; a
+// thread finds its own store again without it, and each store is used only by
+// the thread it was made for, and freed when that thread ends.
 class MThreadFontCache
 {
 public:
-    MThreadFontCache() = default;
+    MThreadFontCache();
     ~MThreadFontCache();
     MThreadFontCache(const MThreadFontCache&) = delete;
     MThreadFontCache& operator=(const MThreadFontCache&) = delete;
 
     // The calling thread's math font, made on its first call. The reference
-    // stays valid until clear().
+    // stays valid until clear() or the end of the thread.
     const QFont& threadFont();
+    // The calling thread's store, made on its first call; valid until clear()
+    // or the end of the thread.
+    MFontStore& threadStore();
 
     // Deletes every stored font. Fonts must go before the application object
     // does, so the program (and every test) calls this before it ends; no
-    // other thread may be using its font at that moment.
+    // other thread may be using its fonts at that moment.
     void clear();
+
+    // Deletes the calling thread's store if it is this one; a thread calls
+    // this for its stores when it ends.
+    void releaseThreadStore(MFontStore* store);
 
 private:
     QMutex m_mutex;
-    QHash<Qt::HANDLE, QFont*> m_fonts;
+    QHash<Qt::HANDLE, MFontStore*> m_stores;
+    // Changes with every clear(), so that a thread's remembered store from
+    // before is not used again.
+    std::atomic<quint64> m_generation;
 };
 
 // The process's font store, until the application context takes it over.
@@ -41,11 +58,26 @@ MThreadFontCache& mathFontCache();
 // Deletes every thread's math font (mathFontCache().clear()).
 void releaseMathFonts();
 
+// The calling thread's store in mathFontCache().
+MFontStore& threadFontStore();
+
 // While set, symbols are drawn as Unicode characters in "Times New Roman"
 // instead of by their code positions in the "Symbol" font. Written on the GUI
 // thread only; read from any thread.
 bool unicodeSymbolMode();
 void setUnicodeSymbolMode(bool on);
+
+// While one lives, unicodeSymbolMode() answers on its thread what it was when
+// the thread's outermost scope began: a layout reads one mode from start to
+// end while the GUI thread may switch it.
+class MSymbolModeScope
+{
+public:
+    MSymbolModeScope();
+    ~MSymbolModeScope();
+    MSymbolModeScope(const MSymbolModeScope&) = delete;
+    MSymbolModeScope& operator=(const MSymbolModeScope&) = delete;
+};
 
 // The calling thread's shared math font.
 const QFont& defaultMathFont();

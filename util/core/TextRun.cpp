@@ -1,41 +1,53 @@
 #include "util/core/TextRun.h"
 
+#include "util/core/FontStore.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Saturating.h"
 
-#include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
-
-namespace {
-
-// The width the painter's device gives the text in this font. Pixel-sized
-// fonts measure the same on every device, so a missing or inactive painter
-// (no device) measures against the default resolution.
-int textWidth(QPainter* painter, const QFont& font, const QString& text)
-{
-    QPaintDevice* device = painter != nullptr ? painter->device() : nullptr;
-    return QFontMetrics(font, device).horizontalAdvance(text);
-}
-
-} // namespace
 
 MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, CPoint& position,
                     bool measureOnly)
 {
+    MFontStore& store = threadFontStore();
+    const int index = store.indexOf(font);
     if (!measureOnly && painter != nullptr && painter->isActive()) {
         // The page's y axis points up: flip locally so the glyphs stand upright.
-        painter->save();
-        painter->setFont(font);
-        painter->scale(1.0, -1.0);
-        painter->drawText(QPointF(position.x, -static_cast<double>(position.y)), text);
-        painter->restore();
+        const QPointF baseline(position.x, -static_cast<double>(position.y));
+        // Images get the glyphs the store laid out once: no font to set,
+        // nothing to shape again. A printer or PDF gets the text itself, whose
+        // characters it keeps, and a font sized in points depends on the
+        // device's resolution.
+        const QPaintEngine* engine = painter->paintEngine();
+        const bool image =
+            engine != nullptr && engine->type() == QPaintEngine::Raster && font.pixelSize() > 0;
+        if (const MFontStore::ShapedText* shaped =
+                image ? store.shapedText(index, text) : nullptr) {
+            const QTransform before = painter->transform();
+            painter->scale(1.0, -1.0);
+            for (const QGlyphRun& run : shaped->runs)
+                painter->drawGlyphRun(baseline - QPointF(0, shaped->ascent), run);
+            painter->setTransform(before);
+        } else {
+            painter->save();
+            painter->setFont(font);
+            painter->scale(1.0, -1.0);
+            painter->drawText(baseline, text);
+            painter->restore();
+        }
     }
 
-    const int width = textWidth(painter, font, text);
+    // The width the painter's device gives the text in this font; measured
+    // once per thread, so painting reuses what measuring found. Pixel-sized
+    // fonts measure the same on every device, so a missing or inactive
+    // painter (no device) measures against the default resolution.
+    const int width =
+        store.textWidth(index, painter != nullptr ? painter->device() : nullptr, text);
     const qint64 size = fontPixelSize(font);
     qint64 descent;
     qint64 height;
-    if (isSymbolFont(font)) {
+    if (store.isSymbol(index)) {
         descent = size * 53 / 240;
         height = descent + size;
     } else {

@@ -121,6 +121,37 @@ TEST(MarkupTest, CorpusRoundTrips)
     }
 }
 
+// What a tag reads as writes markup that reads back. An equation whose sides
+// each read, but whose markup would be longer than the parser takes, stays
+// the typed text (highlighted), as malformed math does.
+TEST(MarkupTest, ATagReadsAsMathOnlyWhenItsMarkupReadsBack)
+{
+    const auto side = [](int terms) {
+        std::string text;
+        for (int i = 0; i < terms; ++i)
+            text += "2x+";
+        return text + "1";
+    };
+    const int limit = MExpression::kMaxParseTextLength;
+    for (int terms : {700, 2500}) {
+        SCOPED_TRACE(terms);
+        MMathObject item;
+        const std::string typed = side(terms) + " = " + side(terms);
+        item.setFromText(CString(typed.c_str()));
+        const CString written = item.toMarkup();
+        if (terms == 700) {
+            EXPECT_EQ(item.kind(), MMathObject::EquationKind);
+            EXPECT_LE(written.GetLength(), limit);
+        } else {
+            EXPECT_NE(item.kind(), MMathObject::EquationKind);
+        }
+        MMathObject back;
+        back.setFromText(written);
+        EXPECT_EQ(back.kind(), item.kind());
+        EXPECT_EQ(str(back.toMarkup()), str(written));
+    }
+}
+
 // Lists of texts with backslashes and brackets next to math: what toMarkup
 // writes reads back to the same items.
 TEST(MarkupTest, BackslashesBeforeBracketsRoundTrip)

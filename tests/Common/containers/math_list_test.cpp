@@ -368,7 +368,7 @@ TEST(MathListArchiveTest, HostileBytesAreRefusedAndChangeNothing)
 TEST(MathListArchiveTest, DeepNestingIsRefused)
 {
     // A vertical list inside a math list inside a vertical list ... far
-    // deeper than any document: written, then refused when read.
+    // deeper than any document: reading would refuse it, so saving does.
     MMathList list(textItem("core"));
     for (int i = 0; i < 300; ++i) {
         auto stack = std::make_unique<MVerticalList>();
@@ -376,9 +376,7 @@ TEST(MathListArchiveTest, DeepNestingIsRefused)
         list.clear();
         list.adopt(new MMathObject(stack.release()));
     }
-    const QByteArray bytes = storeObject(list);
-    MMathList loaded;
-    EXPECT_FALSE(tryLoadObject(bytes, loaded));
+    EXPECT_THROW(storeObject(list), MArchiveTooDeepToSave);
 }
 
 } // namespace

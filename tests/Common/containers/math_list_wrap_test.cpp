@@ -221,6 +221,53 @@ TEST(MathListWrapTest, SplitAtWidthTable)
     EXPECT_EQ(first->fancyText()->style(), 1);
 }
 
+// The break found at each width is after the longest run of words from the
+// start that fits: at the width of every run, one below and one above, in
+// plain and styled text (a word beyond ASCII among them).
+TEST(MathListWrapTest, SplitAtWidthFindsTheLongestRunThatFits)
+{
+    const CString text = "A long sentence of words, some short and some considerably longer "
+                         "than the others, with caf\xc3\xa9 and i and W in it to wrap";
+    const MMathObject plain(text.constData());
+    const MMathObject styled(MFancyText(text, 1, 14, "Times New Roman", 0));
+    for (const MMathObject* item : {&plain, &styled}) {
+        auto piece = [item](const CString& words) {
+            return item->fancyText() ? MMathObject(MFancyText(words, 1, 14, "Times New Roman", 0))
+                                     : MMathObject(words.constData());
+        };
+        std::vector<int> ends;
+        for (int i = 1; i < text.GetLength(); ++i) {
+            if (text.GetAt(i) == ' ')
+                ends.push_back(i);
+        }
+        for (std::size_t k = 0; k < ends.size(); ++k) {
+            const int runWidth = widthOf(piece(text.Left(ends[k])));
+            for (int width : {runWidth - 1, runWidth, runWidth + 1}) {
+                // The reference: the words one by one while their run fits.
+                int expected = 0;
+                for (int e : ends) {
+                    if (widthOf(piece(text.Left(e))) > width)
+                        break;
+                    expected = e;
+                }
+                SCOPED_TRACE(testing::Message() << "width " << width);
+                MMathObject* first = nullptr;
+                MMathObject* rest = nullptr;
+                const bool ok = item->splitAtWidth(width, first, rest, false);
+                std::unique_ptr<MMathObject> ownFirst(first);
+                std::unique_ptr<MMathObject> ownRest(rest);
+                ASSERT_EQ(ok, expected > 0);
+                if (!ok)
+                    continue;
+                ASSERT_TRUE(first && rest);
+                const CString firstText =
+                    first->fancyText() ? first->fancyText()->text() : first->plainText();
+                EXPECT_EQ(str(firstText), str(text.Left(expected)));
+            }
+        }
+    }
+}
+
 TEST(MathListWrapTest, SplitAtNewlinesKeepsPiecesAndAttributes)
 {
     MMathObject text("a\n\nb");

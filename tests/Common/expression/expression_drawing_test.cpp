@@ -19,6 +19,7 @@
 
 #include <QPainter>
 
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -623,6 +624,34 @@ TEST_F(DrawingRules, CacheNeverAnswersForOtherSettings)
     EXPECT_EQ(measure(sum, font), symbolFontExtent);
 }
 
+// A layout reads the notation once: the settings may change on another thread
+// while it runs, and its extent is cached under the settings it read.
+TEST_F(DrawingRules, ANotationScopePinsTheSettingsItBeganWith)
+{
+    const char* text = "int(x)+comb(n,r)";
+    MNotationSettings::setGreatIntStyle(3);
+    MNotationSettings::setCombinatoricsStyle(0);
+    const MExtent before = measure(MExpression(text), font);
+    const MExpression reused(text);
+    {
+        const MNotationScope outer;
+        MNotationSettings::setGreatIntStyle(1);
+        MNotationSettings::setCombinatoricsStyle(1);
+        setUnicodeSymbolMode(true);
+        const MNotationScope inner;
+        EXPECT_EQ(MNotationSettings::effectiveGreatIntStyle(), 3);
+        EXPECT_FALSE(MNotationSettings::combinatoricsFunctionForm());
+        EXPECT_FALSE(unicodeSymbolMode());
+        EXPECT_EQ(measure(reused, font), before);
+    }
+    EXPECT_EQ(MNotationSettings::effectiveGreatIntStyle(), 1);
+    EXPECT_TRUE(MNotationSettings::combinatoricsFunctionForm());
+    EXPECT_TRUE(unicodeSymbolMode());
+    EXPECT_EQ(measure(reused, font), measure(MExpression(text), font));
+    EXPECT_NE(measure(reused, font), before);
+    setUnicodeSymbolMode(false);
+}
+
 TEST_F(DrawingRules, CacheKeepsTheNodeExtentAcrossParenthesizedAndPaintingCalls)
 {
     const MExpression e("x+1");
@@ -680,4 +709,111 @@ TEST(ExpressionDrawingThreads, WorkersMeasureAndPaintLikeTheGuiThread)
         EXPECT_EQ(advanceFaults[w], 0);
         EXPECT_EQ(measured[w], expected) << "worker " << w;
     }
+}
+
+// Pages drawn on several threads may share one tree. Two threads measure the
+// same trees at once, each in its own font, while a third copies them (which
+// reads their caches) and measures the copies: every measurement is the one
+// its own font gives, never the other thread's, nor a torn mix.
+TEST(ExpressionDrawingThreads, SharedTreesMeasureInTwoFontsAtOnce)
+{
+    std::vector<MExpression> trees;
+    for (const char* text : {"x", "2x^2 - 3x + 1", "(x + 1)/(x - 2)", "sqrt(x^2 + 1)", "sin(2x)^2",
+                             "log(2, x + 3)", "|x - 4|", "e^(-x^2)"})
+        trees.emplace_back(text);
+    const auto fontOf = [](int worker) {
+        return worker == 0 ? defaultMathFont() : scaledFont(defaultMathFont(), 3, 2);
+    };
+    const auto measureIn = [](const MExpression& e, const QFont& font) {
+        CPoint origin(0, 0);
+        return e.draw(nullptr, origin, font, false, false, false, true, false);
+    };
+    std::vector<MExtent> expected[2];
+    for (int worker = 0; worker < 2; ++worker) {
+        for (const MExpression& e : trees)
+            expected[worker].push_back(measureIn(MExpression(e), fontOf(worker)));
+        ASSERT_NE(expected[worker][1], MExtent());
+    }
+
+    const int calls = 20000;
+    int wrong[3] = {0, 0, 0};
+    std::atomic<int> ready{0};
+    const auto startTogether = [&] {
+        ++ready;
+        while (ready.load() < 3)
+            std::this_thread::yield();
+    };
+    auto measureShared = [&](int worker) {
+        const QFont font = fontOf(worker);
+        startTogether();
+        for (int call = 0; call < calls; ++call) {
+            const size_t i = size_t(call) % trees.size();
+            if (measureIn(trees[i], font) != expected[worker][i])
+                ++wrong[worker];
+        }
+    };
+    auto copyAndMeasure = [&] {
+        const QFont font = fontOf(0);
+        startTogether();
+        for (int call = 0; call < calls / 4; ++call) {
+            const size_t i = size_t(call) % trees.size();
+            if (measureIn(MExpression(trees[i]), font) != expected[0][i])
+                ++wrong[2];
+        }
+    };
+    std::thread first(measureShared, 0);
+    std::thread second(measureShared, 1);
+    std::thread third(copyAndMeasure);
+    first.join();
+    second.join();
+    third.join();
+    EXPECT_EQ(wrong[0], 0);
+    EXPECT_EQ(wrong[1], 0);
+    EXPECT_EQ(wrong[2], 0);
+}
+
+// ---- Depth ------------------------------------------------------------------------
+
+// Trees built in code can nest far deeper than parsed or loaded ones. Drawing
+// and the text writers stop at a fixed depth and show the rest as an illegal
+// node: no overflow of the stack, on the GUI thread or a worker, and painting
+// still gives what measuring gave.
+TEST(ExpressionDrawingDepth, TreesDeeperThanTheWalkLimitDrawAndWriteSafely)
+{
+    using E = MExpression;
+    const auto chain = [](int type, int depth) {
+        MExpression tree("x");
+        for (int i = 0; i < depth; ++i) {
+            if (type == E::Sum || type == E::Quotient || type == E::Power)
+                tree = E(type, new E(std::move(tree)), new E(2));
+            else if (type == E::Root)
+                tree = E(type, new E(3), new E(std::move(tree)));
+            else
+                tree = E(type, new E(std::move(tree)));
+        }
+        return tree;
+    };
+    auto check = [&](int type) {
+        SCOPED_TRACE(type);
+        const MExpression deep = chain(type, 7500);
+        TwipsCanvas canvas(200, 100);
+        CPoint origin(0, 0);
+        const MExtent measured = deep.draw(canvas.painter(), origin, true);
+        EXPECT_GT(measured.width(), 0);
+        const MExtent painted = deep.draw(canvas.painter(), origin, false);
+        EXPECT_EQ(painted, measured);
+        EXPECT_EQ(origin.x, measured.width());
+        EXPECT_TRUE(deep.editableText(false).Find("Illegal") >= 0);
+        EXPECT_TRUE(deep.plainText().Find("Illegal") >= 0);
+        EXPECT_TRUE(deep.markupText(0).Find("Illegal") >= 0);
+        // Within the limit nothing is cut.
+        const MExpression shallow = chain(type, 300);
+        EXPECT_LT(shallow.editableText(false).Find("Illegal"), 0);
+        EXPECT_LT(shallow.markupText(1).Find("Illegal"), 0);
+    };
+    for (int type : {E::Sum, E::Quotient, E::Power, E::Root, E::Sine})
+        check(type);
+    // A worker's stack is no deeper than the GUI thread's.
+    std::thread worker(check, E::AbsoluteValue);
+    worker.join();
 }

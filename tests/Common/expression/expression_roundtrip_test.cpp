@@ -18,6 +18,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -288,6 +289,78 @@ TEST(ExpressionRoundTrip, RandomTreesReadBackToTheSameValuesAndAreFixpoints)
             break; // one tree's report is enough to work on
     }
     EXPECT_GT(evaluated, 100);
+}
+
+} // namespace
+
+namespace {
+
+// ---- Length -----------------------------------------------------------------------
+
+// The text `unit` repeated to about `length` characters, closed with a 1.
+std::string repeated(const std::string& unit, size_t length)
+{
+    std::string text;
+    while (text.size() + unit.size() < length)
+        text += unit;
+    return text + "1";
+}
+
+// Long typed texts write longer editable texts ("x+x" becomes "x + x"). A text
+// is read only when its own editable text (in the markup's brackets) reads
+// back: past the parser's limit the typed text is refused instead.
+TEST(ExpressionRoundTrip, WhatIsReadWritesATextThatReadsBack)
+{
+    const int limit = MExpression::kMaxParseTextLength;
+    const char* const units[] = {"x+",   "1/x+",    "x^2+",      ".5+", "-1-",
+                                 "a*",   "2x+",     "x^x^",      "-x+", "lim(x,0,1/x,1)+",
+                                 "(x)+", "sin(x)+", "root(3,x)-"};
+    // Long enough to be checked; and one whose text stays under the limit
+    // right up to it.
+    std::vector<std::pair<const char*, size_t>> cases;
+    for (const char* unit : units)
+        cases.emplace_back(unit, size_t(limit / MExpression::kMaxTextGrowth + 100));
+    cases.emplace_back("(x)+", size_t(limit - 16));
+    for (const auto& [unit, length] : cases) {
+        {
+            const std::string typed = repeated(unit, length);
+            SCOPED_TRACE(std::string(unit) + " x " + std::to_string(length));
+            const MExpression e(typed.c_str());
+            if (!e.isWellFormed())
+                continue;
+            const CString text = e.editableText(false);
+            EXPECT_LE(e.editableText(true).GetLength(), limit);
+            const MExpression back(text.constData());
+            ASSERT_TRUE(back.isWellFormed());
+            EXPECT_EQ(back.editableText(false), text);
+        }
+    }
+    // A sum typed up to the limit writes 5/3 of its length ("2x + 2x ..."):
+    // refused.
+    EXPECT_FALSE(MExpression(repeated("2x+", size_t(limit - 16)).c_str()).isWellFormed());
+}
+
+// The parser checks the editable text of long texts only: no construct may
+// write more than kMaxTextGrowth characters for each one typed. The corpus
+// keeps well below that.
+TEST(ExpressionRoundTrip, EditableTextsGrowLittleOverTheTypedOnes)
+{
+    double worst = 0;
+    std::string worstLine;
+    for (const std::string& line : corpus()) {
+        std::string typed;
+        for (char c : line) {
+            if (c != ' ')
+                typed += c;
+        }
+        const double growth =
+            double(MExpression(line.c_str()).editableText(true).GetLength()) / typed.size();
+        if (growth > worst) {
+            worst = growth;
+            worstLine = line;
+        }
+    }
+    EXPECT_LT(worst, MExpression::kMaxTextGrowth / 1.5) << worstLine;
 }
 
 } // namespace

@@ -3,12 +3,12 @@
 // and the result must keep the value of the text.
 
 #include "Common/expression/MExpression.h"
+#include "Common/expression/MWorkBudget.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
-#include <time.h>
 
 namespace {
 
@@ -32,13 +32,6 @@ std::string quotientChain(int levels)
     return text;
 }
 
-double threadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
 } // namespace
 
 TEST(SimplifyNesting, TwentyLevelsAreQuickAndKeepTheValue)
@@ -50,14 +43,14 @@ TEST(SimplifyNesting, TwentyLevelsAreQuickAndKeepTheValue)
         ASSERT_TRUE(original.isLegal()) << text;
         for (int mode : {600, 601}) {
             MExpression e(original);
-            const double start = threadCpuSeconds();
-            e.simplify(mode, nullptr);
-            const double seconds = threadCpuSeconds() - start;
             // When every level doubled the work, 20 levels took minutes
             // with the sanitizers; now they take a fraction of a second.
-            // The thread's own processor time, so that a machine busy with
-            // other work does not fail the test.
-            EXPECT_LT(seconds, 1.0) << mode << " " << text;
+            // The work is counted in steps, so that a loaded machine cannot
+            // fail the test: finished within the request's budget, and with
+            // half of it to spare.
+            const MWorkBudget counting(qint64(1) << 60);
+            ASSERT_EQ(e.simplify(mode, nullptr), 0) << mode << " " << text;
+            EXPECT_LT(counting.spent(), MWorkBudget::kDefaultSteps / 2) << mode << " " << text;
             ASSERT_TRUE(e.isLegal()) << mode << " " << text;
             for (double x : {0.5, 2.0, 3.7}) {
                 double want = 0.0;

@@ -489,6 +489,6 @@ TEST(TermArchive, DeeplyNestedSubscriptsAreRefused)
             EXPECT_EQ(storeValue(back), storeValue(term));
         }
     }
-    MTerm back;
-    EXPECT_THROW(loadValue(storeValue(term), back), MArchiveTooDeep);
+    // Reading would refuse it, so saving does.
+    EXPECT_THROW(storeValue(term), MArchiveTooDeepToSave);
 }

@@ -7,7 +7,12 @@
 
 #include "support/printable_ink_check.h"
 
+#include "util/core/MathFonts.h"
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -40,6 +45,48 @@ TEST(RelationDrawing, PaintedAsMeasured)
     MMathObject red(listedSet(false));
     red.setFontSize(400);
     expectDrawingMatchesExtent(red, "held set in a larger font");
+}
+
+// One set drawn on two threads at once, each in its own font. The set used to
+// keep the font it was measured in, assigned from both threads: a font object
+// freed twice. Each thread must get its own font's extent every time.
+TEST(RelationDrawing, SharedSetDrawsOnTwoThreadsAtOnce)
+{
+    MSolutionSet shared;
+    shared.include(MExpression(2), 1);
+    const auto fontOf = [](int worker) {
+        return worker == 0 ? defaultMathFont() : scaledFont(defaultMathFont(), 5, 3);
+    };
+    MExtent expected[2];
+    for (int worker = 0; worker < 2; ++worker) {
+        const MSolutionSet fresh(shared);
+        CPoint origin(0, 0);
+        expected[worker] = fresh.drawWithFont(nullptr, origin, fontOf(worker), true);
+    }
+    ASSERT_NE(expected[0], expected[1]);
+    int wrong[2] = {0, 0};
+    std::atomic<int> ready{0};
+    auto work = [&](int worker) {
+        TwipsCanvas canvas(400, 200);
+        const QFont font = fontOf(worker);
+        // Both start together, so that their calls overlap.
+        ++ready;
+        while (ready.load() < 2)
+            std::this_thread::yield();
+        for (int i = 0; i < 20000; ++i) {
+            CPoint origin(100, -800);
+            const bool measureOnly = i % 16 != 0;
+            if (shared.drawWithFont(canvas.painter(), origin, font, measureOnly) !=
+                expected[worker])
+                ++wrong[worker];
+        }
+    };
+    std::thread first(work, 0);
+    std::thread second(work, 1);
+    first.join();
+    second.join();
+    EXPECT_EQ(wrong[0], 0);
+    EXPECT_EQ(wrong[1], 0);
 }
 
 TEST(RelationDrawing, InvalidCompoundDrawsNothing)

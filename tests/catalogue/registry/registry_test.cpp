@@ -25,10 +25,11 @@ const std::set<MClassHome> kLandedHomes = {
 
 // Libraries that land in parts: the classes of theirs that have landed.
 // Graphics: the element style, the figure leaves, shapes, line-segment
-// figures, polygons and triangles, the older function graph with its
-// features and the number line (coordinate graphs, conics and solids to
-// come). Trigonometry: radians and degrees with its sub-kinds, right-triangle
-// ratios, functions of any angle.
+// figures, polygons and triangles, the named figures and solids and the
+// three-dimensional axes, the older function graph with its features and
+// the number line (coordinate graphs and conics to come). Trigonometry:
+// radians and degrees with its sub-kinds, right-triangle ratios, functions
+// of any angle.
 const std::set<std::string> kLandedClassesOfPartHomes = {
     "MElementStyle",
     "MSimpleLineSegment",
@@ -44,6 +45,33 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MLineSegment",
     "MPolygon",
     "MTriangle",
+    "MArc",
+    "MCircle",
+    "MRectangle",
+    "MSquare",
+    "MParallelogram",
+    "MRhombus",
+    "MTrapezoid",
+    "MQuadrilateral",
+    "MKite",
+    "MPrism",
+    "MPyramid",
+    "MRectangularPrism",
+    "MRectangularPyramid",
+    "MTriangularPrismEx",
+    "MRectangularPrismEx",
+    "MPolygonPrismEx",
+    "MTriangularPyramidEx",
+    "MRectangularPyramidEx",
+    "MPolygonPyramidEx",
+    "MPolyLine",
+    "MBezierFigure",
+    "MSpiral",
+    "MCone",
+    "MCylinder",
+    "MSphere",
+    "MParallelAndTransversal",
+    "M3DGraph",
     "MGraphFeature",
     "MVerticalLine",
     "MGraphFunction",

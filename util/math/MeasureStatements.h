@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Common/MMathObject.h"
+#include "Common/containers/MMathList.h"
+#include "object/CString.h"
+
+class MExpression;
+
+// The short math lines of the triangle and angle topics: the measure of an
+// angle equals 40°, side a equals 5 cm, and answers that list two or three
+// such lines in random order. Random choices draw from the calling thread's
+// runtime generator; nothing else is kept.
+
+// "%g" of x ("%i" of n), followed by the degree sign when degrees is set.
+CString formatAngleValue(double x, bool degrees);
+CString formatAngleInteger(int n, bool degrees);
+// The integer as an expression, then the degree sign when asked; every item
+// at the point size.
+MMathList angleIntegerMathList(long n, bool degrees, int pointSize);
+// The expression, then the degree sign when asked.
+MMathList angleExpressionMathList(const MExpression& expression, bool degrees);
+// The angle's notation ("m" and the sign before the name when measure is
+// set), " = ", and the value ("%g", with the degree sign when asked).
+MMathList angleMeasureStatement(const CString& angleName, double value, bool measure, bool degrees);
+MMathList angleMeasureStatementForLetter(char letter, double value, bool measure, bool degrees);
+// The label, " = ", and the value with its unit ("%g %s"; "%g" without one).
+MMathList measureStatement(const MMathObject& label, double value, const CString& unit);
+// The same with the letter in italics as the label.
+MMathList measureStatementForLetter(char letter, double value, const CString& unit);
+// Both parts with a separator between them: a line break for layout 1, else
+// a comma and two blanks. One draw decides; with maySwap the parts change
+// places half of the time.
+MMathList joinTwoInRandomOrder(const MMathList& first, const MMathList& second, int layout,
+                               bool maySwap);
+// Three parts in one of the six orders (one draw; mayShuffle off keeps the
+// given order) with two separators that stay in their places: layout 1 puts
+// every part on a line of its own, layout 2 the first two on one line and the
+// third below, any other layout all three on one line.
+MMathList joinThreeInRandomOrder(const MMathList& first, const MMathList& second,
+                                 const MMathList& third, int layout, bool mayShuffle);
