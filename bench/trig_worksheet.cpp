@@ -18,6 +18,8 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
+#include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
+#include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
 #include "generators/trig/MTrigRatiosAnyGeneratorTRV.h"
 #include "object/MLogFile.h"
@@ -26,7 +28,6 @@
 
 #include <QApplication>
 #include <QString>
-
 
 namespace {
 
@@ -108,6 +109,27 @@ int main(int argc, char* argv[])
     for (int complexity = 0; complexity < 4; ++complexity)
         document.appendSet(
             ofComplexity<MTrigRatiosAnyGeneratorTRV>(4, complexity % 2 == 0, complexity));
+    // Right-triangle angles and sides: each kind as diagrams, solving also
+    // in text with units.
+    for (int complexity = 0; complexity < 3; ++complexity)
+        document.appendSet(
+            ofComplexity<MRightTriTrigAnglesSidesGeneratorTRV>(4, complexity != 2, complexity));
+    auto* solveText = new MRightTriTrigAnglesSidesGeneratorTRV;
+    solveText->record.complexity = MRightTriTrigAnglesSidesOptionsRecord::kSolve;
+    solveText->record.diagramFormat = 1;
+    solveText->record.includeUnits = 1;
+    solveText->optionsToDialog();
+    document.appendSet(fill(solveText, 4, false));
+    // Areas: every case as diagrams, then in text.
+    for (int format = 0; format < 2; ++format) {
+        auto* area = new MLawOfSinesAreaGeneratorTRV;
+        for (int& flag : area->record.given)
+            flag = 1;
+        area->record.diagramFormat = format;
+        area->record.simpleName = format;
+        area->optionsToDialog();
+        document.appendSet(fill(area, 6, format == 0));
+    }
     document.renumber();
     document.setAnswersRevealed(answers);
 

@@ -10,6 +10,8 @@
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
+#include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
+#include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
 #include "generators/trig/MTrigRatiosAnyGeneratorTRV.h"
 #include "graphics/shapes/MLineSegment.h"
@@ -109,8 +111,14 @@ int main(int argc, char* argv[])
     auto* anyAngle = new MTrigRatiosAnyGeneratorTRV;
     anyAngle->record.complexity = 9;
     anyAngle->record.angleUnits = -1;
-    for (MGenerator* set : {static_cast<MGenerator*>(conversions), static_cast<MGenerator*>(ratios),
-                            static_cast<MGenerator*>(anyAngle)}) {
+    auto* anglesSides = new MRightTriTrigAnglesSidesGeneratorTRV;
+    anglesSides->record.sizeOfNumbers = 40;
+    anglesSides->record.diagramFormat = -2;
+    anglesSides->record.complexity = 5;
+    anglesSides->record.includeUnits = 9;
+    for (MGenerator* set :
+         {static_cast<MGenerator*>(conversions), static_cast<MGenerator*>(ratios),
+          static_cast<MGenerator*>(anyAngle), static_cast<MGenerator*>(anglesSides)}) {
         set->addQuestion(makeTestQuestion(60 + trig.setCount()));
         trig.appendSet(set);
     }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSlider>
 #include <QVBoxLayout>
 
 namespace {
@@ -106,5 +107,39 @@ QGroupBox* addFunctionCheckBoxes(QWidget* parent, QCheckBox** boxes)
         boxes[code] = named(new QCheckBox(box), names[code]);
         grid->addWidget(boxes[code], code % 3, code / 3);
     }
+    return box;
+}
+
+MTriangleOptionsGroup addTriangleOptionsGroup(QWidget* dialog, const char* captionName,
+                                              const char* formatGroupName, int maxSize,
+                                              QRadioButton** formatButtons)
+{
+    MTriangleOptionsGroup made;
+    made.group = named(new QGroupBox(dialog), "groupBox_Options");
+    auto* column = new QVBoxLayout(made.group);
+    auto* sliderRow = new QHBoxLayout;
+    made.sizeCaption = named(new QLabel(made.group), captionName);
+    sliderRow->addWidget(made.sizeCaption);
+    made.rangeLabel = named(new QLabel(made.group), "rangeLabel");
+    sliderRow->addWidget(made.rangeLabel);
+    made.slider = named(new QSlider(Qt::Horizontal, made.group), "numRange");
+    made.slider->setRange(0, maxSize);
+    sliderRow->addWidget(made.slider, 1);
+    column->addLayout(sliderRow);
+
+    auto* formatRow = new QHBoxLayout;
+    made.formatGroup = addRadioGroup(dialog, made.group, "groupBox_Format", formatGroupName,
+                                     {"IDC_DIAGRAM", "IDC_TEXT"}, formatButtons);
+    formatRow->addWidget(made.formatGroup);
+    made.checkColumn = new QVBoxLayout;
+    formatRow->addLayout(made.checkColumn);
+    column->addLayout(formatRow);
+    return made;
+}
+
+QCheckBox* addCheckBox(QWidget* parent, QBoxLayout* column, const char* objectName)
+{
+    auto* box = named(new QCheckBox(parent), objectName);
+    column->addWidget(box);
     return box;
 }

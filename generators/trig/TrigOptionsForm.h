@@ -6,7 +6,9 @@ class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QRadioButton;
+class QSlider;
 class QString;
 class QWidget;
 
@@ -41,3 +43,23 @@ QGroupBox* addRadioGroup(QWidget* dialog, QWidget* parent, const char* boxName,
 // The group of the six function check boxes ("IDC_SINE" ... "IDC_COTANGENT",
 // in code order into `boxes`), each function beside its reciprocal.
 QGroupBox* addFunctionCheckBoxes(QWidget* parent, QCheckBox** boxes);
+
+// The options group of the triangle topics, "groupBox_Options": a row of the
+// size caption (named as given), "rangeLabel" and the slider "numRange"
+// (from 0 to maxSize), then a row of the format group "groupBox_Format"
+// ("IDC_DIAGRAM", "IDC_TEXT" in the named button group) and a column beside
+// it where the topic puts its check boxes.
+struct MTriangleOptionsGroup
+{
+    QGroupBox* group = nullptr;
+    QLabel* sizeCaption = nullptr;
+    QLabel* rangeLabel = nullptr;
+    QSlider* slider = nullptr;
+    QGroupBox* formatGroup = nullptr;
+    QBoxLayout* checkColumn = nullptr;
+};
+MTriangleOptionsGroup addTriangleOptionsGroup(QWidget* dialog, const char* captionName,
+                                              const char* formatGroupName, int maxSize,
+                                              QRadioButton** formatButtons);
+// A named check box added to the column.
+QCheckBox* addCheckBox(QWidget* parent, QBoxLayout* column, const char* objectName);

@@ -84,6 +84,9 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MRadiansToDegreesGenerator",
     "MRightTriTrigRatiosGeneratorTRV",
     "MTrigRatiosAnyGeneratorTRV",
+    "MRightTriTrigAnglesSidesGeneratorTRV",
+    "MLawOfSinesAreaGeneratorTRV",
+    "MHeronsFormulaGeneratorTRV",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

@@ -7,6 +7,7 @@
 #include "Common/containers/MMathList.h"
 #include "Common/expression/MExpression.h"
 #include "document/MExpQuestion.h"
+#include "graphics/shapes/MShape.h"
 
 #include "support/object_archive.h"
 
@@ -42,6 +43,20 @@ inline std::optional<int> degreeTextValue(const MMathList& list)
     bool ok = false;
     const int value = text.toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// The list's plain text with each notation figure written as its markup
+// ("[measure of angle B] = 40°").
+inline QString textWithNotation(const MMathList& list)
+{
+    QString line;
+    for (int i = 0; i < list.getCount(); ++i) {
+        const MMathObject* item = list.getAt(i);
+        const MShape* figure = item->shape();
+        line += figure ? figure->manualEditText().toQString()
+                       : MMathList(*item).plainText().toQString();
+    }
+    return line;
 }
 
 inline bool nearlySame(double a, double b)

@@ -1,0 +1,132 @@
+#include "generators/trig/MRightTriTrigAnglesSidesOptionsTRV.h"
+
+#include "document/widgets/MDataExchange.h"
+#include "generators/trig/TrigOptionsForm.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace {
+
+using Record = MRightTriTrigAnglesSidesOptionsRecord;
+
+} // namespace
+
+void MRightTriTrigAnglesSidesOptionsRecord::normalise()
+{
+    const Record defaults;
+    if (sizeOfNumbers < 0 || sizeOfNumbers > kMaxSize)
+        sizeOfNumbers = defaults.sizeOfNumbers;
+    if (diagramFormat < 0 || diagramFormat > 1)
+        diagramFormat = defaults.diagramFormat;
+    if (complexity < kFindAngle || complexity > kSolve)
+        complexity = defaults.complexity;
+    includeUnits = includeUnits != 0 ? 1 : 0;
+}
+
+bool MRightTriTrigAnglesSidesOptionsRecord::operator==(
+    const MRightTriTrigAnglesSidesOptionsRecord& other) const
+{
+    return sizeOfNumbers == other.sizeOfNumbers && diagramFormat == other.diagramFormat &&
+           complexity == other.complexity && includeUnits == other.includeUnits;
+}
+
+int MRightTriTrigAnglesSidesOptionsRecord::maxSideLength(int sizeOfNumbers)
+{
+    static const int lengths[Record::kMaxSize + 1] = {10, 12, 14, 16, 18, 20, 25, 30, 50, 100};
+    if (sizeOfNumbers < 0 || sizeOfNumbers > Record::kMaxSize)
+        return 13;
+    return lengths[sizeOfNumbers];
+}
+
+MRightTriTrigAnglesSidesOptionsTRV::MRightTriTrigAnglesSidesOptionsTRV(QWidget* parent)
+    : MStandardQueryOptions(parent)
+{
+    setObjectName(QStringLiteral("MRightTriTrigAnglesSidesOptionsTRV"));
+    const MTrigOptionsForm form = buildTrigOptionsForm(this, 450);
+
+    const MTriangleOptionsGroup options =
+        addTriangleOptionsGroup(this, "label_14", "buttonGroup44", Record::kMaxSize, formatButtons);
+    m_optionsGroup = options.group;
+    m_sizeLabel = options.sizeCaption;
+    rangeLabel = options.rangeLabel;
+    numRange = options.slider;
+    m_formatGroup = options.formatGroup;
+    unitsBox = addCheckBox(m_optionsGroup, options.checkColumn, "IDC_UNITS");
+    form.topicPane->addWidget(m_optionsGroup);
+
+    m_complexityGroup = addRadioGroup(this, this, "groupBox_Complexity", "buttonGroup45",
+                                      {"IDC_ANGLE", "IDC_SIDE", "IDC_SOLVE"}, complexityButtons);
+    form.topicPane->addWidget(m_complexityGroup);
+
+    retranslateUi();
+    resize(897, 517);
+    initCommonControls();
+}
+
+MRightTriTrigAnglesSidesOptionsTRV::~MRightTriTrigAnglesSidesOptionsTRV() = default;
+
+void MRightTriTrigAnglesSidesOptionsTRV::retranslateUi()
+{
+    setWindowTitle(tr("Right Triangle Trig: Finding Angles and Sides"));
+    m_optionsGroup->setTitle(tr("Options"));
+    m_sizeLabel->setText(tr("Size of numbers:"));
+    rangeLabel->setText(tr("1 to 200"));
+    m_formatGroup->setTitle(tr("Format"));
+    formatButtons[0]->setText(tr("Diagram"));
+    formatButtons[1]->setText(tr("Text"));
+    unitsBox->setText(tr("Include units of measurement"));
+    m_complexityGroup->setTitle(tr("Complexity"));
+    complexityButtons[0]->setText(tr("Find a missing angle"));
+    complexityButtons[1]->setText(tr("Find a missing side"));
+    complexityButtons[2]->setText(tr("Solve the triangle"));
+}
+
+void MRightTriTrigAnglesSidesOptionsTRV::DoDataExchange(MDataExchange* dx)
+{
+    MStandardQueryOptions::DoDataExchange(dx);
+    exchangeSliderValue(dx, numRange, &record.sizeOfNumbers);
+    exchangeRadioIndex(dx, formatButtons[0], &record.diagramFormat);
+    exchangeRadioIndex(dx, complexityButtons[0], &record.complexity);
+    exchangeCheckInt(dx, unitsBox, &record.includeUnits);
+}
+
+void MRightTriTrigAnglesSidesOptionsTRV::setEasyOptions()
+{
+    record.complexity = Record::kFindAngle;
+    record.sizeOfNumbers = 2;
+    record.diagramFormat = 0;
+    record.includeUnits = 0;
+}
+
+void MRightTriTrigAnglesSidesOptionsTRV::setMediumOptions()
+{
+    record.complexity = Record::kSolve;
+    record.sizeOfNumbers = 3;
+    record.diagramFormat = 0;
+    record.includeUnits = 1;
+}
+
+void MRightTriTrigAnglesSidesOptionsTRV::setHardOptions()
+{
+    record.complexity = Record::kSolve;
+    record.sizeOfNumbers = 3;
+    record.diagramFormat = 1;
+    record.includeUnits = 1;
+}
+
+void MRightTriTrigAnglesSidesOptionsTRV::updateRangeLabel()
+{
+    UpdateData(true);
+    rangeLabel->setText(QString::number(Record::maxSideLength(record.sizeOfNumbers)));
+}
+
+void MRightTriTrigAnglesSidesOptionsTRV::optionsChanged()
+{
+    updateRangeLabel();
+    updateExamples();
+}
