@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -45,6 +46,7 @@ MScreenAssignment::MScreenAssignment(QWidget* parent, MDocument* document)
     // below them.
     outer->setAlignment(m_pagesLayout, Qt::AlignTop);
     setMouseTracking(true);
+    buildQuestionContextMenu();
 
     updatePageWidgets();
     redrawAllPages();
@@ -457,6 +459,8 @@ void MScreenAssignment::rightButtonPressed(QMouseEvent* event)
     if (!m_selection.contains(q))
         selectQuestionExclusive(q);
     followInSetList(q);
+    // Not modal: the press's event handling ends before the menu's choice.
+    prepareQuestionContextMenu()->popup(event->globalPos());
 }
 
 void MScreenAssignment::setDragCursor(Qt::CursorShape shape)

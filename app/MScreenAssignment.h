@@ -11,6 +11,9 @@ class MGenerator;
 class MQuestion;
 class MScreenPage;
 class MainWindow;
+class QAction;
+class QImage;
+class QMenu;
 class QVBoxLayout;
 
 // A point of the page view in layout units on a page; page -1 (with the
@@ -57,6 +60,27 @@ public:
     void redrawPage(int n);
     bool isDragging() const { return m_dragging; }
 
+    // --- question actions (MScreenAssignmentActions.cpp) ---
+    enum QuestionAction
+    {
+        kChangeOptions,
+        kRegenerate,
+        kDelete,
+        kToFreeResponse,
+        kToMultipleChoice,
+        kScrambleChoices,
+        kIncreaseSpace,
+        kDecreaseSpace,
+        kExport,
+        kQuestionActionCount
+    };
+    QAction* questionAction(QuestionAction a) const { return m_questionActions[a]; }
+    // The context menu filled and enabled for the present selection.
+    QMenu* prepareQuestionContextMenu();
+    // The question drawn alone at 400 %, cropped to its ink with a margin
+    // of 10 pixels, on a transparent background; its placement is kept.
+    static QImage questionImage(MQuestion* question);
+
 signals:
     // The zoom changed: every page takes its new size.
     void changed();
@@ -85,6 +109,16 @@ public slots:
     void selectPageExclusive(int page);
     void clearSelectedQuestions();
 
+    void onActionQuestionChangeOptions();
+    void onActionQuestionRegen();
+    void onActionQuestionDelete();
+    void onActionQuestionToFreeResponse();
+    void onActionQuestionToMultipleChoice();
+    void onActionQuestionScrambleChoices();
+    void onActionQuestionIncreaseSpace();
+    void onActionQuestionDecreaseSpace();
+    void onActionQuestionExport();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -93,6 +127,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void buildQuestionContextMenu();
+    // The selection's questions with their sets, the selection emptied
+    // first, while every question still exists to be redrawn.
+    QList<MQuestion*> takeSelection();
+    void setSelectionFormat(int format);
+    void changeSelectionSpace(int delta);
     void updatePageWidgets();
     void pruneSelection();
     // The questions numbered from the anchor's number to the question's.
@@ -115,4 +155,6 @@ private:
     MQuestion* m_dragged = nullptr;
     // Whether a drag put an override cursor on the application's stack.
     bool m_cursorPushed = false;
+    QAction* m_questionActions[kQuestionActionCount] = {};
+    QMenu* m_questionMenu = nullptr;
 };

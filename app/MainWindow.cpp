@@ -46,12 +46,12 @@ MainWindow::MainWindow(QWidget* parent)
     buildToolBarControls();
     buildRecentFileActions();
     setStandardShortcuts();
+    buildSetContextMenu();
 
     MPreferences& preferences = appContext().preferences();
     ui->actionLargeToolbarIcons->setChecked(preferences.largeToolbarIcons != 0);
     const int ratio = devicePixelRatio();
-    ui->mainToolBar->setIconSize(preferences.toolbarIconSize(ratio));
-    m_scrambleButton->setIconSize(preferences.toolbarIconSize(ratio));
+    updateToolbarIconSize();
     if (ratio == 2) {
         for (QToolButton* b : {ui->onePageShorter, ui->onePageLonger, ui->respaceWithinEachPage})
             b->setIconSize(QSize(15, 15));

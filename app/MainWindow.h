@@ -18,7 +18,12 @@ class MScreenAssignment;
 class QComboBox;
 class QFile;
 class QKeyEvent;
+class QPainter;
+class QPagedPaintDevice;
+class MPrintOptionsDlg;
 class QListWidgetItem;
+class QMenu;
+class QPoint;
 class QPushButton;
 class QToolButton;
 struct MTopicEntry;
@@ -110,6 +115,30 @@ public:
     // directions, 1 keeps them end to end.
     void mergeFiles(const QStringList& paths, int method);
     void updateCurrentSetsList();
+    // The commands on the set list's current set, in the order of its
+    // context menu.
+    enum SetCommand
+    {
+        kSetModify,
+        kSetRegenerate,
+        kSetDelete,
+        kSetChangeDirections,
+        kSetToFreeResponse,
+        kSetToMultipleChoice,
+        kSetScrambleQuestions,
+        kSetScrambleChoices,
+        kSetIncreaseSpace,
+        kSetDecreaseSpace,
+        kSetMoveUp,
+        kSetMoveDown,
+        kSetHighlight,
+        kSetCommandCount
+    };
+    QAction* setAction(SetCommand command) const { return m_setActions[command]; }
+    QMenu* setContextMenu() const { return m_setMenu; }
+    // Enables the menu's entries for the set of that row, as the menu shows
+    // them (without showing it).
+    void prepareSetContextMenu(int row);
 
     // --- files ---
     // Reads a document; on failure (after its message) the open document,
@@ -135,6 +164,21 @@ public:
 
     void updateActions();
     void updateStatusText();
+    // Draws pages from..to of a printout. answerMode: 0 answer sheet, 1 the
+    // sheet with odd-numbered questions only, 2 the assignment again with
+    // its answers, 3 no answers. Pages count through the assignment and then
+    // the answer pages, or through the answer pages alone without the
+    // assignment; a `to` out of range means the last page.
+    // Draws the pages first..last (0, 0: all) of every version the options
+    // ask for on the device; false when the job was abandoned or the device
+    // could not be opened or finished.
+    bool printOrExport(QPagedPaintDevice* device, const MPrintOptionsDlg& options, int first,
+                       int last);
+    // Writes the chosen pages to a PDF file; a file that cannot be written is
+    // reported.
+    bool exportPdf(const QString& path, const MPrintOptionsDlg& options);
+    void printPageRange(QPainter* painter, int from, int to, int answerMode, bool includeAssignment,
+                        bool startsOnFreshPage);
 
 public slots:
     void applicationStartup();
@@ -146,6 +190,20 @@ public slots:
     void on_actionMerge_triggered();
 
     void on_currentGenerators_clicked(const QModelIndex& index);
+    void questionSetContextMenu(const QPoint& point);
+    void onSetModify();
+    void onSetRegenerate();
+    void onSetDelete();
+    void onSetChangeDirections();
+    void onSetToFreeResponse();
+    void onSetToMultipleChoice();
+    void onSetScrambleQuestions();
+    void onSetScrambleChoices();
+    void onSetIncreaseSpace();
+    void onSetDecreaseSpace();
+    void onSetMoveUp();
+    void onSetMoveDown();
+    void onSetHighlight();
     void onSetDragAndDrop(const QModelIndex& sourceParent, int sourceStart, int sourceEnd,
                           const QModelIndex& destinationParent, int destinationRow);
 
@@ -161,11 +219,50 @@ public slots:
     void onNumColumnsComboChanged(int index);
     void onDesiredLengthChanged(QAction* action);
 
+    // --- worksheet commands (MainWindowCommands.cpp) ---
+    void on_actionToggleAnswers_triggered();
+    void on_actionPunchHoles_triggered();
+    void on_actionAllFreeResponse_triggered();
+    void on_actionAllMultipleChoice_triggered();
+    void on_actionScrambleChoices_triggered();
+    void on_actionScrambleQuestionsBySet_triggered();
+    void on_actionScrambleQuestionsAll_triggered();
+    void on_actionScrambleQuestionsByDirections_triggered();
+    void on_actionConsolidateQuestionSets_triggered();
+    void on_actionRegroupByDirections_triggered();
+    void on_actionModifyHeading_triggered();
+    void on_actionRegenerateAll_triggered();
+    void on_actionStartingNumber_triggered();
+    void on_actionScale_triggered();
+    void on_actionPageSetup_triggered();
+    void on_onePageShorter_clicked();
+    void on_onePageLonger_clicked();
+    void on_actionRespace_triggered();
+    void on_respaceWithinEachPage_clicked();
+    void on_actionUndo_triggered();
+    void on_actionPrint_triggered();
+    // --- window and help (MainWindowSettings.cpp) ---
+    void updateToolbarIconSize();
+    void on_actionLargeToolbarIcons_triggered(bool on);
+    void on_actionResetLayout_triggered();
+    void on_actionHelp_triggered();
+    void on_actionPrint_to_PDF_triggered();
+    void on_actionRedo_triggered();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What follows every change, undo and redo: the modified mark, the
+    // actions, the status texts, the set list and the columns combo.
+    void refreshAfterChange();
+    void redrawPages();
     void buildToolBarControls();
+    void buildSetContextMenu();
+    // The set of the list's current row and the row; null when none.
+    MGenerator* currentSet(int* row = nullptr) const;
+    // Marks the document changed and makes that row current again.
+    void setChangedAtRow(int row);
     void buildRecentFileActions();
     void setStandardShortcuts();
     void handleFileOpenEvent(QEvent* event);
@@ -187,6 +284,9 @@ private:
     QString m_currentFile;
     QString m_lastFolder;
     bool m_noSavedGeometry = false;
+    bool m_printDeviceFailed = false;
+    QAction* m_setActions[kSetCommandCount] = {};
+    QMenu* m_setMenu = nullptr;
     QComboBox* m_zoomCombo = nullptr;
     QComboBox* m_columnsCombo = nullptr;
     QPushButton* m_desiredLengthButton = nullptr;

@@ -7,6 +7,7 @@
 #include "app/MainWindowForm.h"
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
+#include "document/MQuestion.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,47 +24,60 @@ void MainWindow::onDocumentChanged(bool saveUndo)
 {
     if (saveUndo)
         saveUndoState();
+    refreshAfterChange();
+}
+
+void MainWindow::refreshAfterChange()
+{
     MDocument& document = appContext().document();
     setWindowModified(document.isModified());
     updateActions();
     updateStatusText();
     updateCurrentSetsList();
+    // Setting the combo to the document's own value changes nothing there.
     m_columnsCombo->setCurrentIndex(document.numColumns() - 1);
 }
 
 void MainWindow::updateActions()
 {
-    const int questions = appContext().document().questionCount();
-    m_desiredLengthButton->setEnabled(questions > 0);
-    // The worksheet commands behind these actions come with the set and
-    // document commands; until then the actions are shown but off.
-    for (QAction* action : {ui->actionPrint,
-                            ui->actionToggleAnswers,
-                            ui->actionStartingNumber,
-                            ui->actionAllFreeResponse,
-                            ui->actionAllMultipleChoice,
-                            ui->actionScrambleChoices,
-                            ui->actionModifyHeading,
-                            ui->actionScrambleQuestionsBySet,
-                            ui->actionResetLayout,
-                            ui->actionHelp,
-                            ui->actionRegenerateAll,
-                            ui->actionScale,
-                            ui->actionPunchHoles,
-                            ui->actionPageSetup,
-                            ui->actionUndo,
-                            ui->actionRedo,
-                            ui->actionPrint_to_PDF,
-                            ui->actionLargeToolbarIcons,
-                            ui->actionScrambleQuestionsAll,
-                            ui->actionScrambleQuestionsByDirections,
-                            ui->actionConsolidateQuestionSets,
-                            ui->actionScrambleQuestions,
-                            ui->actionRegroupByDirections})
-        action->setEnabled(false);
-    m_scrambleButton->setEnabled(false);
-    for (QToolButton* button : {ui->onePageShorter, ui->onePageLonger, ui->respaceWithinEachPage})
-        button->setEnabled(false);
+    MDocument& document = appContext().document();
+    const int questions = document.questionCount();
+    const int nonEmptySets = document.nonEmptySetCount();
+    const bool any = questions > 0;
+
+    for (QAction* action : {ui->actionToggleAnswers, ui->actionScrambleChoices, ui->actionRespace})
+        action->setEnabled(any);
+    ui->respaceWithinEachPage->setEnabled(any);
+    ui->onePageLonger->setEnabled(any);
+    m_desiredLengthButton->setEnabled(any);
+
+    ui->actionAllFreeResponse->setEnabled(
+        any && !document.allQuestionsHaveFormat(MQuestion::kFreeResponse));
+    ui->actionAllMultipleChoice->setEnabled(
+        any && !document.allQuestionsHaveFormat(MQuestion::kMultipleChoice));
+
+    const bool several = questions > 1;
+    for (QAction* action :
+         {ui->actionScrambleQuestions, ui->actionScrambleQuestionsBySet,
+          ui->actionScrambleQuestionsAll, ui->actionScrambleQuestionsByDirections})
+        action->setEnabled(several);
+    m_scrambleButton->setEnabled(several);
+
+    ui->actionConsolidateQuestionSets->setEnabled(nonEmptySets > 1);
+    ui->actionRegroupByDirections->setEnabled(nonEmptySets > 1);
+
+    const bool regenerable = any && !document.allSetsCustomOrReadOnly();
+    ui->actionRegenerateAll->setEnabled(regenerable);
+    ui->actionScale->setEnabled(regenerable);
+
+    ui->onePageShorter->setEnabled(any && document.commonTrailingSpace() != 0);
+
+    ui->actionUndo->setEnabled(undoCount() > 0);
+    ui->actionRedo->setEnabled(redoCount() > 0);
+
+    // Punch holes are drawn only on the papers that have a pattern.
+    const int paper = document.pageSize();
+    ui->actionPunchHoles->setEnabled(paper == 0 || paper == 2 || paper == 8 || paper == 9);
 }
 
 void MainWindow::updateStatusText()
@@ -102,6 +116,8 @@ void MainWindow::onDesiredLengthChanged(QAction* action)
     if (!ok || pages <= 0)
         return;
     MDocument& document = appContext().document();
-    document.setLength(pages);
-    document.setModified(true);
+    // A cancelled question gives the questions their spacing back: nothing
+    // changed, so no undo step.
+    if (document.setLength(pages, true))
+        document.setModified(true);
 }

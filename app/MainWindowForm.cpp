@@ -91,6 +91,7 @@ void MainWindowForm::setupUi(QMainWindow* window)
     actionScrambleQuestions =
         makeAction(window, "actionScrambleQuestions", "office-scramble-questions");
     actionRegroupByDirections = makeAction(window, "actionRegroupByDirections");
+    actionRespace = makeAction(window, "actionRespace");
 
     // The page view in its scroll area.
     centralWidget = new QWidget(window);
@@ -268,6 +269,7 @@ void MainWindowForm::setupUi(QMainWindow* window)
     menuModify->addAction(actionAllMultipleChoice);
     menuModify->addAction(actionScrambleQuestions);
     menuModify->addAction(actionScrambleChoices);
+    menuModify->addAction(actionRespace);
 
     menuHelp->addAction(actionHelp);
 
@@ -365,6 +367,8 @@ void MainWindowForm::retranslateUi(QMainWindow* window)
     actionScrambleQuestions->setText(tr("Scramble questions"));
     actionRegroupByDirections->setText(tr("Regroup by directions"));
     actionRegroupByDirections->setToolTip(tr("Reorder question sets by their directions"));
+    actionRespace->setText(tr("Respace within each page"));
+    actionRespace->setToolTip(tr("Distribute space at bottom of each page"));
 
     menu_File->setTitle(tr("&File"));
     menuEdit->setTitle(tr("Edit"));

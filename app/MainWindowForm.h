@@ -59,6 +59,7 @@ struct MainWindowForm
     QAction* actionConsolidateQuestionSets;
     QAction* actionScrambleQuestions;
     QAction* actionRegroupByDirections;
+    QAction* actionRespace;
 
     QWidget* centralWidget;
     QVBoxLayout* verticalLayout;

@@ -10,9 +10,12 @@
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
 #include "document/MHeading.h"
+#include "document/MPreferences.h"
+#include "document/ProgramInfo.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -20,6 +23,9 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -126,4 +132,35 @@ QString MainWindow::proposedFileName() const
     for (QChar c : QStringLiteral("<>:\"/\\|?*"))
         name.remove(c);
     return name;
+}
+
+void MainWindow::updateToolbarIconSize()
+{
+    const QSize size = appContext().preferences().toolbarIconSize(devicePixelRatio());
+    ui->mainToolBar->setIconSize(size);
+    m_scrambleButton->setIconSize(size);
+}
+
+void MainWindow::on_actionLargeToolbarIcons_triggered(bool on)
+{
+    // Saved with the other preferences when the window closes.
+    appContext().preferences().largeToolbarIcons = on ? 1 : 0;
+    updateToolbarIconSize();
+}
+
+void MainWindow::on_actionResetLayout_triggered()
+{
+    ui->dockWidget->setFloating(false);
+    addDockWidget(Qt::LeftDockWidgetArea, ui->dockWidget);
+    ui->dockWidget->show();
+    addToolBar(Qt::TopToolBarArea, ui->mainToolBar);
+    ui->mainToolBar->show();
+    const int actualSize = m_zoomCombo->findData(100);
+    if (actualSize >= 0)
+        m_zoomCombo->setCurrentIndex(actualSize);
+}
+
+void MainWindow::on_actionHelp_triggered()
+{
+    QDesktopServices::openUrl(QUrl(appContext().programInfo().helpPage(0)));
 }

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -90,6 +91,12 @@ void MAppContext::warmUpImageWriter()
 {
     QImage image(5, 5, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    {
+        // The toolkit sets up drawing text on such images on first use,
+        // without a lock: done here, before any generation worker draws.
+        QPainter painter(&image);
+        painter.drawText(0, 5, QStringLiteral("x"));
+    }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");

@@ -298,6 +298,16 @@ void MDocument::appendSetsFrom(MDocument& other)
     other.m_sets.RemoveAll();
 }
 
+bool MDocument::deleteSet(MGenerator* set)
+{
+    POSITION pos = set ? m_sets.Find(set) : nullptr;
+    if (!pos)
+        return false;
+    m_sets.RemoveAt(pos);
+    delete set;
+    return true;
+}
+
 bool MDocument::moveSet(int from, int to)
 {
     const int count = m_sets.GetCount();

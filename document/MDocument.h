@@ -99,6 +99,9 @@ public:
     // it stands at index to; false (nothing moved) for an index outside the
     // list.
     bool moveSet(int from, int to);
+    // Takes the set out of the list and deletes it; false when it is not
+    // one of the document's sets.
+    bool deleteSet(MGenerator* set);
     int setCount() const { return m_sets.GetCount(); }
     MGenerator* setAt(int index) const;
     // The set after this one, or null.

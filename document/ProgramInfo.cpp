@@ -140,3 +140,9 @@ QJsonObject ProgramInfo::appInfoJson() const
                 m_version.part(0) * 10000 + m_version.part(1) * 100 + m_version.part(2));
     return info;
 }
+
+QString ProgramInfo::helpPage(int topic) const
+{
+    const QString home = QString::fromLatin1(kWebHost) + QStringLiteral("/help/");
+    return topic <= 0 ? home : home + QStringLiteral("topic%1.html").arg(topic);
+}

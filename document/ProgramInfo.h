@@ -45,6 +45,8 @@ public:
     const QString& extension() const { return m_extension; }
     const QString& updateCheckPath() const { return m_updateCheckPath; }
     const QString& updatePage() const { return m_updatePage; }
+    // The address of the web help's page of a topic; 0 is its home page.
+    QString helpPage(int topic) const;
 
 private:
     qint32 m_code = 0;

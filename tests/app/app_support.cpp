@@ -1,7 +1,10 @@
 #include "app_support.h"
 
 #include "document/MDocument.h"
+#include "document/MGenerator.h"
+#include "document/MHeading.h"
 #include "document/MPreferences.h"
+#include "document/MQuestion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -120,4 +123,23 @@ MTestTopicGenerator* MainWindowTest::addSet(int n, const char* directions, int f
     document().renumber();
     document().setModified(true);
     return set;
+}
+
+// What a teacher sees of the worksheet: the heading's title, the paper, and
+// each set's directions with its questions' numbers, values and formats.
+QString worksheet(const MDocument& document)
+{
+    QString text =
+        document.heading().Title.toQString() + QString(" paper %1\n").arg(document.pageSize());
+    for (int i = 0; i < document.setCount(); ++i) {
+        const MGenerator* set = document.setAt(i);
+        text += set->effectiveDirections().toQString() + ":";
+        for (int k = 0; k < set->questionCount(); ++k) {
+            const MQuestion* q = set->questionAt(k);
+            text +=
+                QString(" %1=%2/%3").arg(q->number()).arg(q->signature()[1]).arg(q->answerFormat());
+        }
+        text += "\n";
+    }
+    return text;
 }

@@ -58,5 +58,9 @@ private:
     bool m_searched = false;
 };
 
+// What a teacher sees of the worksheet: the heading's title, the paper, and
+// each set's directions with its questions' numbers, values and formats.
+QString worksheet(const MDocument& document);
+
 // Lets queued work run (timers of 0 ms, deferred layout).
 void processEvents();

@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, MenusAndToolBarFollowTheFormOrder)
         entries(f.menuModify->actions()),
         (QStringList{"actionModifyHeading", "actionScale", "actionStartingNumber", "-",
                      "actionRegenerateAll", "actionAllFreeResponse", "actionAllMultipleChoice",
-                     "actionScrambleQuestions", "actionScrambleChoices"}));
+                     "actionScrambleQuestions", "actionScrambleChoices", "actionRespace"}));
     EXPECT_EQ(entries(f.menuHelp->actions()), (QStringList{"actionHelp"}));
     EXPECT_EQ(entries(f.actionScrambleQuestions->menu()->actions()),
               (QStringList{"actionScrambleQuestionsByDirections", "actionScrambleQuestionsBySet",

@@ -303,6 +303,14 @@ TEST(ThreadStress, EightThreadsShareObjectsWhileTheNotationChanges)
     applicationLog().setPath(logPath);
 
     const Expected expected = computeExpected();
+    {
+        // As the program does at start-up: the toolkit sets up drawing text
+        // on images on first use, without a lock, so the first text is drawn
+        // here before the workers start.
+        QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        painter.drawText(0, 8, QStringLiteral("x"));
+    }
     const Shared shared;
     {
         // Qt makes the gamma table of text on 32-bit images lazily, without

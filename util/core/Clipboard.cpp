@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QMimeData>
+#include <QPainter>
 #include <QThread>
 
 #include <cmath>
@@ -46,20 +47,30 @@ bool copyImageToClipboard(const QImage& image, int dotsPerInch)
         return false;
 
     QImage copy = image.convertToFormat(QImage::Format_ARGB32);
-    if (copy.isNull())
-        return false;
+    // Programs that read the plain form ignore alpha: it is flattened on white.
+    QImage plain(image.size(), QImage::Format_RGB32);
+    if (!plain.isNull()) {
+        plain.fill(Qt::white);
+        QPainter painter(&plain);
+        painter.drawImage(0, 0, image, 0, 0, -1, -1, Qt::DiffuseAlphaDither);
+    }
     // Beyond this no real device exists, and the metre count would leave the int range.
     if (dotsPerInch > 0 && dotsPerInch <= kMaxDotsPerInch) {
         const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch * kInchesPerMetre));
-        copy.setDotsPerMeterX(dotsPerMetre);
-        copy.setDotsPerMeterY(dotsPerMetre);
+        for (QImage* form : {&copy, &plain}) {
+            form->setDotsPerMeterX(dotsPerMetre);
+            form->setDotsPerMeterY(dotsPerMetre);
+        }
     }
+    const QByteArray png = copy.isNull() ? QByteArray() : pngData(copy);
+    if (png.isEmpty() && plain.isNull())
+        return false;
 
     auto* mime = new QMimeData;
-    const QByteArray png = pngData(copy);
     if (!png.isEmpty())
         mime->setData(QStringLiteral("image/png"), png);
-    mime->setImageData(copy);
+    if (!plain.isNull())
+        mime->setImageData(plain);
     // The clipboard takes the mime data over.
     clipboard->setMimeData(mime);
     return true;
