@@ -11,6 +11,8 @@
 // that ink outside it shows. Later kinds of figures add their cells to
 // figureCells().
 
+#include "figure_sheet.h"
+
 #include "Common/MMathObject.h"
 #include "Common/MNotationSettings.h"
 #include "Common/composite/MExpVector.h"
@@ -56,12 +58,6 @@
 #include <vector>
 
 namespace {
-
-struct Cell
-{
-    QString caption;
-    std::function<MShape*()> build;
-};
 
 MLabel letterLabel(const char* text)
 {
@@ -452,7 +448,7 @@ MShape* axesWithoutLetters()
 
 std::vector<Cell> figureCells()
 {
-    return {
+    std::vector<Cell> cells{
         {"element styles and widths", &styles},
         {"circle, turned ellipse, arc, dot, Bezier chain", &curves},
         {"polyline, polygon, filled polygon", &pointLists},
@@ -480,6 +476,9 @@ std::vector<Cell> figureCells()
         {"axes in space: guides, arrows and box of three points", &axesWithPoints},
         {"axes in space without letters", &axesWithoutLetters},
     };
+    for (Cell& cell : graphCells())
+        cells.push_back(std::move(cell));
+    return cells;
 }
 
 constexpr int kColumns = 4;
@@ -583,6 +582,10 @@ int main(int argc, char** argv)
         CPoint caption(left, top - 180);
         drawTextRun(&painter, captionFont, cell.caption, caption, false);
         painter.setPen(Qt::black);
+        if (!cell.build) {
+            cell.paint(&painter, CPoint(left + 200, top - kCaptionHeight - 200));
+            continue;
+        }
         const std::unique_ptr<MShape> figure(cell.build());
         // Centred in the cell below the caption.
         const CSize size = figure->getSize();

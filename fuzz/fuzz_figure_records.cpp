@@ -1,28 +1,50 @@
 // Reads arbitrary bytes as stored figure records: an element style, each of
 // the nine figure leaves, a shape, a line-segment figure, a polygon, a
 // triangle, every named figure and solid and the three-dimensional axes, a
-// math item or a math list that may hold figure items, or any object with
-// its class tag as a shape's list holds it.
+// coordinate plane, the older function graph and its features, the number
+// line, a math item or a math list that may hold figure items, or any object
+// with its class tag as a shape's list holds it; or as a teacher's stored
+// graph line or list of them, which is then drawn on a plane.
 // Whatever was read is used as a page would use it (measured, painted on a
 // small image, hashed, compared, copied), and must then save, read back from
 // what it saved, and save again to the same bytes.
 
 #include "graphics/elements/MElementStyle.h"
+#include "graphics/graphs/MGraph.h"
+#include "graphics/graphs/MGraphFeature.h"
+#include "graphics/graphs/MLineGraph.h"
+#include "graphics/plane/MUserGraphElement.h"
 #include "object/CArchive.h"
 #include "object/MLogFile.h"
 #include "support/figure_samples.h"
+#include "support/object_archive.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
 QByteArray save(CObject& object)
 {
     return object.serializeToByteArray();
+}
+
+// What a page does with the older graphs it read: measure and paint them in a
+// line of text.
+void usePrintable(const MPrintable& printable)
+{
+    QImage canvas(64, 64, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    setupTwipsPainter(&painter, 0, 0.05);
+    CPoint position(0, -200);
+    printable.draw(&painter, position, true);
+    printable.draw(&painter, position, false);
+    printable.children();
 }
 
 [[noreturn]] void fail(const char* what, const QByteArray& bytes, const QByteArray& again = {})
@@ -39,10 +61,12 @@ void useAndCheck(CObject& object)
     const QByteArray before = save(object);
     if (auto* figure = dynamic_cast<const MGeometryElement*>(&object))
         useFigure(*figure);
-    if (auto* list = dynamic_cast<const MMathList*>(&object))
+    else if (auto* list = dynamic_cast<const MMathList*>(&object))
         useFigureList(*list);
-    if (auto* item = dynamic_cast<const MMathObject*>(&object))
+    else if (auto* item = dynamic_cast<const MMathObject*>(&object))
         useFigureList(MMathList(*item));
+    else if (auto* printable = dynamic_cast<const MPrintable*>(&object))
+        usePrintable(*printable);
     const QByteArray after = save(object);
     if (after != before)
         fail("using a record changed what it saves", before, after);
@@ -105,8 +129,38 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(M3DGraph),
     RUNTIME_CLASS(MMathObject),
     RUNTIME_CLASS(MMathList),
+    RUNTIME_CLASS(MGeometryGraph),
+    RUNTIME_CLASS(MGraph),
+    RUNTIME_CLASS(MGraphFunction),
+    RUNTIME_CLASS(MVerticalLine),
+    RUNTIME_CLASS(MGraphPoint),
+    RUNTIME_CLASS(MLineGraph),
 };
 constexpr size_t kClassCount = sizeof(kClasses) / sizeof(kClasses[0]);
+
+// The stored lines of a teacher's graph: read, saved the same, drawn on a
+// plane that then saves and reads back.
+template <class T> void readGraphLines(const QByteArray& bytes)
+{
+    T lines;
+    if (!tryLoadObject(bytes, lines))
+        return;
+    const QByteArray written = storeObject(lines);
+    T again;
+    if (!tryLoadObject(written, again))
+        fail("stored graph lines do not read back", written);
+    if (storeObject(again) != written)
+        fail("stored graph lines read back save differently", written, storeObject(again));
+    MGeometryGraph plane(-10, 10, -10, 10, 1440, 1440, 0, 0, 0, 0, CString(), 1, 1, 0);
+    if constexpr (std::is_same_v<T, MUserGraphElementList>) {
+        // A handful of lines is what a teacher's graph holds.
+        for (int i = 0; i < qMin(lines.count(), 4); ++i)
+            plane.drawUserGraphElement(lines.elementAt(i), nullptr);
+    } else {
+        plane.drawUserGraphElement(&lines, nullptr);
+    }
+    useAndCheck(plane);
+}
 
 } // namespace
 
@@ -122,8 +176,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)app;
     if (size == 0)
         return 0;
-    const size_t pick = data[0] % (kClassCount + 1);
+    const size_t pick = data[0] % (kClassCount + 3);
     QByteArray bytes(reinterpret_cast<const char*>(data + 1), int(size - 1));
+    if (pick == kClassCount + 1) {
+        readGraphLines<MUserGraphElement>(bytes);
+        return 0;
+    }
+    if (pick == kClassCount + 2) {
+        readGraphLines<MUserGraphElementList>(bytes);
+        return 0;
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     std::unique_ptr<CObject> object;

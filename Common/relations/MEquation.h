@@ -56,6 +56,11 @@ public:
     bool findExtraneousSolutions(const MSolutionSet& candidates, MSolutionSet& rejected) const;
     // out becomes variable^n = expression (3 x^2 = 12 gives x^2 = 4).
     bool isolatePowerOfVariable(char variable, MEquation& out, int mode) const;
+    // (LinearForms.cpp) out becomes symbol = expression, simplified in the
+    // mode, when the equation is of degree 1 in the symbol (terms in it to
+    // the first power only, its coefficient not 0 and free of it); false,
+    // out untouched, otherwise. Other variables may stay on the right.
+    bool solveLinearFor(char symbol, MEquation& out, int mode) const;
     // --- end solving ---
 
 protected:

@@ -45,6 +45,9 @@ public:
     // y = m x + k, y = k, y = m x, or x = c / a for a vertical line; x is the
     // given expression or the variable x.
     MEquation toEquation(const MExpression* x = nullptr) const;
+    // (LinearForms.cpp) toEquation with its right side simplified in mode
+    // 600: y = m x + k, y = k or y = m x (x = c / a for a vertical line).
+    MEquation slopeInterceptForm(const MExpression* x = nullptr) const;
 
     // Schema 1: a, b, c.
     void Serialize(CArchive& ar) override;

@@ -2,9 +2,12 @@
 
 #include "Common/RecordSchema.h"
 #include "graphics/elements/MLabel.h"
+#include "graphics/elements/MPointElement.h"
 #include "graphics/elements/MSimpleLineSegment.h"
 #include "graphics/elements/MSimplePolyLine.h"
+#include "graphics/elements/MSimplePolygon.h"
 #include "graphics/geometry/FigureNumbers.h"
+#include "graphics/plane/MGeometryGraph.h"
 #include "graphics/shapes/MLineSegment.h"
 #include "graphics/shapes/MTriangle.h"
 #include "object/CArchive.h"
@@ -235,6 +238,63 @@ MTriangle* MShape::addTriangleCopy(const MTriangle& t)
 MShape* MShape::addShapeCopy(const MShape& s)
 {
     return addCopyOf(s);
+}
+
+MGeometryGraph* MShape::addGraphCopy(const MGeometryGraph& g)
+{
+    return addCopyOf(g);
+}
+
+template <class T> void MShape::moveLeavesOf(MShape* target)
+{
+    // One depth-first walk: a scan that restarts after each move finds the
+    // leaves in this same order. A target inside the tree is not walked
+    // into, so it never finds its own arrivals again.
+    auto isMoved = [](const MGeometryElement* e) {
+        return e->asShape() == nullptr && dynamic_cast<const T*>(e) != nullptr;
+    };
+    std::vector<MGeometryElement*> moved;
+    std::vector<std::pair<MShape*, size_t>> stack{{this, 0}};
+    while (!stack.empty()) {
+        MShape* shape = stack.back().first;
+        const size_t next = stack.back().second;
+        std::vector<MGeometryElement*>& children = shape->m_elements;
+        if (next >= children.size()) {
+            children.erase(std::remove_if(children.begin(), children.end(), isMoved),
+                           children.end());
+            stack.pop_back();
+            continue;
+        }
+        stack.back().second = next + 1;
+        MGeometryElement* child = children[next];
+        if (MShape* nested = child->asShape()) {
+            if (nested != target)
+                stack.emplace_back(nested, 0);
+        } else if (isMoved(child)) {
+            moved.push_back(child);
+        }
+    }
+    for (MGeometryElement* leaf : moved) {
+        if (target != nullptr)
+            target->m_elements.push_back(leaf);
+        else
+            delete leaf;
+    }
+}
+
+void MShape::movePolyLinesTo(MShape* target)
+{
+    moveLeavesOf<MSimplePolyLine>(target);
+}
+
+void MShape::movePolygonsTo(MShape* target)
+{
+    moveLeavesOf<MSimplePolygon>(target);
+}
+
+void MShape::movePointElementsTo(MShape* target)
+{
+    moveLeavesOf<MPointElement>(target);
 }
 
 void MShape::applyStyleToElements()

@@ -8,6 +8,7 @@
 #include <vector>
 
 class CObList;
+class MGeometryGraph;
 class MLabel;
 class MLineSegment;
 class MPointElement;
@@ -80,6 +81,15 @@ public:
     MLineSegment* addLineSegmentCopy(const MLineSegment& s);
     MTriangle* addTriangleCopy(const MTriangle& t);
     MShape* addShapeCopy(const MShape& s);
+    MGeometryGraph* addGraphCopy(const MGeometryGraph& g);
+
+    // Every simple polyline (polygon, point element) of the tree is taken
+    // out of the shape that holds it and appended to target, in the order of
+    // a depth-first walk; with a null target each is deleted instead. A
+    // target inside this tree is not walked into.
+    void movePolyLinesTo(MShape* target);
+    void movePolygonsTo(MShape* target);
+    void movePointElementsTo(MShape* target);
 
     // --- style, colour and size ---
     // Every element of the tree gets a copy of this shape's style.
@@ -299,6 +309,8 @@ protected:
 
 private:
     void deleteChildren();
+    // The leaves of class T moved (or deleted) as movePolyLinesTo says.
+    template <class T> void moveLeavesOf(MShape* target);
     // Every leaf, depth first.
     template <class F> void forEachLeaf(F f) const;
     template <class T> bool containsLeafOf() const;

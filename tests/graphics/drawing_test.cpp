@@ -15,6 +15,7 @@
 #include "graphics/solids/M3DGraph.h"
 #include "graphics/solids/MLabelledSolids.h"
 #include "object/CPtrList.h"
+#include "support/ink_comparison.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
 #include "util/core/twips_canvas.h"
@@ -53,32 +54,6 @@ QPen pen(Qt::PenCapStyle cap, Qt::PenJoinStyle join)
 {
     QPen p(Qt::black, 10, Qt::SolidLine, cap, join);
     return p;
-}
-
-// Pixels whose coverage differs by more than half, against the ink of both.
-void expectSameInk(TwipsCanvas& actual, TwipsCanvas& expected, double tolerance)
-{
-    const QImage& a = actual.image();
-    const QImage& b = expected.image();
-    int differing = 0;
-    int inked = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const int alphaA = qAlpha(a.pixel(x, y));
-            const int alphaB = qAlpha(b.pixel(x, y));
-            inked += alphaA > 0 || alphaB > 0 ? 1 : 0;
-            differing += std::abs(alphaA - alphaB) > 128 ? 1 : 0;
-        }
-    }
-    ASSERT_GT(inked, 500);
-    EXPECT_LE(differing, inked * tolerance) << differing << " of " << inked;
-    const QRectF inkA = actual.inkBox();
-    const QRectF inkB = expected.inkBox();
-    const double pixel = 1.5 * actual.unitsPerPixel();
-    EXPECT_NEAR(inkA.left(), inkB.left(), pixel);
-    EXPECT_NEAR(inkA.right(), inkB.right(), pixel);
-    EXPECT_NEAR(inkA.top(), inkB.top(), pixel);
-    EXPECT_NEAR(inkA.bottom(), inkB.bottom(), pixel);
 }
 
 } // namespace

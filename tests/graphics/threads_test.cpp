@@ -6,12 +6,12 @@
 #include "graphics/shapes/MLineSegment.h"
 #include "graphics/shapes/MTriangle.h"
 #include "support/object_archive.h"
+#include "support/worker_threads.h"
 #include "util/core/MathFonts.h"
 #include "util/core/TwipsPainter.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -57,22 +57,6 @@ Result makeFigure(int variant)
     return result;
 }
 
-class Worker : public QThread
-{
-public:
-    explicit Worker(int variant) : m_variant(variant) {}
-    void run() override
-    {
-        for (int i = 0; i < 3; ++i)
-            results.push_back(makeFigure(m_variant));
-        // Each thread's math font goes with the thread's work.
-    }
-    std::vector<Result> results;
-
-private:
-    int m_variant;
-};
-
 } // namespace
 
 TEST(FigureThreads, WorkersMakeTheSameFiguresAsTheMainThread)
@@ -80,15 +64,9 @@ TEST(FigureThreads, WorkersMakeTheSameFiguresAsTheMainThread)
     std::vector<Result> expected;
     for (int v = 0; v < 4; ++v)
         expected.push_back(makeFigure(v));
-    std::vector<std::unique_ptr<Worker>> workers;
-    for (int v = 0; v < 4; ++v)
-        workers.push_back(std::make_unique<Worker>(v));
-    for (auto& w : workers)
-        w->start();
-    for (auto& w : workers)
-        ASSERT_TRUE(w->wait(120000));
+    const auto results = runOnWorkers<Result>(4, 3, &makeFigure);
     for (int v = 0; v < 4; ++v) {
-        for (const Result& r : workers[size_t(v)]->results) {
+        for (const Result& r : results[size_t(v)]) {
             EXPECT_EQ(r.record, expected[size_t(v)].record) << v;
             EXPECT_EQ(r.hash, expected[size_t(v)].hash) << v;
             EXPECT_EQ(r.size, expected[size_t(v)].size) << v;

@@ -312,6 +312,21 @@ TEST(ThreadStress, EightThreadsShareObjectsWhileTheNotationChanges)
         painter.drawText(0, 8, QStringLiteral("x"));
     }
     const Shared shared;
+    {
+        // Qt makes the gamma table of text on 32-bit images lazily, without
+        // a lock, the first time text is painted on one: paint once here so
+        // the workers don't race to make it.
+        QImage image(600, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        QPainter painter(&image);
+        setupTwipsPainter(&painter, 0, 1.0);
+        for (int f = 0; f < 2; ++f) {
+            for (const MExpression& e : shared.expressions) {
+                CPoint origin(200, -2000);
+                e.draw(&painter, origin, fontOf(f), false, false, false, false, false);
+            }
+        }
+    }
     std::vector<Faults> faults(kWorkers);
     std::atomic<bool> done{false};
     std::atomic<int> changes{0};

@@ -4,6 +4,8 @@
 // figure (measure, paint, hash, compare, copy), shared by the figure record
 // tests and the figure records fuzz target.
 
+#include "Common/expression/MExpression.h"
+#include "Common/relations/MInequality.h"
 #include "graphics/elements/MElementStyle.h"
 #include "graphics/elements/MLabel.h"
 #include "graphics/elements/MPointElement.h"
@@ -20,6 +22,7 @@
 #include "graphics/figures/MPolyLine.h"
 #include "graphics/figures/MQuadrilaterals.h"
 #include "graphics/notation/NotationFigures.h"
+#include "graphics/plane/MGeometryGraph.h"
 #include "graphics/shapes/MLineSegment.h"
 #include "graphics/shapes/MTriangle.h"
 #include "graphics/solids/M3DGraph.h"
@@ -91,6 +94,17 @@ inline std::vector<std::unique_ptr<MGeometryElement>> sampleFigures()
     triangle->addSideLengthLabels(1, 100);
     add(triangle);
 
+    // A small plane (a record of a few kilobytes): its axes with names and
+    // a grid, a curve with its asymptotes, an inequality, bars, a command.
+    auto* graph = new MGeometryGraph(-2, 3, -1, 4, 720, 720, 1, 1, 0, 0, "plane", 1, 1, 0);
+    graph->setXVariable("t");
+    graph->plotFunction(MExpression("1/(x-1)"), 0xFF0000, 0x0000FF, 1, 1, 1, 1, 0.01, nullptr);
+    const MInequality below("y < x/2");
+    graph->graphInequality(&below, 0xAA00, 0xAA00, 0xAA00, 50, 1, 1, 1, 0.01);
+    graph->addAreaBars(MExpression("x^2/4"), 2, 0, 3, 1, 0, 255, 0xFF, 60);
+    CString error;
+    graph->drawUserCommand("circle(-1, 2, 1)", 0xFF, 1.5, "ring", &error);
+    add(graph);
     // The named figures and solids.
     auto* arc = new MArc(MPoint(0, 0), 400, 20, 160, false, "arc");
     arc->addStartArrow(1);

@@ -26,10 +26,10 @@ const std::set<MClassHome> kLandedHomes = {
 // Libraries that land in parts: the classes of theirs that have landed.
 // Graphics: the element style, the figure leaves, shapes, line-segment
 // figures, polygons and triangles, the named figures and solids and the
-// three-dimensional axes, the older function graph with its features and
-// the number line (coordinate graphs and conics to come). Trigonometry:
-// radians and degrees with its sub-kinds, right-triangle ratios, functions
-// of any angle.
+// three-dimensional axes, the coordinate plane, the older function graph with
+// its features and the number line (conics to come). Trigonometry: radians
+// and degrees with its sub-kinds, right-triangle ratios, functions of any
+// angle.
 const std::set<std::string> kLandedClassesOfPartHomes = {
     "MElementStyle",
     "MSimpleLineSegment",
@@ -78,6 +78,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphPoint",
     "MGraph",
     "MLineGraph",
+    "MGeometryGraph",
     // Trigonometry: the topics without figures first.
     "MDegreesAndRadiansGeneratorTRV",
     "MDegreesToRadiansGenerator",

@@ -1,0 +1,24 @@
+#pragma once
+
+// One cell of the figure sheet: a caption and the figure drawn under it.
+
+#include "graphics/shapes/MShape.h"
+
+#include <QPainter>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+struct Cell
+{
+    QString caption;
+    std::function<MShape*()> build;
+    // For what is no figure (the older graphs): paints itself with its top
+    // left at the point, used when build is empty.
+    std::function<void(QPainter*, const CPoint&)> paint = {};
+};
+
+// The coordinate planes, commands, shading and piecewise figures
+// (figure_sheet_graphs.cpp).
+std::vector<Cell> graphCells();
