@@ -12,6 +12,7 @@
 #include "util/core/TwipsPainter.h"
 
 #include "bench/bench_support.h"
+#include "gui_bench_main.h"
 
 #include <benchmark/benchmark.h>
 
@@ -192,22 +193,7 @@ BENCHMARK(BM_MeasureExpressionOnWorkers)->Threads(1)->Threads(4)->UseRealTime();
 
 } // namespace
 
-// Fonts and painters need the application object, which must outlive every
-// benchmark and see the stored fonts released before it ends.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    char name[] = "bench_drawing";
-    char* appArgv[] = {name, nullptr};
-    QGuiApplication app(appArgc, appArgv);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    releaseMathFonts();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

@@ -14,6 +14,7 @@
 #include "graphics/geometry/GeometryHelpers.h"
 #include "graphics/shapes/MTriangle.h"
 #include "graphics/solids/M3DGraph.h"
+#include "gui_bench_main.h"
 #include "util/core/MathFonts.h"
 #include "util/core/TwipsPainter.h"
 
@@ -206,22 +207,7 @@ BENCHMARK(BM_ReadAndWrapQuestion)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)
 
 } // namespace
 
-// Fonts and painters need the application object, which must outlive every
-// benchmark and see the stored fonts released before it ends.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    char name[] = "bench_figures";
-    char* appArgv[] = {name, nullptr};
-    QGuiApplication app(appArgc, appArgv);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    releaseMathFonts();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

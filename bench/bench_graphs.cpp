@@ -12,6 +12,7 @@
 #include "graphics/plane/MGeometryGraph.h"
 #include "graphics/plane/MUserGraphElement.h"
 #include "graphics/plane/PlotCounters.h"
+#include "gui_bench_main.h"
 #include "util/core/MathFonts.h"
 #include "util/core/TwipsPainter.h"
 
@@ -185,22 +186,7 @@ BENCHMARK(BM_DrawAllTwentyLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// Fonts and painters need the application object, which must outlive every
-// benchmark and see the stored fonts released before it ends.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    char name[] = "bench_graphs";
-    char* appArgv[] = {name, nullptr};
-    QGuiApplication app(appArgc, appArgv);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    releaseMathFonts();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

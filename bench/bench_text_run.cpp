@@ -2,6 +2,7 @@
 // before it is drawn, on the GUI thread and on the generation workers, so
 // this is the innermost step of every layout.
 
+#include "gui_bench_main.h"
 #include "util/core/MathFonts.h"
 #include "util/core/TextRun.h"
 #include "util/core/TwipsPainter.h"
@@ -76,22 +77,7 @@ BENCHMARK(BM_DrawMathRun);
 
 } // namespace
 
-// Fonts and painters need the application object, which must outlive every
-// benchmark and see the stored fonts released before it ends.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int appArgc = 1;
-    char name[] = "bench_text_run";
-    char* appArgv[] = {name, nullptr};
-    QGuiApplication app(appArgc, appArgv);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    releaseMathFonts();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }
