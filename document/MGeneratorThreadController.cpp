@@ -105,8 +105,16 @@ MGeneratorThreadController::MGeneratorThreadController(QObject* parent)
 
 MGeneratorThreadController::~MGeneratorThreadController()
 {
+    stopWorkers();
+    qDeleteAll(m_jobs);
+}
+
+void MGeneratorThreadController::stopWorkers()
+{
     {
         QMutexLocker lock(&m_mutex);
+        if (m_stopping)
+            return;
         m_stopping = true;
         for (MGeneratorThread* worker : qAsConst(m_threads)) {
             worker->stop.store(true);
@@ -116,7 +124,11 @@ MGeneratorThreadController::~MGeneratorThreadController()
     // A worker inside produceQuestion finishes its question first (the
     // restart loop is bounded), hands it back and then sees the stop flag.
     m_gate->waitUntilEmpty();
-    qDeleteAll(m_jobs);
+    // The pool has deleted them.
+    QMutexLocker lock(&m_mutex);
+    m_threads.clear();
+    m_threadStates.clear();
+    m_jobOfThread.clear();
 }
 
 void MGeneratorThreadController::addJob(MGenerator* set, int wanted)
@@ -375,7 +387,10 @@ MRegenerateThreadController::MRegenerateThreadController(bool keepFormats)
 {
 }
 
-MRegenerateThreadController::~MRegenerateThreadController() = default;
+MRegenerateThreadController::~MRegenerateThreadController()
+{
+    stopWorkers();
+}
 
 bool MRegenerateThreadController::acceptQuestion(MGenerator* set, MQuestion* question)
 {

@@ -143,6 +143,12 @@ protected:
     const QList<MGenerationJob*>& jobs() const { return m_jobs; }
     QMutex& mutex() const { return m_mutex; }
 
+    // Stops every worker and returns once each has left run; later calls do
+    // nothing. A subclass calls it first in its destructor: a worker still
+    // finishing a question would otherwise call acceptQuestion on an object
+    // whose override is already gone.
+    void stopWorkers();
+
 private:
     friend class MGeneratorThread;
 
