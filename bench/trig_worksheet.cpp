@@ -2,8 +2,9 @@
 // that a person can look over the questions, their choices and the answer
 // key: "Radians and degrees" as multiple choice (medium) and as free
 // response (easy), "Right triangle trig: Finding ratios" with diagrams,
-// measurements and angles, and "Trig functions of any angle" of every kind,
-// from a fixed seed.
+// measurements and angles, "Trig functions of any angle" of every kind, the
+// triangle topics as diagrams and text, and "The Law of Cosines" with each
+// preset, from a fixed seed.
 //
 //   trig_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -18,6 +19,7 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
+#include "generators/trig/MLawOfCosinesGeneratorTRV.h"
 #include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
@@ -130,6 +132,22 @@ int main(int argc, char* argv[])
         area->optionsToDialog();
         document.appendSet(fill(area, 6, format == 0));
     }
+    // The law of cosines: each preset, and angles asked on a diagram.
+    for (auto preset :
+         {&MLawOfCosinesOptionsTRV::setEasyOptions, &MLawOfCosinesOptionsTRV::setMediumOptions,
+          &MLawOfCosinesOptionsTRV::setHardOptions}) {
+        auto* cosines = new MLawOfCosinesGeneratorTRV;
+        if (MLawOfCosinesOptionsTRV* dialog = cosines->dialog()) {
+            (dialog->*preset)();
+            dialog->answerFormatIndex = preset != &MLawOfCosinesOptionsTRV::setMediumOptions;
+            cosines->dialogToOptions();
+        }
+        document.appendSet(fill(cosines, 4, cosines->multipleChoice != 0));
+    }
+    auto* cosineAngles = new MLawOfCosinesGeneratorTRV;
+    cosineAngles->record.complexity = MLawOfCosinesOptionsRecord::kFindAngle;
+    cosineAngles->optionsToDialog();
+    document.appendSet(fill(cosineAngles, 4, false));
     document.renumber();
     document.setAnswersRevealed(answers);
 

@@ -378,6 +378,7 @@ TEST(LawOfCosines, EveryAnswerFollowsFromTheStatedMeasurements)
                          << config.name << " multiple choice " << multipleChoice);
             const auto set = setOf(o, multipleChoice);
             int noTriangles = 0;
+            std::set<QChar> askedLetters;
             for (unsigned seed = 1; seed <= 150; ++seed) {
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set->produceQuestion());
@@ -446,6 +447,8 @@ TEST(LawOfCosines, EveryAnswerFollowsFromTheStatedMeasurements)
                     }
                 }
                 ASSERT_EQ(given.side.size() + given.angle.size(), 3u);
+                if (!asked.isEmpty())
+                    askedLetters.insert(askedLetter);
                 const bool sss = given.side.size() == 3;
                 if (o.simpleName)
                     for (const auto& entry : given.side)
@@ -572,6 +575,9 @@ TEST(LawOfCosines, EveryAnswerFollowsFromTheStatedMeasurements)
             }
             if (o.specialCases)
                 EXPECT_GT(noTriangles, 0);
+            // Every vertex is asked about in turn.
+            if (o.complexity != Record::kSolve)
+                EXPECT_GE(askedLetters.size(), 3u);
         }
     }
 }

@@ -382,8 +382,12 @@ TEST(LawOfSinesArea, EveryAnswerIsTheAreaOfTheStatedTriangle)
                 std::set<QString> units;
                 Givens g;
                 if (config.options.diagramFormat == 0) {
-                    ASSERT_NE(q->workShape(), nullptr);
-                    diagramGivens(q->workShape(), g, units);
+                    // The triangle is the question's text.
+                    EXPECT_EQ(q->workShape(), nullptr);
+                    ASSERT_EQ(q->question().getCount(), 1);
+                    const MShape* figure = figureInText(q->question());
+                    ASSERT_NE(figure, nullptr);
+                    diagramGivens(figure, g, units);
                 } else {
                     QString letters;
                     g = textGivens(asked, letters, units);

@@ -59,6 +59,21 @@ inline QString textWithNotation(const MMathList& list)
     return line;
 }
 
+// The one figure item of a question's text; null when it holds none (or
+// more than one).
+inline const MShape* figureInText(const MMathList& list)
+{
+    const MShape* found = nullptr;
+    for (int i = 0; i < list.getCount(); ++i) {
+        if (const MShape* figure = list.getAt(i)->shape()) {
+            if (found)
+                return nullptr;
+            found = figure;
+        }
+    }
+    return found;
+}
+
 inline bool nearlySame(double a, double b)
 {
     return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a));
