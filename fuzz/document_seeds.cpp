@@ -10,6 +10,7 @@
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
+#include "generators/trig/MLawOfCosinesGeneratorTRV.h"
 #include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
@@ -116,9 +117,17 @@ int main(int argc, char* argv[])
     anglesSides->record.diagramFormat = -2;
     anglesSides->record.complexity = 5;
     anglesSides->record.includeUnits = 9;
+    // A missing side from three sides, special cases in a diagram.
+    auto* cosines = new MLawOfCosinesGeneratorTRV;
+    cosines->record.sizeOfNumbers = -4;
+    cosines->record.complexity = 0;
+    cosines->record.givenForm = 1;
+    cosines->record.integersOnly = 6;
+    cosines->record.specialCases = true;
     for (MGenerator* set :
          {static_cast<MGenerator*>(conversions), static_cast<MGenerator*>(ratios),
-          static_cast<MGenerator*>(anyAngle), static_cast<MGenerator*>(anglesSides)}) {
+          static_cast<MGenerator*>(anyAngle), static_cast<MGenerator*>(anglesSides),
+          static_cast<MGenerator*>(cosines)}) {
         set->addQuestion(makeTestQuestion(60 + trig.setCount()));
         trig.appendSet(set);
     }
