@@ -98,51 +98,19 @@ QStringList questionLines(const MMathList& question)
     return {textWithNotation(question)};
 }
 
-QString plain(const MMathList& list)
+// The measures a figure's labels state, by vertex letter.
+void figureMeasures(const MShape* shape, const TriangleLabels& letters, Measures& m)
 {
-    return list.plainText().toQString();
-}
-
-// A figure's labels: its vertex letters (polygon vertex k), side labels
-// (polygon side k joins vertices k and k + 1) and angle labels, read into
-// measures by letter.
-void readFigure(const MShape* shape, std::map<int, QChar>& letters, std::map<int, QString>& sides,
-                std::map<int, QString>& angles)
-{
-    static const QRegularExpression point("Point ([123]) Label$");
-    static const QRegularExpression sideLabel("Side ([123]) Group Label$");
-    static const QRegularExpression angleLabel("Angle ([123]) Label$");
-    for (int i = 0; shape && i < shape->elementCount(); ++i) {
-        const MGeometryElement* e = shape->elementAt(i);
-        const QString name = e->name().toQString();
-        if (const auto* label = dynamic_cast<const MLabel*>(e)) {
-            const QString shown = plain(label->text());
-            if (const auto m = point.match(name); m.hasMatch())
-                letters[m.captured(1).toInt()] = shown.at(0);
-            else if (const auto m = sideLabel.match(name); m.hasMatch())
-                sides[m.captured(1).toInt()] = shown;
-            else if (const auto m = angleLabel.match(name); m.hasMatch())
-                angles[m.captured(1).toInt()] = shown;
-        } else if (const auto* nested = dynamic_cast<const MShape*>(e)) {
-            readFigure(nested, letters, sides, angles);
-        }
-    }
-}
-
-void figureMeasures(const MShape* shape, const std::map<int, QChar>& letters, Measures& m)
-{
-    std::map<int, QChar> unused;
-    std::map<int, QString> sides;
-    std::map<int, QString> angles;
-    readFigure(shape, unused, sides, angles);
-    for (const auto& [k, shown] : sides) {
+    TriangleLabels labels;
+    readTriangleLabels(shape, labels);
+    for (const auto& [k, shown] : labels.side) {
         const QStringList parts = shown.split(' ');
-        m.side[letters.at((k + 1) % 3 + 1)] = parts.first().toDouble();
+        m.side[letters.vertex.at((k + 1) % 3 + 1).at(0)] = parts.first().toDouble();
         if (parts.size() > 1)
             m.units.insert(parts.at(1));
     }
-    for (const auto& [k, shown] : angles)
-        m.angle[letters.at(k)] = QString(shown).remove(QChar(0xB0)).toDouble();
+    for (const auto& [k, shown] : labels.angle)
+        m.angle[letters.vertex.at(k).at(0)] = QString(shown).remove(QChar(0xB0)).toDouble();
 }
 
 // The triangle the givens fix: three sides, or two sides and the angle
@@ -398,16 +366,15 @@ TEST(LawOfCosines, EveryAnswerFollowsFromTheStatedMeasurements)
                 Measures given;
                 QString asked;
                 QChar askedLetter;
-                std::map<int, QChar> letters;
+                TriangleLabels letters;
                 const QString answer = textWithNotation(q->choice(q->answerIndex()));
                 SCOPED_TRACE(testing::Message() << seed << " -> " << answer.toStdString());
                 if (o.diagramFormat == 0) {
                     ASSERT_NE(q->workShape(), nullptr);
                     ASSERT_NE(q->answerShape(), nullptr);
                     EXPECT_TRUE(q->alwaysShowWorkShape());
-                    std::map<int, QString> unusedSides, unusedAngles;
-                    readFigure(q->workShape(), letters, unusedSides, unusedAngles);
-                    ASSERT_EQ(letters.size(), 3u);
+                    readTriangleLabels(q->workShape(), letters);
+                    ASSERT_EQ(letters.vertex.size(), 3u);
                     figureMeasures(q->workShape(), letters, given);
                     const QString find = textWithNotation(q->question());
                     if (o.complexity == Record::kSolve) {
@@ -417,10 +384,9 @@ TEST(LawOfCosines, EveryAnswerFollowsFromTheStatedMeasurements)
                                m.hasMatch()) {
                         asked = "side";
                         EXPECT_LT(m.captured(1), m.captured(2));
-                        for (const auto& entry : letters)
-                            if (entry.second != m.captured(1).at(0) &&
-                                entry.second != m.captured(2).at(0))
-                                askedLetter = entry.second;
+                        for (const auto& entry : letters.vertex)
+                            if (entry.second != m.captured(1) && entry.second != m.captured(2))
+                                askedLetter = entry.second.at(0);
                     } else {
                         const auto a =
                             QRegularExpression("^Find \\[measure of angle ([A-Z])\\]$").match(find);

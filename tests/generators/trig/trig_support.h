@@ -7,15 +7,18 @@
 #include "Common/containers/MMathList.h"
 #include "Common/expression/MExpression.h"
 #include "document/MExpQuestion.h"
+#include "graphics/elements/MLabel.h"
 #include "graphics/shapes/MShape.h"
 
 #include "support/object_archive.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -72,6 +75,36 @@ inline const MShape* figureInText(const MMathList& list)
         }
     }
     return found;
+}
+
+// The plain texts of a triangle figure's labels (in nested figures too), by
+// polygon index: the vertex letters, the side labels (polygon side k joins
+// vertices k and k + 1, opposite vertex k + 2) and the angle labels.
+struct TriangleLabels
+{
+    std::map<int, QString> vertex;
+    std::map<int, QString> side;
+    std::map<int, QString> angle;
+};
+
+inline void readTriangleLabels(const MShape* shape, TriangleLabels& out)
+{
+    static const QRegularExpression vertex("Point ([123]) Label$");
+    static const QRegularExpression side("Side ([123]) Group Label$");
+    static const QRegularExpression angle("Angle ([123]) Label$");
+    for (int i = 0; shape && i < shape->elementCount(); ++i) {
+        const MGeometryElement* e = shape->elementAt(i);
+        const QString name = e->name().toQString();
+        if (const auto* label = dynamic_cast<const MLabel*>(e)) {
+            const QString shown = label->text().plainText().toQString();
+            for (auto [re, into] : {std::pair{&vertex, &out.vertex}, std::pair{&side, &out.side},
+                                    std::pair{&angle, &out.angle}})
+                if (const auto m = re->match(name); m.hasMatch())
+                    (*into)[m.captured(1).toInt()] = shown;
+        } else if (const auto* nested = dynamic_cast<const MShape*>(e)) {
+            readTriangleLabels(nested, out);
+        }
+    }
 }
 
 inline bool nearlySame(double a, double b)
