@@ -30,11 +30,13 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -129,6 +131,28 @@ bool isRed(QRgb c)
 {
     return qRed(c) > 180 && qGreen(c) < 90 && qBlue(c) < 90;
 }
+
+// Answers every message box that opens while it lives, keeping the texts:
+// the walk expects none.
+class MessageCatcher : public QObject
+{
+public:
+    MessageCatcher()
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this]() {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        m_timer.start();
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
 
 class WorksheetWalkthrough : public MainWindowTest, public ::testing::WithParamInterface<TopicWalk>
 {
@@ -296,6 +320,7 @@ TEST_P(WorksheetWalkthrough, ATopicBecomesAPrintedSavedAndEditedWorksheet)
         EXPECT_GT(red[i], 0) << "question " << i + 1 << " shows no answer";
 
     // Print to PDF: the worksheet, then its answer key.
+    // The teacher types names without an extension: the dialogs add them.
     const QString pdf = folder.filePath("worksheet.pdf");
     int printed = -1;
     driver.then([&](QWidget* w) {
@@ -308,7 +333,8 @@ TEST_P(WorksheetWalkthrough, ATopicBecomesAPrintedSavedAndEditedWorksheet)
         options->form().buttonBox->button(QDialogButtonBox::Ok)->click();
         return true;
     });
-    driver.then([&](QWidget* w) { return chooseFile(w, pdf); });
+    driver.then([&](QWidget* w) { return chooseFile(w, folder.filePath("worksheet")); });
+    MessageCatcher messages;
     f.actionPrint_to_PDF->trigger();
     ASSERT_TRUE(driver.done()) << "the print options or the file dialog did not open";
     ASSERT_TRUE(QFileInfo::exists(pdf));
@@ -338,9 +364,10 @@ TEST_P(WorksheetWalkthrough, ATopicBecomesAPrintedSavedAndEditedWorksheet)
 
     // Save, start afresh, and reopen the file into the same document.
     const QString path = folder.filePath("Trigonometry." + appContext().programInfo().extension());
-    driver.then([&](QWidget* w) { return chooseFile(w, path); });
+    driver.then([&](QWidget* w) { return chooseFile(w, folder.filePath("Trigonometry")); });
     f.actionSaveAs->trigger();
     ASSERT_TRUE(driver.done());
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join("\n").toStdString();
     EXPECT_EQ(window->currentFile(), path);
     EXPECT_FALSE(window->isWindowModified());
     const QByteArray saved = document().toByteArray();
