@@ -18,9 +18,7 @@
 #include "app/MainWindow.h"
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
-#include "document/MPreferences.h"
-#include "document/ProgramInfo.h"
-#include "object/MLogFile.h"
+#include "shell_sandbox.h"
 #include "trig_sets.h"
 #include "util/core/Random.h"
 
@@ -28,8 +26,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -109,18 +105,7 @@ void report(const char* label, const RunTimes& t)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir scratch;
-    qputenv("XDG_DATA_HOME", scratch.filePath("data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", scratch.filePath("config").toUtf8());
-    int appArgc = 1;
-    char* appArgv[] = {argv[0], nullptr};
-    QApplication app(appArgc, appArgv);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.filePath("settings"));
-    applicationLog().setPath(CString(scratch.filePath("debug.log")));
-    applicationLog().setMinimumLevel(4);
+    ShellSandbox sandbox(argv[0]);
 
     int questions = 40;
     int runs = 7;
@@ -140,8 +125,6 @@ int main(int argc, char* argv[])
     runtimeSrand(551);
 
     MAppContext& context = appContext();
-    context.preferences().setDefaults(context.programInfo());
-    context.document().reset();
     std::printf("%d questions of %d trigonometry topics, %d pool threads\n", questions,
                 registeredTrigTopics(), QThreadPool::globalInstance()->maxThreadCount());
     bool ok = true;
@@ -149,7 +132,7 @@ int main(int argc, char* argv[])
     {
         MainWindow window;
         context.setMainWindow(&window);
-        const QString path = scratch.filePath("worksheet.pdf");
+        const QString path = sandbox.scratchPath("worksheet.pdf");
         RunTimes first;
         ok = runOnce(window, questions, path, first);
         report("first", first);
@@ -187,6 +170,5 @@ int main(int argc, char* argv[])
     }
     if (!ok)
         std::fprintf(stderr, "a run did not make its questions or its PDF\n");
-    context.shutdown();
     return ok ? 0 : 1;
 }

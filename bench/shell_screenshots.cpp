@@ -16,12 +16,10 @@
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
 #include "document/MHeading.h"
-#include "document/MPreferences.h"
-#include "document/ProgramInfo.h"
 #include "document/widgets/MPreviewWidget.h"
 #include "document/widgets/MQueryOptions.h"
-#include "object/MLogFile.h"
 #include "page_images.h"
+#include "shell_sandbox.h"
 #include "trig_sets.h"
 #include "util/core/Random.h"
 
@@ -31,8 +29,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <cmath>
@@ -126,19 +122,7 @@ bool shootWorksheet(MainWindow& window, int questions, const QDir& folder)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Neither the machine's settings nor its data folders are touched.
-    QTemporaryDir scratch;
-    qputenv("XDG_DATA_HOME", scratch.filePath("data").toUtf8());
-    qputenv("XDG_CONFIG_HOME", scratch.filePath("config").toUtf8());
-    int appArgc = 1;
-    char* appArgv[] = {argv[0], nullptr};
-    QApplication app(appArgc, appArgv);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.filePath("settings"));
-    applicationLog().setPath(CString(scratch.filePath("debug.log")));
-    applicationLog().setMinimumLevel(4);
+    ShellSandbox sandbox(argv[0]);
 
     QString output = QStringLiteral("screenshots");
     unsigned seed = 551;
@@ -160,8 +144,6 @@ int main(int argc, char* argv[])
     runtimeSrand(seed);
 
     MAppContext& context = appContext();
-    context.preferences().setDefaults(context.programInfo());
-    context.document().reset();
     bool ok = true;
     {
         MainWindow window;
@@ -183,6 +165,5 @@ int main(int argc, char* argv[])
         window.hide();
         context.setMainWindow(nullptr);
     }
-    context.shutdown();
     return ok ? 0 : 1;
 }

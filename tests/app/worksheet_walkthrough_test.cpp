@@ -31,7 +31,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -56,30 +55,6 @@ struct TopicWalk
 void PrintTo(const TopicWalk& walk, std::ostream* out)
 {
     *out << walk.title;
-}
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// Whitespace folded, so that the PDF's layout columns do not matter.
-QString pdfWords(const QString& path)
-{
-    return run("pdftotext", {path, "-"}).simplified();
-}
-
-int pdfPages(const QString& path)
-{
-    for (const QString& line : run("pdfinfo", {path}).split('\n')) {
-        if (line.startsWith("Pages:"))
-            return line.mid(6).trimmed().toInt();
-    }
-    return -1;
 }
 
 // Clicks a radio button or check box on its indicator, as a mouse does.
@@ -339,8 +314,9 @@ TEST_P(WorksheetWalkthrough, ATopicBecomesAPrintedSavedAndEditedWorksheet)
     ASSERT_TRUE(driver.done()) << "the print options or the file dialog did not open";
     ASSERT_TRUE(QFileInfo::exists(pdf));
     EXPECT_GE(printed, 2) << "the worksheet and its answer key";
-    EXPECT_EQ(pdfPages(pdf), printed);
-    const QString words = pdfWords(pdf);
+    EXPECT_EQ(pdfInfo(pdf, "Pages").toInt(), printed);
+    // Whitespace folded, so that the PDF's layout columns do not matter.
+    const QString words = pdfText(pdf).simplified();
     EXPECT_TRUE(words.contains(directions.toQString().simplified()))
         << directions.toQString().toStdString() << "\n"
         << words.left(600).toStdString();
