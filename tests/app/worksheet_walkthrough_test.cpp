@@ -320,21 +320,25 @@ TEST_P(WorksheetWalkthrough, ATopicBecomesAPrintedSavedAndEditedWorksheet)
     EXPECT_TRUE(words.contains(directions.toQString().simplified()))
         << directions.toQString().toStdString() << "\n"
         << words.left(600).toStdString();
-    // A question as printed: its text where it is plain words and numbers
-    // (typeset fractions and roots come out of the PDF in pieces).
+    // Every question's number is printed, and a question as printed: its
+    // text where it is plain words and numbers (typeset fractions and roots
+    // come out of the PDF in pieces; a figure question may have no text).
     QStringList texts;
+    bool anyText = false;
     bool printedQuestion = false;
     for (int i = 0; i < set->questionCount(); ++i) {
         const auto* q = dynamic_cast<const MExpQuestion*>(set->questionAt(i));
         ASSERT_NE(q, nullptr);
+        EXPECT_TRUE(words.contains(QString("%1)").arg(i + 1))) << "question " << i + 1;
         const QString text = q->question().plainText().toQString().simplified();
         texts << text;
+        anyText = anyText || !text.isEmpty();
         printedQuestion =
             printedQuestion ||
             (!text.isEmpty() && words.contains(QString("%1) %2").arg(i + 1).arg(text)));
     }
-    EXPECT_TRUE(printedQuestion) << texts.join(" | ").toStdString() << "\n"
-                                 << words.left(1200).toStdString();
+    EXPECT_EQ(printedQuestion, anyText) << texts.join(" | ").toStdString() << "\n"
+                                        << words.left(1200).toStdString();
     EXPECT_TRUE(words.contains("Answers to")) << words.right(600).toStdString();
     EXPECT_TRUE(reporter.titles.isEmpty()) << reporter.titles.join(", ").toStdString();
 
