@@ -9,6 +9,7 @@
 
 #include "app_support.h"
 
+#include "Common/MMathObject.h"
 #include "app/MPrintOptionsDlg.h"
 #include "app/MScreenAssignment.h"
 #include "app/MScreenPage.h"
@@ -77,6 +78,19 @@ QList<const MQuestion*> samplesShown(const MQueryOptions& dialog)
         if (const MQuestion* q = dialog.previewWidget->widgetAt(i)->question())
             shown << q;
     return shown;
+}
+
+// The plain-text items a question text begins with, whitespace folded.
+QString leadingText(const MMathList& list)
+{
+    QString text;
+    for (int i = 0; i < list.getCount(); ++i) {
+        const MMathObject* item = list.getAt(i);
+        if (!item || item->kind() != MMathObject::TextKind)
+            break;
+        text += item->plainText().toQString();
+    }
+    return text.simplified();
 }
 
 // Pixels of the page's rendering inside a question's placement that pass
@@ -320,9 +334,9 @@ TEST_P(WorksheetWalkthrough, ATopicBecomesAPrintedSavedAndEditedWorksheet)
     EXPECT_TRUE(words.contains(directions.toQString().simplified()))
         << directions.toQString().toStdString() << "\n"
         << words.left(600).toStdString();
-    // Every question's number is printed, and a question as printed: its
-    // text where it is plain words and numbers (typeset fractions and roots
-    // come out of the PDF in pieces; a figure question may have no text).
+    // Every question's number is printed, and a question as printed: the
+    // words it begins with (typeset fractions, roots and figure names come
+    // out of the PDF in pieces; a figure question may have no text).
     QStringList texts;
     bool anyText = false;
     bool printedQuestion = false;
@@ -330,7 +344,7 @@ TEST_P(WorksheetWalkthrough, ATopicBecomesAPrintedSavedAndEditedWorksheet)
         const auto* q = dynamic_cast<const MExpQuestion*>(set->questionAt(i));
         ASSERT_NE(q, nullptr);
         EXPECT_TRUE(words.contains(QString("%1)").arg(i + 1))) << "question " << i + 1;
-        const QString text = q->question().plainText().toQString().simplified();
+        const QString text = leadingText(q->question());
         texts << text;
         anyText = anyText || !text.isEmpty();
         printedQuestion =
