@@ -8,6 +8,17 @@
 #include "graphics/graphs/MGraph.h"
 #include "graphics/graphs/MLineGraph.h"
 
+namespace {
+
+// Equal as answers to an object of the same class; any other is unequal.
+template <class T> bool equalAs(const T& self, const MFigureItem& other)
+{
+    const auto* same = dynamic_cast<const T*>(&other);
+    return same != nullptr && self.isEqual(*same);
+}
+
+} // namespace
+
 MFigureItem* MGraph::copyFigure() const
 {
     return new MGraph(*this);
@@ -15,8 +26,7 @@ MFigureItem* MGraph::copyFigure() const
 
 bool MGraph::figureEquals(const MFigureItem& other) const
 {
-    const auto* graph = dynamic_cast<const MGraph*>(&other);
-    return graph != nullptr && isEqual(*graph);
+    return equalAs(*this, other);
 }
 
 MExtent MGraph::drawInTextLine(QPainter* painter, CPoint& position, bool measureOnly) const
@@ -41,8 +51,7 @@ MFigureItem* MLineGraph::copyFigure() const
 
 bool MLineGraph::figureEquals(const MFigureItem& other) const
 {
-    const auto* line = dynamic_cast<const MLineGraph*>(&other);
-    return line != nullptr && isEqual(*line);
+    return equalAs(*this, other);
 }
 
 MExtent MLineGraph::drawInTextLine(QPainter* painter, CPoint& position, bool measureOnly) const
