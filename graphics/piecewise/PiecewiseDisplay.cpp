@@ -61,6 +61,11 @@ bool readPiecewiseTag(MMathList& list, const CString& tag)
     MPiecewiseFunction function;
     if (!function.parse(tag))
         return false;
+    // What is read writes markup that reads back: a function whose markup
+    // would pass the reader's limit (the markup of its pieces and conditions
+    // is longer than what was typed) is left to the other readers.
+    if (function.toMarkup().GetLength() > MMathList::kMaxMarkupLength)
+        return false;
     list.add(function.makeDisplayFigure());
     return true;
 }

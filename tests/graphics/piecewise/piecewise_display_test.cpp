@@ -145,6 +145,27 @@ TEST(PiecewiseDisplay, OtherTagsReadAsBefore)
     EXPECT_EQ(markup(odd.toMarkup()).toMarkup(), odd.toMarkup());
 }
 
+TEST(PiecewiseDisplay, AFunctionWhoseMarkupWouldPassTheLimitStaysAsTyped)
+{
+    // Each power tower is written back three times as long as typed.
+    const CString piece("[x^x^x^x^x^x^x^x^x^x] if [x<1], ");
+    CString typed("[piecewise ");
+    for (int i = 0; i < 170; ++i)
+        typed += piece;
+    typed += "]";
+    ASSERT_LT(typed.GetLength(), MMathList::kMaxMarkupLength);
+    MPiecewiseFunction f;
+    ASSERT_TRUE(f.parse(typed));
+    ASSERT_GT(f.toMarkup().GetLength(), MMathList::kMaxMarkupLength);
+
+    const MMathList list = markup(typed);
+    ASSERT_EQ(list.getCount(), 1);
+    EXPECT_NE(list.getAt(0)->kind(), MMathObject::ShapeKind);
+    const CString written = list.toMarkup();
+    EXPECT_LE(written.GetLength(), MMathList::kMaxMarkupLength);
+    EXPECT_EQ(markup(written).toMarkup(), written);
+}
+
 TEST(PiecewiseDisplay, NestedInItsOwnConditionsEndsQuickly)
 {
     // Far too deep: the outer functions are read, the inner text is kept as
