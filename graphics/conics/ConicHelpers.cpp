@@ -64,6 +64,10 @@ MPointElement* addDot(MGeometryGraph* graph, const MOrderedPair& at, int colour,
 } // namespace conics
 
 #include "object/MLogFile.h"
+#include "util/core/NumericHelpers.h"
+#include "util/core/Random.h"
+
+#include <algorithm>
 
 namespace conics {
 
@@ -79,9 +83,63 @@ void drawUntil(const char* maker, const std::function<void()>& draw,
                          maker, kMaxDraws);
 }
 
+bool otherWholeSemiAxis(double v, MExpression& semiAxis)
+{
+    const double ceiling = ceilToInt(v);
+    const double next = ceiling > 1.5
+                            ? ceiling - randomInt(1, std::max(roundToInt(ceiling) - 1, 1))
+                            : ceiling + randomInt(1, 2);
+    if (std::fabs(next - v) < 1.0)
+        return false;
+    semiAxis = MExpression(roundToInt(next));
+    return true;
+}
+
 bool withinLimit(const MConicSection& conic, int maxCoefficient)
 {
     return maxCoefficient <= 0 || conic.largestCoefficient() <= maxCoefficient;
+}
+
+} // namespace conics
+
+#include <QMutexLocker>
+
+namespace conics {
+
+void SemiAxisCache::copyFrom(const SemiAxisCache& other)
+{
+    if (&other == this)
+        return;
+    QMutexLocker source(&other.lock);
+    QMutexLocker self(&lock);
+    for (int i = 0; i < MemberCount; ++i)
+        flags[i] = other.flags[i];
+    if (flags[XSemi])
+        xSemi = other.xSemi;
+    if (flags[XSquared])
+        xSquared = other.xSquared;
+    if (flags[YSemi])
+        ySemi = other.ySemi;
+    if (flags[YSquared])
+        ySquared = other.ySquared;
+    if (flags[Focal])
+        focal = other.focal;
+    if (flags[Centre])
+        center = other.center;
+}
+
+void SemiAxisCache::clear()
+{
+    QMutexLocker self(&lock);
+    for (int& flag : flags)
+        flag = 0;
+}
+
+void SemiAxisCache::clear(std::initializer_list<int> members)
+{
+    QMutexLocker self(&lock);
+    for (int m : members)
+        flags[m] = 0;
 }
 
 } // namespace conics

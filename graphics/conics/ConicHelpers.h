@@ -44,7 +44,52 @@ constexpr int kMaxDraws = 500;
 // still fails, it is kept and a warning naming the maker goes to the log.
 void drawUntil(const char* maker, const std::function<void()>& draw,
                const std::function<bool()>& accept);
+// A wrong choice's whole semi-axis near v: down from ceil(v) by 1 to
+// ceil(v) - 1 when that is above 1.5, else up by 1 or 2. False, semiAxis
+// untouched, when the new value lies within 1 of v.
+bool otherWholeSemiAxis(double v, MExpression& semiAxis);
 // accept for the makers' coefficient limit: no limit when it is 0 or less.
 bool withinLimit(const MConicSection& conic, int maxCoefficient);
+
+} // namespace conics
+
+#include "Common/composite/MOrderedPair.h"
+
+#include <QRecursiveMutex>
+
+#include <initializer_list>
+
+namespace conics {
+
+// The derived values an ellipse or a hyperbola keeps, each with the flag
+// that says it holds its value. Guarded by its own lock so that a conic
+// asked for values on two threads stays consistent.
+struct SemiAxisCache
+{
+    enum Member
+    {
+        XSemi = 0,
+        XSquared,
+        YSemi,
+        YSquared,
+        Focal,
+        Centre,
+        MemberCount
+    };
+
+    // The flags, then each value whose copied flag is set.
+    void copyFrom(const SemiAxisCache& other);
+    void clear();
+    void clear(std::initializer_list<int> members);
+
+    mutable QRecursiveMutex lock;
+    MExpression xSemi;
+    MExpression xSquared;
+    MExpression ySemi;
+    MExpression ySquared;
+    MExpression focal;
+    MOrderedPair center;
+    int flags[MemberCount] = {0, 0, 0, 0, 0, 0};
+};
 
 } // namespace conics

@@ -47,37 +47,13 @@ MEllipse& MEllipse::assign(const MEllipse& other)
     if (&other == this)
         return *this;
     copyCoefficients(other);
-    QMutexLocker source(&other.m_lock);
-    QMutexLocker self(&m_lock);
-    for (int i = 0; i < MemberCount; ++i)
-        m_flags[i] = other.m_flags[i];
-    if (m_flags[XSemi])
-        m_xSemi = other.m_xSemi;
-    if (m_flags[XSquared])
-        m_xSquared = other.m_xSquared;
-    if (m_flags[YSemi])
-        m_ySemi = other.m_ySemi;
-    if (m_flags[YSquared])
-        m_ySquared = other.m_ySquared;
-    if (m_flags[Focal])
-        m_focal = other.m_focal;
-    if (m_flags[Centre])
-        m_center = other.m_center;
+    m_cache.copyFrom(other.m_cache);
     return *this;
 }
 
 void MEllipse::coefficientsChanged()
 {
-    QMutexLocker lock(&m_lock);
-    for (int& flag : m_flags)
-        flag = 0;
-}
-
-void MEllipse::clearFlags(std::initializer_list<int> members) const
-{
-    QMutexLocker lock(&m_lock);
-    for (int m : members)
-        m_flags[m] = 0;
+    m_cache.clear();
 }
 
 MExpression MEllipse::r() const
@@ -90,17 +66,17 @@ bool MEllipse::setFromCenterAndSquares(const MOrderedPair& center, const MExpres
                                        const MExpression& ySquared, bool resetCache)
 {
     if (resetCache)
-        coefficientsChanged();
+        m_cache.clear();
     const MExpression X = simplified(xSquared);
     const MExpression Y = simplified(ySquared);
     const MExpression h = simplified(center.x);
     const MExpression k = simplified(center.y);
     {
-        QMutexLocker lock(&m_lock);
-        m_xSquared = X;
-        m_ySquared = Y;
-        m_center = MOrderedPair(h, k);
-        m_flags[XSquared] = m_flags[YSquared] = m_flags[Centre] = 1;
+        QMutexLocker lock(&m_cache.lock);
+        m_cache.xSquared = X;
+        m_cache.ySquared = Y;
+        m_cache.center = MOrderedPair(h, k);
+        m_cache.flags[conics::SemiAxisCache::XSquared] = m_cache.flags[conics::SemiAxisCache::YSquared] = m_cache.flags[conics::SemiAxisCache::Centre] = 1;
     }
     const MExpression two(2);
     m_coefficients[A] = Y;
@@ -111,7 +87,7 @@ bool MEllipse::setFromCenterAndSquares(const MOrderedPair& center, const MExpres
     normalizeKeepingValues();
     const bool valid = isValid();
     if (!valid)
-        clearFlags({XSquared, YSquared, Centre});
+        m_cache.clear({conics::SemiAxisCache::XSquared, conics::SemiAxisCache::YSquared, conics::SemiAxisCache::Centre});
     return valid;
 }
 
@@ -119,18 +95,18 @@ bool MEllipse::setFromCenterAndSemiAxes(const MOrderedPair& center, const MExpre
                                         const MExpression& ySemiAxis, bool resetCache)
 {
     if (resetCache)
-        coefficientsChanged();
+        m_cache.clear();
     {
-        QMutexLocker lock(&m_lock);
-        m_xSemi = simplified(xSemiAxis);
-        m_ySemi = simplified(ySemiAxis);
-        m_center = conics::simplifiedPair(center.x, center.y);
-        m_flags[XSemi] = m_flags[YSemi] = m_flags[Centre] = 1;
+        QMutexLocker lock(&m_cache.lock);
+        m_cache.xSemi = simplified(xSemiAxis);
+        m_cache.ySemi = simplified(ySemiAxis);
+        m_cache.center = conics::simplifiedPair(center.x, center.y);
+        m_cache.flags[conics::SemiAxisCache::XSemi] = m_cache.flags[conics::SemiAxisCache::YSemi] = m_cache.flags[conics::SemiAxisCache::Centre] = 1;
     }
     const bool valid =
         setFromCenterAndSquares(center, xSemiAxis * xSemiAxis, ySemiAxis * ySemiAxis, false);
     if (!valid)
-        clearFlags({XSemi, YSemi, Centre});
+        m_cache.clear({conics::SemiAxisCache::XSemi, conics::SemiAxisCache::YSemi, conics::SemiAxisCache::Centre});
     return valid;
 }
 
@@ -146,44 +122,44 @@ bool MEllipse::isValid() const
 
 MExpression MEllipse::xSemiAxisSquared() const
 {
-    QMutexLocker lock(&m_lock);
-    if (!m_flags[XSquared]) {
+    QMutexLocker lock(&m_cache.lock);
+    if (!m_cache.flags[conics::SemiAxisCache::XSquared]) {
         const MExpression* k = m_coefficients;
-        m_xSquared = simplified(r() / (((MExpression(4) * k[A]) * k[A]) * k[C]));
-        m_flags[XSquared] = 1;
+        m_cache.xSquared = simplified(r() / (((MExpression(4) * k[A]) * k[A]) * k[C]));
+        m_cache.flags[conics::SemiAxisCache::XSquared] = 1;
     }
-    return m_xSquared;
+    return m_cache.xSquared;
 }
 
 MExpression MEllipse::ySemiAxisSquared() const
 {
-    QMutexLocker lock(&m_lock);
-    if (!m_flags[YSquared]) {
+    QMutexLocker lock(&m_cache.lock);
+    if (!m_cache.flags[conics::SemiAxisCache::YSquared]) {
         const MExpression* k = m_coefficients;
-        m_ySquared = simplified(r() / (((MExpression(4) * k[A]) * k[C]) * k[C]));
-        m_flags[YSquared] = 1;
+        m_cache.ySquared = simplified(r() / (((MExpression(4) * k[A]) * k[C]) * k[C]));
+        m_cache.flags[conics::SemiAxisCache::YSquared] = 1;
     }
-    return m_ySquared;
+    return m_cache.ySquared;
 }
 
 MExpression MEllipse::xSemiAxis() const
 {
-    QMutexLocker lock(&m_lock);
-    if (!m_flags[XSemi]) {
-        m_xSemi = simplified(makeRoot(MExpression(2), xSemiAxisSquared()));
-        m_flags[XSemi] = 1;
+    QMutexLocker lock(&m_cache.lock);
+    if (!m_cache.flags[conics::SemiAxisCache::XSemi]) {
+        m_cache.xSemi = simplified(makeRoot(MExpression(2), xSemiAxisSquared()));
+        m_cache.flags[conics::SemiAxisCache::XSemi] = 1;
     }
-    return m_xSemi;
+    return m_cache.xSemi;
 }
 
 MExpression MEllipse::ySemiAxis() const
 {
-    QMutexLocker lock(&m_lock);
-    if (!m_flags[YSemi]) {
-        m_ySemi = simplified(makeRoot(MExpression(2), ySemiAxisSquared()));
-        m_flags[YSemi] = 1;
+    QMutexLocker lock(&m_cache.lock);
+    if (!m_cache.flags[conics::SemiAxisCache::YSemi]) {
+        m_cache.ySemi = simplified(makeRoot(MExpression(2), ySemiAxisSquared()));
+        m_cache.flags[conics::SemiAxisCache::YSemi] = 1;
     }
-    return m_ySemi;
+    return m_cache.ySemi;
 }
 
 bool MEllipse::isMajorAxisHorizontal() const
@@ -197,15 +173,15 @@ bool MEllipse::isMajorAxisHorizontal() const
 
 MExpression MEllipse::focalDistance() const
 {
-    QMutexLocker lock(&m_lock);
-    if (!m_flags[Focal]) {
+    QMutexLocker lock(&m_cache.lock);
+    if (!m_cache.flags[conics::SemiAxisCache::Focal]) {
         const MExpression difference = isMajorAxisHorizontal()
                                            ? xSemiAxisSquared() - ySemiAxisSquared()
                                            : ySemiAxisSquared() - xSemiAxisSquared();
-        m_focal = simplified(makeRoot(MExpression(2), difference));
-        m_flags[Focal] = 1;
+        m_cache.focal = simplified(makeRoot(MExpression(2), difference));
+        m_cache.flags[conics::SemiAxisCache::Focal] = 1;
     }
-    return m_focal;
+    return m_cache.focal;
 }
 
 MExpression MEllipse::focalDistanceSquared() const
@@ -266,16 +242,16 @@ MExpression MEllipse::eccentricity() const
 
 MOrderedPair MEllipse::center() const
 {
-    QMutexLocker lock(&m_lock);
-    if (m_flags[Centre])
-        return m_center;
+    QMutexLocker lock(&m_cache.lock);
+    if (m_cache.flags[conics::SemiAxisCache::Centre])
+        return m_cache.center;
     if (!isValid())
         return MOrderedPair(MExpression(0), MExpression(0));
     const MExpression two(2);
-    m_center = MOrderedPair(simplified(-m_coefficients[B] / (two * m_coefficients[A])),
+    m_cache.center = MOrderedPair(simplified(-m_coefficients[B] / (two * m_coefficients[A])),
                             simplified(-m_coefficients[D] / (two * m_coefficients[C])));
-    m_flags[Centre] = 1;
-    return m_center;
+    m_cache.flags[conics::SemiAxisCache::Centre] = 1;
+    return m_cache.center;
 }
 
 void MEllipse::vertices(MOrderedPair& first, MOrderedPair& second) const

@@ -3,9 +3,7 @@
 #include "Common/composite/MOrderedPair.h"
 #include "graphics/conics/MConicSection.h"
 
-#include <QRecursiveMutex>
-
-#include <initializer_list>
+#include "graphics/conics/ConicHelpers.h"
 
 // An ellipse with axes parallel to the coordinate axes: A x² + B x + C y² +
 // D y + E = 0 with A and C of the same sign (F is not read). Its exact
@@ -94,17 +92,6 @@ protected:
     void coefficientsChanged() override;
 
 private:
-    enum Member
-    {
-        XSemi = 0,
-        XSquared,
-        YSemi,
-        YSquared,
-        Focal,
-        Centre,
-        MemberCount
-    };
-    void clearFlags(std::initializer_list<int> members) const;
     // Numeric h, k, a (x semi-axis) and b (y semi-axis); false when one has
     // no value.
     bool numericShape(double& h, double& k, double& a, double& b) const;
@@ -112,14 +99,7 @@ private:
                     int colour) const;
     MExpression r() const;
 
-    mutable QRecursiveMutex m_lock;
-    mutable MExpression m_xSemi;
-    mutable MExpression m_xSquared;
-    mutable MExpression m_ySemi;
-    mutable MExpression m_ySquared;
-    mutable MExpression m_focal;
-    mutable MOrderedPair m_center;
-    mutable int m_flags[MemberCount] = {0, 0, 0, 0, 0, 0};
+    mutable conics::SemiAxisCache m_cache;
 };
 
 // A random ellipse of pleasant numbers for the window -range..range (range

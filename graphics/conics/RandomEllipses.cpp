@@ -39,20 +39,6 @@ MExpression centreCoordinate(int limit, bool halves)
     return MExpression(randomInt(-limit, limit));
 }
 
-// A shorter integer semi-axis for a wrong choice: down from ceil(v) when it
-// is above 1.5, else up by 1 or 2. Null change when it is within 1 of v.
-bool changedSemiAxis(double v, MExpression& semiAxis)
-{
-    const double ceiling = ceilToInt(v);
-    const double next = ceiling > 1.5
-                            ? ceiling - randomInt(1, std::max(roundToInt(ceiling) - 1, 1))
-                            : ceiling + randomInt(1, 2);
-    if (std::fabs(next - v) < 1.0)
-        return false;
-    semiAxis = MExpression(roundToInt(next));
-    return true;
-}
-
 // Negates h (which 1 or 2) and k (which 2 or 3) where they are not 0;
 // whether anything changed.
 bool reflectCentre(MExpression& h, MExpression& k)
@@ -180,9 +166,9 @@ void MEllipse::perturb()
         }
         if (next == Axes) {
             const int which = randomInt(1, 3);
-            if (which <= 2 && changedSemiAxis(conics::valueOrZero(ax), ax))
+            if (which <= 2 && conics::otherWholeSemiAxis(conics::valueOrZero(ax), ax))
                 changed = true;
-            if (which >= 2 && changedSemiAxis(conics::valueOrZero(ay), ay)) {
+            if (which >= 2 && conics::otherWholeSemiAxis(conics::valueOrZero(ay), ay)) {
                 changed = true;
                 break;
             }
