@@ -8,62 +8,12 @@
 #include "graphics/conics/MHyperbola.h"
 #include "graphics/conics/MParabola.h"
 #include "graphics/plane/MGeometryGraph.h"
+#include "support/conic_use.h"
 
 #include <memory>
 #include <vector>
 
 namespace {
-
-// Every query of the base and of the kind, and every drawing.
-void askEverything(const MConicSection& conic)
-{
-    int a = 0;
-    int b = 0;
-    int c = 0;
-    conic.hashKey(&a, &b, &c);
-    conic.largestCoefficient();
-    conic.generalFormEquation();
-    conic.rotatedAxesGeneralForm(true);
-    conic.standardFormEquation();
-    conic.eccentricity();
-    conic.fitsOnGraph(8);
-    MGeometryGraph graph(-8, 8, -8, 8, 1600, 1600, CString());
-    conic.drawOnGraph(&graph);
-    std::unique_ptr<MGeometryGraph> square(conic.makeSquareGraph(8, 1600));
-    std::unique_ptr<MGeometryGraph> fitted(conic.makeFittedGraph(1600));
-    MOrderedPair p;
-    MOrderedPair q;
-    if (auto* e = dynamic_cast<const MEllipse*>(&conic)) {
-        e->vertices(p, q);
-        e->foci(p, q);
-        e->latusRectumLength();
-        e->drawFoci(&graph, 0, 0xFF0000);
-        e->majorAxisWord();
-    } else if (auto* h = dynamic_cast<const MHyperbola*>(&conic)) {
-        MEquation l1;
-        MEquation l2;
-        h->asymptotes(l1, l2);
-        h->foci(p, q);
-        h->latusRectumLength();
-        h->centralRectanglePerimeter();
-        h->drawAsymptotes(&graph, 0xFF);
-        h->drawCentralRectangle(&graph, 0xFF);
-    } else if (auto* r = dynamic_cast<const MParabola*>(&conic)) {
-        MExpression z1;
-        MExpression z2;
-        r->zeros(z1, z2);
-        r->interceptForm();
-        r->focusDirectrixForm();
-        r->drawVertex(&graph, true, 0xFF0000);
-        r->drawDirectrix(&graph, true, 0xFF0000);
-        r->directionName();
-    } else if (auto* k = dynamic_cast<const MConicCircle*>(&conic)) {
-        k->centerLocationWords();
-        k->verticalTangent(true);
-        k->area();
-        k->drawCenter(&graph, 0xFF0000);
-    }
-}
 
 template <class Kind> Kind withCoefficients(std::initializer_list<const char*> texts)
 {
@@ -80,12 +30,12 @@ template <class Kind> Kind withCoefficients(std::initializer_list<const char*> t
 template <class Kind> void askAllOf(std::initializer_list<const char*> texts, bool turned)
 {
     const Kind conic = withCoefficients<Kind>(texts);
-    askEverything(conic);
+    useConic(conic);
     if (!turned)
         return;
     Kind copy(conic);
     copy.rotate(30);
-    askEverything(copy);
+    useConic(copy);
 }
 
 void askEveryKind(std::initializer_list<const char*> texts, bool turned)
