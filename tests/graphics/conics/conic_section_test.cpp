@@ -5,6 +5,7 @@
 
 #include "graphics/conics/MConicCircle.h"
 #include "graphics/conics/MEllipse.h"
+#include "graphics/conics/MHyperbola.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
@@ -180,6 +181,18 @@ TEST(ConicSectionRecord, RoundTripsByteForByte)
     loadObject(circleBytes, circleBack);
     EXPECT_EQ(storeObject(circleBack), circleBytes);
     EXPECT_TRUE(pairIs(circleBack.center(), "3", "-2"));
+
+    // A loaded hyperbola computes its values afresh.
+    const MHyperbola hyperbola(MOrderedPair(MExpression(1), MExpression("1/2")), MExpression(3),
+                               MExpression("sqrt(2)"), false);
+    const QByteArray hyperbolaBytes = storeObject(hyperbola);
+    MHyperbola hyperbolaBack(MOrderedPair(MExpression(5), MExpression(5)), MExpression(1),
+                             MExpression(1), true);
+    EXPECT_TRUE(pairIs(hyperbolaBack.center(), "5", "5"));
+    loadObject(hyperbolaBytes, hyperbolaBack);
+    EXPECT_EQ(storeObject(hyperbolaBack), hyperbolaBytes);
+    EXPECT_TRUE(pairIs(hyperbolaBack.center(), "1", "1/2"));
+    EXPECT_FALSE(hyperbolaBack.isTransverseAxisHorizontal());
 }
 
 TEST(ConicSectionRecord, SchemaOneLoadsWithoutF)
