@@ -125,7 +125,8 @@ MShape* horizontalHyperbola()
 
 MShape* shiftedVerticalHyperbola()
 {
-    return hyperbolaWithFeatures(MHyperbola(pair("1", "-1"), MExpression(3), MExpression(2), false));
+    return hyperbolaWithFeatures(
+        MHyperbola(pair("1", "-1"), MExpression(3), MExpression(2), false));
 }
 
 } // namespace

@@ -8,6 +8,7 @@ class MConicSection;
 class MGeometryGraph;
 class MOrderedPair;
 class MPointElement;
+class MShape;
 
 namespace conics {
 
@@ -28,6 +29,24 @@ MExpression squaredShift(const char* variable, const MExpression& centreCoordina
 MExpression overUnlessOne(const MExpression& part, const MExpression& divisor);
 // The pair with each coordinate simplified.
 MOrderedPair simplifiedPair(const MExpression& x, const MExpression& y);
+// The window of the graph in graph units.
+struct Window
+{
+    int xMin = 0;
+    int xMax = 0;
+    int yMin = 0;
+    int yMax = 0;
+};
+Window windowOf(const MGeometryGraph& graph);
+// The axis-parallel ellipse about (h, k) with semi-axes a (along x) and b,
+// blue and of the curves' width, as the one element of a shape added to the
+// graph; null, nothing added, unless it lies wholly in the window (touching
+// its edge is allowed).
+MShape* addExactEllipse(MGeometryGraph* graph, double h, double k, double a, double b);
+// The two points d from the centre along x (alongX) or y, the positive side
+// first; the moved coordinate simplified.
+void pointsAlongAxis(const MOrderedPair& centre, const MExpression& d, bool alongX,
+                     MOrderedPair& first, MOrderedPair& second);
 // A dot at the pair's values in the colour (and width, when above 0), added
 // through the graph's point mapping; nothing when a coordinate has no value.
 MPointElement* addDot(MGeometryGraph* graph, const MOrderedPair& at, int colour, int width);
@@ -48,6 +67,9 @@ void drawUntil(const char* maker, const std::function<void()>& draw,
 // ceil(v) - 1 when that is above 1.5, else up by 1 or 2. False, semiAxis
 // untouched, when the new value lies within 1 of v.
 bool otherWholeSemiAxis(double v, MExpression& semiAxis);
+// Negates h (a draw of 1 or 2) and k (2 or 3) where they are not 0: 2
+// reflects the centre in the origin. Whether anything changed.
+bool reflectCentre(MExpression& h, MExpression& k);
 // accept for the makers' coefficient limit: no limit when it is 0 or less.
 bool withinLimit(const MConicSection& conic, int maxCoefficient);
 
@@ -77,10 +99,17 @@ struct SemiAxisCache
         MemberCount
     };
 
+    // The member's value, computed by compute and kept when its flag is 0
+    // (XSemi to Focal).
+    MExpression value(int member, const std::function<MExpression()>& compute);
+    // What a setter was given, kept with their flags set.
+    void keepSquares(const MExpression& x, const MExpression& y, const MOrderedPair& centre);
+    void keepSemiAxes(const MExpression& x, const MExpression& y, const MOrderedPair& centre);
     // The flags, then each value whose copied flag is set.
     void copyFrom(const SemiAxisCache& other);
     void clear();
     void clear(std::initializer_list<int> members);
+    MExpression& field(int member);
 
     mutable QRecursiveMutex lock;
     MExpression xSemi;

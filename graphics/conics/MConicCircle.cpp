@@ -149,8 +149,8 @@ MOrderedPair MConicCircle::center() const
     if (!isValid())
         return MOrderedPair(MExpression(0), MExpression(0));
     const MExpression twoA = MExpression(2) * m_coefficients[A];
-    m_center = MOrderedPair(simplified(-m_coefficients[B] / twoA),
-                            simplified(-m_coefficients[D] / twoA));
+    m_center =
+        MOrderedPair(simplified(-m_coefficients[B] / twoA), simplified(-m_coefficients[D] / twoA));
     m_flags[Centre] = 1;
     return m_center;
 }
@@ -228,24 +228,12 @@ bool MConicCircle::numericShape(double& h, double& k, double& r) const
 
 MShape* MConicCircle::drawOnGraph(MGeometryGraph* graph) const
 {
-    if (!graph || !isValid())
-        return nullptr;
-    int xMin = 0;
-    int xMax = 0;
-    int yMin = 0;
-    int yMax = 0;
-    graph->getRange(xMin, xMax, yMin, yMax);
     double h = 0.0;
     double k = 0.0;
     double r = 0.0;
-    if (!numericShape(h, k, r))
+    if (!graph || !isValid() || !numericShape(h, k, r))
         return nullptr;
-    if (!(xMax >= h + r && xMin <= h - r && yMax >= k + r && yMin <= k - r))
-        return nullptr;
-    auto* circle = new MSimpleEllipse(MPoint(h, k), 2.0 * r, 2.0 * r, CString(""));
-    circle->style().setColor(conics::kCurveColour, 255);
-    circle->style().setWidth(conics::kCurveWidth);
-    return static_cast<MShape*>(graph->addInGraphUnits(new MShape(circle, CString(""))));
+    return conics::addExactEllipse(graph, h, k, r, r);
 }
 
 MPointElement* MConicCircle::drawCenter(MGeometryGraph* graph, int colour) const

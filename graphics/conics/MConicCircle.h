@@ -30,8 +30,7 @@ public:
                                        const MExpression& radiusSquared);
     // The circle through three points; false (all coefficients 0) when they
     // are collinear.
-    bool setFromThreePoints(const MOrderedPair& p1, const MOrderedPair& p2,
-                            const MOrderedPair& p3);
+    bool setFromThreePoints(const MOrderedPair& p1, const MOrderedPair& p2, const MOrderedPair& p3);
     // The centre moved by (dx, dy), the radius kept.
     void translate(const MExpression& dx, const MExpression& dy);
 
@@ -101,8 +100,7 @@ MConicCircle makeRandomCircleThroughPoint(MOrderedPair& point, int range, bool c
                                           bool integerCenter, int maxCoefficient,
                                           bool allowRootCenter);
 MConicCircle makeRandomCircleFromDiameter(MOrderedPair& end1, MOrderedPair& end2, int range,
-                                          bool symmetric, bool integerMidpoint,
-                                          int maxCoefficient);
+                                          bool symmetric, bool integerMidpoint, int maxCoefficient);
 MConicCircle makeRandomCircleThroughThreePoints(MOrderedPair& p1, MOrderedPair& p2,
                                                 MOrderedPair& p3, int range, bool centerAtOrigin,
                                                 bool integerCenter, bool pythagorean,

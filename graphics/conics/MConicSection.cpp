@@ -179,12 +179,12 @@ MEquation MConicSection::rotatedAxesGeneralForm(bool inUV) const
     const MExpression y2{MTerm(second, 2)};
     const MExpression xy(inUV ? "uv" : "xy");
     const MExpression* k = m_coefficients;
-    MExpression sum = addFolding(
-        multiplyFolding(k[A], x2),
-        addFolding(multiplyFolding(k[F], xy),
-                   addFolding(multiplyFolding(k[C], y2),
-                              addFolding(multiplyFolding(k[B], x),
-                                         addFolding(multiplyFolding(k[D], y), k[E])))));
+    MExpression sum =
+        addFolding(multiplyFolding(k[A], x2),
+                   addFolding(multiplyFolding(k[F], xy),
+                              addFolding(multiplyFolding(k[C], y2),
+                                         addFolding(multiplyFolding(k[B], x),
+                                                    addFolding(multiplyFolding(k[D], y), k[E])))));
     sum.simplifyWith(605);
     return MEquation(sum, MExpression(0));
 }
@@ -225,6 +225,12 @@ double MConicSection::valueOr0(int which) const
 {
     double v = 0.0;
     return valueOf(which, v) ? v : 0.0;
+}
+
+MExpression MConicSection::squaresNumerator() const
+{
+    const MExpression* k = m_coefficients;
+    return ((k[B] * k[B]) * k[C] + (k[A] * k[D]) * k[D]) - ((MExpression(4) * k[A]) * k[C]) * k[E];
 }
 
 int MConicSection::hashKey(int* first, int* second, int* third) const
@@ -270,12 +276,9 @@ bool MConicSection::rotate(double degrees)
     const MExpression f = m_coefficients[F];
 
     MExpression next[Count] = {
-        (a * c2 + cc * s2) + f * cs,
-        b * c + d * s,
-        (a * s2 + cc * c2) - f * cs,
-        d * c - b * s,
-        m_coefficients[E],
-        (((f * c2 - f * s2) - (two * a) * cs) + (two * cc) * cs),
+        (a * c2 + cc * s2) + f * cs, b * c + d * s,
+        (a * s2 + cc * c2) - f * cs, d * c - b * s,
+        m_coefficients[E],           (((f * c2 - f * s2) - (two * a) * cs) + (two * cc) * cs),
     };
     for (int i = 0; i < Count; ++i) {
         next[i].simplifyWith(kStandard);
@@ -294,9 +297,9 @@ MGeometryGraph* MConicSection::makeGraph(int xMin, int xMax, int yMin, int yMax,
                                          double width, bool labelAxes, bool drawGrid,
                                          bool squareAspectRatio, bool labelScale) const
 {
-    auto graph = std::make_unique<MGeometryGraph>(xMin, xMax, yMin, yMax, height, width, labelAxes,
-                                                  drawGrid, squareAspectRatio, labelScale,
-                                                  CString(""), 1, 1, 0);
+    auto graph =
+        std::make_unique<MGeometryGraph>(xMin, xMax, yMin, yMax, height, width, labelAxes, drawGrid,
+                                         squareAspectRatio, labelScale, CString(""), 1, 1, 0);
     if (!drawOnGraph(graph.get()))
         return nullptr;
     return graph.release();

@@ -102,6 +102,9 @@ protected:
     // Loading reads everything before it changes anything, and then calls
     // coefficientsChanged().
     void serializeWithVersion(CArchive& ar, qint32 ownVersion);
+    // R = B²C + AD² - 4ACE, unsimplified: completing both squares turns the
+    // equation into A (x - h)² + C (y - k)² = R / 4AC.
+    MExpression squaresNumerator() const;
     // The value of a coefficient, 0 when it has none.
     double valueOr0(int which) const;
     // True when the value exists; out untouched otherwise.

@@ -17,6 +17,7 @@
 M_IMPLEMENT_SERIAL(MEllipse, MConicSection, 1)
 
 using conics::simplified;
+using Cache = conics::SemiAxisCache;
 
 namespace {
 
@@ -56,12 +57,6 @@ void MEllipse::coefficientsChanged()
     m_cache.clear();
 }
 
-MExpression MEllipse::r() const
-{
-    const MExpression* k = m_coefficients;
-    return ((k[B] * k[B]) * k[C] + (k[A] * k[D]) * k[D]) - ((MExpression(4) * k[A]) * k[C]) * k[E];
-}
-
 bool MEllipse::setFromCenterAndSquares(const MOrderedPair& center, const MExpression& xSquared,
                                        const MExpression& ySquared, bool resetCache)
 {
@@ -71,13 +66,7 @@ bool MEllipse::setFromCenterAndSquares(const MOrderedPair& center, const MExpres
     const MExpression Y = simplified(ySquared);
     const MExpression h = simplified(center.x);
     const MExpression k = simplified(center.y);
-    {
-        QMutexLocker lock(&m_cache.lock);
-        m_cache.xSquared = X;
-        m_cache.ySquared = Y;
-        m_cache.center = MOrderedPair(h, k);
-        m_cache.flags[conics::SemiAxisCache::XSquared] = m_cache.flags[conics::SemiAxisCache::YSquared] = m_cache.flags[conics::SemiAxisCache::Centre] = 1;
-    }
+    m_cache.keepSquares(X, Y, MOrderedPair(h, k));
     const MExpression two(2);
     m_coefficients[A] = Y;
     m_coefficients[B] = (-two * h) * Y;
@@ -87,7 +76,7 @@ bool MEllipse::setFromCenterAndSquares(const MOrderedPair& center, const MExpres
     normalizeKeepingValues();
     const bool valid = isValid();
     if (!valid)
-        m_cache.clear({conics::SemiAxisCache::XSquared, conics::SemiAxisCache::YSquared, conics::SemiAxisCache::Centre});
+        m_cache.clear({Cache::XSquared, Cache::YSquared, Cache::Centre});
     return valid;
 }
 
@@ -96,17 +85,12 @@ bool MEllipse::setFromCenterAndSemiAxes(const MOrderedPair& center, const MExpre
 {
     if (resetCache)
         m_cache.clear();
-    {
-        QMutexLocker lock(&m_cache.lock);
-        m_cache.xSemi = simplified(xSemiAxis);
-        m_cache.ySemi = simplified(ySemiAxis);
-        m_cache.center = conics::simplifiedPair(center.x, center.y);
-        m_cache.flags[conics::SemiAxisCache::XSemi] = m_cache.flags[conics::SemiAxisCache::YSemi] = m_cache.flags[conics::SemiAxisCache::Centre] = 1;
-    }
+    m_cache.keepSemiAxes(simplified(xSemiAxis), simplified(ySemiAxis),
+                         conics::simplifiedPair(center.x, center.y));
     const bool valid =
         setFromCenterAndSquares(center, xSemiAxis * xSemiAxis, ySemiAxis * ySemiAxis, false);
     if (!valid)
-        m_cache.clear({conics::SemiAxisCache::XSemi, conics::SemiAxisCache::YSemi, conics::SemiAxisCache::Centre});
+        m_cache.clear({Cache::XSemi, Cache::YSemi, Cache::Centre});
     return valid;
 }
 
@@ -122,44 +106,30 @@ bool MEllipse::isValid() const
 
 MExpression MEllipse::xSemiAxisSquared() const
 {
-    QMutexLocker lock(&m_cache.lock);
-    if (!m_cache.flags[conics::SemiAxisCache::XSquared]) {
+    return m_cache.value(Cache::XSquared, [this] {
         const MExpression* k = m_coefficients;
-        m_cache.xSquared = simplified(r() / (((MExpression(4) * k[A]) * k[A]) * k[C]));
-        m_cache.flags[conics::SemiAxisCache::XSquared] = 1;
-    }
-    return m_cache.xSquared;
+        return simplified(squaresNumerator() / (((MExpression(4) * k[A]) * k[A]) * k[C]));
+    });
 }
 
 MExpression MEllipse::ySemiAxisSquared() const
 {
-    QMutexLocker lock(&m_cache.lock);
-    if (!m_cache.flags[conics::SemiAxisCache::YSquared]) {
+    return m_cache.value(Cache::YSquared, [this] {
         const MExpression* k = m_coefficients;
-        m_cache.ySquared = simplified(r() / (((MExpression(4) * k[A]) * k[C]) * k[C]));
-        m_cache.flags[conics::SemiAxisCache::YSquared] = 1;
-    }
-    return m_cache.ySquared;
+        return simplified(squaresNumerator() / (((MExpression(4) * k[A]) * k[C]) * k[C]));
+    });
 }
 
 MExpression MEllipse::xSemiAxis() const
 {
-    QMutexLocker lock(&m_cache.lock);
-    if (!m_cache.flags[conics::SemiAxisCache::XSemi]) {
-        m_cache.xSemi = simplified(makeRoot(MExpression(2), xSemiAxisSquared()));
-        m_cache.flags[conics::SemiAxisCache::XSemi] = 1;
-    }
-    return m_cache.xSemi;
+    return m_cache.value(
+        Cache::XSemi, [this] { return simplified(makeRoot(MExpression(2), xSemiAxisSquared())); });
 }
 
 MExpression MEllipse::ySemiAxis() const
 {
-    QMutexLocker lock(&m_cache.lock);
-    if (!m_cache.flags[conics::SemiAxisCache::YSemi]) {
-        m_cache.ySemi = simplified(makeRoot(MExpression(2), ySemiAxisSquared()));
-        m_cache.flags[conics::SemiAxisCache::YSemi] = 1;
-    }
-    return m_cache.ySemi;
+    return m_cache.value(
+        Cache::YSemi, [this] { return simplified(makeRoot(MExpression(2), ySemiAxisSquared())); });
 }
 
 bool MEllipse::isMajorAxisHorizontal() const
@@ -173,15 +143,12 @@ bool MEllipse::isMajorAxisHorizontal() const
 
 MExpression MEllipse::focalDistance() const
 {
-    QMutexLocker lock(&m_cache.lock);
-    if (!m_cache.flags[conics::SemiAxisCache::Focal]) {
+    return m_cache.value(Cache::Focal, [this] {
         const MExpression difference = isMajorAxisHorizontal()
                                            ? xSemiAxisSquared() - ySemiAxisSquared()
                                            : ySemiAxisSquared() - xSemiAxisSquared();
-        m_cache.focal = simplified(makeRoot(MExpression(2), difference));
-        m_cache.flags[conics::SemiAxisCache::Focal] = 1;
-    }
-    return m_cache.focal;
+        return simplified(makeRoot(MExpression(2), difference));
+    });
 }
 
 MExpression MEllipse::focalDistanceSquared() const
@@ -243,14 +210,14 @@ MExpression MEllipse::eccentricity() const
 MOrderedPair MEllipse::center() const
 {
     QMutexLocker lock(&m_cache.lock);
-    if (m_cache.flags[conics::SemiAxisCache::Centre])
+    if (m_cache.flags[Cache::Centre])
         return m_cache.center;
     if (!isValid())
         return MOrderedPair(MExpression(0), MExpression(0));
     const MExpression two(2);
     m_cache.center = MOrderedPair(simplified(-m_coefficients[B] / (two * m_coefficients[A])),
-                            simplified(-m_coefficients[D] / (two * m_coefficients[C])));
-    m_cache.flags[conics::SemiAxisCache::Centre] = 1;
+                                  simplified(-m_coefficients[D] / (two * m_coefficients[C])));
+    m_cache.flags[Cache::Centre] = 1;
     return m_cache.center;
 }
 
@@ -258,47 +225,25 @@ void MEllipse::vertices(MOrderedPair& first, MOrderedPair& second) const
 {
     if (!isValid())
         return;
-    const MOrderedPair c = center();
-    if (isMajorAxisHorizontal()) {
-        const MExpression a = xSemiAxis();
-        first = MOrderedPair(simplified(c.x + a), c.y);
-        second = MOrderedPair(simplified(c.x - a), c.y);
-    } else {
-        const MExpression a = ySemiAxis();
-        first = MOrderedPair(c.x, simplified(c.y + a));
-        second = MOrderedPair(c.x, simplified(c.y - a));
-    }
+    const bool horizontal = isMajorAxisHorizontal();
+    conics::pointsAlongAxis(center(), horizontal ? xSemiAxis() : ySemiAxis(), horizontal, first,
+                            second);
 }
 
 void MEllipse::coVertices(MOrderedPair& first, MOrderedPair& second) const
 {
     if (!isValid())
         return;
-    const MOrderedPair c = center();
-    if (isMajorAxisHorizontal()) {
-        const MExpression b = ySemiAxis();
-        first = MOrderedPair(c.x, simplified(c.y + b));
-        second = MOrderedPair(c.x, simplified(c.y - b));
-    } else {
-        const MExpression b = xSemiAxis();
-        first = MOrderedPair(simplified(c.x + b), c.y);
-        second = MOrderedPair(simplified(c.x - b), c.y);
-    }
+    const bool horizontal = isMajorAxisHorizontal();
+    conics::pointsAlongAxis(center(), horizontal ? ySemiAxis() : xSemiAxis(), !horizontal, first,
+                            second);
 }
 
 void MEllipse::foci(MOrderedPair& first, MOrderedPair& second) const
 {
     if (!isValid())
         return;
-    const MOrderedPair c = center();
-    const MExpression f = focalDistance();
-    if (isMajorAxisHorizontal()) {
-        first = MOrderedPair(simplified(c.x + f), c.y);
-        second = MOrderedPair(simplified(c.x - f), c.y);
-    } else {
-        first = MOrderedPair(c.x, simplified(c.y + f));
-        second = MOrderedPair(c.x, simplified(c.y - f));
-    }
+    conics::pointsAlongAxis(center(), focalDistance(), isMajorAxisHorizontal(), first, second);
 }
 
 CString MEllipse::majorAxisWord() const
@@ -320,10 +265,10 @@ MEquation MEllipse::standardForm() const
     if (!isValid())
         return MEquation(MExpression(0), MExpression(0));
     const MOrderedPair c = center();
-    const MExpression xTerm = conics::overUnlessOne(conics::squaredShift("x", c.x),
-                                                    xSemiAxisSquared());
-    const MExpression yTerm = conics::overUnlessOne(conics::squaredShift("y", c.y),
-                                                    ySemiAxisSquared());
+    const MExpression xTerm =
+        conics::overUnlessOne(conics::squaredShift("x", c.x), xSemiAxisSquared());
+    const MExpression yTerm =
+        conics::overUnlessOne(conics::squaredShift("y", c.y), ySemiAxisSquared());
     return MEquation(xTerm + yTerm, MExpression(1));
 }
 
@@ -335,25 +280,13 @@ bool MEllipse::numericShape(double& h, double& k, double& a, double& b) const
 
 MShape* MEllipse::drawOnGraph(MGeometryGraph* graph) const
 {
-    if (!graph || !isValid())
-        return nullptr;
-    int xMin = 0;
-    int xMax = 0;
-    int yMin = 0;
-    int yMax = 0;
-    graph->getRange(xMin, xMax, yMin, yMax);
     double h = 0.0;
     double k = 0.0;
     double a = 0.0;
     double b = 0.0;
-    if (!numericShape(h, k, a, b))
+    if (!graph || !isValid() || !numericShape(h, k, a, b))
         return nullptr;
-    if (!(xMax >= h + a && xMin <= h - a && yMax >= k + b && yMin <= k - b))
-        return nullptr;
-    auto* ellipse = new MSimpleEllipse(MPoint(h, k), 2.0 * b, 2.0 * a, CString(""));
-    ellipse->style().setColor(conics::kCurveColour, 255);
-    ellipse->style().setWidth(conics::kCurveWidth);
-    return static_cast<MShape*>(graph->addInGraphUnits(new MShape(ellipse, CString(""))));
+    return conics::addExactEllipse(graph, h, k, a, b);
 }
 
 void MEllipse::drawPoints(MGeometryGraph* graph, const MOrderedPair& first,

@@ -97,7 +97,6 @@ private:
     bool numericShape(double& h, double& k, double& a, double& b) const;
     void drawPoints(MGeometryGraph* graph, const MOrderedPair& first, const MOrderedPair* second,
                     int colour) const;
-    MExpression r() const;
 
     mutable conics::SemiAxisCache m_cache;
 };

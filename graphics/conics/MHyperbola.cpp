@@ -40,12 +40,6 @@ void MHyperbola::coefficientsChanged()
     m_cache.clear();
 }
 
-MExpression MHyperbola::r() const
-{
-    const MExpression* k = m_coefficients;
-    return ((k[B] * k[B]) * k[C] + (k[A] * k[D]) * k[D]) - ((MExpression(4) * k[A]) * k[C]) * k[E];
-}
-
 bool MHyperbola::setFromCenterAndSquares(const MOrderedPair& center, MExpression xSquared,
                                          MExpression ySquared, bool horizontal, bool resetCache)
 {
@@ -55,14 +49,7 @@ bool MHyperbola::setFromCenterAndSquares(const MOrderedPair& center, MExpression
     const MExpression Y = simplified(ySquared);
     const MExpression h = simplified(center.x);
     const MExpression k = simplified(center.y);
-    {
-        QMutexLocker lock(&m_cache.lock);
-        m_cache.xSquared = X;
-        m_cache.ySquared = Y;
-        m_cache.center = MOrderedPair(h, k);
-        m_cache.flags[Cache::XSquared] = m_cache.flags[Cache::YSquared] =
-            m_cache.flags[Cache::Centre] = 1;
-    }
+    m_cache.keepSquares(X, Y, MOrderedPair(h, k));
     const MExpression two(2);
     if (horizontal) {
         m_coefficients[A] = Y;
@@ -85,21 +72,14 @@ bool MHyperbola::setFromCenterAndSquares(const MOrderedPair& center, MExpression
 }
 
 bool MHyperbola::setFromCenterAndSemiAxes(const MOrderedPair& center, MExpression xSemiAxis,
-                                          MExpression ySemiAxis, bool horizontal,
-                                          bool resetCache)
+                                          MExpression ySemiAxis, bool horizontal, bool resetCache)
 {
     if (resetCache)
         m_cache.clear();
-    {
-        QMutexLocker lock(&m_cache.lock);
-        m_cache.xSemi = simplified(xSemiAxis);
-        m_cache.ySemi = simplified(ySemiAxis);
-        m_cache.center = conics::simplifiedPair(center.x, center.y);
-        m_cache.flags[Cache::XSemi] = m_cache.flags[Cache::YSemi] = m_cache.flags[Cache::Centre] =
-            1;
-    }
-    const bool valid = setFromCenterAndSquares(center, xSemiAxis * xSemiAxis,
-                                               ySemiAxis * ySemiAxis, horizontal, false);
+    m_cache.keepSemiAxes(simplified(xSemiAxis), simplified(ySemiAxis),
+                         conics::simplifiedPair(center.x, center.y));
+    const bool valid = setFromCenterAndSquares(center, xSemiAxis * xSemiAxis, ySemiAxis * ySemiAxis,
+                                               horizontal, false);
     if (!valid)
         m_cache.clear({Cache::XSemi, Cache::YSemi, Cache::Centre});
     return valid;
@@ -109,14 +89,14 @@ bool MHyperbola::isValid() const
 {
     const MExpression& a = m_coefficients[A];
     const MExpression& c = m_coefficients[C];
-    if (a.isEquivalent(MExpression(0)) || c.isEquivalent(MExpression(0)) ||
-        sameSignValues(a, c))
+    if (a.isEquivalent(MExpression(0)) || c.isEquivalent(MExpression(0)) || sameSignValues(a, c))
         return false;
     double v = 0.0;
     bool known = false;
     {
         QMutexLocker lock(&m_cache.lock);
-        known = m_cache.flags[Cache::XSquared] ? m_cache.xSquared.evaluate(v) : r().evaluate(v);
+        known = m_cache.flags[Cache::XSquared] ? m_cache.xSquared.evaluate(v)
+                                               : squaresNumerator().evaluate(v);
     }
     return known && std::isfinite(v) && !nearlyEqual(v, 0.0, 4.0);
 }
@@ -127,7 +107,7 @@ bool MHyperbola::isTransverseAxisHorizontal() const
         return false;
     const MExpression* k = m_coefficients;
     double v = 0.0;
-    return (r() / (((MExpression(4) * k[A]) * k[A]) * k[C])).evaluate(v) && v > 0;
+    return (squaresNumerator() / (((MExpression(4) * k[A]) * k[A]) * k[C])).evaluate(v) && v > 0;
 }
 
 CString MHyperbola::openingDirections() const
@@ -160,62 +140,41 @@ MOrderedPair MHyperbola::center() const
 
 MExpression MHyperbola::xSemiAxisSquared() const
 {
-    QMutexLocker lock(&m_cache.lock);
-    if (!m_cache.flags[Cache::XSquared]) {
+    return m_cache.value(Cache::XSquared, [this] {
         const MExpression* k = m_coefficients;
-        MExpression q = r() / (((MExpression(4) * k[A]) * k[A]) * k[C]);
-        if (!isTransverseAxisHorizontal())
-            q = -q;
-        m_cache.xSquared = simplified(q);
-        m_cache.flags[Cache::XSquared] = 1;
-    }
-    return m_cache.xSquared;
+        const MExpression q = squaresNumerator() / (((MExpression(4) * k[A]) * k[A]) * k[C]);
+        return simplified(isTransverseAxisHorizontal() ? q : -q);
+    });
 }
 
 MExpression MHyperbola::ySemiAxisSquared() const
 {
-    QMutexLocker lock(&m_cache.lock);
-    if (!m_cache.flags[Cache::YSquared]) {
+    return m_cache.value(Cache::YSquared, [this] {
         const MExpression* k = m_coefficients;
-        MExpression q = r() / (((MExpression(4) * k[A]) * k[C]) * k[C]);
-        if (isTransverseAxisHorizontal())
-            q = -q;
-        m_cache.ySquared = simplified(q);
-        m_cache.flags[Cache::YSquared] = 1;
-    }
-    return m_cache.ySquared;
+        const MExpression q = squaresNumerator() / (((MExpression(4) * k[A]) * k[C]) * k[C]);
+        return simplified(isTransverseAxisHorizontal() ? -q : q);
+    });
 }
 
 MExpression MHyperbola::xSemiAxis() const
 {
-    QMutexLocker lock(&m_cache.lock);
-    if (!m_cache.flags[Cache::XSemi]) {
-        m_cache.xSemi = simplified(makeRoot(MExpression(2), xSemiAxisSquared()));
-        m_cache.flags[Cache::XSemi] = 1;
-    }
-    return m_cache.xSemi;
+    return m_cache.value(
+        Cache::XSemi, [this] { return simplified(makeRoot(MExpression(2), xSemiAxisSquared())); });
 }
 
 MExpression MHyperbola::ySemiAxis() const
 {
-    QMutexLocker lock(&m_cache.lock);
-    if (!m_cache.flags[Cache::YSemi]) {
-        m_cache.ySemi = simplified(makeRoot(MExpression(2), ySemiAxisSquared()));
-        m_cache.flags[Cache::YSemi] = 1;
-    }
-    return m_cache.ySemi;
+    return m_cache.value(
+        Cache::YSemi, [this] { return simplified(makeRoot(MExpression(2), ySemiAxisSquared())); });
 }
 
 MExpression MHyperbola::focalDistance() const
 {
-    QMutexLocker lock(&m_cache.lock);
-    if (!m_cache.flags[Cache::Focal]) {
+    return m_cache.value(Cache::Focal, [this] {
         const MExpression y = ySemiAxisSquared();
         const MExpression x = xSemiAxisSquared();
-        m_cache.focal = simplified(makeRoot(MExpression(2), x + y));
-        m_cache.flags[Cache::Focal] = 1;
-    }
-    return m_cache.focal;
+        return simplified(makeRoot(MExpression(2), x + y));
+    });
 }
 
 MExpression MHyperbola::xAxisLength() const
@@ -237,16 +196,14 @@ MExpression MHyperbola::transverseAxisLength() const
 {
     if (!isValid())
         return MExpression(0);
-    return simplified(MExpression(2) *
-                      (isTransverseAxisHorizontal() ? xSemiAxis() : ySemiAxis()));
+    return simplified(MExpression(2) * (isTransverseAxisHorizontal() ? xSemiAxis() : ySemiAxis()));
 }
 
 MExpression MHyperbola::conjugateAxisLength() const
 {
     if (!isValid())
         return MExpression(0);
-    return simplified(MExpression(2) *
-                      (isTransverseAxisHorizontal() ? ySemiAxis() : xSemiAxis()));
+    return simplified(MExpression(2) * (isTransverseAxisHorizontal() ? ySemiAxis() : xSemiAxis()));
 }
 
 MExpression MHyperbola::eccentricity() const
@@ -272,10 +229,10 @@ MEquation MHyperbola::standardForm() const
     if (!isValid())
         return MEquation(MExpression(0), MExpression(0));
     const MOrderedPair c = center();
-    const MExpression xPart = conics::overUnlessOne(conics::squaredShift("x", c.x),
-                                                    xSemiAxisSquared());
-    const MExpression yPart = conics::overUnlessOne(conics::squaredShift("y", c.y),
-                                                    ySemiAxisSquared());
+    const MExpression xPart =
+        conics::overUnlessOne(conics::squaredShift("x", c.x), xSemiAxisSquared());
+    const MExpression yPart =
+        conics::overUnlessOne(conics::squaredShift("y", c.y), ySemiAxisSquared());
     if (isTransverseAxisHorizontal())
         return MEquation(xPart - yPart, MExpression(1));
     return MEquation(yPart - xPart, MExpression(1));
@@ -285,47 +242,26 @@ void MHyperbola::vertices(MOrderedPair& first, MOrderedPair& second) const
 {
     if (!isValid())
         return;
-    const MOrderedPair c = center();
-    if (isTransverseAxisHorizontal()) {
-        const MExpression a = xSemiAxis();
-        first = MOrderedPair(simplified(c.x + a), c.y);
-        second = MOrderedPair(simplified(c.x - a), c.y);
-    } else {
-        const MExpression a = ySemiAxis();
-        first = MOrderedPair(c.x, simplified(c.y + a));
-        second = MOrderedPair(c.x, simplified(c.y - a));
-    }
+    const bool horizontal = isTransverseAxisHorizontal();
+    conics::pointsAlongAxis(center(), horizontal ? xSemiAxis() : ySemiAxis(), horizontal, first,
+                            second);
 }
 
 void MHyperbola::foci(MOrderedPair& first, MOrderedPair& second) const
 {
     if (!isValid())
         return;
-    const MOrderedPair c = center();
-    const MExpression f = focalDistance();
-    if (isTransverseAxisHorizontal()) {
-        first = MOrderedPair(simplified(c.x + f), c.y);
-        second = MOrderedPair(simplified(c.x - f), c.y);
-    } else {
-        first = MOrderedPair(c.x, simplified(c.y + f));
-        second = MOrderedPair(c.x, simplified(c.y - f));
-    }
+    conics::pointsAlongAxis(center(), focalDistance(), isTransverseAxisHorizontal(), first, second);
 }
 
 void MHyperbola::coVertices(MOrderedPair& first, MOrderedPair& second) const
 {
     if (!isValid())
         return;
-    const MOrderedPair c = center();
-    if (isTransverseAxisHorizontal()) {
-        const MExpression b = ySemiAxis();
-        first = conics::simplifiedPair(c.x, c.y + b);
-        second = conics::simplifiedPair(c.x, c.y - b);
-    } else {
-        const MExpression b = xSemiAxis();
-        first = conics::simplifiedPair(c.x + b, c.y);
-        second = conics::simplifiedPair(c.x - b, c.y);
-    }
+    // The unmoved coordinate is the centre's, simplified already.
+    const bool horizontal = isTransverseAxisHorizontal();
+    conics::pointsAlongAxis(center(), horizontal ? ySemiAxis() : xSemiAxis(), !horizontal, first,
+                            second);
 }
 
 void MHyperbola::asymptotes(MEquation& first, MEquation& second) const
@@ -351,8 +287,7 @@ int MHyperbola::hashKey(int* first, int* second, int* third) const
     const MOrderedPair c = center();
     const int one = roundToInt(10.0 * conics::valueOrZero(ySemiAxisSquared()) +
                                10000.0 * conics::valueOrZero(xSemiAxisSquared()));
-    const int two =
-        roundToInt(10.0 * conics::valueOrZero(c.y) + 1000.0 * conics::valueOrZero(c.x));
+    const int two = roundToInt(10.0 * conics::valueOrZero(c.y) + 1000.0 * conics::valueOrZero(c.x));
     const int three = isTransverseAxisHorizontal() ? 1 : 0;
     if (first)
         *first = one;

@@ -6,7 +6,6 @@
 #include "graphics/conics/ConicHelpers.h"
 #include "graphics/conics/MConicSection.h"
 
-
 class MBezierFigure;
 class MRectangle;
 
@@ -103,9 +102,8 @@ public:
                                     MBezierFigure* figure, int level, int maxLevel,
                                     bool left) const;
     void addVerticalBranchSegment(const MPoint& from, const MVector& fromTangent,
-                                  const MVector& toTangent, const MPoint& to,
-                                  MBezierFigure* figure, int level, int maxLevel,
-                                  bool upper) const;
+                                  const MVector& toTangent, const MPoint& to, MBezierFigure* figure,
+                                  int level, int maxLevel, bool upper) const;
 
     // A similar hyperbola for a wrong answer; with mayFlip the transverse axis
     // may turn.
@@ -117,13 +115,19 @@ protected:
     void coefficientsChanged() override;
 
 private:
-    MExpression r() const;
     // Numeric h, k and the x and y semi-axes; false when one has no value.
     bool numericShape(double& h, double& k, double& a, double& b) const;
-    // The root on the branch's side (the smaller one when smaller); false
-    // when the line misses the conic.
-    bool xOnBranch(double y, bool smaller, double& x) const;
-    bool yOnBranch(double x, bool larger, double& y) const;
+    // The point of the branch at t: t is y and x is solved (alongY), or the
+    // other way round; the smaller root or the larger. False when the line
+    // misses the conic.
+    bool pointOnBranch(double t, bool alongY, bool smaller, MPoint& p) const;
+    // The pieces and branches of both orientations.
+    void addBranchSegment(const MPoint& from, const MVector& fromTangent, const MVector& toTangent,
+                          const MPoint& to, MBezierFigure* figure, int level, int maxLevel,
+                          bool alongY, bool smaller) const;
+    // Drawn from the point at first through the vertex to the point at last.
+    MBezierFigure* makeBranch(double first, double vertex, double last, bool alongY, bool smaller,
+                              int maxLevel) const;
     // One leaf cubic between two points of a branch through m; a straight
     // cubic when none fits the tangents.
     void addLeaf(const MPoint& from, const MVector& fromTangent, const MPoint& m,

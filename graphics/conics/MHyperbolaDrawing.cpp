@@ -59,30 +59,20 @@ MVector MHyperbola::tangentAt(double x, double y) const
     return MVector(2 * valueOr0(C) * y + valueOr0(D), -(2 * valueOr0(A) * x + valueOr0(B)));
 }
 
-bool MHyperbola::xOnBranch(double y, bool smaller, double& x) const
+bool MHyperbola::pointOnBranch(double t, bool alongY, bool smaller, MPoint& p) const
 {
-    double x1 = 0.0;
-    double x2 = 0.0;
-    const int count = xValuesAtY(y, x1, x2);
+    double r1 = 0.0;
+    double r2 = 0.0;
+    const int count = alongY ? xValuesAtY(t, r1, r2) : yValuesAtX(t, r1, r2);
     if (count == 0)
         return false;
-    if (x2 < x1)
-        std::swap(x1, x2);
-    x = smaller ? x1 : x2;
-    return std::isfinite(x);
-}
-
-bool MHyperbola::yOnBranch(double x, bool larger, double& y) const
-{
-    double y1 = 0.0;
-    double y2 = 0.0;
-    const int count = yValuesAtX(x, y1, y2);
-    if (count == 0)
+    if (r2 < r1)
+        std::swap(r1, r2);
+    const double root = smaller ? r1 : r2;
+    if (!std::isfinite(root))
         return false;
-    if (y2 < y1)
-        std::swap(y1, y2);
-    y = larger ? y2 : y1;
-    return std::isfinite(y);
+    p = alongY ? MPoint(root, t) : MPoint(t, root);
+    return true;
 }
 
 void MHyperbola::addLeaf(const MPoint& from, const MVector& fromTangent, const MPoint& m,
@@ -108,27 +98,33 @@ void MHyperbola::addLeaf(const MPoint& from, const MVector& fromTangent, const M
         figure->addCurveTo(c1, c2, c3);
 }
 
+void MHyperbola::addBranchSegment(const MPoint& from, const MVector& fromTangent,
+                                  const MVector& toTangent, const MPoint& to, MBezierFigure* figure,
+                                  int level, int maxLevel, bool alongY, bool smaller) const
+{
+    const double t = alongY ? (from.y + to.y) * 0.5 : (from.x + to.x) * 0.5;
+    MPoint middle;
+    if (!pointOnBranch(t, alongY, smaller, middle)) {
+        addLeaf(from, fromTangent, midpoint(from, to), toTangent, to, figure);
+        return;
+    }
+    if (level < maxLevel) {
+        const MVector tangent = tangentAt(middle);
+        addBranchSegment(from, fromTangent, tangent, middle, figure, level * 2, maxLevel, alongY,
+                         smaller);
+        addBranchSegment(middle, tangent, toTangent, to, figure, level * 2, maxLevel, alongY,
+                         smaller);
+        return;
+    }
+    addLeaf(from, fromTangent, middle, toTangent, to, figure);
+}
+
 void MHyperbola::addHorizontalBranchSegment(const MPoint& from, const MVector& fromTangent,
                                             const MVector& toTangent, const MPoint& to,
                                             MBezierFigure* figure, int level, int maxLevel,
                                             bool left) const
 {
-    const double m = (from.y + to.y) * 0.5;
-    double x = 0.0;
-    if (!xOnBranch(m, left, x)) {
-        addLeaf(from, fromTangent, midpoint(from, to), toTangent, to, figure);
-        return;
-    }
-    const MPoint middle(x, m);
-    if (level < maxLevel) {
-        const MVector tangent = tangentAt(middle);
-        addHorizontalBranchSegment(from, fromTangent, tangent, middle, figure, level * 2, maxLevel,
-                                   left);
-        addHorizontalBranchSegment(middle, tangent, toTangent, to, figure, level * 2, maxLevel,
-                                   left);
-        return;
-    }
-    addLeaf(from, fromTangent, middle, toTangent, to, figure);
+    addBranchSegment(from, fromTangent, toTangent, to, figure, level, maxLevel, true, left);
 }
 
 void MHyperbola::addVerticalBranchSegment(const MPoint& from, const MVector& fromTangent,
@@ -136,66 +132,41 @@ void MHyperbola::addVerticalBranchSegment(const MPoint& from, const MVector& fro
                                           MBezierFigure* figure, int level, int maxLevel,
                                           bool upper) const
 {
-    const double m = (from.x + to.x) * 0.5;
-    double y = 0.0;
-    if (!yOnBranch(m, upper, y)) {
-        addLeaf(from, fromTangent, midpoint(from, to), toTangent, to, figure);
-        return;
+    addBranchSegment(from, fromTangent, toTangent, to, figure, level, maxLevel, false, !upper);
+}
+
+MBezierFigure* MHyperbola::makeBranch(double first, double vertex, double last, bool alongY,
+                                      bool smaller, int maxLevel) const
+{
+    auto figure = std::make_unique<MBezierFigure>(CString(""));
+    MPoint points[3];
+    const double ts[3] = {first, vertex, last};
+    for (int i = 0; i < 3; ++i) {
+        if (!pointOnBranch(ts[i], alongY, smaller, points[i]))
+            return figure.release();
     }
-    const MPoint middle(m, y);
-    if (level < maxLevel) {
-        const MVector tangent = tangentAt(middle);
-        addVerticalBranchSegment(from, fromTangent, tangent, middle, figure, level * 2, maxLevel,
-                                 upper);
-        addVerticalBranchSegment(middle, tangent, toTangent, to, figure, level * 2, maxLevel,
-                                 upper);
-        return;
-    }
-    addLeaf(from, fromTangent, middle, toTangent, to, figure);
+    const MVector vertexTangent = tangentAt(points[1]);
+    addBranchSegment(points[0], tangentAt(points[0]), vertexTangent, points[1], figure.get(),
+                     kStartLevel, maxLevel, alongY, smaller);
+    addBranchSegment(points[1], vertexTangent, tangentAt(points[2]), points[2], figure.get(),
+                     kStartLevel, maxLevel, alongY, smaller);
+    return figure.release();
 }
 
 MBezierFigure* MHyperbola::makeHorizontalBranch(double yStart, double yVertex, double yEnd,
                                                 bool left, int maxLevel) const
 {
-    auto figure = std::make_unique<MBezierFigure>(CString(""));
-    double xs[3] = {0.0, 0.0, 0.0};
-    const double ys[3] = {yEnd, yVertex, yStart};
-    for (int i = 0; i < 3; ++i) {
-        if (!xOnBranch(ys[i], left, xs[i]))
-            return figure.release();
-    }
-    MPoint first(xs[0], ys[0]);
-    const MPoint vertex(xs[1], ys[1]);
-    MPoint last(xs[2], ys[2]);
-    if (!left)
-        std::swap(first, last);
-    addHorizontalBranchSegment(first, tangentAt(first), tangentAt(vertex), vertex, figure.get(),
-                               kStartLevel, maxLevel, left);
-    addHorizontalBranchSegment(vertex, tangentAt(vertex), tangentAt(last), last, figure.get(),
-                               kStartLevel, maxLevel, left);
-    return figure.release();
+    // The left branch is drawn upwards, the right one downwards.
+    return left ? makeBranch(yEnd, yVertex, yStart, true, true, maxLevel)
+                : makeBranch(yStart, yVertex, yEnd, true, false, maxLevel);
 }
 
 MBezierFigure* MHyperbola::makeVerticalBranch(double xStart, double xVertex, double xEnd,
                                               bool upper, int maxLevel) const
 {
-    auto figure = std::make_unique<MBezierFigure>(CString(""));
-    const double xs[3] = {xStart, xVertex, xEnd};
-    double ys[3] = {0.0, 0.0, 0.0};
-    for (int i = 0; i < 3; ++i) {
-        if (!yOnBranch(xs[i], upper, ys[i]))
-            return figure.release();
-    }
-    MPoint first(xs[0], ys[0]);
-    const MPoint vertex(xs[1], ys[1]);
-    MPoint last(xs[2], ys[2]);
-    if (!upper)
-        std::swap(first, last);
-    addVerticalBranchSegment(first, tangentAt(first), tangentAt(vertex), vertex, figure.get(),
-                             kStartLevel, maxLevel, upper);
-    addVerticalBranchSegment(vertex, tangentAt(vertex), tangentAt(last), last, figure.get(),
-                             kStartLevel, maxLevel, upper);
-    return figure.release();
+    // The upper branch is drawn left to right, the lower one right to left.
+    return upper ? makeBranch(xStart, xVertex, xEnd, false, false, maxLevel)
+                 : makeBranch(xEnd, xVertex, xStart, false, true, maxLevel);
 }
 
 MShape* MHyperbola::drawOnGraph(MGeometryGraph* graph) const

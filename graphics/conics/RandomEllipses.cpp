@@ -39,24 +39,6 @@ MExpression centreCoordinate(int limit, bool halves)
     return MExpression(randomInt(-limit, limit));
 }
 
-// Negates h (which 1 or 2) and k (which 2 or 3) where they are not 0;
-// whether anything changed.
-bool reflectCentre(MExpression& h, MExpression& k)
-{
-    const MExpression zero(0);
-    bool changed = false;
-    const int which = randomInt(1, 3);
-    if (which <= 2 && h.isNotEquivalent(zero)) {
-        h = simplified(-h);
-        changed = true;
-    }
-    if (which >= 2 && k.isNotEquivalent(zero)) {
-        k = simplified(-k);
-        changed = true;
-    }
-    return changed;
-}
-
 } // namespace
 
 MEllipse makeRandomEllipse(int range, int verticalPercent, bool centerAtOrigin, bool integersOnly,
@@ -145,7 +127,7 @@ void MEllipse::perturb()
         }
         bool decided = false;
         if (randomChance(25)) {
-            changed = reflectCentre(h, k) || changed;
+            changed = conics::reflectCentre(h, k) || changed;
             if (randomChance(50) && h.isNotEquivalent(k)) {
                 std::swap(h, k);
                 changed = true;
@@ -240,8 +222,9 @@ MConicCircle makeRandomCircleThroughPoint(MOrderedPair& point, int range, bool c
             h = simplified(coordinate());
             k = simplified(coordinate());
         }
-        const int room = std::max(2, limit - std::max(ceilToInt(std::fabs(conics::valueOrZero(h))),
-                                                      ceilToInt(std::fabs(conics::valueOrZero(k)))));
+        const int room =
+            std::max(2, limit - std::max(ceilToInt(std::fabs(conics::valueOrZero(h))),
+                                         ceilToInt(std::fabs(conics::valueOrZero(k)))));
         int u = 0;
         int v = 0;
         for (int guard = 0; u == 0 && v == 0 && guard < conics::kMaxDraws; ++guard) {
@@ -261,8 +244,7 @@ MConicCircle makeRandomCircleThroughPoint(MOrderedPair& point, int range, bool c
 }
 
 MConicCircle makeRandomCircleFromDiameter(MOrderedPair& end1, MOrderedPair& end2, int range,
-                                          bool symmetric, bool integerMidpoint,
-                                          int maxCoefficient)
+                                          bool symmetric, bool integerMidpoint, int maxCoefficient)
 {
     MConicCircle circle;
     const int limit = range <= 2 ? 19 : range - 1;
@@ -413,7 +395,7 @@ void MConicCircle::perturb()
     bool changed = false;
     const int d = randomInt(1, 4);
     if (d <= 3) {
-        changed = reflectCentre(h, k);
+        changed = conics::reflectCentre(h, k);
         if (randomChance(50) && h.isNotEquivalent(k)) {
             std::swap(h, k);
             changed = true;
@@ -433,7 +415,8 @@ void MConicCircle::perturb()
             x = value * value;
         } else {
             for (int guard = 0; guard < conics::kMaxDraws && std::fabs(x - value) < 1.0; ++guard)
-                x = x > 1.5 ? x - randomInt(1, std::max(roundToInt(x) - 1, 1)) : x + randomInt(1, 2);
+                x = x > 1.5 ? x - randomInt(1, std::max(roundToInt(x) - 1, 1))
+                            : x + randomInt(1, 2);
         }
         r = MExpression(roundToInt(x));
     }

@@ -83,18 +83,9 @@ void MHyperbola::perturb(bool mayFlip)
     MExpression k = c.y;
     bool horizontal = isTransverseAxisHorizontal();
     bool changed = false;
-    const MExpression zero(0);
 
     auto changeCentre = [&]() {
-        const int which = randomInt(1, 3);
-        if (which <= 2 && h.isNotEquivalent(zero)) {
-            h = simplified(-h);
-            changed = true;
-        }
-        if (which >= 2 && k.isNotEquivalent(zero)) {
-            k = simplified(-k);
-            changed = true;
-        }
+        changed = conics::reflectCentre(h, k) || changed;
         if (randomChance(50) && h.isNotEquivalent(k)) {
             std::swap(h, k);
             return;

@@ -54,8 +54,8 @@ TEST(Circle, WhereTheCentreLies)
         const char* words;
     };
     const Case cases[] = {
-        {0, 0, "at the origin"},         {0, 4, "on the y-axis"},
-        {4, 0, "on the x-axis"},         {1, 2, "in the first quadrant"},
+        {0, 0, "at the origin"},           {0, 4, "on the y-axis"},
+        {4, 0, "on the x-axis"},           {1, 2, "in the first quadrant"},
         {-1, 2, "in the second quadrant"}, {-1, -2, "in the third quadrant"},
         {1, -2, "in the fourth quadrant"},
     };
@@ -66,8 +66,8 @@ TEST(Circle, WhereTheCentreLies)
 
 TEST(Circle, InvalidConicsAnswerTheSentinels)
 {
-    for (const MConicCircle& c : {circleOf(2, 0, 3, 0, -6), circleOf(1, 0, 1, 0, 4),
-                                  MConicCircle()}) {
+    for (const MConicCircle& c :
+         {circleOf(2, 0, 3, 0, -6), circleOf(1, 0, 1, 0, 4), MConicCircle()}) {
         EXPECT_FALSE(c.isValid());
         EXPECT_EQ(c.centerLocationWords(), "Error 1771");
         EXPECT_TRUE(equivalentTo(c.area(), "0"));

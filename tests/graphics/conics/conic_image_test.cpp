@@ -16,8 +16,7 @@ namespace {
 constexpr double kUnit = 144;
 const CPoint kOrigin(1440 + 60, -1440 - 60);
 
-void expectSameAsPainterEllipse(const MConicSection& conic, double h, double k, double a,
-                                double b)
+void expectSameAsPainterEllipse(const MConicSection& conic, double h, double k, double a, double b)
 {
     MGeometryGraph graph(-10, 10, -10, 10, 2880, 2880, CString());
     ASSERT_NE(conic.drawOnGraph(&graph), nullptr);
@@ -25,12 +24,12 @@ void expectSameAsPainterEllipse(const MConicSection& conic, double h, double k, 
     graph.draw(actual.painter(), &kOrigin, false);
 
     TwipsCanvas expected(400, 400, 2.0);
-    QPen pen(QColor(0, 0, 255), 20 * MNotationSettings::lineThickness(), Qt::SolidLine,
-             Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(QColor(0, 0, 255), 20 * MNotationSettings::lineThickness(), Qt::SolidLine, Qt::FlatCap,
+             Qt::MiterJoin);
     expected.painter()->setPen(pen);
     expected.painter()->setBrush(Qt::NoBrush);
-    expected.painter()->drawEllipse(
-        QPointF(kOrigin.x + kUnit * h, kOrigin.y + kUnit * k), kUnit * a, kUnit * b);
+    expected.painter()->drawEllipse(QPointF(kOrigin.x + kUnit * h, kOrigin.y + kUnit * k),
+                                    kUnit * a, kUnit * b);
     expectSameInk(actual, expected, 0.02);
 }
 

@@ -14,8 +14,7 @@ inline ::testing::AssertionResult equivalentTo(const MExpression& e, const char*
 {
     if (e.isEquivalent(MExpression(text)))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << e.plainText().constData() << " is not " << text;
+    return ::testing::AssertionFailure() << e.plainText().constData() << " is not " << text;
 }
 
 inline ::testing::AssertionResult pairIs(const MOrderedPair& p, const char* x, const char* y)

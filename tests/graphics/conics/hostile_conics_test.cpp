@@ -51,12 +51,9 @@ void askEveryKind(std::initializer_list<const char*> texts, bool turned)
 TEST(HostileConics, CoefficientsWithoutValues)
 {
     const std::initializer_list<const char*> rows[] = {
-        {"x", "y", "1", "0", "-1", "0"},
-        {"1", "0", "sqrt(-1)", "0", "-4", "0"},
-        {"1/0", "0", "1", "0", "-1", "0"},
-        {"1", "ln(0)", "-1", "0", "-1", "0"},
-        {"0", "1", "x", "1", "1", "0"},
-        {"1", "0", "0", "0", "0", "0"},
+        {"x", "y", "1", "0", "-1", "0"},   {"1", "0", "sqrt(-1)", "0", "-4", "0"},
+        {"1/0", "0", "1", "0", "-1", "0"}, {"1", "ln(0)", "-1", "0", "-1", "0"},
+        {"0", "1", "x", "1", "1", "0"},    {"1", "0", "0", "0", "0", "0"},
     };
     for (const auto& row : rows)
         askEveryKind(row, true);

@@ -26,8 +26,8 @@ MHyperbola hyperbolaOf(int a, int b, int c, int d, int e)
 
 MHyperbola fromSemiAxes(int h, int k, int a, int b, bool horizontal)
 {
-    return MHyperbola(MOrderedPair(MExpression(h), MExpression(k)), MExpression(a),
-                      MExpression(b), horizontal);
+    return MHyperbola(MOrderedPair(MExpression(h), MExpression(k)), MExpression(a), MExpression(b),
+                      horizontal);
 }
 
 // A branch's point i in graph units on a plane of 100 layout units a unit.

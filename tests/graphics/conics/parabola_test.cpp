@@ -20,8 +20,8 @@ namespace {
 MParabola fromVertex(const char* h, const char* k, const char* a, bool vertical)
 {
     MParabola p;
-    EXPECT_TRUE(p.setFromVertex(MOrderedPair(MExpression(h), MExpression(k)), MExpression(a),
-                                vertical));
+    EXPECT_TRUE(
+        p.setFromVertex(MOrderedPair(MExpression(h), MExpression(k)), MExpression(a), vertical));
     return p;
 }
 
@@ -103,8 +103,8 @@ TEST(Parabola, InterceptsAndZeros)
 TEST(Parabola, InvalidParabolaAnswersTheSentinels)
 {
     MParabola p;
-    EXPECT_FALSE(p.setFromVertex(MOrderedPair(MExpression(1), MExpression(1)), MExpression(0),
-                                 true));
+    EXPECT_FALSE(
+        p.setFromVertex(MOrderedPair(MExpression(1), MExpression(1)), MExpression(0), true));
     EXPECT_FALSE(p.setFromIntercepts(1, 2, MExpression(0), false));
     EXPECT_TRUE(coefficientsAre(p, {0, 0, 0, 0, 0, 0}));
     EXPECT_FALSE(p.isValid());
@@ -137,9 +137,9 @@ TEST(Parabola, FitsOnGraphTable)
         bool fits;
     };
     const Case cases[] = {
-        {"0", "0", "1", true, true},    {"0", "0", "3", true, false},
-        {"7", "0", "-1", true, false},  {"0", "-5", "-1", true, false},
-        {"0", "5", "-1", true, true},   {"6", "1", "-1", false, true},
+        {"0", "0", "1", true, true},     {"0", "0", "3", true, false},
+        {"7", "0", "-1", true, false},   {"0", "-5", "-1", true, false},
+        {"0", "5", "-1", true, true},    {"6", "1", "-1", false, true},
         {"-5", "1", "-1", false, false},
     };
     for (const Case& c : cases) {
@@ -171,10 +171,11 @@ TEST(Parabola, ArcIsOneCubicThroughTheEdgePoints)
     const MPoint p3 = chain->pointAt(3);
     auto at = [&](double t) {
         const double s = 1 - t;
-        return MPoint((s * s * s * p0.x + 3 * s * s * t * p1.x + 3 * s * t * t * p2.x +
-                       t * t * t * p3.x) / 100,
-                      (s * s * s * p0.y + 3 * s * s * t * p1.y + 3 * s * t * t * p2.y +
-                       t * t * t * p3.y) / 100);
+        return MPoint(
+            (s * s * s * p0.x + 3 * s * s * t * p1.x + 3 * s * t * t * p2.x + t * t * t * p3.x) /
+                100,
+            (s * s * s * p0.y + 3 * s * s * t * p1.y + 3 * s * t * t * p2.y + t * t * t * p3.y) /
+                100);
     };
     EXPECT_NEAR(at(0).x, -2.83, 0.005);
     EXPECT_NEAR(at(0).y, 8, 1e-9);

@@ -212,8 +212,8 @@ TEST(RandomParabola, EveryDrawFitsItsWindow)
     }
     // Without a graph a single draw is kept, its coefficient up to 20.
     for (int i = 0; i < kDraws; ++i) {
-        const double a = std::fabs(value(makeRandomParabola(0, 50, false, false, false, false)
-                                             .leadingCoefficient()));
+        const double a = std::fabs(
+            value(makeRandomParabola(0, 50, false, false, false, false).leadingCoefficient()));
         EXPECT_LE(a, 20);
         EXPECT_GE(a, 1.0 / 20 - 1e-12);
     }
@@ -238,8 +238,8 @@ TEST(RandomParabola, NoInterceptsSideAndPoints)
     EXPECT_EQ(seen, (std::set<std::pair<double, double>>{{3.5, 4}, {4, 6.25}}));
 
     MParabola unit;
-    ASSERT_TRUE(unit.setFromVertex(MOrderedPair(MExpression(0), MExpression(0)), MExpression(1),
-                                   true));
+    ASSERT_TRUE(
+        unit.setFromVertex(MOrderedPair(MExpression(0), MExpression(0)), MExpression(1), true));
     MOrderedPair p1;
     MOrderedPair p2;
     MOrderedPair p3;
@@ -255,8 +255,8 @@ TEST(RandomParabola, PerturbKeepsOrFlipsTheOrientation)
 {
     runtimeSrand(43);
     MParabola start;
-    ASSERT_TRUE(start.setFromVertex(MOrderedPair(MExpression(1), MExpression(2)), MExpression(2),
-                                    true));
+    ASSERT_TRUE(
+        start.setFromVertex(MOrderedPair(MExpression(1), MExpression(2)), MExpression(2), true));
     int flipped = 0;
     for (int i = 0; i < kDraws; ++i) {
         MParabola kept(start);
@@ -283,10 +283,9 @@ TEST(RandomHyperbola, MakersKeepTheirPromises)
         EXPECT_TRUE(isWhole(whole.xSemiAxis()) && a >= 1 && a <= 5);
         if (a == 5)
             EXPECT_TRUE(equivalentTo(whole.center().x, "0"));
-        EXPECT_FALSE(makeRandomHyperbola(8, 100, true, false, 0, false)
-                         .isTransverseAxisHorizontal());
-        EXPECT_LE(makeRandomHyperbola(8, 50, false, false, 400, false).largestCoefficient(),
-                  400);
+        EXPECT_FALSE(
+            makeRandomHyperbola(8, 100, true, false, 0, false).isTransverseAxisHorizontal());
+        EXPECT_LE(makeRandomHyperbola(8, 50, false, false, 400, false).largestCoefficient(), 400);
     }
 }
 
