@@ -2,10 +2,12 @@
 // the nine figure leaves, a shape, a line-segment figure, a polygon, a
 // triangle, every named figure and solid and the three-dimensional axes, a
 // coordinate plane, the older function graph and its features, the number
-// line, a conic section of each kind, a math item or a math list that may hold figure items, or any
-// object with its class tag as a shape's list holds it; or as a teacher's stored graph line or list
-// of them, which is then drawn on a plane. Whatever was read is used as a page would use it
-// (measured, painted on a small image, hashed, compared, copied), and must then save, read back
+// line, a conic section of each kind (asked for its values and drawn on a
+// square graph), a math item or a math list that may hold figure items, or
+// any object with its class tag as a shape's list holds it; or as a
+// teacher's stored graph line or list of them, which is then drawn on a
+// plane. Whatever was read is used as a page would use it (measured, painted
+// on a small image, hashed, compared, copied), and must then save, read back
 // from what it saved, and save again to the same bytes.
 
 #include "graphics/elements/MElementStyle.h"

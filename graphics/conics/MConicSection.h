@@ -44,8 +44,7 @@ public:
     const MExpression& coefficient(int which) const { return m_coefficients[which]; }
     // Sets one coefficient as given (no simplification).
     void setCoefficient(int which, const MExpression& value);
-    // Reads "A, B, C, D, E[, F]" style lists in storage order; the missing F
-    // is 0. Test and sample helper; no simplification.
+    // All six as given (F 0 unless given); no simplification.
     void setCoefficients(const MExpression& a, const MExpression& b, const MExpression& c,
                          const MExpression& d, const MExpression& e,
                          const MExpression& f = MExpression(0));
