@@ -79,19 +79,46 @@ int MMathObject::widthBelow(int limit, QPainter* painter) const
         text = &m_fancyText->text();
     }
     const int n = text ? text->GetLength() : 0;
-    // A text whose ASCII letters alone advance well past the limit cannot
-    // fit once shaped; most pieces that wrapping cuts are such texts, and
-    // this spares shaping them whole before the cut.
+    // A beginning of a text is never wider than the text: its glyphs are the
+    // first of the text's, each advancing. So the text is known not to fit
+    // once some beginning does not, and the letters' advances say which
+    // beginning to try. Kerning takes back a tenth or more only in runs like
+    // "AVAVAV", so a text whose ASCII letters alone advance half as far
+    // again as the limit is not shaped at all, and otherwise the beginning
+    // whose letters reach an eighth past the limit is shaped first. Most
+    // pieces that wrapping cuts are such texts: this spares shaping them
+    // whole before the cut.
     if (n > 0 && limit > 0) {
         MFontStore& store = mathFontCache().threadStore();
-        const int font = store.indexOf(m_kind == TextKind ? drawingFont() : m_fancyText->toQFont());
-        const qint64 lower = letterAdvances(store.asciiAdvances(font), text->constData(), 0, n, 0);
-        if (lower > qint64(limit) + limit / 8) {
+        const int* ascii = store.asciiAdvances(
+            store.indexOf(m_kind == TextKind ? drawingFont() : m_fancyText->toQFont()));
+        const char* bytes = text->constData();
+        const qint64 lower = letterAdvances(ascii, bytes, 0, n, 0);
+        if (lower > qint64(limit) + limit / 2) {
             return int(qMin<qint64>(lower, std::numeric_limits<int>::max()));
         }
+        if (lower > qint64(limit) + limit / 8) {
+            qint64 advance = 0;
+            int m = 0;
+            while (m < n && advance <= qint64(limit) + limit / 8) {
+                const unsigned char b = static_cast<unsigned char>(bytes[m++]);
+                if (b < 0x80) {
+                    advance += ascii[b];
+                }
+            }
+            // m ends just after an ASCII letter, never inside a letter.
+            if (m < n) {
+                const std::unique_ptr<MMathObject> prefix(textPiece(text->Left(m)));
+                const int width = MMathList::measure(*prefix, painter).width();
+                if (width >= limit) {
+                    return width;
+                }
+            }
+        }
     }
-    // A beginning of a text is never wider than the text: its glyphs are the
-    // first of the text's, each advancing.
+    // Texts of letters beyond ASCII have no estimate: ever longer beginnings
+    // keep finding that a long text does not fit about as cheap as
+    // measuring a line.
     constexpr int kFirstPrefix = 256;
     for (int m = kFirstPrefix; m < n; m *= 2) {
         const std::unique_ptr<MMathObject> prefix(textPiece(text->Left(m)));
