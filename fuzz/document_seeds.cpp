@@ -13,6 +13,7 @@
 #include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
+#include "generators/trig/MTrigAnglesGeneratorTRV.h"
 #include "generators/trig/MTrigRatiosAnyGeneratorTRV.h"
 #include "graphics/shapes/MLineSegment.h"
 #include "graphics/shapes/MTriangle.h"
@@ -116,9 +117,15 @@ int main(int argc, char* argv[])
     anglesSides->record.diagramFormat = -2;
     anglesSides->record.complexity = 5;
     anglesSides->record.includeUnits = 9;
+    auto* angles = new MTrigAnglesGeneratorTRV;
+    angles->record.units = 5;
+    angles->record.given = -1;
+    angles->record.questionType = 11;
+    angles->record.includeLarge = 2;
     for (MGenerator* set :
          {static_cast<MGenerator*>(conversions), static_cast<MGenerator*>(ratios),
-          static_cast<MGenerator*>(anyAngle), static_cast<MGenerator*>(anglesSides)}) {
+          static_cast<MGenerator*>(anyAngle), static_cast<MGenerator*>(anglesSides),
+          static_cast<MGenerator*>(angles)}) {
         set->addQuestion(makeTestQuestion(60 + trig.setCount()));
         trig.appendSet(set);
     }

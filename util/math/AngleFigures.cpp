@@ -93,17 +93,18 @@ double addAuxiliaryAngleMark(MShape& figure, double a, bool degrees)
         return 0;
     const int quadrant = quadrantOfAngle(a);
     const bool oddQuadrant = quadrant == 1 || quadrant == 3;
-    const bool withinFirstTurn = nearlyEqual(std::fabs(a), r, 4);
+    // Within a quarter turn of the initial side, either way.
+    const bool ownReference = nearlyEqual(std::fabs(a), r, 4);
     double t = 0;
     double other = 0;
-    // An angle of less than a quarter turn either way is marked against the
-    // y axis: its mark against the x axis would be the angle itself.
-    if (!withinFirstTurn && (r > 70 || (r > 20 && r < 70 && randomChance(50)))) {
+    // A wide reference angle is marked against the x axis, unless it is the
+    // angle itself; a narrow one against the y axis, where the mark is wider.
+    if ((!ownReference && r > 70) || (r > 20 && r < 70 && randomChance(50))) {
         t = r;
         other = oddQuadrant ? a - t : a + t;
     } else {
         t = 90 - r;
-        if (randomChance(20) || (t < 20 && withinFirstTurn))
+        if (randomChance(20) || (t < 20 && ownReference))
             t += 90;
         other = oddQuadrant ? a + t : a - t;
     }
