@@ -336,7 +336,8 @@ void MTrigRatiosAnyGeneratorTRV::buildQuestion(bool)
                          : m_functionCode == 1 || m_functionCode == 4 ? 0
                                                                       : randomInt(0, 1);
     }
-    // A point's coordinates must stand clear of the axes' names.
+    // A point's coordinates must stand clear of the axes, their names and
+    // the terminal side.
     const bool pointFigure = m_options.complexity == Record::kPoint && m_options.diagramFormat == 0;
     for (int draw = 0;; ++draw) {
         if (draw == kMaxFigureDraws || !drawValues(m_options)) {
@@ -347,7 +348,7 @@ void MTrigRatiosAnyGeneratorTRV::buildQuestion(bool)
         if (!pointFigure)
             break;
         const MShape* figure = questionContent.getAt(questionContent.getCount() - 1)->shape();
-        if (figure && !figure->labelsOverlap(0, false))
+        if (figure && !figure->labelsOverlapAnything(0, false))
             break;
     }
     answerContent = answerText(m_functionCode, m_angleDegrees);

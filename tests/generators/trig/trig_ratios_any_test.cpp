@@ -343,14 +343,14 @@ TEST(TrigRatiosAny, EveryAnswerIsTheFunctionsValue)
                     double x = 0, y = 0;
                     ASSERT_TRUE(pair->x.evaluate(x) && pair->y.evaluate(y));
                     if (const MShape* figure = lastFigure(q->question())) {
-                        // The point lies on the drawn terminal side, clear of
-                        // the axes' names.
+                        // The point lies on the drawn terminal side; its
+                        // coordinates cross no line and no other label.
                         const std::optional<double> terminal =
                             sideDirection(*figure, "Terminal Side Group");
                         ASSERT_TRUE(terminal);
                         EXPECT_TRUE(sameDirection(*terminal, std::atan2(y, x) * 180 / kPi))
                             << asked;
-                        EXPECT_FALSE(figure->labelsOverlap(0, false)) << seed;
+                        EXPECT_FALSE(figure->labelsOverlapAnything(0, false)) << seed;
                     }
                     EXPECT_EQ(sig[2], int(std::lround(100 * x)));
                     const double v = functionAt(code, std::atan2(y, x));
