@@ -5,7 +5,9 @@
 
 #include "trig_support.h"
 
+#include "document/MAppContext.h"
 #include "document/MExpQuestion.h"
+#include "document/MPreferences.h"
 #include "generators/trig/MTrigAnglesGeneratorTRV.h"
 #include "graphics/figures/MBezierFigure.h"
 #include "support/object_archive.h"
@@ -447,4 +449,36 @@ TEST(TrigAngles, ASetNeverHoldsOneSignatureTwice)
     }
     EXPECT_EQ(set.questionCount(), 40);
     EXPECT_GT(refused, 0);
+}
+
+// With five choices preferred, a quadrant question shows its four quadrants
+// and the other kinds five measures.
+TEST(TrigAngles, AQuadrantQuestionShowsFourChoices)
+{
+    MPreferences& preferences = appContext().preferences();
+    const int kept = preferences.numChoices;
+    preferences.numChoices = 5;
+    for (int type : {Record::kQuadrant, Record::kMeasure, Record::kReference}) {
+        SCOPED_TRACE(type);
+        Set set;
+        set.record.questionType = type;
+        set.record.normalise();
+        set.multipleChoice = 1;
+        set.optionsToDialog();
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            runtimeSrand(seed);
+            std::unique_ptr<MQuestion> made(set.produceQuestion());
+            auto* q = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_NE(q, nullptr);
+            const int shown = type == Record::kQuadrant ? 4 : 5;
+            ASSERT_EQ(q->numChoices(), shown);
+            QSet<QString> texts;
+            for (int i = 0; i < shown; ++i)
+                texts.insert(q->choice(i).plainText().toQString());
+            EXPECT_EQ(texts.size(), shown);
+            if (type == Record::kQuadrant)
+                EXPECT_EQ(texts, (QSet<QString>{"I", "II", "III", "IV"}));
+        }
+    }
+    preferences.numChoices = kept;
 }
