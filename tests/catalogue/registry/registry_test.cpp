@@ -88,6 +88,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MRightTriTrigAnglesSidesGeneratorTRV",
     "MLawOfSinesAreaGeneratorTRV",
     "MHeronsFormulaGeneratorTRV",
+    "MLawOfSinesGeneratorTRV",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
