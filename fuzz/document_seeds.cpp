@@ -11,6 +11,7 @@
 #include "document/MReadOnlyGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
+#include "generators/trig/MLawOfSinesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
 #include "generators/trig/MTrigRatiosAnyGeneratorTRV.h"
@@ -116,9 +117,23 @@ int main(int argc, char* argv[])
     anglesSides->record.diagramFormat = -2;
     anglesSides->record.complexity = 5;
     anglesSides->record.includeUnits = 9;
+    auto* heron = new MHeronsFormulaGeneratorTRV;
+    heron->record.sizeOfNumbers = 12;
+    for (int& allowed : heron->record.given)
+        allowed = 0;
+    // Counting triangles as a figure with extra information: no options
+    // the dialog can make.
+    auto* sines = new MLawOfSinesGeneratorTRV;
+    sines->record.sizeOfNumbers = 99;
+    sines->record.complexity = 0;
+    sines->record.diagramFormat = 0;
+    sines->record.includeExtra = 1;
+    sines->record.specialCases = 0;
+    sines->record.mostlyIntegers = -4;
     for (MGenerator* set :
          {static_cast<MGenerator*>(conversions), static_cast<MGenerator*>(ratios),
-          static_cast<MGenerator*>(anyAngle), static_cast<MGenerator*>(anglesSides)}) {
+          static_cast<MGenerator*>(anyAngle), static_cast<MGenerator*>(anglesSides),
+          static_cast<MGenerator*>(heron), static_cast<MGenerator*>(sines)}) {
         set->addQuestion(makeTestQuestion(60 + trig.setCount()));
         trig.appendSet(set);
     }
