@@ -2,8 +2,9 @@
 // that a person can look over the questions, their choices and the answer
 // key: "Radians and degrees" as multiple choice (medium) and as free
 // response (easy), "Right triangle trig: Finding ratios" with diagrams,
-// measurements and angles, and "Trig functions of any angle" of every kind,
-// from a fixed seed.
+// measurements and angles, "Trig functions of any angle" of every kind, and
+// "The Law of Sines" of every kind as figures and as text, from a fixed
+// seed.
 //
 //   trig_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -19,6 +20,7 @@
 #include "document/MQuestion.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
+#include "generators/trig/MLawOfSinesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
 #include "generators/trig/MTrigRatiosAnyGeneratorTRV.h"
@@ -129,6 +131,25 @@ int main(int argc, char* argv[])
         area->record.simpleName = format;
         area->optionsToDialog();
         document.appendSet(fill(area, 6, format == 0));
+    }
+    // The law of sines: each measuring kind as figures, then every kind in
+    // text with special cases (none, one or two triangles).
+    for (int complexity = 1; complexity < 4; ++complexity) {
+        auto* sines = new MLawOfSinesGeneratorTRV;
+        sines->record.complexity = complexity;
+        sines->record.includeExtra = complexity == 3;
+        sines->optionsToDialog();
+        document.appendSet(fill(sines, 4, complexity != 3));
+    }
+    for (int complexity = 0; complexity < 4; ++complexity) {
+        auto* sines = new MLawOfSinesGeneratorTRV;
+        sines->record.complexity = complexity;
+        sines->record.diagramFormat = 1;
+        sines->record.specialCases = 1;
+        sines->record.simpleName = complexity % 2;
+        sines->record.mostlyIntegers = complexity < 2;
+        sines->optionsToDialog();
+        document.appendSet(fill(sines, 4, complexity % 2 == 0));
     }
     document.renumber();
     document.setAnswersRevealed(answers);

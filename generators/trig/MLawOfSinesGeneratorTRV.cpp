@@ -24,6 +24,9 @@ namespace {
 using Record = MLawOfSinesOptionsRecord;
 using Triangle = MLawOfSinesGeneratorTRV::SinesTriangle;
 
+// Twips kept free around a label of the figure.
+constexpr int kLabelMargin = 20;
+
 double tenth(double x)
 {
     return roundToFraction(x, 10);
@@ -526,11 +529,12 @@ void MLawOfSinesGeneratorTRV::buildQuestion(bool)
         }
         figure = buildFigure(t, answerFigure);
         // The labels of the question and of the answer, as the page shows
-        // them together, may not overlap.
+        // them together, may not overlap; nor touch, where two values at
+        // close vertices would read as one ("34°122°").
         MShape both;
         both.addTriangleCopy(*figure);
         both.addShapeCopy(*answerFigure);
-        accepted = !both.labelsOverlap(0, false);
+        accepted = !both.labelsOverlap(kLabelMargin, false);
     }
     MExpQuestion* q = currentQuestion();
     if (!accepted || !q) {
