@@ -237,87 +237,94 @@ bool MLawOfSinesGeneratorTRV::drawFor(int count, SinesTriangle& t) const
     }
 }
 
-void MLawOfSinesGeneratorTRV::chooseGivenParts(SinesTriangle& t) const
+void MLawOfSinesGeneratorTRV::giveAngleSideAngle(SinesTriangle& t) const
 {
-    const int complexity = m_options.complexity;
-    const bool extra = m_options.includeExtra != 0;
     double* a = t.angle;
     double* s = t.side;
-    if (t.count == 1 && complexity != Record::kNumberOfTriangles) {
-        int form = kSideSideAngle;
-        if (complexity == Record::kFindSide)
-            form = randomInt(kAngleSideAngle, kAngleAngleSide);
-        else if (complexity == Record::kSolve)
-            form = randomInt(kAngleSideAngle, kSideSideAngle);
-        t.caseCode = form;
-        if (form == kAngleSideAngle) {
-            const int i = randomInt(0, 2);
-            const int j = next(i);
-            const int k = next(i, 2);
-            t.angleGiven[i] = t.angleGiven[j] = t.sideGiven[i] = 1;
-            // Side i lies between angles i and j, across from angle k.
-            solveTriangleASA(a[i], s[i], a[j], s[j], a[k], s[k], 10);
-            if (extra) {
-                if (randomChance(50))
-                    t.angleGiven[k] = 1;
-                else if (complexity == Record::kFindSide)
-                    t.sideGiven[j] = 1; // side k is the one asked
-                else
-                    t.sideGiven[next(i, randomInt(1, 2))] = 1;
-            }
-            if (complexity == Record::kFindSide)
-                t.askedIndex = k;
-            int first = hundredths(a[i]);
-            int third = hundredths(a[j]);
-            sortPair(first, third);
-            t.key[0] = first;
-            t.key[1] = hundredths(s[i]);
-            t.key[2] = third;
-            return;
-        }
-        if (form == kAngleAngleSide) {
-            const int i = randomInt(0, 2);
-            const int j = next(i);
-            const int k = next(i, 2);
-            t.angleGiven[i] = t.angleGiven[j] = t.sideGiven[j] = 1;
-            // Side j lies across from angle i.
-            solveTriangleAAS(a[i], a[j], s[j], s[i], s[k], a[k], 10);
-            if (extra) {
-                if (randomChance(50))
-                    t.angleGiven[k] = 1;
-                else if (complexity == Record::kFindSide || randomChance(50))
-                    t.sideGiven[i] = 1; // side k is the one asked
-                else
-                    t.sideGiven[k] = 1;
-            }
-            if (complexity == Record::kFindSide)
-                t.askedIndex = k;
-            t.key[0] = hundredths(a[i]);
-            t.key[1] = hundredths(a[j]);
-            t.key[2] = hundredths(s[j]);
-            return;
-        }
-        const int u = pickUniqueSsaVertex(a, s);
-        t.angleGiven[u] = t.sideGiven[u] = t.sideGiven[next(u)] = 1;
-        if (countTriangles(a[u], s[u], s[next(u)]) != 1) {
-            t.inconsistent = true;
-            return;
-        }
-        solveAtVertex(u, a, s);
-        if (extra) {
-            if (complexity != Record::kFindAngle && randomChance(50))
-                t.angleGiven[next(u, randomInt(1, 2))] = 1;
-            else
-                t.sideGiven[next(u, 2)] = 1;
-        }
-        if (complexity == Record::kFindAngle)
-            t.askedIndex = next(u, 2);
-        t.key[0] = hundredths(a[u]);
-        t.key[1] = hundredths(s[u]);
-        t.key[2] = hundredths(s[next(u)]);
+    const int complexity = m_options.complexity;
+    const int i = randomInt(0, 2);
+    const int j = next(i);
+    const int k = next(i, 2);
+    t.angleGiven[i] = t.angleGiven[j] = t.sideGiven[i] = 1;
+    // Side i lies between angles i and j, across from angle k.
+    solveTriangleASA(a[i], s[i], a[j], s[j], a[k], s[k], 10);
+    if (m_options.includeExtra) {
+        if (randomChance(50))
+            t.angleGiven[k] = 1;
+        else if (complexity == Record::kFindSide)
+            t.sideGiven[j] = 1; // side k is the one asked
+        else
+            t.sideGiven[next(i, randomInt(1, 2))] = 1;
+    }
+    if (complexity == Record::kFindSide)
+        t.askedIndex = k;
+    int first = hundredths(a[i]);
+    int third = hundredths(a[j]);
+    sortPair(first, third);
+    t.caseCode = kAngleSideAngle;
+    t.key[0] = first;
+    t.key[1] = hundredths(s[i]);
+    t.key[2] = third;
+}
+
+void MLawOfSinesGeneratorTRV::giveAngleAngleSide(SinesTriangle& t) const
+{
+    double* a = t.angle;
+    double* s = t.side;
+    const int complexity = m_options.complexity;
+    const int i = randomInt(0, 2);
+    const int j = next(i);
+    const int k = next(i, 2);
+    t.angleGiven[i] = t.angleGiven[j] = t.sideGiven[j] = 1;
+    // Side j lies across from angle i.
+    solveTriangleAAS(a[i], a[j], s[j], s[i], s[k], a[k], 10);
+    if (m_options.includeExtra) {
+        if (randomChance(50))
+            t.angleGiven[k] = 1;
+        else if (complexity == Record::kFindSide || randomChance(50))
+            t.sideGiven[i] = 1; // side k is the one asked
+        else
+            t.sideGiven[k] = 1;
+    }
+    if (complexity == Record::kFindSide)
+        t.askedIndex = k;
+    t.caseCode = kAngleAngleSide;
+    t.key[0] = hundredths(a[i]);
+    t.key[1] = hundredths(a[j]);
+    t.key[2] = hundredths(s[j]);
+}
+
+void MLawOfSinesGeneratorTRV::giveSideSideAngle(SinesTriangle& t) const
+{
+    double* a = t.angle;
+    double* s = t.side;
+    const int complexity = m_options.complexity;
+    const int u = pickUniqueSsaVertex(a, s);
+    t.angleGiven[u] = t.sideGiven[u] = t.sideGiven[next(u)] = 1;
+    if (countTriangles(a[u], s[u], s[next(u)]) != 1) {
+        t.inconsistent = true;
         return;
     }
+    solveAtVertex(u, a, s);
+    if (m_options.includeExtra) {
+        if (complexity != Record::kFindAngle && randomChance(50))
+            t.angleGiven[next(u, randomInt(1, 2))] = 1;
+        else
+            t.sideGiven[next(u, 2)] = 1;
+    }
+    if (complexity == Record::kFindAngle)
+        t.askedIndex = next(u, 2);
+    t.caseCode = kSideSideAngle;
+    t.key[0] = hundredths(a[u]);
+    t.key[1] = hundredths(s[u]);
+    t.key[2] = hundredths(s[next(u)]);
+}
 
+void MLawOfSinesGeneratorTRV::giveSpecialCase(SinesTriangle& t) const
+{
+    double* a = t.angle;
+    double* s = t.side;
+    const int complexity = m_options.complexity;
     // Side-side-angle data: those of no triangle or two sit at vertex 0.
     const int u = t.count == 1 ? pickUniqueSsaVertex(a, s) : 0;
     t.angleGiven[u] = t.sideGiven[u] = t.sideGiven[next(u)] = 1;
@@ -334,6 +341,26 @@ void MLawOfSinesGeneratorTRV::chooseGivenParts(SinesTriangle& t) const
     t.key[0] = hundredths(a[0]);
     t.key[1] = hundredths(s[0]);
     t.key[2] = hundredths(s[1]);
+}
+
+void MLawOfSinesGeneratorTRV::chooseGivenParts(SinesTriangle& t) const
+{
+    const int complexity = m_options.complexity;
+    if (t.count != 1 || complexity == Record::kNumberOfTriangles) {
+        giveSpecialCase(t);
+        return;
+    }
+    int form = kSideSideAngle;
+    if (complexity == Record::kFindSide)
+        form = randomInt(kAngleSideAngle, kAngleAngleSide);
+    else if (complexity == Record::kSolve)
+        form = randomInt(kAngleSideAngle, kSideSideAngle);
+    if (form == kAngleSideAngle)
+        giveAngleSideAngle(t);
+    else if (form == kAngleAngleSide)
+        giveAngleAngleSide(t);
+    else
+        giveSideSideAngle(t);
 }
 
 CString MLawOfSinesGeneratorTRV::sideText(double value) const

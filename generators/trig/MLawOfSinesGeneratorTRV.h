@@ -93,8 +93,15 @@ public:
 
 private:
     // Marks the stated measurements and the asked one, solving the rest
-    // from what is stated.
+    // from what is stated, and writes the signature's values: one triangle
+    // by one of the three forms (two angles and the side between them or
+    // across from one, or two sides and an angle across from one), other
+    // counts (and counting questions) by side-side-angle data.
     void chooseGivenParts(SinesTriangle& t) const;
+    void giveAngleSideAngle(SinesTriangle& t) const;
+    void giveAngleAngleSide(SinesTriangle& t) const;
+    void giveSideSideAngle(SinesTriangle& t) const;
+    void giveSpecialCase(SinesTriangle& t) const;
     bool drawFor(int count, SinesTriangle& t) const;
     CString sideText(double value) const;
     MMathList questionText(const SinesTriangle& t) const;
