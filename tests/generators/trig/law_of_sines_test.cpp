@@ -103,29 +103,16 @@ Parts statedParts(const QString& line, std::set<QString>& units)
     return p;
 }
 
-// The figure's measurements by the letters of its vertices: polygon vertex
-// i is vertex i - 1, polygon side i lies across from vertex i + 1.
+// The figure's measurements by the letters of its vertices (polygon vertex
+// i is vertex i - 1).
 void figureParts(const MShape* shape, const QString& letters, Parts& p, std::set<QString>& units)
 {
-    static const QRegularExpression sideLabel("Side ([123]) Group Label$");
-    static const QRegularExpression angleLabel("Angle ([123]) Label$");
-    for (int i = 0; shape && i < shape->elementCount(); ++i) {
-        const MGeometryElement* e = shape->elementAt(i);
-        const QString name = e->name().toQString();
-        if (const auto* label = dynamic_cast<const MLabel*>(e)) {
-            const QStringList shown = label->text().plainText().toQString().split(' ');
-            if (const auto m = sideLabel.match(name); m.hasMatch()) {
-                p.side[letters.at((m.captured(1).toInt() + 1) % 3)] = shown.first().toDouble();
-                if (shown.size() > 1)
-                    units.insert(shown.at(1));
-            } else if (const auto m = angleLabel.match(name); m.hasMatch()) {
-                p.angle[letters.at(m.captured(1).toInt() - 1)] =
-                    QString(shown.first()).remove(QChar(0xB0)).toDouble();
-            }
-        } else if (const auto* nested = dynamic_cast<const MShape*>(e)) {
-            figureParts(nested, letters, p, units);
-        }
-    }
+    TriangleLabels shown;
+    readTriangleLabels(shape, shown, units);
+    for (const auto& [v, value] : shown.angle)
+        p.angle[letters.at(v)] = value;
+    for (const auto& [v, value] : shown.side)
+        p.side[letters.at(v)] = value;
 }
 
 // The interior angles of the figure's triangle at the vertices it was built

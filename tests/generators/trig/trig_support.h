@@ -7,17 +7,22 @@
 #include "Common/containers/MMathList.h"
 #include "Common/expression/MExpression.h"
 #include "document/MExpQuestion.h"
+#include "graphics/elements/MLabel.h"
 #include "graphics/shapes/MShape.h"
 
 #include "support/object_archive.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QtEndian>
 
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 const double kPi = std::acos(-1.0);
 
@@ -82,4 +87,37 @@ template <class Set> QByteArray withOptionBytes(const QByteArray& options)
     Set set;
     const QByteArray whole = storeObject(set);
     return whole.left(whole.size() - set.optionBytes().size()) + options;
+}
+
+// What the labels of a triangle figure (and of the shapes in it, such as an
+// answer figure made on it) show, by vertex 0 to 2: the angle at vertex i
+// ("Angle i+1 Label") and the side across from it (polygon side k lies
+// across from vertex k + 1 mod 3: "Side k Group Label"). The unit after a
+// length goes to `units`.
+struct TriangleLabels
+{
+    std::map<int, double> angle;
+    std::map<int, double> side;
+};
+inline void readTriangleLabels(const MShape* shape, TriangleLabels& shown, std::set<QString>& units)
+{
+    static const QRegularExpression sideLabel("Side ([123]) Group Label$");
+    static const QRegularExpression angleLabel("Angle ([123]) Label$");
+    for (int i = 0; shape && i < shape->elementCount(); ++i) {
+        const MGeometryElement* e = shape->elementAt(i);
+        const QString name = e->name().toQString();
+        if (const auto* label = dynamic_cast<const MLabel*>(e)) {
+            const QStringList words = label->text().plainText().toQString().split(' ');
+            if (const auto m = sideLabel.match(name); m.hasMatch()) {
+                shown.side[(m.captured(1).toInt() + 1) % 3] = words.first().toDouble();
+                if (words.size() > 1)
+                    units.insert(words.at(1));
+            } else if (const auto m = angleLabel.match(name); m.hasMatch()) {
+                shown.angle[m.captured(1).toInt() - 1] =
+                    QString(words.first()).remove(QChar(0xB0)).toDouble();
+            }
+        } else if (const auto* nested = dynamic_cast<const MShape*>(e)) {
+            readTriangleLabels(nested, shown, units);
+        }
+    }
 }
