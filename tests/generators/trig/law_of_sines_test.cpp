@@ -524,6 +524,8 @@ std::vector<Config> configs()
         {"angle text, extra, decimals", preset(10, 1, Record::kFindAngle, 1, 1, 0, 0, 0), 150},
         {"side text, special cases", preset(6, 1, Record::kFindSide, 1, 0, 0, 1, 0), 150},
         {"solve figure, extra", preset(4, 0, Record::kSolve, 1, 1, 0, 0, 1), 150},
+        // The extra measurement is never the side asked for.
+        {"side figure, extra", preset(1, 0, Record::kFindSide, 0, 1, 1, 0, 0), 150},
     };
 }
 
