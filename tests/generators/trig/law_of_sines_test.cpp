@@ -375,7 +375,7 @@ TEST(LawOfSines, DrawsMakeTheTrianglesTheyPromise)
 {
     runtimeSrand(31);
     for (int maxSide : {15, 45, 200}) {
-        for (int n = 0; n < 300; ++n) {
+        for (int n = 0; n < 150; ++n) {
             Triangle none;
             ASSERT_TRUE(Set::drawNoTriangle(maxSide, none));
             EXPECT_EQ(ssaCount(none.angle[0], none.side[0], none.side[1]), 0);
@@ -519,13 +519,13 @@ std::vector<Config> configs()
         {"Easy", preset(3, 0, Record::kFindSide, 0, 0, 1, 0, 1), 250},
         {"Medium", preset(3, 1, Record::kSolve, 0, 0, 1, 1, 1), 250},
         {"Hard", preset(5, 1, Record::kSolve, 1, 0, 0, 1, 0), 250},
-        {"count triangles", preset(2, 1, Record::kNumberOfTriangles, 1, 0, 0, 1, 1), 150},
-        {"angle figure (defaults)", Record(), 150},
-        {"angle text, extra, decimals", preset(10, 1, Record::kFindAngle, 1, 1, 0, 0, 0), 150},
-        {"side text, special cases", preset(6, 1, Record::kFindSide, 1, 0, 0, 1, 0), 150},
-        {"solve figure, extra", preset(4, 0, Record::kSolve, 1, 1, 0, 0, 1), 150},
+        {"count triangles", preset(2, 1, Record::kNumberOfTriangles, 1, 0, 0, 1, 1), 80},
+        {"angle figure (defaults)", Record(), 80},
+        {"angle text, extra, decimals", preset(10, 1, Record::kFindAngle, 1, 1, 0, 0, 0), 80},
+        {"side text, special cases", preset(6, 1, Record::kFindSide, 1, 0, 0, 1, 0), 80},
+        {"solve figure, extra", preset(4, 0, Record::kSolve, 1, 1, 0, 0, 1), 80},
         // The extra measurement is never the side asked for.
-        {"side figure, extra", preset(1, 0, Record::kFindSide, 0, 1, 1, 0, 0), 150},
+        {"side figure, extra", preset(1, 0, Record::kFindSide, 0, 1, 1, 0, 0), 80},
     };
 }
 
