@@ -14,6 +14,7 @@
 #include "generators/trig/MLawOfSinesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
+#include "generators/trig/MTrigAnglesGeneratorTRV.h"
 #include "generators/trig/MTrigRatiosAnyGeneratorTRV.h"
 #include "graphics/shapes/MLineSegment.h"
 #include "graphics/shapes/MTriangle.h"
@@ -130,10 +131,16 @@ int main(int argc, char* argv[])
     sines->record.includeExtra = 1;
     sines->record.specialCases = 0;
     sines->record.mostlyIntegers = -4;
+    auto* angles = new MTrigAnglesGeneratorTRV;
+    angles->record.units = 5;
+    angles->record.given = -1;
+    angles->record.questionType = 11;
+    angles->record.includeLarge = 2;
     for (MGenerator* set :
          {static_cast<MGenerator*>(conversions), static_cast<MGenerator*>(ratios),
           static_cast<MGenerator*>(anyAngle), static_cast<MGenerator*>(anglesSides),
-          static_cast<MGenerator*>(heron), static_cast<MGenerator*>(sines)}) {
+          static_cast<MGenerator*>(heron), static_cast<MGenerator*>(sines),
+          static_cast<MGenerator*>(angles)}) {
         set->addQuestion(makeTestQuestion(60 + trig.setCount()));
         trig.appendSet(set);
     }

@@ -93,6 +93,9 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MLawOfSinesAreaGeneratorTRV",
     "MHeronsFormulaGeneratorTRV",
     "MLawOfSinesGeneratorTRV",
+    "MTrigAnglesGeneratorTRV",
+    "MSketchAngleGenerator",
+    "MStateReferenceAngleGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
