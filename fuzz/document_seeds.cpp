@@ -136,11 +136,10 @@ int main(int argc, char* argv[])
     angles->record.given = -1;
     angles->record.questionType = 11;
     angles->record.includeLarge = 2;
-    for (MGenerator* set :
-         {static_cast<MGenerator*>(conversions), static_cast<MGenerator*>(ratios),
-          static_cast<MGenerator*>(anyAngle), static_cast<MGenerator*>(anglesSides),
-          static_cast<MGenerator*>(heron), static_cast<MGenerator*>(sines),
-          static_cast<MGenerator*>(angles)}) {
+    for (MGenerator* set : {static_cast<MGenerator*>(conversions), static_cast<MGenerator*>(ratios),
+                            static_cast<MGenerator*>(anyAngle),
+                            static_cast<MGenerator*>(anglesSides), static_cast<MGenerator*>(heron),
+                            static_cast<MGenerator*>(sines), static_cast<MGenerator*>(angles)}) {
         set->addQuestion(makeTestQuestion(60 + trig.setCount()));
         trig.appendSet(set);
     }
