@@ -12,6 +12,7 @@
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
 #include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
+#include "generators/trig/MLawOfSinesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
 #include "generators/trig/MTrigAnglesGeneratorTRV.h"
@@ -118,6 +119,19 @@ int main(int argc, char* argv[])
     anglesSides->record.diagramFormat = -2;
     anglesSides->record.complexity = 5;
     anglesSides->record.includeUnits = 9;
+    auto* heron = new MHeronsFormulaGeneratorTRV;
+    heron->record.sizeOfNumbers = 12;
+    for (int& allowed : heron->record.given)
+        allowed = 0;
+    // Counting triangles as a figure with extra information: no options
+    // the dialog can make.
+    auto* sines = new MLawOfSinesGeneratorTRV;
+    sines->record.sizeOfNumbers = 99;
+    sines->record.complexity = 0;
+    sines->record.diagramFormat = 0;
+    sines->record.includeExtra = 1;
+    sines->record.specialCases = 0;
+    sines->record.mostlyIntegers = -4;
     auto* angles = new MTrigAnglesGeneratorTRV;
     angles->record.units = 5;
     angles->record.given = -1;
@@ -133,6 +147,7 @@ int main(int argc, char* argv[])
     for (MGenerator* set :
          {static_cast<MGenerator*>(conversions), static_cast<MGenerator*>(ratios),
           static_cast<MGenerator*>(anyAngle), static_cast<MGenerator*>(anglesSides),
+          static_cast<MGenerator*>(heron), static_cast<MGenerator*>(sines),
           static_cast<MGenerator*>(angles), static_cast<MGenerator*>(cosines)}) {
         set->addQuestion(makeTestQuestion(60 + trig.setCount()));
         trig.appendSet(set);

@@ -93,6 +93,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MLawOfSinesAreaGeneratorTRV",
     "MHeronsFormulaGeneratorTRV",
     "MLawOfCosinesGeneratorTRV",
+    "MLawOfSinesGeneratorTRV",
     "MTrigAnglesGeneratorTRV",
     "MSketchAngleGenerator",
     "MStateReferenceAngleGenerator",

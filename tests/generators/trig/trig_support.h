@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QtEndian>
 
 #include <cmath>
@@ -24,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 const double kPi = std::acos(-1.0);
 
@@ -147,6 +149,30 @@ template <class Set> QByteArray withOptionBytes(const QByteArray& options)
     Set set;
     const QByteArray whole = storeObject(set);
     return whole.left(whole.size() - set.optionBytes().size()) + options;
+}
+
+// What the labels of a triangle figure (and of the shapes in it, such as an
+// answer figure made on it) show as numbers, by vertex 0 to 2: the angle at
+// vertex i and the side across from it (polygon side k lies across from
+// vertex k + 1 mod 3). The unit after a length goes to `units`.
+struct TriangleMeasures
+{
+    std::map<int, double> angle;
+    std::map<int, double> side;
+};
+inline void readTriangleMeasures(const MShape* shape, TriangleMeasures& shown,
+                                 std::set<QString>& units)
+{
+    TriangleLabels labels;
+    readTriangleLabels(shape, labels);
+    for (const auto& [k, text] : labels.side) {
+        const QStringList words = text.split(' ');
+        shown.side[(k + 1) % 3] = words.first().toDouble();
+        if (words.size() > 1)
+            units.insert(words.at(1));
+    }
+    for (const auto& [k, text] : labels.angle)
+        shown.angle[k - 1] = QString(text.split(' ').first()).remove(QChar(0xB0)).toDouble();
 }
 
 // The figure of a list's last item, or null.
