@@ -2,7 +2,8 @@
 // that a person can look over the questions, their choices and the answer
 // key: "Radians and degrees" as multiple choice (medium) and as free
 // response (easy), "Right triangle trig: Finding ratios" with diagrams,
-// measurements and angles, and "Trig functions of any angle" of every kind,
+// measurements and angles, "Trig functions of any angle" of every kind, and
+// "Graphing trig functions" with each preset, as graphs and as properties,
 // from a fixed seed.
 //
 //   trig_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
@@ -18,6 +19,7 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
+#include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
@@ -130,6 +132,37 @@ int main(int argc, char* argv[])
         area->optionsToDialog();
         document.appendSet(fill(area, 6, format == 0));
     }
+    // Graphs of trig functions: each preset, the medium one as multiple
+    // choice; then properties in text and a free-hand graph.
+    using GraphOptions = MGraphTrigOptionsTRV;
+    for (auto preset : {&GraphOptions::setEasyOptions, &GraphOptions::setMediumOptions,
+                        &GraphOptions::setHardOptions}) {
+        auto* graphs = new MGraphTrigGeneratorTRV;
+        const bool multipleChoice = preset == &GraphOptions::setMediumOptions;
+        if (GraphOptions* dialog = graphs->dialog()) {
+            (dialog->*preset)();
+            dialog->answerFormatIndex = multipleChoice ? 1 : 0;
+            graphs->dialogToOptions();
+        }
+        document.appendSet(fill(graphs, 3, multipleChoice));
+    }
+    auto* properties = new MGraphTrigGeneratorTRV;
+    properties->record.drawGraph = 0;
+    properties->record.giveBlankGraph = 0;
+    properties->record.changeVertical = 1;
+    properties->record.useTan = 1;
+    for (int* ask : {&properties->record.askAmplitude, &properties->record.askPeriod,
+                     &properties->record.askPhaseShift, &properties->record.askVerticalShift,
+                     &properties->record.askMinMax, &properties->record.askAsymptotes})
+        *ask = 1;
+    properties->optionsToDialog();
+    document.appendSet(fill(properties, 4, true));
+    auto* freeHand = new MGraphTrigGeneratorTRV;
+    freeHand->record.giveBlankGraph = 0;
+    freeHand->record.askPeriod = 1;
+    freeHand->record.radianMode = 1;
+    freeHand->optionsToDialog();
+    document.appendSet(fill(freeHand, 2, false));
     document.renumber();
     document.setAnswersRevealed(answers);
 

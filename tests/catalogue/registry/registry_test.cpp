@@ -88,6 +88,9 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MRightTriTrigAnglesSidesGeneratorTRV",
     "MLawOfSinesAreaGeneratorTRV",
     "MHeronsFormulaGeneratorTRV",
+    "MGraphTrigGeneratorTRV",
+    "MGraphTrigTranslationsGenerator",
+    "MGraphTrigDilationsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
