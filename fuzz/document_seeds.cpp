@@ -10,6 +10,7 @@
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
+#include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
@@ -116,9 +117,21 @@ int main(int argc, char* argv[])
     anglesSides->record.diagramFormat = -2;
     anglesSides->record.complexity = 5;
     anglesSides->record.includeUnits = 9;
+    auto* graphs = new MGraphTrigGeneratorTRV;
+    graphs->record.radianMode = 4;
+    graphs->record.domainMode = -1;
+    graphs->record.useSin = 0;
+    graphs->record.useCos = 0;
+    graphs->record.drawGraph = 0;
+    graphs->record.giveBlankGraph = 7;
+    graphs->record.askTransformations = 1;
+    graphs->record.changeAmplitude = 0;
+    graphs->record.changePeriod = 0;
+    graphs->record.changePhase = 0;
     for (MGenerator* set :
          {static_cast<MGenerator*>(conversions), static_cast<MGenerator*>(ratios),
-          static_cast<MGenerator*>(anyAngle), static_cast<MGenerator*>(anglesSides)}) {
+          static_cast<MGenerator*>(anyAngle), static_cast<MGenerator*>(anglesSides),
+          static_cast<MGenerator*>(graphs)}) {
         set->addQuestion(makeTestQuestion(60 + trig.setCount()));
         trig.appendSet(set);
     }
