@@ -9,6 +9,7 @@
 #include "Common/expression/TrigValues.h"
 #include "Common/relations/MEquation.h"
 #include "Common/relations/MSolutionSet.h"
+#include "generators/trig/TrigExpressions.h"
 #include "graphics/elements/MLabel.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "util/core/NumericHelpers.h"
@@ -31,21 +32,9 @@ constexpr int kTransformationsWidth = 2160;
 constexpr int kCurveSamples = 241;
 constexpr double kShownLimit = kYRange + 0.5;
 
-double valueOf(const MExpression& e)
-{
-    double value = 0;
-    return e.evaluate(value) ? value : std::nan("");
-}
-
-MExpression simplified(MExpression e)
-{
-    e.simplifyWith(600);
-    return e;
-}
-
 MExpression magnitude(const MExpression& e)
 {
-    return simplified(makeAbs(e));
+    return simplifiedCopy(makeAbs(e));
 }
 
 bool isSineOrCosine(int function)
@@ -126,7 +115,7 @@ MExpression MGraphTrigGeneratorTRV::buildFunction(int function, const MExpressio
 void MGraphTrigGeneratorTRV::graphWindowEnds(int function, const MExpression& b, double& xMin,
                                              double& xMax) const
 {
-    double bv = std::fabs(valueOf(b));
+    double bv = std::fabs(valueOrNan(b));
     if (!(bv > 0) || !std::isfinite(bv))
         bv = 1;
     // The period's length: a negative b mirrors the curve but keeps its
@@ -212,9 +201,9 @@ MMathList MGraphTrigGeneratorTRV::propertiesText(int function, MExpression a, ME
         const MExpression period = makeAbs(periodDegrees(function, b));
         if (angleUnitCode == 91)
             addLine("Period: ",
-                    MMathList(MMathObject(simplified(degreesToRadianExpression(period)))));
+                    MMathList(MMathObject(simplifiedCopy(degreesToRadianExpression(period)))));
         else
-            addLine("Period: ", degreesText(valueOf(period)));
+            addLine("Period: ", degreesText(valueOrNan(period)));
     }
     if (m_options.askPhaseShift)
         addLine("Phase shift: ", phaseShiftText(b, c));
@@ -225,8 +214,8 @@ MMathList MGraphTrigGeneratorTRV::propertiesText(int function, MExpression a, ME
         MMathList lowest = text("Min: ");
         MMathList highest = text("Max: ");
         if (bounded) {
-            lowest.add(MMathObject(simplified(MExpression(-1) * makeAbs(a) + d)));
-            highest.add(MMathObject(simplified(makeAbs(a) + d)));
+            lowest.add(MMathObject(simplifiedCopy(MExpression(-1) * makeAbs(a) + d)));
+            highest.add(MMathObject(simplifiedCopy(makeAbs(a) + d)));
         } else {
             lowest.add(MMathObject("None"));
             highest.add(MMathObject("None"));
@@ -261,7 +250,7 @@ MMathList MGraphTrigGeneratorTRV::phaseShiftText(const MExpression& b, const MEx
     if (c.isEquivalent(MExpression(0)))
         return text("None");
     const MExpression shift = c / b;
-    const double v = valueOf(shift);
+    const double v = valueOrNan(shift);
     MMathList list = text(v >= 0 ? "Left " : "Right ");
     if (angleUnitCode == 90)
         list.append(degreesText(std::fabs(roundToFraction(v, 10))));
@@ -274,7 +263,7 @@ MMathList MGraphTrigGeneratorTRV::verticalShiftText(const MExpression& d) const
 {
     if (d.isEquivalent(MExpression(0)))
         return text("None");
-    MMathList list = text(valueOf(d) >= 0 ? "Up " : "Down ");
+    MMathList list = text(valueOrNan(d) >= 0 ? "Up " : "Down ");
     list.add(MMathObject(magnitude(d)));
     return list;
 }
@@ -294,8 +283,8 @@ MSolutionSet MGraphTrigGeneratorTRV::verticalAsymptotes(int function, const MExp
         first = degreesToRadianExpression(first);
         second = degreesToRadianExpression(second);
     }
-    set.include(simplified((first - c) / b), 1);
-    set.include(simplified((second - c) / b), 1);
+    set.include(simplifiedCopy((first - c) / b), 1);
+    set.include(simplifiedCopy((second - c) / b), 1);
     return set;
 }
 
@@ -305,7 +294,7 @@ MMathList MGraphTrigGeneratorTRV::transformationsText(int function, MExpression 
     MMathList list = text("Starting with ");
     list.add(MMathObject(makeTrigByIndex(function, theta)));
     if (a.isNotEquivalent(MExpression(1))) {
-        const double va = valueOf(a);
+        const double va = valueOrNan(a);
         list.add(MMathObject(std::fabs(va) > 1 ? ", vertically stretch by "
                                                : ", vertically shrink by "));
         list.add(MMathObject(magnitude(a)));
@@ -313,7 +302,7 @@ MMathList MGraphTrigGeneratorTRV::transformationsText(int function, MExpression 
             list.add(MMathObject(", reflect across x-axis"));
     }
     if (b.isNotEquivalent(MExpression(1))) {
-        const double vb = valueOf(b);
+        const double vb = valueOrNan(b);
         list.add(MMathObject(std::fabs(vb) >= 1 ? ", horizontally shrink by "
                                                 : ", horizontally stretch by "));
         list.add(MMathObject(magnitude(MExpression(1) / b)));
@@ -321,12 +310,12 @@ MMathList MGraphTrigGeneratorTRV::transformationsText(int function, MExpression 
             list.add(MMathObject(", reflect across y-axis"));
     }
     if (c.isNotEquivalent(MExpression(0))) {
-        const MExpression shift = simplified(c / b);
-        list.add(MMathObject(valueOf(shift) >= 0 ? ", translate left " : ", translate right "));
+        const MExpression shift = simplifiedCopy(c / b);
+        list.add(MMathObject(valueOrNan(shift) >= 0 ? ", translate left " : ", translate right "));
         list.add(MMathObject(magnitude(shift)));
     }
     if (d.isNotEquivalent(MExpression(0))) {
-        list.add(MMathObject(valueOf(d) >= 0 ? ", translate up " : ", translate down "));
+        list.add(MMathObject(valueOrNan(d) >= 0 ? ", translate up " : ", translate down "));
         list.add(MMathObject(magnitude(d)));
     }
     return list;

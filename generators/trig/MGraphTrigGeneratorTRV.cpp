@@ -4,6 +4,7 @@
 #include "Common/expression/TrigValues.h"
 #include "Common/relations/MEquation.h"
 #include "document/MExpQuestion.h"
+#include "generators/trig/TrigExpressions.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "util/core/Random.h"
 #include "util/core/Vocabulary.h"
@@ -23,12 +24,6 @@ enum Change
     Phase = 3,
     Vertical = 4,
 };
-
-MExpression simplified(MExpression e)
-{
-    e.simplifyWith(600);
-    return e;
-}
 
 MExpression integerIn(int lo, int hi)
 {
@@ -237,8 +232,8 @@ MMathList MGraphTrigGeneratorTRV::makeWrongAnswer()
     // The two fixed wrong choices: a and b exchanged, then c and d negated.
     while (m_fixedChoicesTried < 2) {
         const bool exchange = m_fixedChoicesTried++ == 0;
-        const MExpression c = exchange ? coefC : simplified(MExpression(-1) * coefC);
-        const MExpression d = exchange ? coefD : simplified(MExpression(-1) * coefD);
+        const MExpression c = exchange ? coefC : simplifiedCopy(MExpression(-1) * coefC);
+        const MExpression d = exchange ? coefD : simplifiedCopy(MExpression(-1) * coefD);
         MMathList choice = exchange ? offerChoice(functionIndex, coefB, coefA, c, d)
                                     : offerChoice(functionIndex, coefA, coefB, c, d);
         if (choice.getCount() > 0)
