@@ -748,8 +748,16 @@ TEST(GraphTrig, EveryAnswerIsTheQuestionsFunction)
                     ASSERT_NE(graph, nullptr);
                     expectCurveOf(*graph, f, lo, hi, Set::kSmallGraph);
                     ASSERT_EQ(q->workShape() != nullptr, r.giveBlankGraph != 0);
-                    if (q->answerShape())
-                        expectCurveOf(*q->answerShape(), f, lo, hi, Set::kLargeGraph);
+                    if (const MShape* overlay = q->answerShape()) {
+                        // Only what plotting added, drawn over the blank
+                        // graph: no axes, grid or scale of its own.
+                        expectCurveOf(*overlay, f, lo, hi, Set::kLargeGraph);
+                        for (int i = 0; i < overlay->elementCount(); ++i) {
+                            const CString name = overlay->elementAt(i)->name();
+                            EXPECT_TRUE(name == CString("Curve") || name.IsEmpty())
+                                << name.constData();
+                        }
+                    }
                 } else {
                     expectPropertiesOf(answer, f, r, set.requestCount > 1);
                     EXPECT_EQ(q->workShape(), nullptr);
