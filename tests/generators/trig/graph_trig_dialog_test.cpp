@@ -255,6 +255,9 @@ TEST(GraphTrigDialog, SubKindsOpenOnTheirPresets)
         EXPECT_EQ(
             checkMarks(d, {kChangeBoxes[0], kChangeBoxes[1], kChangeBoxes[2], kChangeBoxes[3]}),
             QString(c.changes));
+        // The dialog opens with its rules applied: the negative factor
+        // needs a period change.
+        EXPECT_EQ(control<QCheckBox>(d, "IDC_NEG")->isEnabled(), c.changes[1] == '1');
         d->hide();
     }
 }
