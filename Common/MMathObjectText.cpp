@@ -12,12 +12,15 @@
 #include "Common/relations/MCompoundInequality.h"
 #include "Common/relations/MEquation.h"
 #include "Common/relations/MInequality.h"
+#include "util/core/FontStore.h"
+#include "util/core/MathFonts.h"
 #include "util/core/Scanning.h"
 #include "util/core/SmallHelpers.h"
 #include "util/core/TextRun.h"
 
 #include <QFontMetrics>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -32,6 +35,23 @@ int textWidth(const QFont& font, const CString& text)
 {
     CPoint origin(0, 0);
     return drawTextRun(nullptr, font, text.toQString(), origin, true).width();
+}
+
+// The sum of the letters' advances in bytes [from, to) of a UTF-8 text: a
+// letter beyond ASCII counts once, at its first byte, as nonAscii. Shaping
+// only moves letters closer by kerning and ligatures, a few percent at most.
+qint64 letterAdvances(const int* ascii, const char* bytes, int from, int to, int nonAscii)
+{
+    qint64 advance = 0;
+    for (int at = from; at < to; ++at) {
+        const unsigned char b = static_cast<unsigned char>(bytes[at]);
+        if (b < 0x80) {
+            advance += ascii[b];
+        } else if (b >= 0xC0) {
+            advance += nonAscii;
+        }
+    }
+    return advance;
 }
 
 } // namespace
@@ -58,10 +78,48 @@ int MMathObject::widthBelow(int limit, QPainter* painter) const
     } else if (m_kind == FancyTextKind && m_fancyText) {
         text = &m_fancyText->text();
     }
-    // A beginning of a text is never wider than the text: its glyphs are the
-    // first of the text's, each advancing.
-    constexpr int kFirstPrefix = 256;
     const int n = text ? text->GetLength() : 0;
+    // A beginning of a text is never wider than the text: its glyphs are the
+    // first of the text's, each advancing. So the text is known not to fit
+    // once some beginning does not, and the letters' advances say which
+    // beginning to try. Kerning takes back a tenth or more only in runs like
+    // "AVAVAV", so a text whose ASCII letters alone advance half as far
+    // again as the limit is not shaped at all, and otherwise the beginning
+    // whose letters reach an eighth past the limit is shaped first. Most
+    // pieces that wrapping cuts are such texts: this spares shaping them
+    // whole before the cut.
+    if (n > 0 && limit > 0) {
+        MFontStore& store = mathFontCache().threadStore();
+        const int* ascii = store.asciiAdvances(
+            store.indexOf(m_kind == TextKind ? drawingFont() : m_fancyText->toQFont()));
+        const char* bytes = text->constData();
+        const qint64 lower = letterAdvances(ascii, bytes, 0, n, 0);
+        if (lower > qint64(limit) + limit / 2) {
+            return int(qMin<qint64>(lower, std::numeric_limits<int>::max()));
+        }
+        if (lower > qint64(limit) + limit / 8) {
+            qint64 advance = 0;
+            int m = 0;
+            while (m < n && advance <= qint64(limit) + limit / 8) {
+                const unsigned char b = static_cast<unsigned char>(bytes[m++]);
+                if (b < 0x80) {
+                    advance += ascii[b];
+                }
+            }
+            // m ends just after an ASCII letter, never inside a letter.
+            if (m < n) {
+                const std::unique_ptr<MMathObject> prefix(textPiece(text->Left(m)));
+                const int width = MMathList::measure(*prefix, painter).width();
+                if (width >= limit) {
+                    return width;
+                }
+            }
+        }
+    }
+    // Texts of letters beyond ASCII have no estimate: ever longer beginnings
+    // keep finding that a long text does not fit about as cheap as
+    // measuring a line.
+    constexpr int kFirstPrefix = 256;
     for (int m = kFirstPrefix; m < n; m *= 2) {
         const std::unique_ptr<MMathObject> prefix(textPiece(text->Left(m)));
         const int width = MMathList::measure(*prefix, painter).width();
@@ -117,8 +175,10 @@ bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& 
     size_t fits = 0; // the most words known to fit
     size_t fails = 1;
     if (start < n) {
-        const QFontMetrics metrics(font);
+        MFontStore& store = mathFontCache().threadStore();
+        const int* ascii = store.asciiAdvances(store.indexOf(font));
         const char* bytes = text->constData();
+        const int average = QFontMetrics(font).averageCharWidth();
         qint64 advance = 0;
         size_t guess = 0;
         for (size_t k = 1, at = 0;; ++k) {
@@ -126,16 +186,8 @@ bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& 
             if (e >= n) {
                 break;
             }
-            for (; at < static_cast<size_t>(e); ++at) {
-                // The text is UTF-8: a letter beyond ASCII counts once, at
-                // its first byte, as an average letter.
-                const unsigned char b = static_cast<unsigned char>(bytes[at]);
-                if (b < 0x80) {
-                    advance += metrics.horizontalAdvance(QChar(b));
-                } else if (b >= 0xC0) {
-                    advance += metrics.averageCharWidth();
-                }
-            }
+            advance += letterAdvances(ascii, bytes, int(at), e, average);
+            at = size_t(e);
             if (advance > maxWidth) {
                 break;
             }

@@ -148,6 +148,10 @@ bool MainWindow::on_actionSaveAs_triggered()
     QFileDialog dialog(this, QString(), QString(), QString());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(appContext().programInfo().saveFilter());
+    // A name typed without an extension gets the document's, as the
+    // platform's own save dialogs do; otherwise saveToFile would tell the
+    // teacher that the file is saved "in a new format".
+    dialog.setDefaultSuffix(appContext().programInfo().extension());
     dialog.setDirectory(startDirectory());
     dialog.selectFile(proposedFileName());
     QString path;

@@ -92,6 +92,8 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
     QFileDialog dialog(this, QString(), QString(), QString());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(tr("PDF (*.pdf)"));
+    // A name typed without an extension becomes a .pdf file.
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setDirectory(startDirectory());
     dialog.selectFile(proposedFileName());
     QString path;

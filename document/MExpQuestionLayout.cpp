@@ -312,6 +312,7 @@ CSize MExpQuestion::print(QPainter* painter, CPoint* position, bool measureOnly,
     line.measure(painter);
     const int lineDescent = line.extent.descent();
     qint64 baseline = y0 - line.extent.ascent();
+    const qint64 lineBaseline = baseline;
     if (draw)
         line.draw(painter, clampToInt(x0), clampToInt(baseline));
     qint64 rightEdge = qMax(x0, x0 + line.extent.width());
@@ -412,8 +413,13 @@ CSize MExpQuestion::print(QPainter* painter, CPoint* position, bool measureOnly,
         if (e.height() < spaceTrailing()) {
             const int drop = qMin((spaceTrailing() - e.height()) / 3, gap);
             at = CPoint(clampToInt(x0 + 3 * qint64(gap)), clampToInt(bottom() - drop - e.ascent()));
-        } else {
+        } else if (baseline == lineBaseline) {
             at = CPoint(clampToInt(x0 + line.extent.width() + gap), clampToInt(baseline));
+        } else {
+            // Figures, a graph or a number line were drawn below the line:
+            // the answer goes beside the question line, right of all of
+            // them, where it cannot cover their ink.
+            at = CPoint(clampToInt(rightEdge + gap), clampToInt(lineBaseline));
         }
         answer.draw(painter, at, false);
         painter->restore();

@@ -25,18 +25,16 @@ MMathObject* itemAt(POSITION position)
     return static_cast<MMathObject*>(static_cast<CObject*>(position->data));
 }
 
-// Measures through draw() with measureOnly set, on the given painter or on a
-// scratch image (images can be painted on any thread).
+// Measures through draw() with measureOnly set, on the given painter or on
+// the thread's measuring painter.
 template <class Drawable> MExtent measureOn(const Drawable& object, QPainter* painter)
 {
     CPoint origin(0, 0);
     if (painter) {
         return object.draw(painter, origin, true);
     }
-    QImage scratch(5, 5, QImage::Format_ARGB32_Premultiplied);
-    QPainter scratchPainter(&scratch);
-    setupTwipsPainter(&scratchPainter, 0, 1.0);
-    return object.draw(&scratchPainter, origin, true);
+    const MMeasuringPainter measuring;
+    return object.draw(measuring.get(), origin, true);
 }
 
 } // namespace

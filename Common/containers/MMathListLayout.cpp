@@ -16,6 +16,7 @@
 #include <QPainter>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -156,15 +157,10 @@ void MMathList::wrapToWidth(int width, QPainter* painter)
     if (pieces.m_items.IsEmpty()) {
         return;
     }
-    // Without a painter every piece is measured on one scratch image rather
-    // than on an image of its own.
-    QImage scratch;
-    QPainter scratchPainter;
+    std::optional<MMeasuringPainter> measuring;
     if (!painter) {
-        scratch = QImage(5, 5, QImage::Format_ARGB32_Premultiplied);
-        scratchPainter.begin(&scratch);
-        setupTwipsPainter(&scratchPainter, 0, 1.0);
-        painter = &scratchPainter;
+        measuring.emplace();
+        painter = measuring->get();
     }
     std::unique_ptr<MMathObject> pending;
     auto stack = std::make_unique<MVerticalList>();
@@ -214,7 +210,7 @@ void MMathList::wrapToWidth(int width, QPainter* painter)
             if (current.getCount() == 0) {
                 current.add(MMathObject(" "));
             }
-            stack->addLine(current);
+            stack->addLine(std::move(current));
             completedAny = true;
         }
         if (!leftOver) {

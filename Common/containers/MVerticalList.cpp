@@ -258,6 +258,11 @@ void MVerticalList::addLine(const MMathList& line)
     m_lines.AddTail(static_cast<CObject*>(new MMathList(line)));
 }
 
+void MVerticalList::addLine(MMathList&& line)
+{
+    m_lines.AddTail(static_cast<CObject*>(new MMathList(std::move(line))));
+}
+
 void MVerticalList::addLine(const MMathObject& item)
 {
     m_lines.AddTail(static_cast<CObject*>(new MMathList(item)));

@@ -54,6 +54,8 @@ public:
     void clear();
 
     void addLine(const MMathList& line);
+    // Takes the line's items over; the line is left empty.
+    void addLine(MMathList&& line);
     void addLine(const MMathObject& item);
     void addToLine(int n, const MMathObject& item);
     void appendToLine(int n, const MMathList& list);

@@ -433,11 +433,9 @@ void MShape::alignToTextLine(int pixelSize)
     QFont font = defaultMathFont();
     if (pixelSize > 0)
         font.setPixelSize(pixelSize);
-    QImage scratch(5, 5, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&scratch);
-    setupTwipsPainter(&painter, 0, 1.0);
+    const MMeasuringPainter measuring;
     CPoint at(0, 0);
-    const MExtent word = drawTextRun(&painter, font, QStringLiteral("Text"), at, true);
+    const MExtent word = drawTextRun(measuring.get(), font, QStringLiteral("Text"), at, true);
     alignCorner(4);
     translate(0.0, word.ascent());
     m_alignment = 3;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +23,33 @@ void processEvents()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+namespace {
+
+QString toolOutput(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+QString pdfInfo(const QString& path, const QString& field)
+{
+    for (const QString& line : toolOutput("pdfinfo", {path}).split('\n')) {
+        if (line.startsWith(field + ":"))
+            return line.mid(field.size() + 1).trimmed();
+    }
+    return QString();
+}
+
+QString pdfText(const QString& path)
+{
+    return toolOutput("pdftotext", {"-layout", path, "-"});
 }
 
 void whenModal(std::function<void(QWidget*)> answer, int attempts)

@@ -64,3 +64,8 @@ QString worksheet(const MDocument& document);
 
 // Lets queued work run (timers of 0 ms, deferred layout).
 void processEvents();
+
+// A PDF read back with poppler's tools: a field of pdfinfo ("Pages",
+// "Title") and the text of pdftotext -layout (empty when the tool fails).
+QString pdfInfo(const QString& path, const QString& field);
+QString pdfText(const QString& path);

@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -26,29 +25,6 @@
 #include <QTest>
 
 namespace {
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdfInfo(const QString& path, const QString& field)
-{
-    for (const QString& line : run("pdfinfo", {path}).split('\n')) {
-        if (line.startsWith(field + ":"))
-            return line.mid(field.size() + 1).trimmed();
-    }
-    return QString();
-}
-
-QString pdfText(const QString& path)
-{
-    return run("pdftotext", {"-layout", path, "-"});
-}
 
 class PrintTest : public MainWindowTest
 {

@@ -5,6 +5,7 @@
 #include "document_support.h"
 
 #include "Common/MMathObject.h"
+#include "graphics/shapes/MTriangle.h"
 #include "util/core/FontMetrics.h"
 #include "util/core/MathFonts.h"
 #include "util/core/ScratchPainter.h"
@@ -186,11 +187,15 @@ TEST_F(QuestionLayoutTest, MeasuredSizeIsTheDrawnSize)
 
 TEST_F(QuestionLayoutTest, TheFreeResponseAnswerGoesIntoTheTrailingSpaceOrBesideTheLine)
 {
-    auto render = [](int space) {
+    auto render = [](int space, bool figure = false) {
         std::unique_ptr<MExpQuestion> q(makeTestQuestion(4, 0, MQuestion::kFreeResponse));
         q->setNumber(1);
         q->setAnswersShown(true);
         q->setSpaceTrailing(space);
+        if (figure) {
+            q->setWorkShape(new MTriangle(1500, 2000, 2500, MTriangle::ThreeSides, "tri"));
+            q->setAlwaysShowWorkShape(true);
+        }
         QImage image = ScratchPainter::newImage(600, 300);
         image.fill(Qt::white);
         QPainter painter(&image);
@@ -212,6 +217,16 @@ TEST_F(QuestionLayoutTest, TheFreeResponseAnswerGoesIntoTheTrailingSpaceOrBeside
     ASSERT_FALSE(besideInk.isEmpty());
     EXPECT_GT(besideInk.left(), lineInk.right()) << "to the right of the question line";
     EXPECT_LT(besideInk.top(), lineInk.bottom());
+
+    // With a figure below the line, the answer stays beside the line and
+    // right of the figure: it never covers the figure's ink.
+    const QImage withFigure = render(0, true);
+    const QRect figureInk = inkOf(withFigure, Ink::Dark);
+    const QRect figureAnswer = inkOf(withFigure, Ink::Red);
+    ASSERT_FALSE(figureAnswer.isEmpty());
+    EXPECT_GT(figureInk.bottom(), lineInk.bottom() + 20) << "the figure is drawn below the line";
+    EXPECT_GT(figureAnswer.left(), figureInk.right());
+    EXPECT_LT(figureAnswer.top(), lineInk.bottom());
 
     // Not on the student's copy, and not while measuring.
     std::unique_ptr<MExpQuestion> hidden(makeTestQuestion(4, 0, MQuestion::kFreeResponse));

@@ -2,9 +2,12 @@
 
 #include "util/core/MathFonts.h"
 #include "util/core/Saturating.h"
+#include "util/core/TwipsPainter.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -190,6 +193,37 @@ int MFontStore::textWidth(int index, QPaintDevice* device, const QString& text)
         m_widths.clear();
     m_widths.insert(std::move(key), width);
     return width;
+}
+
+struct MFontStore::Measuring
+{
+    QImage image{5, 5, QImage::Format_ARGB32_Premultiplied};
+    QPainter painter;
+};
+
+MFontStore::~MFontStore() = default;
+
+QPainter& MFontStore::measuringPainter()
+{
+    if (!m_measuring) {
+        m_measuring = std::make_unique<Measuring>();
+        m_measuring->painter.begin(&m_measuring->image);
+        setupTwipsPainter(&m_measuring->painter, 0, 1.0);
+    }
+    return m_measuring->painter;
+}
+
+const int* MFontStore::asciiAdvances(int index)
+{
+    Record& record = m_records[size_t(index)];
+    if (!record.asciiAdvances) {
+        auto table = std::make_shared<std::array<int, 128>>();
+        const QFontMetrics metrics(record.font);
+        for (int c = 0; c < 128; ++c)
+            (*table)[size_t(c)] = metrics.horizontalAdvance(QChar(c));
+        record.asciiAdvances = std::move(table);
+    }
+    return record.asciiAdvances->data();
 }
 
 const MFontStore::ShapedText* MFontStore::shapedText(int index, const QString& text)

@@ -6,9 +6,12 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+#include <memory>
 #include <vector>
 
 class QPaintDevice;
+class QPainter;
 
 // The families the program asks for, and the size of the shared math font in
 // layout units (12 points).
@@ -46,6 +49,7 @@ public:
     };
 
     MFontStore();
+    ~MFontStore();
     MFontStore(const MFontStore&) = delete;
     MFontStore& operator=(const MFontStore&) = delete;
 
@@ -69,6 +73,11 @@ public:
     // for the default resolution), measured once per device resolution.
     int textWidth(int index, QPaintDevice* device, const QString& text);
 
+    // The advance of each ASCII letter in the font at `index`, unshaped; for
+    // estimates of a text's width that must not cost a shaping. Valid until
+    // the next call that stores a font.
+    const int* asciiAdvances(int index);
+
     // The glyphs of the text in the font at `index`, as the toolkit would lay
     // them out to draw the text: positioned with the baseline at y = ascent.
     // Painting them draws exactly what drawing the text draws, without
@@ -79,6 +88,13 @@ public:
         qreal ascent = 0;
     };
     const ShapedText* shapedText(int index, const QString& text);
+
+    // A painter on a tiny image, set up for layout units, on which this
+    // thread measures what it does not draw. A painter made afresh for each
+    // measurement costs a raster engine each time, more than most
+    // measurements themselves. MMeasuringPainter saves and restores its state
+    // around each use.
+    QPainter& measuringPainter();
 
     // How many fonts are stored; for tests.
     int fontCount() const { return int(m_records.size()); }
@@ -99,6 +115,7 @@ private:
         bool symbol = false;
         int derived[DerivationCount];
         QHash<qint64, int> scaled;
+        std::shared_ptr<std::array<int, 128>> asciiAdvances;
     };
     struct WidthKey
     {
@@ -118,7 +135,10 @@ private:
     void reset();
     void remember(int index);
 
+    struct Measuring;
+
     QFont m_mathFont;
+    std::unique_ptr<Measuring> m_measuring;
     std::vector<Record> m_records;
     QHash<uint, int> m_firstWithHash;
     QHash<WidthKey, int> m_widths;

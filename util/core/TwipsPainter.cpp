@@ -1,5 +1,7 @@
 #include "util/core/TwipsPainter.h"
 
+#include "util/core/FontStore.h"
+#include "util/core/MathFonts.h"
 #include "util/core/NumericHelpers.h"
 
 #include <QColor>
@@ -26,4 +28,15 @@ void setupTwipsPainter(QPainter* painter, int colour, double scale)
     pen.setColor(QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF, 255));
     painter->setPen(pen);
     painter->setBackgroundMode(Qt::TransparentMode);
+}
+
+MMeasuringPainter::MMeasuringPainter()
+    : m_painter(&mathFontCache().threadStore().measuringPainter())
+{
+    m_painter->save();
+}
+
+MMeasuringPainter::~MMeasuringPainter()
+{
+    m_painter->restore();
 }

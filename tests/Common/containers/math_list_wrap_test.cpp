@@ -289,3 +289,27 @@ TEST(MathListWrapTest, SplitAtNewlinesKeepsPiecesAndAttributes)
 }
 
 } // namespace
+
+// widthBelow may answer from the letters' advances without shaping: its
+// answer must still be the exact width below the limit and never below the
+// limit for a text that does not fit, whatever kerning and ligatures do.
+TEST(MathListWrapTest, WidthBelowIsExactBelowTheLimitAndNeverLowAbove)
+{
+    const char* texts[] = {"AVAVAVAVAVAVAVAV To To To Ty Ty Ty", "fifififi ffl ffi office affluent",
+                           "caf\xc3\xa9 \xce\xb8\xce\xb8\xce\xb8 na\xc3\xafve", "W", "i i i i i i i"};
+    for (const char* text : texts) {
+        const MMathObject plain(text);
+        const MMathObject styled(MFancyText(text, 1, 14, "Times New Roman", 0));
+        for (const MMathObject* item : {&plain, &styled}) {
+            const int exact = widthOf(*item);
+            for (int limit : {1, exact / 4, exact / 2, exact - 1, exact, exact + 1, 2 * exact}) {
+                SCOPED_TRACE(testing::Message() << text << " limit " << limit);
+                const int answer = item->widthBelow(limit, nullptr);
+                if (exact < limit)
+                    EXPECT_EQ(answer, exact);
+                else
+                    EXPECT_GE(answer, limit);
+            }
+        }
+    }
+}
