@@ -25,6 +25,7 @@ class MInequality;
 class MSolutionSet;
 // --- end relations ---
 // --- figures (their classes live in graphics) ---
+class MGraph;
 class MShape;
 // --- end figures ---
 
@@ -89,6 +90,9 @@ public:
     // graphics.
     explicit MMathObject(const MShape& shape);
     explicit MMathObject(MShape* shape);
+    // Kind 608 with a copy of the graph. Defined in graphics. (A number line,
+    // kind 708, comes only from a record or as a copy.)
+    explicit MMathObject(const MGraph& graph);
     // --- end figures ---
     ~MMathObject() override;
     // clear(), then copyFrom(other). Assigning an object to itself keeps it.

@@ -2,11 +2,13 @@
 // numbers, degrees and radians; curves with asymptotes, holes and jumps;
 // Riemann bars; inequalities and a system; every drawing command; shading
 // between curves; piecewise functions with their dots and their printed
-// form.
+// form; a line of text that holds a piecewise function, an older graph and a
+// number line.
 
 #include "figure_sheet.h"
 
 #include "Common/MMathObject.h"
+#include "Common/containers/MMathList.h"
 #include "Common/expression/MExpression.h"
 #include "Common/relations/MInequality.h"
 #include "Common/relations/MInterval.h"
@@ -184,7 +186,8 @@ MShape* table()
 // a point; it hangs below its top-left corner.
 void olderGraph(QPainter* painter, const CPoint& topLeft)
 {
-    MGraph graph(-5, 5, -5, 5, 2, 2);
+    // 1.6 inches: with its margins it fits the cell below the caption.
+    MGraph graph(-5, 5, -5, 5, 1.6, 1.6);
     graph.addFunctionCopy(
         MGraphFunction(MExpression("x^2/2-3"), 0xD20000, 25, 10, graphRelation::kGreaterEq));
     graph.addFunctionCopy(
@@ -215,6 +218,32 @@ void numberLines(QPainter* painter, const CPoint& topLeft)
     }
 }
 
+// A question text as a document carries it: a piecewise function read from
+// its markup, then an older graph and a number line as items of the same
+// text, wrapped to the cell. The graph hangs below its line; the number line
+// stands on its baseline.
+void textWithGraphs(QPainter* painter, const CPoint& topLeft)
+{
+    MMathList question;
+    question.parseMarkup("f(x) = [piecewise function [ x+2 ] if [x < 0], [ 2-x ] if [x >= 0]] "
+                         "has the graph ");
+    MGraph graph(-4, 4, -4, 4, 0.7, 0.7);
+    graph.addFunctionCopy(
+        MGraphFunction(MExpression("x+2"), 0xD20000, 25, 10, graphRelation::kEqual));
+    graph.addFunctionCopy(
+        MGraphFunction(MExpression("2-x"), 0x00AA00, 25, 10, graphRelation::kEqual));
+    question.add(MMathObject(graph));
+    question.add(MMathObject(" and f(x) \xE2\x89\xA5 1 on "));
+    auto* line = new MLineGraph(-4, 4, 1.2);
+    line->addInterval(MInterval(1, -1, 1, 1));
+    question.add(MMathObject(MMathObject::LineGraphKind, line));
+    question.add(MMathObject(" ."));
+    question.wrapToWidth(3300, painter);
+    CPoint at = topLeft;
+    at.y -= question.measure(painter).ascent();
+    question.draw(painter, at, false);
+}
+
 } // namespace
 
 std::vector<Cell> graphCells()
@@ -234,5 +263,6 @@ std::vector<Cell> graphCells()
         {"table: ruled, a heavier line under the heads", &table},
         {"older graph: shaded y >= x^2/2-3 and y < 1-x, x = 3, a point", nullptr, &olderGraph},
         {"number lines: [-1.5, 2], (4, 12), {14}", nullptr, &numberLines},
+        {"a text: piecewise function, older graph, number line", nullptr, &textWithGraphs},
     };
 }

@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a question text in the bracketed markup, then uses
 // the list as the program would: wraps it, writes it back as markup, reads
-// that again, and takes its plain and MathJax texts.
+// that again, and takes its plain, MathJax, LaTeX and AsciiMath texts (a
+// piecewise function's figure reads its markup again for those).
 
 #include "Common/containers/MMathList.h"
 #include "object/MLogFile.h"
@@ -33,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const CString written = list.toMarkup();
     list.plainText();
     list.mathJaxText(2);
+    list.markupText(0);
+    list.markupText(1);
     list.fingerprint();
     MMathList again;
     again.setMarkup(written, 4000, nullptr);

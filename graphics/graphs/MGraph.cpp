@@ -65,7 +65,7 @@ MGraph::MGraph(int xMin, int xMax, int yMin, int yMax, double heightInches, doub
 {
 }
 
-MGraph::MGraph(const MGraph& other) : CObject(other), MPrintable(other)
+MGraph::MGraph(const MGraph& other) : CObject(other), MPrintable(other), MFigureItem(other)
 {
     copyWindowFrom(other);
     m_answerMode = other.m_answerMode;

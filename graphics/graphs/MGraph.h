@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/MFigureItem.h"
 #include "Common/MPrintable.h"
 #include "object/CObject.h"
 #include "object/CPtrList.h"
@@ -23,7 +24,10 @@ class QPen;
 //
 // Layout units are 1/1440 inch; the print position is the graph's top-left
 // corner and the graph lies below it (y up).
-class MGraph : public CObject, public MPrintable
+//
+// A math item of kind 608 holds one through the figure interface: in a line
+// of text it hangs below the baseline, and it has no markup of any kind.
+class MGraph : public CObject, public MPrintable, public MFigureItem
 {
     M_DECLARE_SERIAL(MGraph)
 
@@ -130,6 +134,19 @@ public:
     bool drawVerticalLines(QPainter* painter, const Geometry& g, QPainterPath* path,
                            bool region) const;
     void drawPoints(QPainter* painter, const CPoint& position, const Geometry& g) const;
+
+    // --- as the object of a math item (MFigureItem, GraphItems.cpp) ---
+    CObject& figureObject() override { return *this; }
+    const CObject& figureObject() const override { return *this; }
+    const MPrintable& figurePrintable() const override { return *this; }
+    MFigureItem* copyFigure() const override;
+    // isEqual with another graph; false for any other object.
+    bool figureEquals(const MFigureItem& other) const override;
+    // Hangs below the baseline from the graph's top-left corner; painting
+    // moves position.x on by the width.
+    MExtent drawInTextLine(QPainter* painter, CPoint& position, bool measureOnly) const override;
+    // setAnswerMode(1).
+    void markFigureAsAnswer() override;
 
 private:
     void copyWindowFrom(const MGraph& other);

@@ -65,8 +65,8 @@ MLineGraph::MLineGraph(int xMin, int xMax, double lengthInches)
 }
 
 MLineGraph::MLineGraph(const MLineGraph& other)
-    : CObject(other), MPrintable(other), m_xMin(other.m_xMin), m_xMax(other.m_xMax),
-      m_lengthInches(other.m_lengthInches), m_colorMode(other.m_colorMode)
+    : CObject(other), MPrintable(other), MFigureItem(other), m_xMin(other.m_xMin),
+      m_xMax(other.m_xMax), m_lengthInches(other.m_lengthInches), m_colorMode(other.m_colorMode)
 {
     copyIntervalsFrom(other);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/MFigureItem.h"
 #include "Common/MPrintable.h"
 #include "object/CObject.h"
 #include "object/CPtrList.h"
@@ -17,7 +18,11 @@ class MInterval;
 //
 // Colour modes: 0 black line with blue marks, 1 everything red, 2 black line
 // with red marks (the answer shown on a question's copy).
-class MLineGraph : public CObject, public MPrintable
+//
+// A math item of kind 708 holds one through the figure interface: in a line
+// of text it stands on the baseline, its labels below, and it has no markup
+// of any kind.
+class MLineGraph : public CObject, public MPrintable, public MFigureItem
 {
     M_DECLARE_SERIAL(MLineGraph)
 
@@ -64,6 +69,19 @@ public:
     QPen dotPen() const;
     QBrush markBrush() const;
     QBrush openDotBrush() const;
+
+    // --- as the object of a math item (MFigureItem, GraphItems.cpp) ---
+    CObject& figureObject() override { return *this; }
+    const CObject& figureObject() const override { return *this; }
+    const MPrintable& figurePrintable() const override { return *this; }
+    MFigureItem* copyFigure() const override;
+    // isEqual with another number line; false for any other object.
+    bool figureEquals(const MFigureItem& other) const override;
+    // Raised by its ascent, so that the line stands on the baseline with its
+    // labels below; painting moves position.x on by the width.
+    MExtent drawInTextLine(QPainter* painter, CPoint& position, bool measureOnly) const override;
+    // Colour mode 1: line and marks in red.
+    void markFigureAsAnswer() override;
 
 private:
     // The device x of a mark's bound.

@@ -2,6 +2,7 @@
 // bracket markup it was made from as its manual-edit text ("[segment AB]");
 // exporting a question turns that back into text.
 
+#include "graphics/piecewise/MPiecewiseFunction.h"
 #include "graphics/shapes/MShape.h"
 #include "util/core/MathText.h"
 
@@ -47,9 +48,10 @@ CString grouped(const CString& name)
 
 enum class Argument
 {
-    Braced,  // LaTeX: braced unless one group; AsciiMath: grouped
-    Plain,   // the name as it stands
-    NameOnly // the name alone, no command
+    Braced,   // LaTeX: braced unless one group; AsciiMath: grouped
+    Plain,    // the name as it stands
+    NameOnly, // the name alone, no command
+    Piecewise // the whole text read as a piecewise function
 };
 
 struct NameForm
@@ -73,7 +75,18 @@ const NameForm kForms[] = {
     {"measure of arc ", "m\\overarc", nullptr, Argument::Braced},
     {"length of arc ", "l\\overarc", nullptr, Argument::Braced},
     {"measure of angle ", "m\\angle", "m/_", Argument::Plain},
+    {"piecewise", nullptr, nullptr, Argument::Piecewise},
 };
+
+// The function's LaTeX or AsciiMath when the text reads as one whose every
+// piece and condition has that form; else empty.
+CString piecewiseText(const CString& text, int format)
+{
+    MPiecewiseFunction function;
+    if (!function.parse(text) || !function.hasMarkupText(format))
+        return CString();
+    return function.markupText(format);
+}
 
 } // namespace
 
@@ -89,6 +102,8 @@ CString MShape::markupText(int format) const
         const CString prefix(form.prefix);
         if (key.Left(prefix.GetLength()) != prefix)
             continue;
+        if (form.argument == Argument::Piecewise)
+            return piecewiseText(inner, format);
         const CString name = italicText(ascii ? 1 : 0, inner.Mid(prefix.GetLength()));
         if (name.IsEmpty())
             return CString();

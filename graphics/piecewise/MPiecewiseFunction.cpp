@@ -17,6 +17,7 @@
 #include "util/core/Scanning.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -148,7 +149,9 @@ bool MPiecewiseFunction::parse(CString text)
                             nullptr);
         MExpression piece(text.Mid(pieceStart + 1, pieceEnd - pieceStart - 1).constData());
         piece.simplifyWith(605);
-        addPiece(piece, condition);
+        // Moved in: a condition may hold a piecewise function again.
+        m_pieces.push_back(std::move(piece));
+        m_conditions.push_back(std::move(condition));
         // Both groups read; the search goes on after the later one.
         const bool pieceLater = pieceEnd > conditionEnd;
         const int last = pieceLater ? pieceEnd : conditionEnd;

@@ -10,6 +10,7 @@ class MGeometryGraph;
 class MInequality;
 class MMathSet;
 class MPoint;
+class MShape;
 
 // A function given by pieces: each an expression in one variable that
 // applies where its condition holds, the first piece whose condition holds
@@ -56,6 +57,14 @@ public:
     bool hasMarkupText(int format) const;
     // LaTeX (format 0, a cases environment) or AsciiMath (any other).
     CString markupText(int format) const;
+    // The printed form: a math list of one figure (kind 1208), a left brace
+    // before a table of the pieces (each followed by a comma) and their
+    // conditions, centred on the math axis. The figure keeps toMarkup as its
+    // manual-edit text, so it writes the function back as markup and
+    // exports it as LaTeX and AsciiMath.
+    MMathList toMathList() const;
+    // The figure of the printed form alone; the caller owns it.
+    MShape* makeDisplayFigure() const;
 
     // The value at value of the variable (an expression holding it); false,
     // out untouched, when no piece applies.
@@ -111,3 +120,12 @@ int pieceEndPoint(MExpression piece, MExpression end, MPoint& out);
 
 // Exchanges the two inequalities.
 void swapInequalities(MInequality& a, MInequality& b);
+
+// The reader of the piecewise-function tag of the question markup
+//   [piecewise function [ x^2 ] if [x < 0], [ 2x ] if [x >= 0]]
+// (or "[piecewise ...", any case): appends the function's printed form
+// (toMathList) when parse accepts the tag, else appends nothing and returns
+// false. It is registered with the math list's tag readers before main,
+// ahead of the figure names, so every program that links the figure layer
+// reads these tags.
+bool readPiecewiseTag(MMathList& list, const CString& tag);

@@ -422,3 +422,13 @@ MShape* MTable::toShape()
     figure->setAlignment(3);
     return figure.release();
 }
+
+MMathList MTable::toMathList()
+{
+    MMathList list;
+    if (MShape* figure = toShape())
+        list.add(figure);
+    else
+        list.add(MMathObject("<Table Empty>"));
+    return list;
+}

@@ -165,6 +165,9 @@ public:
     // The table's figure, placed against the text line; null without rows.
     // The caller owns it.
     MShape* toShape();
+    // A math list of one item, the table's figure (kind 1208); without rows,
+    // the text "<Table Empty>".
+    MMathList toMathList();
 
 private:
     MTableRow& rowAt(int i) const { return *m_rows[size_t(i)]; }

@@ -1,8 +1,15 @@
 // Generation workers build, measure and paint figures on images at once; a
 // figure made on a worker is the same as one made on the main thread.
 
+#include "Common/MMathObject.h"
+#include "Common/containers/MMathList.h"
+#include "Common/expression/MExpression.h"
+#include "Common/relations/MInterval.h"
 #include "graphics/elements/MLabel.h"
 #include "graphics/geometry/GeometryHelpers.h"
+#include "graphics/graphs/MGraph.h"
+#include "graphics/graphs/MGraphFeature.h"
+#include "graphics/graphs/MLineGraph.h"
 #include "graphics/shapes/MLineSegment.h"
 #include "graphics/shapes/MTriangle.h"
 #include "support/object_archive.h"
@@ -57,14 +64,43 @@ Result makeFigure(int variant)
     return result;
 }
 
-} // namespace
+// A question text that holds a piecewise function read from its markup, an
+// older graph and a number line, wrapped, measured and painted.
+Result makeTextWithGraphs(int variant)
+{
+    Result result;
+    MMathList text;
+    CString markup;
+    markup.Format("f(x) = [piecewise function [ x+%d ] if [x < 0], [ 2-x ] if [x >= 0]] and ",
+                  variant);
+    text.parseMarkup(markup);
+    MGraph graph(-4, 4, -4, 4, 0.7, 0.7);
+    graph.addFunctionCopy(
+        MGraphFunction(MExpression("2-x"), 0xAA00, 25, 10, graphRelation::kLessEq));
+    text.add(MMathObject(graph));
+    auto* line = new MLineGraph(-4, 4, 1.2);
+    line->addInterval(MInterval(1, -1, variant, 0));
+    text.add(MMathObject(MMathObject::LineGraphKind, line));
+    text.wrapToWidth(3000, nullptr);
+    result.record = storeObject(text);
+    result.hash = text.fingerprint();
+    const MExtent extent = text.measure();
+    result.size = CSize(extent.width(), extent.height());
+    result.image = QImage(260, 300, QImage::Format_ARGB32_Premultiplied);
+    result.image.fill(Qt::transparent);
+    QPainter painter(&result.image);
+    setupTwipsPainter(&painter, 0, 0.75);
+    CPoint at(20, -20 - extent.ascent());
+    text.draw(&painter, at, false);
+    return result;
+}
 
-TEST(FigureThreads, WorkersMakeTheSameFiguresAsTheMainThread)
+template <class Make> void expectWorkersMakeTheSame(Make make, int rounds)
 {
     std::vector<Result> expected;
     for (int v = 0; v < 4; ++v)
-        expected.push_back(makeFigure(v));
-    const auto results = runOnWorkers<Result>(4, 3, &makeFigure);
+        expected.push_back(make(v));
+    const auto results = runOnWorkers<Result>(4, rounds, make);
     for (int v = 0; v < 4; ++v) {
         for (const Result& r : results[size_t(v)]) {
             EXPECT_EQ(r.record, expected[size_t(v)].record) << v;
@@ -74,4 +110,16 @@ TEST(FigureThreads, WorkersMakeTheSameFiguresAsTheMainThread)
             EXPECT_TRUE(r.image == expected[size_t(v)].image) << v;
         }
     }
+}
+
+} // namespace
+
+TEST(FigureThreads, WorkersMakeTheSameFiguresAsTheMainThread)
+{
+    expectWorkersMakeTheSame(&makeFigure, 3);
+}
+
+TEST(FigureThreads, WorkersReadAndDrawTextsWithGraphsAsTheMainThreadDoes)
+{
+    expectWorkersMakeTheSame(&makeTextWithGraphs, 2);
 }

@@ -15,10 +15,16 @@
 // Antialiasing may tint one pixel beyond a glyph's outline.
 constexpr double kInkTolerancePixels = 1.5;
 
-inline void expectDrawingMatchesExtent(const MPrintable& object, const std::string& label)
+// The canvas is 700 by 300 pixels unless asked larger (a graph hanging below
+// the baseline needs more room). inkSlack, in layout units, lets ink that is
+// known to reach past the extent (arrowheads at the very edge) do so by that
+// much.
+inline void expectDrawingMatchesExtent(const MPrintable& object, const std::string& label,
+                                       int canvasWidth = 700, int canvasHeight = 300,
+                                       double inkSlack = 0)
 {
     SCOPED_TRACE(label);
-    TwipsCanvas canvas(700, 300);
+    TwipsCanvas canvas(canvasWidth, canvasHeight);
     const CPoint origin(300, -700);
     CPoint position = origin;
     const MExtent measured = object.draw(canvas.painter(), position, true);
@@ -32,7 +38,7 @@ inline void expectDrawingMatchesExtent(const MPrintable& object, const std::stri
 
     const QRectF ink = canvas.inkBox();
     ASSERT_FALSE(ink.isNull()) << "nothing was painted";
-    const double tolerance = kInkTolerancePixels * canvas.unitsPerPixel();
+    const double tolerance = kInkTolerancePixels * canvas.unitsPerPixel() + inkSlack;
     EXPECT_GE(ink.left(), origin.x - tolerance);
     EXPECT_LE(ink.right(), origin.x + measured.width() + tolerance);
     EXPECT_GE(ink.top(), origin.y - measured.descent() - tolerance); // top() is the lowest y

@@ -159,6 +159,12 @@ TEST(FigureNameMarkup, LatexAndAsciiMath)
         {"ManualEdit=[line AB][ray CD]", "", ""},
         {"ManualEdit=[polygon AB]", "", ""},
         {"Figure", "", ""},
+        {"ManualEdit=[piecewise [ 1 ] if [x < 0], [ x ] if [x >= 0]]",
+         "\\begin{cases}1,&x\\lt0\\\\x,&x\\ge0\\end{cases}", "{(1text(,),xlt0),(xtext(,),x>=0):}"},
+        {"ManualEdit=[PIECEWISE FUNCTION if [x < 0] [ 1 ]]", "\\begin{cases}1,&x\\lt0\\end{cases}",
+         "{(1text(,),xlt0):}"},
+        {"ManualEdit=[piecewise [ 1 ]]", "", ""},
+        {"ManualEdit=[piecewise]", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

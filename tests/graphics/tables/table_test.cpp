@@ -175,3 +175,25 @@ TEST(TableFigure, LayoutLinesAndPlacement)
     EXPECT_EQ(top30 - top0, height);
     EXPECT_EQ(top20 - top0, height / 2);
 }
+
+TEST(TableFigure, AsALineOfText)
+{
+    MTable empty;
+    const MMathList none = empty.toMathList();
+    ASSERT_EQ(none.getCount(), 1);
+    EXPECT_EQ(none.getAt(0)->kind(), MMathObject::TextKind);
+    EXPECT_EQ(none.getAt(0)->plainText(), "<Table Empty>");
+
+    // The list holds the figure itself, as toShape makes it.
+    MTable table;
+    table.setEntry(0, 0, text("a"));
+    table.setEntry(1, 1, text("b"));
+    table.setAllBorders(line(10));
+    const std::unique_ptr<MShape> shape(table.toShape());
+    const MMathList one = table.toMathList();
+    ASSERT_EQ(one.getCount(), 1);
+    const MShape* figure = one.getAt(0)->shape();
+    ASSERT_NE(figure, nullptr);
+    EXPECT_TRUE(figure->isEqual(shape.get()));
+    EXPECT_TRUE(one.getAt(0)->containsGraphic());
+}
