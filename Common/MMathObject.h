@@ -219,8 +219,11 @@ public:
     // the words that fit in first and the text after the break in rest (null
     // when nothing is left); false, both null, when not even one word fits
     // (forceBreak: the first word is taken whatever its width) or the object
-    // is not text. The pieces keep this object's text attributes.
-    bool splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& rest, bool forceBreak) const;
+    // is not text. The pieces keep this object's text attributes. A caller
+    // that has just found (widthBelow) that the object does not fit says so
+    // with notWhole, which spares measuring it again.
+    bool splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& rest, bool forceBreak,
+                      bool notWhole = false) const;
     // The measured width when it is below limit; otherwise some width of at
     // least limit. A long text is measured by ever longer beginnings, so that
     // finding that it does not fit a line costs about a line's measuring,

@@ -131,11 +131,11 @@ int MMathObject::widthBelow(int limit, QPainter* painter) const
 }
 
 bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& rest,
-                               bool forceBreak) const
+                               bool forceBreak, bool notWhole) const
 {
     first = nullptr;
     rest = nullptr;
-    if (widthBelow(maxWidth, nullptr) < maxWidth) {
+    if (!notWhole && widthBelow(maxWidth, nullptr) < maxWidth) {
         first = new MMathObject(*this);
         return true;
     }

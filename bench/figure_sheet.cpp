@@ -478,6 +478,8 @@ std::vector<Cell> figureCells()
     };
     for (Cell& cell : graphCells())
         cells.push_back(std::move(cell));
+    for (Cell& cell : conicCells())
+        cells.push_back(std::move(cell));
     return cells;
 }
 

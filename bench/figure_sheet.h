@@ -22,3 +22,5 @@ struct Cell
 // The coordinate planes, commands, shading and piecewise figures
 // (figure_sheet_graphs.cpp).
 std::vector<Cell> graphCells();
+// The conic sections with their features (figure_sheet_conics.cpp).
+std::vector<Cell> conicCells();

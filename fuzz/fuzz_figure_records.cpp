@@ -2,12 +2,13 @@
 // the nine figure leaves, a shape, a line-segment figure, a polygon, a
 // triangle, every named figure and solid and the three-dimensional axes, a
 // coordinate plane, the older function graph and its features, the number
-// line, a math item or a math list that may hold figure items, or any object
-// with its class tag as a shape's list holds it; or as a teacher's stored
-// graph line or list of them, which is then drawn on a plane.
-// Whatever was read is used as a page would use it (measured, painted on a
-// small image, hashed, compared, copied), and must then save, read back from
-// what it saved, and save again to the same bytes.
+// line, a conic section of each kind (asked for its values and drawn on a
+// square graph), a math item or a math list that may hold figure items, or
+// any object with its class tag as a shape's list holds it; or as a
+// teacher's stored graph line or list of them, which is then drawn on a
+// plane. Whatever was read is used as a page would use it (measured, painted
+// on a small image, hashed, compared, copied), and must then save, read back
+// from what it saved, and save again to the same bytes.
 
 #include "graphics/elements/MElementStyle.h"
 #include "graphics/graphs/MGraph.h"
@@ -16,6 +17,7 @@
 #include "graphics/plane/MUserGraphElement.h"
 #include "object/CArchive.h"
 #include "object/MLogFile.h"
+#include "support/conic_use.h"
 #include "support/figure_samples.h"
 #include "support/object_archive.h"
 
@@ -59,7 +61,9 @@ void usePrintable(const MPrintable& printable)
 void useAndCheck(CObject& object)
 {
     const QByteArray before = save(object);
-    if (auto* figure = dynamic_cast<const MGeometryElement*>(&object))
+    if (auto* conic = dynamic_cast<const MConicSection*>(&object))
+        useConic(*conic);
+    else if (auto* figure = dynamic_cast<const MGeometryElement*>(&object))
         useFigure(*figure);
     else if (auto* list = dynamic_cast<const MMathList*>(&object))
         useFigureList(*list);
@@ -135,6 +139,10 @@ const CRuntimeClass* const kClasses[] = {
     RUNTIME_CLASS(MVerticalLine),
     RUNTIME_CLASS(MGraphPoint),
     RUNTIME_CLASS(MLineGraph),
+    RUNTIME_CLASS(MParabola),
+    RUNTIME_CLASS(MHyperbola),
+    RUNTIME_CLASS(MEllipse),
+    RUNTIME_CLASS(MConicCircle),
 };
 constexpr size_t kClassCount = sizeof(kClasses) / sizeof(kClasses[0]);
 

@@ -193,7 +193,7 @@ void MMathList::wrapToWidth(int width, QPainter* painter)
             }
             MMathObject* head = nullptr;
             MMathObject* tail = nullptr;
-            if (piece->splitAtWidth(remaining, head, tail, lineEmpty)) {
+            if (piece->splitAtWidth(remaining, head, tail, lineEmpty, true)) {
                 current.adopt(head);
                 pending.reset(tail);
                 lineEmpty = false;

@@ -9,6 +9,8 @@
 #include "graphics/shapes/MShape.h"
 #include "graphics/tables/MTable.h"
 
+#include <QByteArray>
+
 #include <memory>
 
 namespace {
@@ -55,9 +57,25 @@ MMathList MPiecewiseFunction::toMathList() const
     return list;
 }
 
+namespace {
+
+// Every tag of a question text comes here first: most are not piecewise
+// functions, and are turned away before a function is made for them.
+bool mayBePiecewise(const CString& tag)
+{
+    const char* at = tag.constData();
+    while (*at == ' ' || *at == '[')
+        ++at;
+    return qstrnicmp(at, "piecewise", 9) == 0;
+}
+
+} // namespace
+
 bool readPiecewiseTag(MMathList& list, const CString& tag)
 {
     (void)g_registered;
+    if (!mayBePiecewise(tag))
+        return false;
     MPiecewiseFunction function;
     if (!function.parse(tag))
         return false;

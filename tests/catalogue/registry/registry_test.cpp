@@ -27,7 +27,7 @@ const std::set<MClassHome> kLandedHomes = {
 // Graphics: the element style, the figure leaves, shapes, line-segment
 // figures, polygons and triangles, the named figures and solids and the
 // three-dimensional axes, the coordinate plane, the older function graph with
-// its features and the number line (conics to come). Trigonometry: radians
+// its features and the number line, the conic sections. Trigonometry: radians
 // and degrees with its sub-kinds, right-triangle ratios, functions of any
 // angle.
 const std::set<std::string> kLandedClassesOfPartHomes = {
@@ -79,6 +79,10 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraph",
     "MLineGraph",
     "MGeometryGraph",
+    "MParabola",
+    "MHyperbola",
+    "MEllipse",
+    "MConicCircle",
     // Trigonometry: the topics without figures first.
     "MDegreesAndRadiansGeneratorTRV",
     "MDegreesToRadiansGenerator",
