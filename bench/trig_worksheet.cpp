@@ -2,9 +2,10 @@
 // that a person can look over the questions, their choices and the answer
 // key: "Radians and degrees" as multiple choice (medium) and as free
 // response (easy), "Right triangle trig: Finding ratios" with diagrams,
-// measurements and angles, "Trig functions of any angle" of every kind, and
-// "Graphing trig functions" with each preset, as graphs and as properties,
-// from a fixed seed.
+// measurements and angles, "Trig functions of any angle" of every kind (the
+// angle and the point also drawn in standard position), "Angles and angle
+// measure" of every kind, and "Graphing trig functions" with each preset, as
+// graphs and as properties, from a fixed seed.
 //
 //   trig_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -23,6 +24,7 @@
 #include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
+#include "generators/trig/MTrigAnglesGeneratorTRV.h"
 #include "generators/trig/MTrigRatiosAnyGeneratorTRV.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
@@ -111,6 +113,31 @@ int main(int argc, char* argv[])
     for (int complexity = 0; complexity < 4; ++complexity)
         document.appendSet(
             ofComplexity<MTrigRatiosAnyGeneratorTRV>(4, complexity % 2 == 0, complexity));
+    // The same drawn in standard position.
+    for (int complexity = 0; complexity < 3; ++complexity) {
+        auto* drawn = new MTrigRatiosAnyGeneratorTRV;
+        drawn->record.complexity = complexity;
+        drawn->record.diagramFormat = 0;
+        drawn->record.angleUnits = 2;
+        drawn->optionsToDialog();
+        document.appendSet(fill(drawn, 4, complexity == 1));
+    }
+    // Angles: each kind, in degrees and radians, sketches also as choices.
+    struct AngleSet
+    {
+        int type, units, given, multipleChoice;
+    };
+    for (const AngleSet& a :
+         {AngleSet{1, 2, 0, 0}, AngleSet{1, 0, 0, 1}, AngleSet{2, 2, 1, 0}, AngleSet{2, 0, 1, 1},
+          AngleSet{3, 2, 0, 0}, AngleSet{3, 1, 1, 1}, AngleSet{0, 2, 1, 1}}) {
+        auto* angles = new MTrigAnglesGeneratorTRV;
+        angles->record.questionType = a.type;
+        angles->record.units = a.units;
+        angles->record.given = a.given;
+        angles->record.normalise();
+        angles->optionsToDialog();
+        document.appendSet(fill(angles, 4, a.multipleChoice != 0));
+    }
     // Right-triangle angles and sides: each kind as diagrams, solving also
     // in text with units.
     for (int complexity = 0; complexity < 3; ++complexity)

@@ -14,6 +14,7 @@
 #include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
+#include "generators/trig/MTrigAnglesGeneratorTRV.h"
 #include "generators/trig/MTrigRatiosAnyGeneratorTRV.h"
 #include "graphics/shapes/MLineSegment.h"
 #include "graphics/shapes/MTriangle.h"
@@ -117,6 +118,11 @@ int main(int argc, char* argv[])
     anglesSides->record.diagramFormat = -2;
     anglesSides->record.complexity = 5;
     anglesSides->record.includeUnits = 9;
+    auto* angles = new MTrigAnglesGeneratorTRV;
+    angles->record.units = 5;
+    angles->record.given = -1;
+    angles->record.questionType = 11;
+    angles->record.includeLarge = 2;
     auto* graphs = new MGraphTrigGeneratorTRV;
     graphs->record.radianMode = 4;
     graphs->record.domainMode = -1;
@@ -131,7 +137,7 @@ int main(int argc, char* argv[])
     for (MGenerator* set :
          {static_cast<MGenerator*>(conversions), static_cast<MGenerator*>(ratios),
           static_cast<MGenerator*>(anyAngle), static_cast<MGenerator*>(anglesSides),
-          static_cast<MGenerator*>(graphs)}) {
+          static_cast<MGenerator*>(angles), static_cast<MGenerator*>(graphs)}) {
         set->addQuestion(makeTestQuestion(60 + trig.setCount()));
         trig.appendSet(set);
     }

@@ -3,6 +3,7 @@
 #include "Common/MMathObject.h"
 #include "Common/expression/TrigValues.h"
 #include "document/MExpQuestion.h"
+#include "util/core/NumberWords.h"
 #include "util/core/Random.h"
 #include "util/math/RandomValues.h"
 
@@ -12,11 +13,12 @@ namespace {
 
 using Record = MDegreesAndRadiansOptionsRecord;
 
-// A degree measure as one text: the whole number and the degree sign.
+// A degree measure as one text: the whole number, signed with a true minus,
+// and the degree sign.
 MMathList degreeMeasureText(int degrees)
 {
-    const QByteArray text = QByteArray::number(degrees).append("\xC2\xB0");
-    return MMathList(MMathObject(text.constData()));
+    const CString text = withMinusSign(CString(QByteArray::number(degrees).constData()));
+    return MMathList(MMathObject(text + "\xC2\xB0"));
 }
 
 MMathList radianMeasure(int degrees)

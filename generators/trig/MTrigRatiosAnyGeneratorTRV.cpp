@@ -7,12 +7,18 @@
 #include "Common/relations/MEquation.h"
 #include "Common/relations/MInequality.h"
 #include "document/MExpQuestion.h"
+#include "graphics/elements/MLabel.h"
+#include "graphics/elements/MPointElement.h"
+#include "graphics/shapes/MShape.h"
+#include "util/core/NumberWords.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
+#include "util/math/AngleFigures.h"
 #include "util/math/AnswerBuilders.h"
 #include "util/math/RandomValues.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -77,7 +83,8 @@ MMathList MTrigRatiosAnyGeneratorTRV::roundedValueText(int code, double degrees)
     double value = 0;
     if (!approximateTrigValue(code, &value, degrees, true))
         return textList("Undefined");
-    return textList(QByteArray::number(roundToFraction(value, 10000), 'f', 4).constData());
+    const CString digits(QByteArray::number(roundToFraction(value, 10000), 'f', 4).constData());
+    return MMathList(MMathObject(withMinusSign(digits)));
 }
 
 MMathList MTrigRatiosAnyGeneratorTRV::exactValueText(int code, double degrees)
@@ -198,10 +205,39 @@ bool MTrigRatiosAnyGeneratorTRV::drawValues(const Record& options)
     }
 }
 
+MShape* MTrigRatiosAnyGeneratorTRV::diagram() const
+{
+    const bool point = m_options.complexity == Record::kPoint;
+    MAngleFigureParts parts;
+    parts.label = !point;
+    parts.degrees = !m_showRadians;
+    std::unique_ptr<MShape> figure(makeStandardPositionAngle(0, m_angleDegrees, parts));
+    if (!point)
+        return figure.release();
+    const MVector terminal(m_angleDegrees);
+    const MPoint at(terminal * 800);
+    auto* dot = new MPointElement(at, CString());
+    dot->style().setColor(0xFF0000, 255);
+    figure->addElement(dot);
+    // The coordinates beside the point, turned a quarter away from the
+    // terminal side: towards the nearer axis' side of the quadrant.
+    const double a = normalizeDegrees(m_angleDegrees);
+    int k = roundToInt((a - 45) / 90);
+    if (nearlyEqual(a, 135, 4))
+        k += 1;
+    const MVector d = terminal.rotated(a < 45 + 90 * k ? 90 : -90);
+    MMathList coordinates(MMathObject(MOrderedPair(m_pointX, m_pointY)));
+    coordinates.setFontSize(-160);
+    figure->addLabel(MLabel(coordinates, MPoint(0, 0), 0x44, CString()), at, d, 0,
+                     MShape::kPlaceBoxInAngle, CString());
+    return figure.release();
+}
+
 MMathList MTrigRatiosAnyGeneratorTRV::questionText() const
 {
     const CString name = trigFunctionName(m_functionCode) + " ";
     MMathList list;
+    const bool figure = m_options.diagramFormat == 0 && m_options.complexity != Record::kOneRatio;
     switch (m_options.complexity) {
     case Record::kOneRatio: {
         list.add(MMathObject(
@@ -217,11 +253,16 @@ MMathList MTrigRatiosAnyGeneratorTRV::questionText() const
     case Record::kPoint:
         list.add(MMathObject(name));
         list.add(MMathObject(theta()));
-        list.add(MMathObject("; "));
-        list.add(MMathObject(MOrderedPair(m_pointX, m_pointY)));
+        if (!figure) {
+            list.add(MMathObject("; "));
+            list.add(MMathObject(MOrderedPair(m_pointX, m_pointY)));
+        }
         break;
     default:
-        if (m_angleDegrees >= 0) {
+        if (figure) {
+            list.add(MMathObject(name));
+            list.add(MMathObject(theta()));
+        } else if (m_angleDegrees >= 0) {
             list.add(MMathObject(name));
             list.append(angleValueMathList(m_angleDegrees, true, !m_showRadians));
         } else if (m_showRadians) {
@@ -238,6 +279,8 @@ MMathList MTrigRatiosAnyGeneratorTRV::questionText() const
         }
         break;
     }
+    if (figure)
+        list.add(diagram());
     return list;
 }
 
@@ -293,11 +336,21 @@ void MTrigRatiosAnyGeneratorTRV::buildQuestion(bool)
                          : m_functionCode == 1 || m_functionCode == 4 ? 0
                                                                       : randomInt(0, 1);
     }
-    if (!drawValues(m_options)) {
-        restart = true;
-        return;
+    // A point's coordinates must stand clear of the axes, their names and
+    // the terminal side.
+    const bool pointFigure = m_options.complexity == Record::kPoint && m_options.diagramFormat == 0;
+    for (int draw = 0;; ++draw) {
+        if (draw == kMaxFigureDraws || !drawValues(m_options)) {
+            restart = true;
+            return;
+        }
+        questionContent = questionText();
+        if (!pointFigure)
+            break;
+        const MShape* figure = questionContent.getAt(questionContent.getCount() - 1)->shape();
+        if (figure && !figure->labelsOverlapAnything(0, false))
+            break;
     }
-    questionContent = questionText();
     answerContent = answerText(m_functionCode, m_angleDegrees);
     // The unit only tells questions apart where it is shown.
     const bool unitShown =

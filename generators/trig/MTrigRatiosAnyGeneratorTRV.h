@@ -4,15 +4,13 @@
 #include "generators/trig/MTrigRatiosAnyOptionsTRV.h"
 #include "generators/trig/MTrigTopic.h"
 
+class MShape;
+
 // "Trig functions of any angle": the exact or rounded value of a function at
 // an angle of any size and sign, the value from a point on the terminal
 // side, or the five other ratios from one ratio and the sign of the sine or
-// cosine.
-//
-// The figure form (the angle drawn in standard position) waits for the
-// coordinate graphs: until then every question is stated in text, with the
-// draws of the figure form (no terminal side within 10 degrees of the x
-// axis) kept.
+// cosine. The angle, or the point, is stated in text or drawn in standard
+// position on axes.
 class MTrigRatiosAnyGeneratorTRV
     : public MTrigTopic<MTrigRatiosAnyOptionsRecord, MTrigRatiosAnyOptionsTRV>
 {
@@ -22,6 +20,9 @@ public:
     static constexpr int kKindCode = 554;
     // Draws of the values of one question before it is drawn again.
     static constexpr int kMaxDraws = 10000;
+    // Points drawn before a question whose coordinates keep overlapping the
+    // axes' names is made again.
+    static constexpr int kMaxFigureDraws = 200;
 
     MTrigRatiosAnyGeneratorTRV();
     ~MTrigRatiosAnyGeneratorTRV() override;
@@ -39,6 +40,9 @@ public:
 private:
     bool drawValues(const MTrigRatiosAnyOptionsRecord& options);
     MMathList questionText() const;
+    // The angle in standard position: with its measure, or for a point
+    // question with the point and its coordinates on the terminal side.
+    MShape* diagram() const;
     MMathList answerText(int code, double degrees) const;
     void computeRatios();
 

@@ -183,3 +183,12 @@ CString groupThousands(const CString& number)
     insertGroupCommas(text, sign, point < 0 ? text.GetLength() : point);
     return text;
 }
+
+const char kMinusSign[] = "\xE2\x88\x92";
+
+CString withMinusSign(const CString& number)
+{
+    if (!number.startsWith("-"))
+        return number;
+    return CString(kMinusSign) + number.Mid(1);
+}

@@ -28,3 +28,11 @@ CString formatInteger(int n, bool group);
 // inserted every three digits before the point: "1234567.891" gives
 // "1,234,567.891".
 CString groupThousands(const CString& number);
+
+// The minus sign (U+2212) in UTF-8: the sign a negative number is drawn with
+// in math, and so the one it takes in text too.
+extern const char kMinusSign[];
+
+// The text of a number with its leading hyphen written as the minus sign:
+// "-0.5000" gives "−0.5000". Any other text is returned as it stands.
+CString withMinusSign(const CString& number);

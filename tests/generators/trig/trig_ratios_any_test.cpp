@@ -55,10 +55,20 @@ double functionAt(int code, double radians)
 // The angle in degrees a question states: a whole number with a degree
 // sign, or an exact radian expression.
 // A negative angle is written in brackets: in degrees as name and "(", the
-// number, the sign and ")"; in radians as one function expression.
+// number, the sign and ")"; in radians as one function expression. In the
+// figure form the figure's measure label states it, and its terminal side
+// must point there.
 std::optional<double> statedDegrees(const MMathList& question)
 {
     double v = 0;
+    if (const MShape* figure = lastFigure(question)) {
+        const MLabel* label = findLabel(
+            *figure, [](const MMathList& text) { return labelDegrees(text).has_value(); });
+        const std::optional<double> terminal = sideDirection(*figure, "Terminal Side Group");
+        if (!label || !terminal || !sameDirection(*labelDegrees(label->text()), *terminal))
+            return std::nullopt;
+        return labelDegrees(label->text());
+    }
     if (question.getCount() == 1) {
         const MExpression* call = question.getAt(0)->expression();
         if (!call || call->childCount() != 1 || !call->child(0)->evaluate(v))
@@ -71,6 +81,19 @@ std::optional<double> statedDegrees(const MMathList& question)
         return std::nullopt;
     const bool degrees = question.getCount() >= 3;
     return degrees ? v : v * 180 / kPi;
+}
+
+// The point a point question gives: the ordered pair after "; " in text, or
+// the pair labelling the point on the figure's terminal side.
+const MOrderedPair* statedPoint(const MMathList& question)
+{
+    if (const MShape* figure = lastFigure(question)) {
+        const MLabel* label = findLabel(*figure, [](const MMathList& text) {
+            return text.getCount() == 1 && text.getAt(0)->orderedPair();
+        });
+        return label ? label->text().getAt(0)->orderedPair() : nullptr;
+    }
+    return question.getCount() == 4 ? question.getAt(3)->orderedPair() : nullptr;
 }
 
 } // namespace
@@ -128,10 +151,16 @@ TEST(TrigRatiosAny, ValuesAtTheAxesAndElsewhere)
          {Case{2, 270, "Undefined", "Undefined"}, Case{5, 270, "0.0000", "0"},
           Case{0, 37, "0.6018", nullptr}, Case{2, 90, "Undefined", "Undefined"},
           Case{4, 90, "Undefined", "Undefined"}, Case{5, 0, "Undefined", "Undefined"},
-          Case{3, 180, "Undefined", "Undefined"}, Case{1, -120, "-0.5000", "-1/2"},
+          Case{3, 180, "Undefined", "Undefined"},
+          // A negative value takes the minus sign, not a hyphen; zero none.
+          Case{1, -120,
+               "\xE2\x88\x92"
+               "0.5000",
+               "-1/2"},
+          Case{1, 270, "0.0000", "0"}, Case{0, 180, "0.0000", "0"}, Case{0, -360, "0.0000", "0"},
           Case{0, 510, "0.5000", "1/2"}}) {
         SCOPED_TRACE(testing::Message() << c.code << " at " << c.degrees);
-        EXPECT_EQ(text(Set::roundedValueText(c.code, c.degrees)), QString(c.rounded));
+        EXPECT_EQ(text(Set::roundedValueText(c.code, c.degrees)), QString::fromUtf8(c.rounded));
         if (!c.exact)
             continue;
         const MMathList exact = Set::exactValueText(c.code, c.degrees);
@@ -245,7 +274,9 @@ TEST(TrigRatiosAny, EveryAnswerIsTheFunctionsValue)
     const Case cases[] = {{"Easy", &MTrigRatiosAnyOptionsTRV::setEasyOptions, -1},
                           {"Medium", &MTrigRatiosAnyOptionsTRV::setMediumOptions, -1},
                           {"Hard", &MTrigRatiosAnyOptionsTRV::setHardOptions, -1},
-                          {"one ratio", &MTrigRatiosAnyOptionsTRV::setHardOptions, 3}};
+                          {"one ratio", &MTrigRatiosAnyOptionsTRV::setHardOptions, 3},
+                          {"exact as figures", &MTrigRatiosAnyOptionsTRV::setHardOptions, 0},
+                          {"rounded as figures", &MTrigRatiosAnyOptionsTRV::setHardOptions, 1}};
     for (const Case& c : cases) {
         for (int multipleChoice : {0, 1}) {
             SCOPED_TRACE(testing::Message() << c.name << " multiple choice " << multipleChoice);
@@ -278,17 +309,26 @@ TEST(TrigRatiosAny, EveryAnswerIsTheFunctionsValue)
                     EXPECT_NEAR(*degrees, sig[2], 1e-9) << asked;
                     if (options.onlyPositive)
                         EXPECT_GE(*degrees, 0);
-                    if (*degrees < 0) // sin(-30°), not sin -30°
+                    if (lastFigure(q->question())) {
+                        // No terminal side within 10 degrees of the x axis.
+                        const double half = std::fmod(std::fabs(*degrees), 180.0);
+                        EXPECT_GE(std::min(half, 180 - half), 10 - 1e-9) << *degrees;
+                    } else if (*degrees < 0) { // sin(-30°), not sin -30°
                         EXPECT_NE(asked.find('('), std::string::npos) << asked;
+                    }
                     if (options.lessThanOneRotation)
                         EXPECT_LT(std::fabs(*degrees), 360);
                     const double v = functionAt(code, *degrees * kPi / 180);
                     if (std::isnan(v)) {
                         EXPECT_EQ(text(answer), QString("Undefined")) << asked;
                     } else if (options.complexity == Record::kRounded) {
-                        EXPECT_EQ(text(answer),
-                                  QString::asprintf("%.4f", std::round(v * 10000) / 10000))
-                            << asked;
+                        const QByteArray shown = text(answer).toUtf8();
+                        const std::optional<double> value = signedTextValue(shown);
+                        ASSERT_TRUE(value) << asked << " " << shown.constData();
+                        EXPECT_EQ(shown.size() - shown.indexOf('.'), 5) << shown.constData();
+                        EXPECT_NEAR(*value, std::round(v * 10000) / 10000, 1e-9) << asked;
+                        if (*value == 0)
+                            EXPECT_EQ(shown, QByteArray("0.0000")) << asked;
                     } else {
                         const std::optional<double> exact = expressionValue(answer);
                         ASSERT_TRUE(exact) << asked;
@@ -298,11 +338,20 @@ TEST(TrigRatiosAny, EveryAnswerIsTheFunctionsValue)
                     break;
                 }
                 case Record::kPoint: {
-                    ASSERT_EQ(q->question().getCount(), 4);
-                    const MOrderedPair* pair = q->question().getAt(3)->orderedPair();
-                    ASSERT_NE(pair, nullptr);
+                    const MOrderedPair* pair = statedPoint(q->question());
+                    ASSERT_NE(pair, nullptr) << asked;
                     double x = 0, y = 0;
                     ASSERT_TRUE(pair->x.evaluate(x) && pair->y.evaluate(y));
+                    if (const MShape* figure = lastFigure(q->question())) {
+                        // The point lies on the drawn terminal side; its
+                        // coordinates cross no line and no other label.
+                        const std::optional<double> terminal =
+                            sideDirection(*figure, "Terminal Side Group");
+                        ASSERT_TRUE(terminal);
+                        EXPECT_TRUE(sameDirection(*terminal, std::atan2(y, x) * 180 / kPi))
+                            << asked;
+                        EXPECT_FALSE(figure->labelsOverlapAnything(0, false)) << seed;
+                    }
                     EXPECT_EQ(sig[2], int(std::lround(100 * x)));
                     const double v = functionAt(code, std::atan2(y, x));
                     const std::optional<double> value = expressionValue(answer);

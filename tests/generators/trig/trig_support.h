@@ -7,7 +7,10 @@
 #include "Common/containers/MMathList.h"
 #include "Common/expression/MExpression.h"
 #include "document/MExpQuestion.h"
+#include "graphics/elements/MLabel.h"
+#include "graphics/shapes/MLineSegment.h"
 #include "graphics/shapes/MShape.h"
+#include "object/CPtrList.h"
 
 #include "support/object_archive.h"
 
@@ -15,6 +18,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -31,6 +35,19 @@ inline std::optional<double> expressionValue(const MMathList& list)
     return value;
 }
 
+// A number's text with a negative sign read back: only the true minus sign
+// (U+2212) is one; a hyphen makes it no number.
+inline std::optional<double> signedTextValue(QByteArray text)
+{
+    if (text.startsWith('-'))
+        return std::nullopt;
+    if (text.startsWith("\xE2\x88\x92"))
+        text.replace(0, 3, "-");
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
 // The whole number of a list that is one text "n°".
 inline std::optional<int> degreeTextValue(const MMathList& list)
 {
@@ -40,9 +57,10 @@ inline std::optional<int> degreeTextValue(const MMathList& list)
     if (!text.endsWith("\xC2\xB0"))
         return std::nullopt;
     text.chop(2);
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    const std::optional<double> value = signedTextValue(text);
+    if (!value || *value != std::trunc(*value))
+        return std::nullopt;
+    return int(*value);
 }
 
 // The list's plain text with each notation figure written as its markup
@@ -82,4 +100,62 @@ template <class Set> QByteArray withOptionBytes(const QByteArray& options)
     Set set;
     const QByteArray whole = storeObject(set);
     return whole.left(whole.size() - set.optionBytes().size()) + options;
+}
+
+// The figure of a list's last item, or null.
+inline const MShape* lastFigure(const MMathList& list)
+{
+    return list.getCount() > 0 ? list.getAt(list.getCount() - 1)->shape() : nullptr;
+}
+
+// The first label of the figure whose text passes the test.
+inline const MLabel* findLabel(const MShape& figure,
+                               const std::function<bool(const MMathList&)>& test)
+{
+    std::unique_ptr<CObList> labels(figure.collectLabels());
+    for (POSITION p = labels->GetHeadPosition(); p;) {
+        const auto* label = dynamic_cast<const MLabel*>(labels->GetNextObject(p));
+        if (label && test(label->text()))
+            return label;
+    }
+    return nullptr;
+}
+
+// The direction in degrees, in [0, 360), of the end of a named side of an
+// angle figure (its segment drawn from the origin); nullopt without one.
+inline std::optional<double> sideDirection(const MShape& figure, const char* side)
+{
+    const auto* group = dynamic_cast<const MLineSegment*>(figure.findElement(side, false));
+    if (!group || !group->segment())
+        return std::nullopt;
+    const MPoint end = group->point2();
+    double degrees = std::atan2(end.y, end.x) * 180 / kPi;
+    if (degrees < 0)
+        degrees += 360;
+    return degrees;
+}
+
+// Two directions in degrees are the same turned by whole turns.
+inline bool sameDirection(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return d < 1e-6 || 360 - d < 1e-6;
+}
+
+// A measure as an angle figure's label shows it: a number and the degree
+// sign, or an exact radian expression; in degrees.
+inline std::optional<double> labelDegrees(const MMathList& text)
+{
+    const MExpression* e = text.getCount() > 0 ? text.getAt(0)->expression() : nullptr;
+    double v = 0;
+    if (!e || !e->evaluate(v))
+        return std::nullopt;
+    const bool degrees = text.getCount() == 2 && text.getAt(1)->text() &&
+                         *text.getAt(1)->text() == CString("\xC2\xB0");
+    if (degrees)
+        return v;
+    if (text.getCount() != 1 || (v != 0 && !e->editableText(false).toQString().contains(
+                                               QLatin1String("pi"), Qt::CaseInsensitive)))
+        return std::nullopt;
+    return v * 180 / kPi;
 }

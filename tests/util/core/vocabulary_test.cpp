@@ -241,3 +241,23 @@ TEST(RandomNumberWording, DrawsEvenWhenTheChanceIsFixed)
 }
 
 } // namespace
+
+TEST(MinusSign, ALeadingHyphenBecomesTheMinusSign)
+{
+    const TextCase cases[] = {
+        {"-0.5000", "\xE2\x88\x92"
+                    "0.5000"},
+        {"-30", "\xE2\x88\x92"
+                "30"},
+        {"0.5000", "0.5000"},
+        {"", ""},
+        // Only a leading sign is one.
+        {"5-3", "5-3"},
+        {"\xE2\x88\x92"
+         "2",
+         "\xE2\x88\x92"
+         "2"},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(withMinusSign(CString(c.input)), CString(c.expected)) << c.input;
+}
