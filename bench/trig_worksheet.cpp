@@ -4,7 +4,9 @@
 // response (easy), "Right triangle trig: Finding ratios" with diagrams,
 // measurements and angles, "Trig functions of any angle" of every kind (the
 // angle and the point also drawn in standard position), "Angles and angle
-// measure" of every kind, and "Graphing trig functions" with each preset, as
+// measure" of every kind, the triangle topics as diagrams and text, "The
+// Law of Sines" of every kind as figures and as text, "The Law of Cosines"
+// with each preset, and "Graphing trig functions" with each preset, as
 // graphs and as properties, from a fixed seed.
 //
 //   trig_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
@@ -21,7 +23,9 @@
 #include "document/MQuestion.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
+#include "generators/trig/MLawOfCosinesGeneratorTRV.h"
 #include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
+#include "generators/trig/MLawOfSinesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
 #include "generators/trig/MTrigAnglesGeneratorTRV.h"
@@ -158,6 +162,41 @@ int main(int argc, char* argv[])
         area->record.simpleName = format;
         area->optionsToDialog();
         document.appendSet(fill(area, 6, format == 0));
+    }
+    // The law of cosines: each preset, and angles asked on a diagram.
+    for (auto preset :
+         {&MLawOfCosinesOptionsTRV::setEasyOptions, &MLawOfCosinesOptionsTRV::setMediumOptions,
+          &MLawOfCosinesOptionsTRV::setHardOptions}) {
+        auto* cosines = new MLawOfCosinesGeneratorTRV;
+        if (MLawOfCosinesOptionsTRV* dialog = cosines->dialog()) {
+            (dialog->*preset)();
+            dialog->answerFormatIndex = preset != &MLawOfCosinesOptionsTRV::setMediumOptions;
+            cosines->dialogToOptions();
+        }
+        document.appendSet(fill(cosines, 4, cosines->multipleChoice != 0));
+    }
+    auto* cosineAngles = new MLawOfCosinesGeneratorTRV;
+    cosineAngles->record.complexity = MLawOfCosinesOptionsRecord::kFindAngle;
+    cosineAngles->optionsToDialog();
+    document.appendSet(fill(cosineAngles, 4, false));
+    // The law of sines: each measuring kind as figures, then every kind in
+    // text with special cases (none, one or two triangles).
+    for (int complexity = 1; complexity < 4; ++complexity) {
+        auto* sines = new MLawOfSinesGeneratorTRV;
+        sines->record.complexity = complexity;
+        sines->record.includeExtra = complexity == 3;
+        sines->optionsToDialog();
+        document.appendSet(fill(sines, 4, complexity != 3));
+    }
+    for (int complexity = 0; complexity < 4; ++complexity) {
+        auto* sines = new MLawOfSinesGeneratorTRV;
+        sines->record.complexity = complexity;
+        sines->record.diagramFormat = 1;
+        sines->record.specialCases = 1;
+        sines->record.simpleName = complexity % 2;
+        sines->record.mostlyIntegers = complexity < 2;
+        sines->optionsToDialog();
+        document.appendSet(fill(sines, 4, complexity % 2 == 0));
     }
     // Graphs of trig functions: each preset, the medium one as multiple
     // choice; then properties in text and a free-hand graph.

@@ -11,7 +11,9 @@
 #include "document/MReadOnlyGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
+#include "generators/trig/MLawOfCosinesGeneratorTRV.h"
 #include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
+#include "generators/trig/MLawOfSinesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
 #include "generators/trig/MTrigAnglesGeneratorTRV.h"
@@ -118,11 +120,31 @@ int main(int argc, char* argv[])
     anglesSides->record.diagramFormat = -2;
     anglesSides->record.complexity = 5;
     anglesSides->record.includeUnits = 9;
+    auto* heron = new MHeronsFormulaGeneratorTRV;
+    heron->record.sizeOfNumbers = 12;
+    for (int& allowed : heron->record.given)
+        allowed = 0;
+    // Counting triangles as a figure with extra information: no options
+    // the dialog can make.
+    auto* sines = new MLawOfSinesGeneratorTRV;
+    sines->record.sizeOfNumbers = 99;
+    sines->record.complexity = 0;
+    sines->record.diagramFormat = 0;
+    sines->record.includeExtra = 1;
+    sines->record.specialCases = 0;
+    sines->record.mostlyIntegers = -4;
     auto* angles = new MTrigAnglesGeneratorTRV;
     angles->record.units = 5;
     angles->record.given = -1;
     angles->record.questionType = 11;
     angles->record.includeLarge = 2;
+    // A missing side from three sides, special cases in a diagram.
+    auto* cosines = new MLawOfCosinesGeneratorTRV;
+    cosines->record.sizeOfNumbers = -4;
+    cosines->record.complexity = 0;
+    cosines->record.givenForm = 1;
+    cosines->record.integersOnly = 6;
+    cosines->record.specialCases = true;
     auto* graphs = new MGraphTrigGeneratorTRV;
     graphs->record.radianMode = 4;
     graphs->record.domainMode = -1;
@@ -134,10 +156,11 @@ int main(int argc, char* argv[])
     graphs->record.changeAmplitude = 0;
     graphs->record.changePeriod = 0;
     graphs->record.changePhase = 0;
-    for (MGenerator* set :
-         {static_cast<MGenerator*>(conversions), static_cast<MGenerator*>(ratios),
-          static_cast<MGenerator*>(anyAngle), static_cast<MGenerator*>(anglesSides),
-          static_cast<MGenerator*>(angles), static_cast<MGenerator*>(graphs)}) {
+    for (MGenerator* set : {static_cast<MGenerator*>(conversions), static_cast<MGenerator*>(ratios),
+                            static_cast<MGenerator*>(anyAngle),
+                            static_cast<MGenerator*>(anglesSides), static_cast<MGenerator*>(heron),
+                            static_cast<MGenerator*>(sines), static_cast<MGenerator*>(angles),
+                            static_cast<MGenerator*>(cosines), static_cast<MGenerator*>(graphs)}) {
         set->addQuestion(makeTestQuestion(60 + trig.setCount()));
         trig.appendSet(set);
     }

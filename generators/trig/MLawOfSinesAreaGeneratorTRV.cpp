@@ -2,6 +2,7 @@
 
 #include "Common/MMathObject.h"
 #include "document/MExpQuestion.h"
+#include "generators/trig/TriangleFigures.h"
 #include "graphics/elements/MLabel.h"
 #include "graphics/notation/NotationFigures.h"
 #include "graphics/shapes/MTriangle.h"
@@ -335,17 +336,13 @@ void MLawOfSinesAreaGeneratorTRV::buildQuestion(bool)
     }
     const AreaTriangle& t = m_triangle;
     if (options.diagramFormat == 0) {
-        std::unique_ptr<MShape> figure(buildFigure(t));
+        const std::unique_ptr<MShape> figure(buildFigure(t));
         // Labels that overlap make the triangle be drawn again.
-        MExpQuestion* q = currentQuestion();
-        if (figure->labelsOverlap(0, false) || !q) {
+        if (figureLabelsOverlap(*figure, nullptr)) {
             restart = true;
             return;
         }
-        // Until question texts hold figures, the triangle is the question's
-        // work figure, always shown below its text.
-        q->setWorkShape(figure.release());
-        q->setAlwaysShowWorkShape(true);
+        appendFigureItem(questionContent, *figure);
     } else {
         questionContent = questionText(t);
     }

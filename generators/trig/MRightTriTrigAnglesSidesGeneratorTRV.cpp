@@ -3,8 +3,8 @@
 #include "Common/MMathObject.h"
 #include "Common/expression/MExpression.h"
 #include "document/MExpQuestion.h"
+#include "generators/trig/TriangleFigures.h"
 #include "graphics/elements/MLabel.h"
-#include "graphics/elements/MSimpleLineSegment.h"
 #include "graphics/notation/NotationFigures.h"
 #include "graphics/shapes/MTriangle.h"
 #include "util/core/NumericHelpers.h"
@@ -236,15 +236,7 @@ MRightTriTrigAnglesSidesGeneratorTRV::buildFigure(const RightTriangle& t,
         answerFigure->setColor(0x0000FF, nullptr, true);
     }
 
-    const MSimpleLineSegment xAxis(0, 0, 1000, 0, CString());
-    const MSimpleLineSegment yAxis(0, 0, 0, 1000, CString());
-    for (const MSimpleLineSegment* mirror : {&xAxis, &yAxis}) {
-        if (!randomChance(20))
-            continue;
-        figure->reflect(*mirror);
-        if (answerFigure)
-            answerFigure->reflect(*mirror);
-    }
+    flipFiguresByChance(*figure, answerFigure.get(), 20);
     return figure.release();
 }
 
@@ -337,28 +329,18 @@ void MRightTriTrigAnglesSidesGeneratorTRV::buildQuestion(bool)
         std::unique_ptr<MShape> answerFigure;
         std::unique_ptr<MShape> figure(buildFigure(t, answerFigure));
         // Labels that overlap make the triangle be drawn again.
-        std::unique_ptr<MShape> combined(dynamic_cast<MShape*>(figure->clone()));
-        if (!combined) {
-            restart = true;
-            return;
-        }
-        if (answerFigure)
-            combined->addShapeCopy(*answerFigure);
-        if (combined->labelsOverlap(0, false)) {
-            restart = true;
-            return;
-        }
         MExpQuestion* q = currentQuestion();
-        if (!q) {
+        if (!q || figureLabelsOverlap(*figure, answerFigure.get())) {
             restart = true;
             return;
         }
-        // Until question texts hold figures, the triangle is the question's
-        // work figure, always shown below its text.
-        q->setWorkShape(figure.release());
-        if (answerFigure)
-            q->setAnswerShape(answerFigure.release());
-        q->setAlwaysShowWorkShape(true);
+        // The triangle of a solving question is its work figure, with the
+        // unknowns in red over it in the key; otherwise the question is the
+        // triangle, marked with what to find.
+        if (m_complexity == Record::kSolve)
+            giveWorkFigures(*q, std::move(figure), std::move(answerFigure));
+        else
+            appendFigureItem(questionContent, *figure);
     } else {
         questionContent = questionText(t);
     }

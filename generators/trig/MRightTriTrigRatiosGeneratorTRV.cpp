@@ -5,6 +5,7 @@
 #include "Common/expression/TrigValues.h"
 #include "Common/relations/MEquation.h"
 #include "document/MExpQuestion.h"
+#include "generators/trig/TriangleFigures.h"
 #include "graphics/elements/MLabel.h"
 #include "graphics/elements/MSimpleLineSegment.h"
 #include "graphics/shapes/MTriangle.h"
@@ -219,15 +220,8 @@ void MRightTriTrigRatiosGeneratorTRV::buildQuestion(bool)
     case Record::kDiagram: {
         questionContent = textList(name + " ");
         questionContent.add(MMathObject(theta));
-        // Until question texts hold figures, the triangle is the question's
-        // work figure, always shown below its text.
-        MExpQuestion* q = currentQuestion();
-        if (!q) {
-            restart = true;
-            return;
-        }
-        q->setWorkShape(buildRatioFigure());
-        q->setAlwaysShowWorkShape(true);
+        const std::unique_ptr<MShape> figure(buildRatioFigure());
+        appendFigureItem(questionContent, *figure);
         answerContent = MMathList(MMathObject(m_answerExpression));
         break;
     }

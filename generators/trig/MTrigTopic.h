@@ -4,6 +4,9 @@
 #include "document/MRestartGenerator.h"
 #include "object/CArchive.h"
 
+#include <type_traits>
+#include <utility>
+
 // What the trigonometry topics share: a generator on the restart loop bound
 // to its options dialog, and an options record that both hold.
 //
@@ -31,6 +34,24 @@
 // then every field, each a 32-bit int. Values read from a file pass
 // normalise before anything uses them, so a damaged option never reaches the
 // question maker or the dialog.
+//
+// A record whose stored form goes on after the ints (a later version added a
+// flag as one byte, say) declares
+//
+//     void storeTail(CArchive& ar) const;
+//     void loadTail(CArchive& ar, qint32 version);
+//
+// which run after the ints; loadTail gets the version the file holds, so an
+// older record sets what it lacks to its default.
+template <class Record, class = void> struct MHasRecordTail : std::false_type
+{
+};
+template <class Record>
+struct MHasRecordTail<Record, std::void_t<decltype(std::declval<Record&>().loadTail(
+                                  std::declval<CArchive&>(), qint32()))>> : std::true_type
+{
+};
+
 template <class Record, class Options> class MTrigTopic : public MModernGenerator<Options>
 {
 public:
@@ -74,9 +95,11 @@ public:
         if (ar.IsStoring()) {
             ar << qint32(Record::kVersion) << qint32(this->multipleChoice);
             record.forEachField([&ar](int& value) { ar << qint32(value); });
+            if constexpr (MHasRecordTail<Record>::value)
+                record.storeTail(ar);
             return;
         }
-        readRecordSchema(ar, Record::kVersion);
+        const qint32 version = readRecordSchema(ar, Record::kVersion);
         qint32 choice = 0;
         ar >> choice;
         Record read;
@@ -85,6 +108,8 @@ public:
             ar >> stored;
             value = stored;
         });
+        if constexpr (MHasRecordTail<Record>::value)
+            read.loadTail(ar, version);
         read.normalise();
         record = read;
         this->multipleChoice = choice != 0 ? 1 : 0;

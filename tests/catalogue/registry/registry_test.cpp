@@ -92,6 +92,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MRightTriTrigAnglesSidesGeneratorTRV",
     "MLawOfSinesAreaGeneratorTRV",
     "MHeronsFormulaGeneratorTRV",
+    "MLawOfCosinesGeneratorTRV",
+    "MLawOfSinesGeneratorTRV",
     "MTrigAnglesGeneratorTRV",
     "MSketchAngleGenerator",
     "MStateReferenceAngleGenerator",

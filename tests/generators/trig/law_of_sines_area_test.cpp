@@ -146,25 +146,16 @@ Givens textGivens(const QString& line, QString& letters, std::set<QString>& unit
 // side i opposite vertex i + 2.
 void diagramGivens(const MShape* shape, Givens& g, std::set<QString>& units)
 {
-    static const QRegularExpression sideLabel("Side ([123]) Group Label$");
-    static const QRegularExpression angleLabel("Angle ([123]) Label$");
-    for (int i = 0; shape && i < shape->elementCount(); ++i) {
-        const MGeometryElement* e = shape->elementAt(i);
-        const QString name = e->name().toQString();
-        if (const auto* label = dynamic_cast<const MLabel*>(e)) {
-            const QStringList shown = text(label->text()).split(' ');
-            if (const auto m = sideLabel.match(name); m.hasMatch()) {
-                g.side[(m.captured(1).toInt() + 1) % 3] = shown.first().toDouble();
-                if (shown.size() > 1)
-                    units.insert(shown.at(1));
-            } else if (const auto m = angleLabel.match(name); m.hasMatch()) {
-                g.angle[m.captured(1).toInt() - 1] =
-                    QString(shown.first()).remove(QChar(0xB0)).toDouble();
-            }
-        } else if (const auto* nested = dynamic_cast<const MShape*>(e)) {
-            diagramGivens(nested, g, units);
-        }
+    TriangleLabels labels;
+    readTriangleLabels(shape, labels);
+    for (const auto& [k, shown] : labels.side) {
+        const QStringList parts = shown.split(' ');
+        g.side[(k + 1) % 3] = parts.first().toDouble();
+        if (parts.size() > 1)
+            units.insert(parts.at(1));
     }
+    for (const auto& [k, shown] : labels.angle)
+        g.angle[k - 1] = QString(shown).remove(QChar(0xB0)).toDouble();
 }
 
 // "14.7 cm²" or "14.7 units²": the value and the unit.
@@ -382,8 +373,12 @@ TEST(LawOfSinesArea, EveryAnswerIsTheAreaOfTheStatedTriangle)
                 std::set<QString> units;
                 Givens g;
                 if (config.options.diagramFormat == 0) {
-                    ASSERT_NE(q->workShape(), nullptr);
-                    diagramGivens(q->workShape(), g, units);
+                    // The triangle is the question's text.
+                    EXPECT_EQ(q->workShape(), nullptr);
+                    ASSERT_EQ(q->question().getCount(), 1);
+                    const MShape* figure = figureInText(q->question());
+                    ASSERT_NE(figure, nullptr);
+                    diagramGivens(figure, g, units);
                 } else {
                     QString letters;
                     g = textGivens(asked, letters, units);

@@ -319,11 +319,21 @@ TEST(RightTriangleAnglesSides, EveryAnswerSolvesTheTriangle)
                     EXPECT_TRUE(units.empty());
 
                 if (diagram) {
-                    ASSERT_NE(q->workShape(), nullptr);
+                    // A solving question's triangle is its work figure; the
+                    // others' is their text.
+                    const MShape* figure = q->workShape();
+                    if (complexity == Record::kSolve) {
+                        EXPECT_EQ(q->question().getCount(), 0);
+                    } else {
+                        EXPECT_EQ(figure, nullptr);
+                        ASSERT_EQ(q->question().getCount(), 1);
+                        figure = figureInText(q->question());
+                    }
+                    ASSERT_NE(figure, nullptr);
                     EXPECT_TRUE(asked.isEmpty());
                     Diagram d;
-                    readDiagram(q->workShape(), d);
-                    ASSERT_EQ(d.segments, 3) << q->workShape()->dump(0).constData();
+                    readDiagram(figure, d);
+                    ASSERT_EQ(d.segments, 3) << figure->dump(0).constData();
                     findVertices(d);
                     // The right angle is at vertex 3, and the drawn angles
                     // are the labelled ones.

@@ -275,10 +275,13 @@ TEST(RightTriangleRatios, EveryAnswerIsTheRatioAskedFor)
                     ASSERT_TRUE(given->rhs().evaluate(v));
                     expected = ratioAt(code, angleOfRatio(other, v));
                 } else {
-                    // Diagram: the triangle goes with the question, and the
-                    // answer is a ratio of an acute angle of 15 to 75
-                    // degrees.
-                    ASSERT_NE(q->workShape(), nullptr);
+                    // Diagram: the triangle follows the ratio and theta in
+                    // the question's line, and the answer is a ratio of an
+                    // acute angle of 15 to 75 degrees.
+                    EXPECT_EQ(q->workShape(), nullptr);
+                    const MMathList& line = q->question();
+                    ASSERT_EQ(line.getCount(), 3);
+                    EXPECT_NE(line.getAt(2)->shape(), nullptr);
                     const double theta = angleOfRatio(code, *value) * 180 / kPi;
                     EXPECT_GE(theta, 15 - 1e-9);
                     EXPECT_LE(theta, 75 + 1e-9);

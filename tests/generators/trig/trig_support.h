@@ -15,13 +15,17 @@
 #include "support/object_archive.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QtEndian>
 
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 const double kPi = std::acos(-1.0);
 
@@ -77,6 +81,51 @@ inline QString textWithNotation(const MMathList& list)
     return line;
 }
 
+// The one figure item of a question's text; null when it holds none (or
+// more than one).
+inline const MShape* figureInText(const MMathList& list)
+{
+    const MShape* found = nullptr;
+    for (int i = 0; i < list.getCount(); ++i) {
+        if (const MShape* figure = list.getAt(i)->shape()) {
+            if (found)
+                return nullptr;
+            found = figure;
+        }
+    }
+    return found;
+}
+
+// The plain texts of a triangle figure's labels (in nested figures too), by
+// polygon index: the vertex letters, the side labels (polygon side k joins
+// vertices k and k + 1, opposite vertex k + 2) and the angle labels.
+struct TriangleLabels
+{
+    std::map<int, QString> vertex;
+    std::map<int, QString> side;
+    std::map<int, QString> angle;
+};
+
+inline void readTriangleLabels(const MShape* shape, TriangleLabels& out)
+{
+    static const QRegularExpression vertex("Point ([123]) Label$");
+    static const QRegularExpression side("Side ([123]) Group Label$");
+    static const QRegularExpression angle("Angle ([123]) Label$");
+    for (int i = 0; shape && i < shape->elementCount(); ++i) {
+        const MGeometryElement* e = shape->elementAt(i);
+        const QString name = e->name().toQString();
+        if (const auto* label = dynamic_cast<const MLabel*>(e)) {
+            const QString shown = label->text().plainText().toQString();
+            for (auto [re, into] : {std::pair{&vertex, &out.vertex}, std::pair{&side, &out.side},
+                                    std::pair{&angle, &out.angle}})
+                if (const auto m = re->match(name); m.hasMatch())
+                    (*into)[m.captured(1).toInt()] = shown;
+        } else if (const auto* nested = dynamic_cast<const MShape*>(e)) {
+            readTriangleLabels(nested, out);
+        }
+    }
+}
+
 inline bool nearlySame(double a, double b)
 {
     return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a));
@@ -100,6 +149,30 @@ template <class Set> QByteArray withOptionBytes(const QByteArray& options)
     Set set;
     const QByteArray whole = storeObject(set);
     return whole.left(whole.size() - set.optionBytes().size()) + options;
+}
+
+// What the labels of a triangle figure (and of the shapes in it, such as an
+// answer figure made on it) show as numbers, by vertex 0 to 2: the angle at
+// vertex i and the side across from it (polygon side k lies across from
+// vertex k + 1 mod 3). The unit after a length goes to `units`.
+struct TriangleMeasures
+{
+    std::map<int, double> angle;
+    std::map<int, double> side;
+};
+inline void readTriangleMeasures(const MShape* shape, TriangleMeasures& shown,
+                                 std::set<QString>& units)
+{
+    TriangleLabels labels;
+    readTriangleLabels(shape, labels);
+    for (const auto& [k, text] : labels.side) {
+        const QStringList words = text.split(' ');
+        shown.side[(k + 1) % 3] = words.first().toDouble();
+        if (words.size() > 1)
+            units.insert(words.at(1));
+    }
+    for (const auto& [k, text] : labels.angle)
+        shown.angle[k - 1] = QString(text.split(' ').first()).remove(QChar(0xB0)).toDouble();
 }
 
 // The figure of a list's last item, or null.

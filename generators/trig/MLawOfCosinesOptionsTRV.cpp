@@ -1,0 +1,213 @@
+#include "generators/trig/MLawOfCosinesOptionsTRV.h"
+
+#include "document/widgets/MDataExchange.h"
+#include "generators/trig/TrigOptionsForm.h"
+#include "object/CArchive.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace {
+
+using Record = MLawOfCosinesOptionsRecord;
+
+int zeroOrOne(int value)
+{
+    return value != 0 ? 1 : 0;
+}
+
+template <class T> void keepWithin(T& value, T lo, T hi, T fallback)
+{
+    if (value < lo || value > hi)
+        value = fallback;
+}
+
+} // namespace
+
+void MLawOfCosinesOptionsRecord::storeTail(CArchive& ar) const
+{
+    ar << quint8(specialCases ? 1 : 0);
+}
+
+void MLawOfCosinesOptionsRecord::loadTail(CArchive& ar, qint32 version)
+{
+    specialCases = false;
+    if (version < 2)
+        return;
+    quint8 stored = 0;
+    ar >> stored;
+    specialCases = stored != 0;
+}
+
+void MLawOfCosinesOptionsRecord::normalise()
+{
+    const Record defaults;
+    keepWithin(sizeOfNumbers, 0, kMaxSize, defaults.sizeOfNumbers);
+    keepWithin(diagramFormat, 0, 1, defaults.diagramFormat);
+    keepWithin(complexity, kFindSide, kSolve, defaults.complexity);
+    keepWithin(givenForm, kSAS, kEither, defaults.givenForm);
+    includeUnits = zeroOrOne(includeUnits);
+    simpleName = zeroOrOne(simpleName);
+    integersOnly = zeroOrOne(integersOnly);
+    applyRules();
+}
+
+bool MLawOfCosinesOptionsRecord::applyRules()
+{
+    bool changed = false;
+    if (complexity == kFindSide && givenForm != kSAS) {
+        givenForm = kSAS;
+        changed = true;
+    }
+    if (specialCases && (givenForm == kSAS || diagramFormat != 1)) {
+        specialCases = false;
+        changed = true;
+    }
+    return changed;
+}
+
+bool MLawOfCosinesOptionsRecord::operator==(const MLawOfCosinesOptionsRecord& other) const
+{
+    return sizeOfNumbers == other.sizeOfNumbers && diagramFormat == other.diagramFormat &&
+           complexity == other.complexity && givenForm == other.givenForm &&
+           includeUnits == other.includeUnits && simpleName == other.simpleName &&
+           integersOnly == other.integersOnly && specialCases == other.specialCases;
+}
+
+int MLawOfCosinesOptionsRecord::maxSideLength(int sizeOfNumbers)
+{
+    static const int lengths[kMaxSize + 1] = {15, 20, 25, 30, 35, 40, 45, 50, 75, 100, 200};
+    if (sizeOfNumbers < 0 || sizeOfNumbers > kMaxSize)
+        return 13;
+    return lengths[sizeOfNumbers];
+}
+
+MLawOfCosinesOptionsTRV::MLawOfCosinesOptionsTRV(QWidget* parent) : MStandardQueryOptions(parent)
+{
+    setObjectName(QStringLiteral("MLawOfCosinesOptionsTRV"));
+    const MTrigOptionsForm form = buildTrigOptionsForm(this, 450);
+
+    const MTriangleOptionsGroup options =
+        addTriangleOptionsGroup(this, "label_7", "buttonGroup27", Record::kMaxSize, formatButtons);
+    m_optionsGroup = options.group;
+    m_sizeLabel = options.sizeCaption;
+    rangeLabel = options.rangeLabel;
+    numRange = options.slider;
+    m_formatGroup = options.formatGroup;
+    unitsBox = addCheckBox(m_optionsGroup, options.checkColumn, "IDC_UNITS");
+    simpleNameBox = addCheckBox(m_optionsGroup, options.checkColumn, "IDC_SIMPLENAME");
+    integersBox = addCheckBox(m_optionsGroup, options.checkColumn, "IDC_INTEGERS");
+    specialBox = addCheckBox(m_optionsGroup, options.checkColumn, "includeSpecial");
+    form.topicPane->addWidget(m_optionsGroup);
+
+    auto* row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    m_complexityGroup = addRadioGroup(this, this, "groupBox_Complexity", "buttonGroup28",
+                                      {"IDC_SIDE2", "IDC_ANGLE", "IDC_ALL"}, complexityButtons);
+    row->addWidget(m_complexityGroup);
+    m_givenGroup = addRadioGroup(this, this, "groupBox_Given", "buttonGroup29",
+                                 {"IDC_GIVENSAS", "IDC_GIVENSSS", "IDC_EITHER"}, givenButtons);
+    row->addWidget(m_givenGroup);
+    form.topicPane->addLayout(row);
+
+    retranslateUi();
+    resize(897, 517);
+    initCommonControls();
+}
+
+MLawOfCosinesOptionsTRV::~MLawOfCosinesOptionsTRV() = default;
+
+void MLawOfCosinesOptionsTRV::retranslateUi()
+{
+    setWindowTitle(tr("The Law of Cosines"));
+    m_optionsGroup->setTitle(tr("Options"));
+    m_sizeLabel->setText(tr("Size of numbers:"));
+    rangeLabel->setText(tr("1 to 200"));
+    m_formatGroup->setTitle(tr("Format"));
+    formatButtons[0]->setText(tr("Diagram"));
+    formatButtons[1]->setText(tr("Text"));
+    unitsBox->setText(tr("Include units of measurement"));
+    simpleNameBox->setText(tr("Always name the triangle ABC"));
+    integersBox->setText(tr("Only allow integers in the question and answer"));
+    specialBox->setText(tr("Include special cases"));
+    m_complexityGroup->setTitle(tr("Complexity"));
+    complexityButtons[0]->setText(tr("Find a missing side"));
+    complexityButtons[1]->setText(tr("Find a missing angle"));
+    complexityButtons[2]->setText(tr("Find all missing measurements"));
+    m_givenGroup->setTitle(tr("Given"));
+    givenButtons[0]->setText(tr("Side-Angle-Side"));
+    givenButtons[1]->setText(tr("Side-Side-Side"));
+    givenButtons[2]->setText(tr("Either"));
+}
+
+void MLawOfCosinesOptionsTRV::DoDataExchange(MDataExchange* dx)
+{
+    MStandardQueryOptions::DoDataExchange(dx);
+    exchangeRadioIndex(dx, formatButtons[0], &record.diagramFormat);
+    exchangeRadioIndex(dx, complexityButtons[0], &record.complexity);
+    exchangeRadioIndex(dx, givenButtons[0], &record.givenForm);
+    exchangeSliderValue(dx, numRange, &record.sizeOfNumbers);
+    exchangeCheckInt(dx, unitsBox, &record.includeUnits);
+    exchangeCheckInt(dx, simpleNameBox, &record.simpleName);
+    exchangeCheckInt(dx, integersBox, &record.integersOnly);
+    exchangeCheckBool(dx, specialBox, &record.specialCases);
+}
+
+namespace {
+
+void assignPreset(Record& r, int format, int complexity, int given, int units, int simpleName,
+                  int integers, bool special)
+{
+    r.sizeOfNumbers = 3;
+    r.diagramFormat = format;
+    r.complexity = complexity;
+    r.givenForm = given;
+    r.includeUnits = units;
+    r.simpleName = simpleName;
+    r.integersOnly = integers;
+    r.specialCases = special;
+}
+
+} // namespace
+
+void MLawOfCosinesOptionsTRV::setEasyOptions()
+{
+    assignPreset(record, 0, Record::kFindSide, Record::kSAS, 0, 1, 1, false);
+}
+
+void MLawOfCosinesOptionsTRV::setMediumOptions()
+{
+    assignPreset(record, 0, Record::kSolve, Record::kEither, 1, 1, 0, false);
+}
+
+void MLawOfCosinesOptionsTRV::setHardOptions()
+{
+    assignPreset(record, 1, Record::kSolve, Record::kEither, 1, 0, 0, true);
+}
+
+void MLawOfCosinesOptionsTRV::updateControls()
+{
+    UpdateData(true);
+    rangeLabel->setText(QString::number(Record::maxSideLength(record.sizeOfNumbers)));
+    record.applyRules();
+    const bool anyForm = record.complexity != Record::kFindSide;
+    if (!anyForm)
+        givenButtons[Record::kSAS]->setChecked(true);
+    for (QRadioButton* button : givenButtons)
+        button->setEnabled(anyForm);
+    const bool special = record.givenForm != Record::kSAS && record.diagramFormat == 1;
+    if (!special)
+        specialBox->setChecked(false);
+    specialBox->setEnabled(special);
+}
+
+void MLawOfCosinesOptionsTRV::optionsChanged()
+{
+    updateControls();
+    UpdateData(true);
+    updateExamples();
+}
