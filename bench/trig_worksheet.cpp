@@ -5,8 +5,9 @@
 // measurements and angles, "Trig functions of any angle" of every kind (the
 // angle and the point also drawn in standard position), "Angles and angle
 // measure" of every kind, the triangle topics as diagrams and text, "The
-// Law of Sines" of every kind as figures and as text, and "The Law of
-// Cosines" with each preset, from a fixed seed.
+// Law of Sines" of every kind as figures and as text, "The Law of Cosines"
+// with each preset, and "Graphing trig functions" with each preset, as
+// graphs and as properties, from a fixed seed.
 //
 //   trig_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -21,6 +22,7 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
+#include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
 #include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
 #include "generators/trig/MLawOfSinesGeneratorTRV.h"
@@ -196,6 +198,37 @@ int main(int argc, char* argv[])
         sines->optionsToDialog();
         document.appendSet(fill(sines, 4, complexity % 2 == 0));
     }
+    // Graphs of trig functions: each preset, the medium one as multiple
+    // choice; then properties in text and a free-hand graph.
+    using GraphOptions = MGraphTrigOptionsTRV;
+    for (auto preset : {&GraphOptions::setEasyOptions, &GraphOptions::setMediumOptions,
+                        &GraphOptions::setHardOptions}) {
+        auto* graphs = new MGraphTrigGeneratorTRV;
+        const bool multipleChoice = preset == &GraphOptions::setMediumOptions;
+        if (GraphOptions* dialog = graphs->dialog()) {
+            (dialog->*preset)();
+            dialog->answerFormatIndex = multipleChoice ? 1 : 0;
+            graphs->dialogToOptions();
+        }
+        document.appendSet(fill(graphs, 3, multipleChoice));
+    }
+    auto* properties = new MGraphTrigGeneratorTRV;
+    properties->record.drawGraph = 0;
+    properties->record.giveBlankGraph = 0;
+    properties->record.changeVertical = 1;
+    properties->record.useTan = 1;
+    for (int* ask : {&properties->record.askAmplitude, &properties->record.askPeriod,
+                     &properties->record.askPhaseShift, &properties->record.askVerticalShift,
+                     &properties->record.askMinMax, &properties->record.askAsymptotes})
+        *ask = 1;
+    properties->optionsToDialog();
+    document.appendSet(fill(properties, 4, true));
+    auto* freeHand = new MGraphTrigGeneratorTRV;
+    freeHand->record.giveBlankGraph = 0;
+    freeHand->record.askPeriod = 1;
+    freeHand->record.radianMode = 1;
+    freeHand->optionsToDialog();
+    document.appendSet(fill(freeHand, 2, false));
     document.renumber();
     document.setAnswersRevealed(answers);
 

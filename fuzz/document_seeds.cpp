@@ -10,6 +10,7 @@
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
+#include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
 #include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
 #include "generators/trig/MLawOfSinesGeneratorTRV.h"
@@ -144,11 +145,22 @@ int main(int argc, char* argv[])
     cosines->record.givenForm = 1;
     cosines->record.integersOnly = 6;
     cosines->record.specialCases = true;
-    for (MGenerator* set :
-         {static_cast<MGenerator*>(conversions), static_cast<MGenerator*>(ratios),
-          static_cast<MGenerator*>(anyAngle), static_cast<MGenerator*>(anglesSides),
-          static_cast<MGenerator*>(heron), static_cast<MGenerator*>(sines),
-          static_cast<MGenerator*>(angles), static_cast<MGenerator*>(cosines)}) {
+    auto* graphs = new MGraphTrigGeneratorTRV;
+    graphs->record.radianMode = 4;
+    graphs->record.domainMode = -1;
+    graphs->record.useSin = 0;
+    graphs->record.useCos = 0;
+    graphs->record.drawGraph = 0;
+    graphs->record.giveBlankGraph = 7;
+    graphs->record.askTransformations = 1;
+    graphs->record.changeAmplitude = 0;
+    graphs->record.changePeriod = 0;
+    graphs->record.changePhase = 0;
+    for (MGenerator* set : {static_cast<MGenerator*>(conversions), static_cast<MGenerator*>(ratios),
+                            static_cast<MGenerator*>(anyAngle),
+                            static_cast<MGenerator*>(anglesSides), static_cast<MGenerator*>(heron),
+                            static_cast<MGenerator*>(sines), static_cast<MGenerator*>(angles),
+                            static_cast<MGenerator*>(cosines), static_cast<MGenerator*>(graphs)}) {
         set->addQuestion(makeTestQuestion(60 + trig.setCount()));
         trig.appendSet(set);
     }

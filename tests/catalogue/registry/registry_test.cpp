@@ -97,6 +97,9 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MTrigAnglesGeneratorTRV",
     "MSketchAngleGenerator",
     "MStateReferenceAngleGenerator",
+    "MGraphTrigGeneratorTRV",
+    "MGraphTrigTranslationsGenerator",
+    "MGraphTrigDilationsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
