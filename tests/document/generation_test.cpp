@@ -285,22 +285,26 @@ TEST_F(GenerationTest, StressRegeneratingWhileThePagesArePainted)
 
     for (int round = 0; round < 24; ++round) {
         SCOPED_TRACE(round);
-        MRegenerateThreadController controller(round % 3 == 0);
-        Listener listener(controller);
-        controller.addJob(set, 8);
-        controller.start();
+        auto controller = std::make_unique<MRegenerateThreadController>(round % 3 == 0);
+        Listener listener(*controller);
+        controller->addJob(set, 8);
+        controller->start();
         if (round % 2 == 1) {
-            // Leave while the workers are busy: the destructor waits for them.
+            // Leave while the workers are busy: the destructor waits for
+            // them. It goes before the listener, so that no worker signals
+            // a listener that is being destroyed.
             QEventLoop loop;
             QTimer::singleShot(4, &loop, &QEventLoop::quit);
             loop.exec();
+            controller.reset();
             continue;
         }
         ASSERT_TRUE(listener.waitForFinished());
         EXPECT_EQ(listener.finished.last(), pair(8, 8));
-        controller.applyResults();
+        controller->applyResults();
         document.renumber();
         EXPECT_EQ(set->questionCount(), 8);
+        controller.reset();
     }
     painter.stop();
     EXPECT_GT(paints, 0);
