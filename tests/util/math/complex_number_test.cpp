@@ -1,0 +1,197 @@
+// Complex numbers in both forms: conversions, products, powers, roots and
+// approximations, and the faults of negative powers, large binomial
+// coefficients and polar parts without a numeric angle.
+
+#include "util/core/Random.h"
+#include "util/math/MComplexNumber.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+MComplexNumber rect(int re, int im)
+{
+    return MComplexNumber(MExpression(re), MExpression(im), 0);
+}
+
+MComplexNumber polar(const MExpression& r, const MExpression& t)
+{
+    return MComplexNumber(r, t, 1);
+}
+
+double value(const MExpression& e)
+{
+    double v = NAN;
+    EXPECT_TRUE(e.evaluate(v)) << e.plainText().constData();
+    return v;
+}
+
+} // namespace
+
+TEST(ComplexNumber, ModulusAndAngle)
+{
+    struct Case
+    {
+        MComplexNumber z;
+        double modulus;
+        double angle;
+    };
+    const Case cases[] = {
+        {rect(3, 4), 5, 53.1},
+        {rect(0, 0), 0, 0},
+        {rect(-1, 0), 1, 180},
+        {rect(0, -2), 2, 270},
+        {rect(1, -1), std::sqrt(2.0), 315},
+        {polar(MExpression(2), MExpression(30)), 2, 30},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(value(c.z.modulus()), c.modulus, 1e-9);
+        EXPECT_NEAR(value(c.z.angle(MExpression::AngleDegrees)), c.angle, 1e-9);
+        EXPECT_NEAR(value(c.z.angle(MExpression::AngleRadians)), c.angle * M_PI / 180, 1e-9);
+        const MComplexNumber p = c.z.toPolarForm();
+        EXPECT_TRUE(p.polar());
+        EXPECT_NEAR(value(p.storedModulus), c.modulus, 1e-9);
+    }
+    EXPECT_TRUE(polar(MExpression(3), MExpression(180)).isReal());
+    EXPECT_FALSE(rect(3, 4).isReal());
+}
+
+TEST(ComplexNumber, PolarPartsNeedANumericAngle)
+{
+    const MComplexNumber exact = polar(MExpression(2), MExpression(30));
+    EXPECT_TRUE(exact.realPart().isEquivalent(makeSquareRoot(MExpression(3))));
+    EXPECT_TRUE(exact.imaginaryPart().isEquivalent(MExpression(1)));
+    const MComplexNumber rough = polar(MExpression(2), MExpression(10));
+    EXPECT_NEAR(value(rough.realPart()), 2 * std::cos(10 * M_PI / 180), 1e-9);
+
+    // Formerly -99, which passes for a real value.
+    const MComplexNumber symbolic = polar(MExpression(2), MExpression("x"));
+    EXPECT_FALSE(symbolic.realPart().isLegal());
+    EXPECT_FALSE(symbolic.imaginaryPart().isLegal());
+    EXPECT_DOUBLE_EQ(complexDistance(symbolic, rect(3, 4)), 5.0);
+}
+
+TEST(ComplexNumber, ProductsAndQuotients)
+{
+    const MComplexNumber product = rect(1, 2) * rect(3, 4);
+    EXPECT_TRUE(product.storedReal.isEquivalent(MExpression(-5)));
+    EXPECT_TRUE(product.storedImaginary.isEquivalent(MExpression(10)));
+
+    const MComplexNumber quotient = rect(1, 2) / rect(3, 4);
+    EXPECT_NEAR(value(quotient.storedReal), 11.0 / 25, 1e-12);
+    EXPECT_NEAR(value(quotient.storedImaginary), 2.0 / 25, 1e-12);
+
+    MComplexNumber turned =
+        polar(MExpression(2), MExpression(300)) * polar(MExpression(3), MExpression(120));
+    EXPECT_TRUE(turned.storedModulus.isEquivalent(MExpression(6)));
+    EXPECT_TRUE(turned.storedAngle.isEquivalent(MExpression(420)));
+    turned.normalizeAngle();
+    EXPECT_TRUE(turned.storedAngle.isEquivalent(MExpression(60)));
+
+    // Mixed forms go through the polar form: 2i * (2, 90) is (4, 180).
+    const MComplexNumber mixed = rect(0, 2) * polar(MExpression(2), MExpression(90));
+    EXPECT_TRUE(mixed.polar());
+    EXPECT_NEAR(complexDistance(mixed, rect(-4, 0)), 0.0, 1e-9);
+}
+
+TEST(ComplexNumber, Powers)
+{
+    struct Case
+    {
+        MComplexNumber z;
+        int n;
+        double re;
+        double im;
+    };
+    const Case cases[] = {
+        {rect(1, 1), 2, 0, 2},
+        {rect(2, 3), 0, 1, 0},
+        {rect(2, 3), 1, 2, 3},
+        {rect(1, 2), 3, -11, -2},
+        // Negative powers are reciprocals, not the empty sum 0.
+        {rect(1, 1), -1, 0.5, -0.5},
+        {rect(0, 2), -2, -0.25, 0},
+        {rect(3, 4), -1, 3.0 / 25, -4.0 / 25},
+        {rect(1, 1), 8, 16, 0},
+        {rect(3, 0), 2, 9, 0},
+        {rect(0, 1), 3, 0, -1},
+        {polar(MExpression(2), MExpression(60)), 3, -8, 0},
+        {polar(MExpression(2), MExpression(60)), -1, 0.25, -std::sqrt(3.0) / 4},
+    };
+    for (const Case& c : cases) {
+        const MComplexNumber p = c.z.power(c.n);
+        EXPECT_NEAR(value(p.realPart()), c.re, 1e-9) << c.n;
+        EXPECT_NEAR(value(p.imaginaryPart()), c.im, 1e-9) << c.n;
+    }
+    // C(34, 17) leaves the int range: the result says so instead of
+    // silently dropping the middle terms (here they are all 0, so only the
+    // check itself can make the result illegal).
+    for (int n : {34, 40, -34, 1000}) {
+        const MComplexNumber p = rect(1, 0).power(n);
+        EXPECT_FALSE(p.storedReal.isLegal() && p.storedImaginary.isLegal()) << n;
+    }
+}
+
+TEST(ComplexNumber, Roots)
+{
+    const QList<MComplexNumber> cube = polar(MExpression(8), MExpression(180)).roots(3);
+    ASSERT_EQ(cube.size(), 3);
+    const double angles[] = {60, 180, 300};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(cube[k].storedModulus.isEquivalent(MExpression(2)));
+        EXPECT_NEAR(value(cube[k].storedAngle), angles[k], 1e-9);
+    }
+    // Each root raised back gives the number (rectangular operand first
+    // converted to polar form).
+    for (const MComplexNumber& root : rect(0, 16).roots(4))
+        EXPECT_NEAR(complexDistance(root.power(4), rect(0, 16)), 0.0, 1e-9);
+    EXPECT_TRUE(rect(3, 4).roots(0).isEmpty());
+    EXPECT_TRUE(rect(3, 4).roots(-2).isEmpty());
+}
+
+TEST(ComplexNumber, ApproximationDistanceAndFingerprint)
+{
+    const MComplexNumber approx =
+        polar(MExpression(2), MExpression(30)).approxRectangularForm(0.01);
+    EXPECT_FALSE(approx.polar());
+    EXPECT_DOUBLE_EQ(value(approx.storedReal), 1.73);
+    EXPECT_DOUBLE_EQ(value(approx.storedImaginary), 1.0);
+
+    EXPECT_DOUBLE_EQ(complexDistance(rect(3, 4), MComplexNumber()), 5.0);
+    EXPECT_NEAR(complexDistance(polar(MExpression(2), MExpression(90)), rect(0, -1)), 3.0, 1e-12);
+
+    EXPECT_EQ(polar(MExpression(2), MExpression(90)).fingerprint(), rect(0, 2).fingerprint());
+    EXPECT_NE(rect(2, 0).fingerprint(), rect(0, 2).fingerprint());
+}
+
+TEST(ComplexNumber, Forms)
+{
+    const MComplexNumber z = rect(3, 4);
+    EXPECT_STREQ(z.formExpression(0, 90).plainText().constData(), "3 + 4i");
+    EXPECT_STREQ(rect(0, 0).rectangularForm().plainText().constData(), "0");
+    const MExpression trig = z.formExpression(1, MExpression::AngleDegrees);
+    EXPECT_TRUE(trig.isLegal());
+    EXPECT_TRUE(z.formExpression(2, 90).isLegal());
+}
+
+TEST(ComplexNumber, RandomValuesStayInRange)
+{
+    for (int seed = 1; seed <= 200; ++seed) {
+        runtimeSrand(unsigned(seed));
+        MComplexNumber z;
+        z.setRandomRectangular(5);
+        EXPECT_LE(std::fabs(value(z.storedReal)), 5);
+        EXPECT_LE(std::fabs(value(z.storedImaginary)), 5);
+        z.setRandomPolar(6);
+        EXPECT_TRUE(z.polar());
+        const double r = value(z.storedModulus);
+        EXPECT_GE(r, std::sqrt(2.0) - 1e-9);
+        EXPECT_LE(r, 6 + 1e-9);
+        const double t = value(z.storedAngle);
+        EXPECT_EQ(std::fmod(t, 15.0), 0.0) << t;
+        EXPECT_GE(t, 0);
+        EXPECT_LT(t, 360);
+    }
+}

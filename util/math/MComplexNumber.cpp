@@ -1,0 +1,304 @@
+#include "util/math/MComplexNumber.h"
+
+#include "Common/expression/TrigValues.h"
+#include "util/core/NumericHelpers.h"
+#include "util/core/Random.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+constexpr int kSimplifyMode = 600;
+constexpr double kPi = 3.14159265358979323846;
+// Beyond this a square of the bound leaves the int range.
+constexpr int kMaxRandomBound = 46340;
+
+MExpression simplified(MExpression e)
+{
+    e.simplifyWith(kSimplifyMode);
+    return e;
+}
+
+// cos (code 1) or sin (code 0) of the polar angle times the modulus.
+MExpression polarComponent(const MExpression& modulus, const MExpression& angle, int code)
+{
+    double degrees = 0.0;
+    if (!angle.evaluate(degrees))
+        return makeIllegal();
+    MExpression factor;
+    if (!exactTrigValue(code, &factor, degrees, true)) {
+        const double radians = degrees * kPi / 180.0;
+        factor = MExpression(code == 1 ? std::cos(radians) : std::sin(radians));
+    }
+    return simplified(factor * modulus);
+}
+
+double valueOrZero(const MExpression& e)
+{
+    double v = 0.0;
+    return e.evaluate(v) ? v : 0.0;
+}
+
+double approximatePart(const MExpression& part, const char* where, const char* what)
+{
+    double v = 0.0;
+    if (!part.evaluate(v)) {
+        qWarning("%s - Failed to approximate %s %s", where, what, part.plainText().constData());
+        return 0.0;
+    }
+    return v;
+}
+
+} // namespace
+
+MComplexNumber::MComplexNumber()
+    : storedModulus(0), storedAngle(0), storedReal(0), storedImaginary(0)
+{
+}
+
+MComplexNumber::MComplexNumber(const MExpression& a, const MExpression& b, int polar)
+    : isPolar(polar ? 1 : 0)
+{
+    if (isPolar) {
+        storedModulus = a;
+        storedAngle = b;
+    } else {
+        storedReal = a;
+        storedImaginary = b;
+    }
+}
+
+void MComplexNumber::setZero()
+{
+    storedReal = MExpression(0);
+    storedImaginary = MExpression(0);
+    isPolar = 0;
+}
+
+void MComplexNumber::setRandomRectangular(int max)
+{
+    max = std::abs(std::min(std::max(max, -kMaxRandomBound), kMaxRandomBound));
+    storedReal = MExpression(randomInt(-max, max));
+    storedImaginary = MExpression(randomInt(-max, max));
+    isPolar = 0;
+}
+
+void MComplexNumber::setRandomPolar(int max)
+{
+    max = std::min(max, kMaxRandomBound);
+    storedAngle = MExpression(int(std::lround(randomSpecialAngle(false))));
+    storedModulus = MExpression(randomInt(2, max));
+    isPolar = 1;
+    if (randomChance(30))
+        storedModulus = simplified(makeSquareRoot(MExpression(randomInt(2, max * max))));
+}
+
+MExpression MComplexNumber::realPart() const
+{
+    return isPolar ? polarComponent(storedModulus, storedAngle, 1) : storedReal;
+}
+
+MExpression MComplexNumber::imaginaryPart() const
+{
+    return isPolar ? polarComponent(storedModulus, storedAngle, 0) : storedImaginary;
+}
+
+MExpression MComplexNumber::modulus() const
+{
+    if (isPolar)
+        return storedModulus;
+    return simplified(makeSquareRoot(storedReal * storedReal + storedImaginary * storedImaginary));
+}
+
+MExpression MComplexNumber::angle(int unit) const
+{
+    if (isPolar)
+        return unit == MExpression::AngleDegrees ? storedAngle
+                                                 : degreesToRadianExpression(storedAngle);
+    double re = 0.0;
+    double im = 0.0;
+    if (!storedReal.evaluate(re) || !storedImaginary.evaluate(im) ||
+        (nearlyEqual(re, 0.0, 4) && nearlyEqual(im, 0.0, 4)))
+        return MExpression(0);
+    const double t = normalizeDegrees(roundToFraction(std::atan2(im, re) * 180.0 / kPi, 10));
+    return unit == MExpression::AngleDegrees ? MExpression(t) : degreesToRadianExpression(t);
+}
+
+bool MComplexNumber::isReal() const
+{
+    return imaginaryPart().isEquivalent(MExpression(0));
+}
+
+MComplexNumber MComplexNumber::toPolarForm() const
+{
+    if (isPolar)
+        return *this;
+    MComplexNumber result(modulus(), angle(MExpression::AngleDegrees), 1);
+    result.storedReal = MExpression(0);
+    result.storedImaginary = MExpression(0);
+    return result;
+}
+
+MComplexNumber MComplexNumber::operator*(const MComplexNumber& other) const
+{
+    if (!isPolar && !other.isPolar) {
+        const MExpression& a = storedReal;
+        const MExpression& b = storedImaginary;
+        const MExpression& c = other.storedReal;
+        const MExpression& d = other.storedImaginary;
+        return MComplexNumber(simplified(a * c - b * d), simplified(a * d + b * c), 0);
+    }
+    const MComplexNumber p = toPolarForm();
+    const MComplexNumber q = other.toPolarForm();
+    return MComplexNumber(simplified(p.storedModulus * q.storedModulus),
+                          simplified(p.storedAngle + q.storedAngle), 1);
+}
+
+MComplexNumber MComplexNumber::operator/(const MComplexNumber& other) const
+{
+    if (!isPolar && !other.isPolar) {
+        const MExpression& a = storedReal;
+        const MExpression& b = storedImaginary;
+        const MExpression& c = other.storedReal;
+        const MExpression& d = other.storedImaginary;
+        const MExpression denominator = simplified(c * c + d * d);
+        return MComplexNumber(simplified((a * c + b * d) / denominator),
+                              simplified((b * c - a * d) / denominator), 0);
+    }
+    const MComplexNumber p = toPolarForm();
+    const MComplexNumber q = other.toPolarForm();
+    return MComplexNumber(simplified(p.storedModulus / q.storedModulus),
+                          simplified(p.storedAngle - q.storedAngle), 1);
+}
+
+MComplexNumber MComplexNumber::power(int n) const
+{
+    if (n == 1)
+        return *this;
+    if (isPolar)
+        return MComplexNumber(simplified(storedModulus ^ MExpression(n)),
+                              simplified(storedAngle * MExpression(n)), 1);
+    if (n == 0)
+        return MComplexNumber(MExpression(1), MExpression(0), 0);
+    if (n < 0) {
+        // -n would overflow for the smallest int; no coefficient fits anyway.
+        if (n == std::numeric_limits<int>::min())
+            return MComplexNumber(makeIllegal(), makeIllegal(), 0);
+        return MComplexNumber(MExpression(1), MExpression(0), 0) / power(-n);
+    }
+    MExpression realSum;
+    MExpression imaginarySum;
+    bool haveReal = false;
+    bool haveImaginary = false;
+    for (int i = 0; i <= n; ++i) {
+        const int c = binomialCoefficient(n, i);
+        if (c == 0)
+            return MComplexNumber(makeIllegal(), makeIllegal(), 0);
+        // A zeroth power is left out: 0^0 would make the pure imaginary and
+        // pure real numbers illegal.
+        MExpression term(int((i & 2) ? -c : c));
+        if (n - i > 0)
+            term = term * (storedReal ^ MExpression(n - i));
+        if (i > 0)
+            term = term * (storedImaginary ^ MExpression(i));
+        MExpression& sum = (i % 2 == 0) ? realSum : imaginarySum;
+        bool& have = (i % 2 == 0) ? haveReal : haveImaginary;
+        sum = have ? sum + term : term;
+        have = true;
+    }
+    return MComplexNumber(simplified(realSum), simplified(imaginarySum), 0);
+}
+
+QList<MComplexNumber> MComplexNumber::roots(int n) const
+{
+    QList<MComplexNumber> result;
+    if (n <= 0)
+        return result;
+    const MComplexNumber p = toPolarForm();
+    const MExpression r = simplified(makeRoot(MExpression(n), p.storedModulus));
+    for (int k = 0; k < n; ++k) {
+        MComplexNumber root(
+            r, simplified((p.storedAngle + MExpression(360) * MExpression(k)) / MExpression(n)), 1);
+        root.normalizeAngle();
+        result.append(root);
+    }
+    return result;
+}
+
+void MComplexNumber::normalizeAngle()
+{
+    if (!isPolar)
+        return;
+    double v = 0.0;
+    if (!storedAngle.evaluate(v))
+        return;
+    const double k = std::floor(v / 360.0);
+    if (k != 0.0)
+        storedAngle = simplified(storedAngle + MExpression(-360.0 * k));
+}
+
+MExpression MComplexNumber::rectangularForm() const
+{
+    const MExpression re = realPart();
+    MExpression im = imaginaryPart();
+    const int type = im.nodeType();
+    const bool tidy = type == MExpression::TermNode || type == MExpression::Root ||
+                      (type == MExpression::Product && im.hasChildOfType(MExpression::Root));
+    im = im * MExpression("i");
+    if (tidy)
+        im.simplifyWith(kSimplifyMode);
+    return addFolding(re, im);
+}
+
+MExpression MComplexNumber::polarForm(int unit) const
+{
+    const MExpression t = angle(unit);
+    MExpression result = multiplyFolding(modulus(), makeCos(t) + MExpression("i") * makeSin(t));
+    result.setDisplayCodeEverywhere(unit);
+    return result;
+}
+
+MExpression MComplexNumber::exponentialForm() const
+{
+    const MExpression exponent = simplified(MExpression("i") * angle(MExpression::AngleRadians));
+    MExpression result = multiplyFolding(modulus(), MExpression("e") ^ exponent);
+    result.setDisplayCodeEverywhere(MExpression::AngleRadians);
+    return result;
+}
+
+MExpression MComplexNumber::formExpression(int form, int unit) const
+{
+    if (form == 0)
+        return rectangularForm();
+    if (form == 1)
+        return polarForm(unit);
+    return exponentialForm();
+}
+
+MComplexNumber MComplexNumber::approxRectangularForm(double step) const
+{
+    static const char* const where = "MComplexNumber::approxRectangularForm";
+    const double re = approximatePart(realPart(), where, "real component");
+    const double im = approximatePart(imaginaryPart(), where, "imag. component");
+    // A step that is not a positive number leaves the values as they are.
+    const bool round = step > 0.0 && std::isfinite(step);
+    return MComplexNumber(MExpression(round ? roundToMultiple(re, step) : re),
+                          MExpression(round ? roundToMultiple(im, step) : im), 0);
+}
+
+quint32 MComplexNumber::fingerprint() const
+{
+    return imaginaryPart().hash() * 51u + realPart().hash();
+}
+
+double complexDistance(const MComplexNumber& a, const MComplexNumber& b)
+{
+    const double dx = valueOrZero(a.realPart()) - valueOrZero(b.realPart());
+    const double dy = valueOrZero(a.imaginaryPart()) - valueOrZero(b.imaginaryPart());
+    return std::sqrt(dx * dx + dy * dy);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Common/expression/MExpression.h"
+
+#include <QList>
+
+// An exact complex number kept either in rectangular form (real and imaginary
+// parts) or in polar form (modulus and angle in degrees). Only the pair that
+// isPolar selects is meaningful; the other pair is derived on demand and is
+// never kept up to date. A plain value type: copies are deep.
+class MComplexNumber
+{
+public:
+    // 0 + 0i, rectangular.
+    MComplexNumber();
+    // Polar: modulus a and angle b (degrees); otherwise real part a and
+    // imaginary part b. The other two expressions stay empty.
+    MComplexNumber(const MExpression& a, const MExpression& b, int polar);
+
+    // 0 + 0i, rectangular; modulus and angle are left as they were.
+    void setZero();
+    // Integer parts in [-max, max], real part drawn first.
+    void setRandomRectangular(int max);
+    // A special angle (0 ... 330) and an integer modulus in [2, max], which
+    // becomes a simplified square root with a chance of 30 percent.
+    void setRandomPolar(int max);
+
+    // In polar form these need a numeric angle; without one they give an
+    // illegal expression, since any number would pass for a real value.
+    MExpression realPart() const;
+    MExpression imaginaryPart() const;
+    MExpression modulus() const;
+    // unit: MExpression::AngleDegrees or MExpression::AngleRadians. In
+    // rectangular form the angle is rounded to tenths of a degree in
+    // [0, 360); 0 + 0i and parts without a value give 0.
+    MExpression angle(int unit) const;
+    bool isReal() const;
+    bool polar() const { return isPolar != 0; }
+
+    MComplexNumber toPolarForm() const;
+    // Mixed forms are computed in polar form; a polar angle is not reduced.
+    MComplexNumber operator*(const MComplexNumber& other) const;
+    MComplexNumber operator/(const MComplexNumber& other) const;
+    // A negative n in rectangular form is the reciprocal of the |n|-th
+    // power. When a binomial coefficient leaves the int range both parts
+    // are illegal rather than a sum with terms missing.
+    MComplexNumber power(int n) const;
+    // The n roots, with angles (t + 360 k) / n reduced to [0, 360); empty for
+    // n <= 0.
+    QList<MComplexNumber> roots(int n) const;
+    // Polar only: the numeric angle reduced to [0, 360).
+    void normalizeAngle();
+
+    // a + b i, (r (cos t + i sin t)) and r e^(i t).
+    MExpression rectangularForm() const;
+    MExpression polarForm(int unit) const;
+    MExpression exponentialForm() const;
+    // form 0 rectangular, 1 polar (in the unit), any other exponential.
+    MExpression formExpression(int form, int unit) const;
+    // Rectangular, both parts taken to the nearest multiple of step (halves
+    // away from zero); a part without a value is logged and taken as 0.
+    MComplexNumber approxRectangularForm(double step) const;
+    // Built from the derived parts, so both forms of one value hash alike
+    // when their parts simplify alike.
+    quint32 fingerprint() const;
+
+    MExpression storedModulus;
+    MExpression storedAngle;
+    MExpression storedReal;
+    MExpression storedImaginary;
+    int isPolar = 0;
+};
+
+// The distance between the two points in the complex plane; a part without a
+// numeric value counts as 0.
+double complexDistance(const MComplexNumber& a, const MComplexNumber& b);
