@@ -90,7 +90,7 @@ void MComplexNumber::setRandomRectangular(int max)
 
 void MComplexNumber::setRandomPolar(int max)
 {
-    max = std::min(max, kMaxRandomBound);
+    max = std::min(std::max(max, 2), kMaxRandomBound);
     storedAngle = MExpression(int(std::lround(randomSpecialAngle(false))));
     storedModulus = MExpression(randomInt(2, max));
     isPolar = 1;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -193,5 +194,13 @@ TEST(ComplexNumber, RandomValuesStayInRange)
         EXPECT_EQ(std::fmod(t, 15.0), 0.0) << t;
         EXPECT_GE(t, 0);
         EXPECT_LT(t, 360);
+    }
+    // Out-of-range bounds are clamped rather than overflowing max * max.
+    for (int max : {std::numeric_limits<int>::min(), -3, 0, std::numeric_limits<int>::max()}) {
+        MComplexNumber z;
+        z.setRandomRectangular(max);
+        EXPECT_TRUE(z.storedReal.isLegal() && z.storedImaginary.isLegal()) << max;
+        z.setRandomPolar(max);
+        EXPECT_GE(value(z.storedModulus), std::sqrt(2.0) - 1e-9) << max;
     }
 }
