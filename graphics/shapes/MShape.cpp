@@ -297,6 +297,11 @@ void MShape::movePointElementsTo(MShape* target)
     moveLeavesOf<MPointElement>(target);
 }
 
+void MShape::moveLineSegmentsTo(MShape* target)
+{
+    moveLeavesOf<MSimpleLineSegment>(target);
+}
+
 void MShape::applyStyleToElements()
 {
     for (MGeometryElement* child : m_elements) {

@@ -90,6 +90,7 @@ public:
     void movePolyLinesTo(MShape* target);
     void movePolygonsTo(MShape* target);
     void movePointElementsTo(MShape* target);
+    void moveLineSegmentsTo(MShape* target);
 
     // --- style, colour and size ---
     // Every element of the tree gets a copy of this shape's style.
