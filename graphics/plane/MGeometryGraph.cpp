@@ -330,12 +330,7 @@ MGeometryElement* MGeometryGraph::addPointElement(MGeometryElement* e)
         delete e;
         return nullptr;
     }
-    if (auto* dot = dynamic_cast<MPointElement*>(e))
-        dot->center = graphToDevicePointCopy(dot->center);
-    else if (auto* segment = dynamic_cast<MSimpleLineSegment*>(e))
-        segment->point1 = graphToDevicePointCopy(segment->point1);
-    else if (auto* figure = dynamic_cast<MLineSegment*>(e))
-        figure->setPoint1(graphToDevicePointCopy(figure->point1()));
+    mapElementPosition(e, [this](const MPoint& p) { return graphToDevicePointCopy(p); });
     return addElement(e);
 }
 

@@ -92,8 +92,7 @@ public:
     // at the angle f evaluates to, and returns it. Null, adding nothing, on
     // an unbuilt grid, for a θ range that is not finite or spans more than
     // 100 turns, or for a line whose angle does not evaluate.
-    MShape* plotExpression(const MExpression& f, const MRange& theta, bool throughPole,
-                           int color);
+    MShape* plotExpression(const MExpression& f, const MRange& theta, bool throughPole, int color);
     // Recognises cot θ = c, tan θ = c and θ = c (lines through the pole),
     // r² = f(θ) and r = f(θ) (curves over θ from 1 to 360) and adds the
     // "Curve"; null, adding nothing, for any other form, for a line whose
@@ -124,8 +123,8 @@ public:
     MShape* plotSimple(const MExpression& f, const MRange& theta) const;
     // The first valid θ from `from` on (within 0.0001 degree); false when
     // there is none up to `to`.
-    bool findSectionStart(const MExpression& f, char variable, double from, double to,
-                          double step, double& out) const;
+    bool findSectionStart(const MExpression& f, char variable, double from, double to, double step,
+                          double& out) const;
     // The last valid θ of the run starting at the valid `from`.
     bool findSectionEnd(const MExpression& f, char variable, double from, double to, double step,
                         double& out) const;
@@ -139,7 +138,7 @@ public:
 
 private:
     void addCircles(const CString& ownName, int rings, double unit, int grey);
-    void addRadii(const CString& ownName, int grey);
+    void addRadii(const CString& ownName);
     void addMagnitudeLabels(int rings, double unit);
     // The line through the pole at θ0 degrees across the whole grid.
     MShape* addLineThroughPole(double theta0, int color, bool asPolyLineFigure);

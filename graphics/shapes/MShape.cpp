@@ -302,6 +302,19 @@ void MShape::moveLineSegmentsTo(MShape* target)
     moveLeavesOf<MSimpleLineSegment>(target);
 }
 
+bool mapElementPosition(MGeometryElement* e, const std::function<MPoint(const MPoint&)>& map)
+{
+    if (auto* dot = dynamic_cast<MPointElement*>(e))
+        dot->center = map(dot->center);
+    else if (auto* segment = dynamic_cast<MSimpleLineSegment*>(e))
+        segment->point1 = map(segment->point1);
+    else if (auto* figure = dynamic_cast<MLineSegment*>(e))
+        figure->setPoint1(map(figure->point1()));
+    else
+        return false;
+    return true;
+}
+
 void MShape::applyStyleToElements()
 {
     for (MGeometryElement* child : m_elements) {

@@ -5,6 +5,7 @@
 #include "Common/composite/MVector.h"
 #include "graphics/elements/MGeometryElement.h"
 
+#include <functional>
 #include <vector>
 
 class CObList;
@@ -83,7 +84,7 @@ public:
     MShape* addShapeCopy(const MShape& s);
     MGeometryGraph* addGraphCopy(const MGeometryGraph& g);
 
-    // Every simple polyline (polygon, point element) of the tree is taken
+    // Every simple polyline (polygon, point element, simple line segment) of the tree is taken
     // out of the shape that holds it and appended to target, in the order of
     // a depth-first walk; with a null target each is deleted instead. A
     // target inside this tree is not walked into.
@@ -331,3 +332,8 @@ private:
 // polyline figure), whose first child is named name: name + " Group"
 // (trimmed when set, so the empty name gives "Group").
 CString groupShapeName(const CString& name);
+
+// The position of an element that has one (a dot's centre, a simple
+// segment's or a line-segment figure's first end) replaced by map of it;
+// false, nothing changed, for any other element.
+bool mapElementPosition(MGeometryElement* e, const std::function<MPoint(const MPoint&)>& map);
