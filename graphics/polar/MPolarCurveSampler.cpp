@@ -165,7 +165,10 @@ MShape* MPolarGraph::plotSections(const MExpression& f, const MRange& theta) con
     double from = theta.low;
     double lastEnd = theta.low;
     for (long n = 0; n < limit; ++n) {
-        if (n > 0 && !findGapStart(tidied, variable, lastEnd, theta.high, 1.0, from))
+        // Where a degree no longer moves θ (far from 0) no gap lies beyond
+        // the last end: give up as when none is found.
+        if (n > 0 && (!findGapStart(tidied, variable, lastEnd, theta.high, 1.0, from) ||
+                      from <= lastEnd))
             return nullptr;
         double start = 0.0;
         if (!findSectionStart(tidied, variable, from, theta.high, 1.0, start))
