@@ -28,6 +28,11 @@ constexpr int kCurveWidth = 20;
 // sampling's section (smaller values are taken to be on their way through
 // the pole).
 constexpr double kBreakAfterValue = 4.0;
+// A chord never spans more than a turn: comparing each sample with the
+// chord from the last kept one costs the square of the run's length, and
+// only a curve that stays within a device unit or two of the pole runs
+// straight that long (its extra points are straight and dropped after).
+constexpr double kLongestChord = 360.0;
 
 // The steps a walk of `step` from `from` to `to` may take; 0 for a step
 // that is not positive and finite.
@@ -167,8 +172,8 @@ MShape* MPolarGraph::plotSections(const MExpression& f, const MRange& theta) con
     for (long n = 0; n < limit; ++n) {
         // Where a degree no longer moves θ (far from 0) no gap lies beyond
         // the last end: give up as when none is found.
-        if (n > 0 && (!findGapStart(tidied, variable, lastEnd, theta.high, 1.0, from) ||
-                      from <= lastEnd))
+        if (n > 0 &&
+            (!findGapStart(tidied, variable, lastEnd, theta.high, 1.0, from) || from <= lastEnd))
             return nullptr;
         double start = 0.0;
         if (!findSectionStart(tidied, variable, from, theta.high, 1.0, start))
@@ -284,7 +289,8 @@ void MPolarCurveSampler::selectPoints()
     m_kept.push_back(lastKept);
     for (++it; it != m_samples.end(); ++it) {
         const MPolarSample* current = &it->second;
-        if (previous != lastKept && maxDeviation(*lastKept, *current) > m_tolerance) {
+        if (previous != lastKept && (current->polar.y - lastKept->polar.y > kLongestChord ||
+                                     maxDeviation(*lastKept, *current) > m_tolerance)) {
             m_kept.push_back(previous);
             lastKept = previous;
         }

@@ -57,9 +57,9 @@ TEST(PolarLines, EquationsOfLinesThroughThePole)
         const char* right;
         double angle;
     };
-    for (const Row& row : {Row{"theta", "45", 45}, Row{"tan(theta)", "1", 45},
-                           Row{"cot(theta)", "1", 45}, Row{"theta", "120", 120},
-                           Row{"tan(theta)", "-1", -45}}) {
+    for (const Row& row :
+         {Row{"theta", "45", 45}, Row{"tan(theta)", "1", 45}, Row{"cot(theta)", "1", 45},
+          Row{"theta", "120", 120}, Row{"tan(theta)", "-1", -45}}) {
         const auto g = grid();
         const int before = g->elementCount();
         MShape* curve = g->plotEquation(equation(row.left, row.right), 0x00FF00);
@@ -298,6 +298,10 @@ TEST(PolarCurves, WalksEndWhereAStepNoLongerMovesTheAngle)
         EXPECT_NE(simple, nullptr) << f;
     }
     EXPECT_NE(g->plotExpression(MExpression("2"), far, false, 0), nullptr);
+    // A hundred turns at the pole: every sample lies on every chord.
+    MShape* pole = g->plotExpression(MExpression("0*theta"), MRange(0, 1, 36000, 1), false, 0);
+    ASSERT_NE(pole, nullptr);
+    EXPECT_EQ(pole->elementCount(), 1);
 }
 
 TEST(PolarCurves, UnbuiltGridsAddNothing)

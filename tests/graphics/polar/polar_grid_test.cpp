@@ -114,7 +114,13 @@ TEST(PolarGrid, RingsRadiusAndScaleFromSizeAndDiameter)
     };
     const Row rows[] = {
         {"2880 / 8", 2880, 8, false, true, 4, 360, {720, 1440, 2160, 2880}},
-        {"2880 / 14", 2880, 14, false, true, 7, 2880 / 14.0,
+        {"2880 / 14",
+         2880,
+         14,
+         false,
+         true,
+         7,
+         2880 / 14.0,
          {411, 823, 1234, 1646, 2057, 2469, 2880}},
         {"2880 / 40", 2880, 40, false, true, 20, 72, {720, 1440, 2160, 2880}},
         {"2880 / 2, fractional", 2880, 2, true, true, 1, 1440, {720, 1440, 2160, 2880}},
@@ -146,8 +152,8 @@ TEST(PolarGrid, GroupsInOrderWithTheirNamedParts)
 {
     const auto g = grid(2880, 8);
     ASSERT_EQ(g->elementCount(), 4);
-    const char* groups[] = {"Polar Circles Group", "Polar Radii Group",
-                            "Polar Radii Labels Group", "Magnitude Labels Group"};
+    const char* groups[] = {"Polar Circles Group", "Polar Radii Group", "Polar Radii Labels Group",
+                            "Magnitude Labels Group"};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(g->elementAt(i)->name(), CString(groups[i]));
 
@@ -216,8 +222,8 @@ TEST(PolarGrid, RadiiStyles)
 
 TEST(PolarGrid, AngleLabelsInDegreesAndInMultiplesOfPi)
 {
-    const char* radians[] = {"0",    "pi/6",   "pi/3",   "pi/2",   "2pi/3",  "5pi/6",
-                             "pi",   "7pi/6",  "4pi/3",  "3pi/2",  "5pi/3",  "11pi/6"};
+    const char* radians[] = {"0",  "pi/6",  "pi/3",  "pi/2",  "2pi/3", "5pi/6",
+                             "pi", "7pi/6", "4pi/3", "3pi/2", "5pi/3", "11pi/6"};
     const auto inRadians = grid(2880, 8, false, true, MPolarGraph::kRadians);
     const auto inDegrees = grid(2880, 8);
     const MShape* radianLabels = group(*inRadians, "Polar Radii Labels Group");
