@@ -4,14 +4,18 @@
 // for every value and equation form it shows. Targets: a hyperbola's square
 // graph built and painted at 150 dpi under 3 ms; every value and form of a
 // seeded random conic, median under 5 ms (the slowest kind and seed named in
-// the label).
+// the label). The polar rose r = 3 sin 2θ over 0..360 sampled on a grid,
+// built and painted under 5 ms; the spiral r = θ/100 over 1..3600 (ten
+// turns) sampled, reported.
 
+#include "Common/numbers/MRange.h"
 #include "bench_support.h"
 #include "graphics/conics/MConicCircle.h"
 #include "graphics/conics/MEllipse.h"
 #include "graphics/conics/MHyperbola.h"
 #include "graphics/conics/MParabola.h"
 #include "graphics/plane/MGeometryGraph.h"
+#include "graphics/polar/MPolarGraph.h"
 #include "gui_bench_main.h"
 #include "util/core/Random.h"
 #include "util/core/TwipsPainter.h"
@@ -142,6 +146,42 @@ void BM_EveryValueOfASeededRandomConic(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * int64_t(names.size()));
 }
 BENCHMARK(BM_EveryValueOfASeededRandomConic)->Unit(benchmark::kMillisecond);
+
+// A polar grid of the size and diameter with the curve plotted over the
+// range; painted at 150 dpi when an image is given.
+void plotPolar(const char* curve, const MRange& range, int diameter, QImage* image)
+{
+    MPolarGraph graph("Polar");
+    graph.setSizeTwips(2880);
+    graph.setDiameterUnits(diameter);
+    graph.buildGrid();
+    graph.plotExpression(MExpression(curve), range, false, 0xFF0000);
+    if (image == nullptr)
+        return;
+    image->fill(Qt::white);
+    QPainter painter(image);
+    setupTwipsPainter(&painter, 0, 150.0 / 96.0);
+    graph.drawAt(&painter, CPoint(100, -100), false);
+}
+
+void BM_PolarRoseSampledBuiltAndPainted(benchmark::State& state)
+{
+    const double scale = 150.0 / 96.0;
+    QImage image(int(3600 / 15.0 * scale), int(3600 / 15.0 * scale),
+                 QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        plotPolar("3*sin(2*theta)", MRange(0, 1, 360, 1), 8, &image);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PolarRoseSampledBuiltAndPainted)->Unit(benchmark::kMicrosecond);
+
+void BM_PolarSpiralTenTurnsSampled(benchmark::State& state)
+{
+    for (auto _ : state)
+        plotPolar("theta/100", MRange(1, 1, 3600, 1), 80, nullptr);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PolarSpiralTenTurnsSampled)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

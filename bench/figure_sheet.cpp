@@ -480,6 +480,8 @@ std::vector<Cell> figureCells()
         cells.push_back(std::move(cell));
     for (Cell& cell : conicCells())
         cells.push_back(std::move(cell));
+    for (Cell& cell : polarCells())
+        cells.push_back(std::move(cell));
     return cells;
 }
 

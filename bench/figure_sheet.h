@@ -24,3 +24,5 @@ struct Cell
 std::vector<Cell> graphCells();
 // The conic sections with their features (figure_sheet_conics.cpp).
 std::vector<Cell> conicCells();
+// Polar grids with curves, lines and points (figure_sheet_polar.cpp).
+std::vector<Cell> polarCells();
