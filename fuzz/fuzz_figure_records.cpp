@@ -3,7 +3,9 @@
 // triangle, every named figure and solid and the three-dimensional axes, a
 // coordinate plane, the older function graph and its features, the number
 // line, a conic section of each kind (asked for its values and drawn on a
-// square graph), a math item or a math list that may hold figure items, or
+// square graph), a polar grid with its curves (stored as the shape it is;
+// seeds polar_grid_*), a math item or a math list that may hold figure
+// items, or
 // any object with its class tag as a shape's list holds it; or as a
 // teacher's stored graph line or list of them, which is then drawn on a
 // plane. Whatever was read is used as a page would use it (measured, painted

@@ -335,6 +335,24 @@ TEST(PolarGrid, SavesAsAShapeAndReadsBackTheSame)
     EXPECT_EQ(storeTaggedObject(copy.get()), bytes);
 }
 
+TEST(PolarGrid, ASavedGridCutShortOrFlippedReadsCleanly)
+{
+    const auto g = grid(1440, 8);
+    g->plotExpression(MExpression("2 + 2*cos(theta)"), MRange(1, 1, 360, 1), false, 0xFF);
+    const QByteArray bytes = storeTaggedObject(g.get());
+    for (int n = 0; n < bytes.size(); n += 37) {
+        EXPECT_THROW(loadTaggedObject(bytes.left(n), RUNTIME_CLASS(MShape)), MException) << n;
+        QByteArray flipped(bytes);
+        flipped[n] = char(flipped[n] ^ 0x5A);
+        try {
+            std::unique_ptr<CObject> loaded = loadTaggedObject(flipped, RUNTIME_CLASS(MShape));
+            if (loaded)
+                storeTaggedObject(loaded.get());
+        } catch (const MException&) {
+        }
+    }
+}
+
 TEST(ShapeMoves, LineSegmentsLeaveTheTreeInWalkOrder)
 {
     MShape shape("S");
