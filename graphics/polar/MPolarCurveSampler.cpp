@@ -68,32 +68,39 @@ bool MPolarGraph::isValidSample(const MExpression& f, char variable, double thet
     return f.evaluate(r, variable, theta) && -m_rMax <= r && r <= m_rMax;
 }
 
-bool MPolarGraph::findSectionStart(const MExpression& f, char variable, double from, double to,
-                                   double step, double& out) const
+bool MPolarGraph::findFirst(const MExpression& f, char variable, double from, double to,
+                            double step, bool valid, double& out) const
 {
     const long limit = walkLimit(from, to, step);
     if (limit == 0)
         return false;
     double p = from;
-    for (long i = 0; i < limit && p < to && !isValidSample(f, variable, p); ++i)
+    for (long i = 0; i < limit && p < to && isValidSample(f, variable, p) != valid; ++i)
         p += step;
-    if (nearlyEqual(p, from, 4) && isValidSample(f, variable, p)) {
+    if (nearlyEqual(p, from, 4) && isValidSample(f, variable, p) == valid) {
         out = from;
         return true;
     }
     if (p >= to) {
         step -= p - to;
         p = to;
-        if (!isValidSample(f, variable, to))
+        if (isValidSample(f, variable, to) != valid)
             return false;
     }
+    // The walk stopped one step past the change: bisect back to it.
     while (step > kPrecision) {
         step /= 2;
-        if (isValidSample(f, variable, p - step))
+        if (isValidSample(f, variable, p - step) == valid)
             p -= step;
     }
     out = p;
     return true;
+}
+
+bool MPolarGraph::findSectionStart(const MExpression& f, char variable, double from, double to,
+                                   double step, double& out) const
+{
+    return findFirst(f, variable, from, to, step, true, out);
 }
 
 bool MPolarGraph::findSectionEnd(const MExpression& f, char variable, double from, double to,
@@ -127,29 +134,7 @@ bool MPolarGraph::findSectionEnd(const MExpression& f, char variable, double fro
 bool MPolarGraph::findGapStart(const MExpression& f, char variable, double from, double to,
                                double step, double& out) const
 {
-    const long limit = walkLimit(from, to, step);
-    if (limit == 0)
-        return false;
-    double p = from;
-    for (long i = 0; i < limit && p < to && isValidSample(f, variable, p); ++i)
-        p += step;
-    if (nearlyEqual(p, from, 4) && !isValidSample(f, variable, p)) {
-        out = from;
-        return true;
-    }
-    if (p >= to) {
-        step -= p - to;
-        p = to;
-        if (isValidSample(f, variable, to))
-            return false;
-    }
-    while (step > kPrecision) {
-        step /= 2;
-        if (!isValidSample(f, variable, p - step))
-            p -= step;
-    }
-    out = p;
-    return true;
+    return findFirst(f, variable, from, to, step, false, out);
 }
 
 // ---------------------------------------------------------------------------

@@ -137,6 +137,10 @@ public:
     static constexpr double kMaxThetaSpan = 36000.0;
 
 private:
+    // The first θ from `from` on (within 0.0001 degree) where the sample's
+    // validity is `valid`; false when there is none up to `to`.
+    bool findFirst(const MExpression& f, char variable, double from, double to, double step,
+                   bool valid, double& out) const;
     void addCircles(const CString& ownName, int rings, double unit, int grey);
     void addRadii(const CString& ownName);
     void addMagnitudeLabels(int rings, double unit);
