@@ -127,6 +127,14 @@ TEST(PolarGrid, RingsRadiusAndScaleFromSizeAndDiameter)
         {"1800 / 18, snapped", 1800, 18, false, true, 8, 100, {400, 800, 1200, 1600}},
         {"1800 / 18, not snapped", 1800, 18, false, false, 9, 100, {400, 800, 1200, 1600}},
         {"odd diameter: R = 4", 2880, 9, false, true, 4, 360, {720, 1440, 2160, 2880}},
+        {"two billion units: rings 2e8 apart",
+         2880,
+         2000000000,
+         false,
+         true,
+         1000000000,
+         1440 / 1e9,
+         {576, 1152, 1728, 2304, 2880}},
     };
     for (const Row& row : rows) {
         const auto g = grid(row.size, row.diameter, row.fractional, row.snap);
@@ -135,6 +143,18 @@ TEST(PolarGrid, RingsRadiusAndScaleFromSizeAndDiameter)
         EXPECT_DOUBLE_EQ(g->scale(), row.scale) << row.name;
         EXPECT_EQ(ringWidths(*g), row.widths) << row.name;
     }
+}
+
+TEST(PolarGrid, RingsATenthApartKeepTheOuterRing)
+{
+    // 1600 units per graph unit, rings 0.1 apart: 3 / 0.1 is 29.999... in
+    // doubles, which would lose the ring at 3 and cut rMax to 2.
+    const auto g = grid(9600, 6, true);
+    EXPECT_EQ(g->rMax(), 3);
+    const std::vector<double> widths = ringWidths(*g);
+    ASSERT_EQ(widths.size(), 30u);
+    EXPECT_EQ(widths.back(), 9600);
+    EXPECT_NE(g->findElement("r = 3 Label", false), nullptr);
 }
 
 TEST(PolarGrid, SnappedOuterRingLiesInsideTheRadii)
