@@ -556,8 +556,23 @@ int main(int argc, char** argv)
     const std::vector<Cell> cells = figureCells();
     const int cellCount = int(cells.size()) + 2; // and the two text cells
     const int rows = (cellCount + kColumns - 1) / kColumns;
+    // Figures are built first so that a row grows to its tallest figure
+    // instead of running into the captions below it.
+    std::vector<std::unique_ptr<MShape>> figures(cells.size());
+    std::vector<int> rowHeights(size_t(rows), kCellHeight);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (!cells[i].build)
+            continue;
+        figures[i].reset(cells[i].build());
+        const int needed = int(figures[i]->getSize().cy) + kCaptionHeight + 400;
+        int& rowHeight = rowHeights[i / kColumns];
+        rowHeight = qMax(rowHeight, needed);
+    }
+    std::vector<int> rowTops(size_t(rows), kMargin);
+    for (int r = 1; r < rows; ++r)
+        rowTops[size_t(r)] = rowTops[size_t(r - 1)] + rowHeights[size_t(r - 1)];
     const int pageWidth = 2 * kMargin + kColumns * kCellWidth;
-    const int pageHeight = 2 * kMargin + rows * kCellHeight;
+    const int pageHeight = rowTops.back() + rowHeights.back() + kMargin;
     const double scale = dpi / 96.0;
     QImage image(qRound(pageWidth / 15.0 * scale), qRound(pageHeight / 15.0 * scale),
                  QImage::Format_ARGB32_Premultiplied);
@@ -572,7 +587,7 @@ int main(int argc, char** argv)
 
     for (int i = 0; i < cellCount; ++i) {
         const int left = kMargin + (i % kColumns) * kCellWidth;
-        const int top = -(kMargin + (i / kColumns) * kCellHeight);
+        const int top = -rowTops[size_t(i / kColumns)];
         if (i == int(cells.size())) {
             drawTextLineCell(painter, left, top, captionFont);
             continue;
@@ -590,10 +605,10 @@ int main(int argc, char** argv)
             cell.paint(&painter, CPoint(left + 200, top - kCaptionHeight - 200));
             continue;
         }
-        const std::unique_ptr<MShape> figure(cell.build());
+        const MShape* figure = figures[size_t(i)].get();
         // Centred in the cell below the caption.
         const CSize size = figure->getSize();
-        const int room = kCellHeight - kCaptionHeight - 200;
+        const int room = rowHeights[size_t(i / kColumns)] - kCaptionHeight - 200;
         const CPoint topLeft(left + qMax(0, (kCellWidth - 200 - size.cx) / 2),
                              top - kCaptionHeight - qMax(0, (room - size.cy) / 2));
         figure->drawAt(&painter, topLeft, false);

@@ -1,6 +1,7 @@
 // The figure sheet's polar graphs: grids in degrees and in radians with a
 // rose, a cardioid, a lemniscate, a line through the pole with a point, and
-// a spiral.
+// a spiral; and complex numbers drawn on the complex plane and on a polar
+// grid.
 
 #include "figure_sheet.h"
 
@@ -9,6 +10,7 @@
 #include "Common/relations/MEquation.h"
 #include "graphics/elements/MPointElement.h"
 #include "graphics/polar/MPolarGraph.h"
+#include "util/math/MComplexNumber.h"
 
 namespace {
 
@@ -66,6 +68,26 @@ MShape* spiralInDegrees()
     return g;
 }
 
+// Two inches square, as a question shows it (the sheet's cells are 2.5).
+constexpr double kComplexGraphInches = 2.0;
+
+MShape* complexOnThePlane()
+{
+    return MComplexNumber(MExpression(3), MExpression(-4), 0).graph(false, kComplexGraphInches, 90);
+}
+
+MShape* complexOnPolarDegrees()
+{
+    return MComplexNumber(MExpression(2), MExpression(150), 1)
+        .graph(true, kComplexGraphInches, MPolarGraph::kDegrees);
+}
+
+MShape* complexOnPolarRadians()
+{
+    return MComplexNumber(MExpression(-1), MExpression(1), 0)
+        .graph(true, kComplexGraphInches, MPolarGraph::kRadians);
+}
+
 } // namespace
 
 std::vector<Cell> polarCells()
@@ -76,5 +98,8 @@ std::vector<Cell> polarCells()
         {"the lemniscate r² = 9 cos 2θ", &lemniscateInDegrees},
         {"the line θ = 60° and the point (3, 150°), radians", &lineAndPointInRadians},
         {"the spiral r = θ/120 over two turns, 7 rings", &spiralInDegrees},
+        {"the complex number 3 − 4i on the complex plane", &complexOnThePlane},
+        {"the complex number 2(cos 150° + i sin 150°)", &complexOnPolarDegrees},
+        {"the complex number −1 + i on a grid in radians", &complexOnPolarRadians},
     };
 }

@@ -1,6 +1,9 @@
 #include "util/math/MComplexNumber.h"
 
 #include "Common/expression/TrigValues.h"
+#include "graphics/elements/MPointElement.h"
+#include "graphics/plane/MGeometryGraph.h"
+#include "graphics/polar/MPolarGraph.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
 
@@ -17,6 +20,13 @@ constexpr int kSimplifyMode = 600;
 constexpr double kPi = 3.14159265358979323846;
 // Beyond this a square of the bound leaves the int range.
 constexpr int kMaxRandomBound = 46340;
+constexpr double kTwipsPerInch = 1440.0;
+constexpr int kSmallestGraphRadius = 4;
+// A window as wide as the int range would overflow the plane's arithmetic; a
+// number this far out is drawn off its graph instead.
+constexpr int kLargestGraphRadius = 1000000;
+constexpr int kPointWidth = 80;
+constexpr int kPointColour = 0xff0000; // blue, 0x00BBGGRR
 
 MExpression simplified(MExpression e)
 {
@@ -47,11 +57,25 @@ double valueOrZero(const MExpression& e)
 double approximatePart(const MExpression& part, const char* where, const char* what)
 {
     double v = 0.0;
-    if (!part.evaluate(v)) {
+    if (!part.evaluate(v) || !std::isfinite(v)) {
         qWarning("%s - Failed to approximate %s %s", where, what, part.plainText().constData());
         return 0.0;
     }
     return v;
+}
+
+int graphRadius(double extent)
+{
+    return std::clamp(ceilToInt(std::min(extent, double(kLargestGraphRadius))),
+                      kSmallestGraphRadius, kLargestGraphRadius);
+}
+
+MPointElement* complexPoint(double x, double y)
+{
+    auto* point = new MPointElement(x, y, "Complex Point");
+    point->style().setWidth(kPointWidth);
+    point->style().setColor(kPointColour, 255);
+    return point;
 }
 
 } // namespace
@@ -289,6 +313,44 @@ MComplexNumber MComplexNumber::approxRectangularForm(double step) const
     const bool round = step > 0.0 && std::isfinite(step);
     return MComplexNumber(MExpression(round ? roundToMultiple(re, step) : re),
                           MExpression(round ? roundToMultiple(im, step) : im), 0);
+}
+
+MGeometryGraph* MComplexNumber::graphRectangular(double size) const
+{
+    static const char* const where = "MComplexNumber::graphRectangular";
+    const double re = approximatePart(realPart(), where, "real component");
+    const double im = approximatePart(imaginaryPart(), where, "imag. component");
+    const int r = graphRadius(std::max(std::fabs(re), std::fabs(im)));
+    const double twips = size * kTwipsPerInch;
+    auto* graph =
+        new MGeometryGraph(-r, r, -r, r, twips, twips, "Complex Number Rectangular Graph");
+    graph->setXVariable(" Real");
+    graph->setYVariable("Imaginary");
+    graph->buildAxesAndGrid(1, 1, 1, 1, 1, 1, 0);
+    graph->addPointElement(complexPoint(re, im));
+    return graph;
+}
+
+MPolarGraph* MComplexNumber::graphPolar(double size, int unit) const
+{
+    static const char* const where = "MComplexNumber::graphPolar";
+    const double t = approximatePart(angle(MExpression::AngleDegrees), where, "angle");
+    const double r = approximatePart(modulus(), where, "radius");
+    const int radius = graphRadius(std::fabs(r) * 1.5);
+    auto* graph = new MPolarGraph("Complex Number Polar Graph");
+    graph->setAngleUnit(unit);
+    graph->setSizeTwips(size * kTwipsPerInch);
+    graph->setDiameterUnits(2 * radius);
+    graph->buildGrid();
+    graph->addPointElement(complexPoint(r, t));
+    return graph;
+}
+
+MShape* MComplexNumber::graph(bool polar, double size, int unit) const
+{
+    if (polar)
+        return graphPolar(size, unit);
+    return graphRectangular(size);
 }
 
 quint32 MComplexNumber::fingerprint() const

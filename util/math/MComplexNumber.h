@@ -4,6 +4,10 @@
 
 #include <QList>
 
+class MGeometryGraph;
+class MPolarGraph;
+class MShape;
+
 // An exact complex number kept either in rectangular form (real and imaginary
 // parts) or in polar form (modulus and angle in degrees). Only the pair that
 // isPolar selects is meaningful; the other pair is derived on demand and is
@@ -60,6 +64,17 @@ public:
     // Rectangular, both parts taken to the nearest multiple of step (halves
     // away from zero); a part without a value is logged and taken as 0.
     MComplexNumber approxRectangularForm(double step) const;
+    // The number as a dot ("Complex Point", width 80, blue) on a graph size
+    // inches square; the caller owns the graph. A part without a value is
+    // logged and drawn as 0.
+    // polar: graphPolar(size, unit), else graphRectangular(size).
+    MShape* graph(bool polar, double size, int unit) const;
+    // A square plane from -R to R on both axes, R the larger whole part of
+    // |re| and |im| rounded up, at least 4.
+    MGeometryGraph* graphRectangular(double size) const;
+    // A polar grid of radius ceil(1.5 |r|), at least 4, its angles labelled in
+    // unit (90 degrees, 91 radians).
+    MPolarGraph* graphPolar(double size, int unit) const;
     // Built from the derived parts, so both forms of one value hash alike
     // when their parts simplify alike.
     quint32 fingerprint() const;

@@ -1,7 +1,11 @@
 // Complex numbers in both forms: conversions, products, powers, roots and
 // approximations, and the faults of negative powers, large binomial
-// coefficients and polar parts without a numeric angle.
+// coefficients and polar parts without a numeric angle; the number drawn on
+// both graphs.
 
+#include "graphics/elements/MPointElement.h"
+#include "graphics/plane/MGeometryGraph.h"
+#include "graphics/polar/MPolarGraph.h"
 #include "util/core/Random.h"
 #include "util/math/MComplexNumber.h"
 
@@ -9,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -202,5 +207,78 @@ TEST(ComplexNumber, RandomValuesStayInRange)
         EXPECT_TRUE(z.storedReal.isLegal() && z.storedImaginary.isLegal()) << max;
         z.setRandomPolar(max);
         EXPECT_GE(value(z.storedModulus), std::sqrt(2.0) - 1e-9) << max;
+    }
+}
+
+TEST(ComplexNumber, RectangularGraph)
+{
+    struct Case
+    {
+        MComplexNumber z;
+        int radius;
+        double re, im;
+    };
+    const Case cases[] = {
+        {rect(10, 2), 10, 10, 2},
+        {rect(1, 1), 4, 1, 1},
+        {rect(-3, -7), 7, -3, -7},
+        {polar(MExpression(2), MExpression(90)), 4, 0, 2},
+        // A part without a value is drawn as 0; a number beyond any useful
+        // window keeps the plane's arithmetic in range and lies off its graph.
+        {MComplexNumber(makeIllegal(), MExpression(3), 0), 4, 0, 3},
+        {MComplexNumber(MExpression(1e12), MExpression(0), 0), 1000000, 1e12, 0},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<MShape> shape(c.z.graph(false, 2.0, 90));
+        auto* graph = dynamic_cast<MGeometryGraph*>(shape.get());
+        ASSERT_NE(graph, nullptr);
+        EXPECT_STREQ(graph->name().constData(), "Complex Number Rectangular Graph");
+        int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+        graph->getRange(xMin, xMax, yMin, yMax);
+        EXPECT_EQ(xMin, -c.radius);
+        EXPECT_EQ(xMax, c.radius);
+        EXPECT_EQ(yMin, -c.radius);
+        EXPECT_EQ(yMax, c.radius);
+        EXPECT_DOUBLE_EQ(graph->deviceWidth(), 2880.0);
+        EXPECT_STREQ(graph->yVariable().constData(), "Imaginary");
+        ASSERT_NE(graph->findXAxis(), nullptr);
+        auto* point = dynamic_cast<MPointElement*>(graph->findElement("Complex Point", false));
+        ASSERT_NE(point, nullptr);
+        const double unit = 2880.0 / (2 * c.radius);
+        EXPECT_NEAR(point->center.x, c.re * unit, 1e-6);
+        EXPECT_NEAR(point->center.y, c.im * unit, 1e-6);
+        EXPECT_EQ(point->style().width(), 80);
+    }
+}
+
+TEST(ComplexNumber, PolarGraph)
+{
+    struct Case
+    {
+        MComplexNumber z;
+        int radius;
+        double r, degrees;
+    };
+    const Case cases[] = {
+        {polar(MExpression(2), MExpression(90)), 4, 2, 90},
+        {rect(3, 4), 8, 5, 53.1},
+        {polar(MExpression(8), MExpression(180)), 12, 8, 180},
+        // A modulus without a value is logged and drawn at the pole.
+        {polar(makeIllegal(), MExpression(30)), 4, 0, 30},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<MShape> shape(c.z.graph(true, 2.0, MPolarGraph::kRadians));
+        auto* graph = dynamic_cast<MPolarGraph*>(shape.get());
+        ASSERT_NE(graph, nullptr);
+        EXPECT_STREQ(graph->name().constData(), "Complex Number Polar Graph");
+        EXPECT_EQ(graph->angleUnit(), MPolarGraph::kRadians);
+        EXPECT_EQ(graph->diameterUnits(), 2 * c.radius);
+        ASSERT_TRUE(graph->isBuilt());
+        auto* point = dynamic_cast<MPointElement*>(graph->findElement("Complex Point", false));
+        ASSERT_NE(point, nullptr);
+        const double radians = c.degrees * M_PI / 180.0;
+        EXPECT_NEAR(point->center.x, c.r * std::cos(radians) * graph->scale(), 1e-6);
+        EXPECT_NEAR(point->center.y, c.r * std::sin(radians) * graph->scale(), 1e-6);
+        EXPECT_EQ(point->style().width(), 80);
     }
 }
