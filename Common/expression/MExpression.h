@@ -167,6 +167,11 @@ public:
 
     // ---- Structure -------------------------------------------------------
     int nodeType() const { return m_nodeType; }
+    // One of the node types above, Illegal included.
+    static bool isKnownNodeType(int nodeType)
+    {
+        return nodeType == Illegal || (nodeType >= Sum && nodeType <= Norm);
+    }
     const MTerm& term() const { return m_term; }
     // Changing the term through this reference leaves the cached measurement;
     // call invalidateLayout() afterwards.
@@ -572,7 +577,8 @@ public:
     // A null options pointer means the defaults; some modes write into the
     // record given. The tree's angle unit is kept. The work is bounded
     // (MWorkBudget): 0 when done, kWorkBudgetExhausted when the budget ran
-    // out, the tree then left as it came.
+    // out or the passes met a node of unknown type, the tree then left as it
+    // came.
     int simplify(int mode, MSimplifyOptions* options = nullptr);
     int simplifyWith(int mode, MSimplifyOptions* options = nullptr)
     {

@@ -28,11 +28,6 @@ namespace {
 
 constexpr int kAscii = MPrintable::kAsciiMath;
 
-bool isKnownNodeType(int nodeType)
-{
-    return nodeType >= MExpression::Sum && nodeType <= MExpression::Norm;
-}
-
 bool isTrigType(int nodeType)
 {
     return nodeType >= MExpression::Sine && nodeType <= MExpression::Cotangent;

@@ -16,6 +16,19 @@
 
 namespace {
 
+// No rule knows a node of an unknown type (only a damaged record holds one,
+// the reader keeping the types it reads), and the quotient and sum passes
+// would re-enter each other around it until the budget ended: the request
+// meeting one is refused at once. True for such a node.
+bool refuseUnknownNodeType(int nodeType)
+{
+    if (MExpression::isKnownNodeType(nodeType)) {
+        return false;
+    }
+    MWorkBudget::refuse();
+    return true;
+}
+
 // The nesting of per-node passes on this thread. Without a depth budget a
 // node that keeps turning into another shape would re-enter the passes
 // without end; past this depth the node is made illegal instead.
@@ -197,6 +210,9 @@ void MExpression::markClosingStepNodes(int state)
 
 void MExpression::simplifyStandardNode(MSimplifyOptions* options)
 {
+    if (refuseUnknownNodeType(m_nodeType)) {
+        return;
+    }
     if (m_state == Simplified) {
         return;
     }
@@ -498,6 +514,9 @@ bool MExpression::evaluateLimitBySubstitution(int mode, MSimplifyOptions* option
 
 void MExpression::simplifyFactoringNode(MSimplifyOptions* options)
 {
+    if (refuseUnknownNodeType(m_nodeType)) {
+        return;
+    }
     if (m_state == FactoredDone) {
         return;
     }

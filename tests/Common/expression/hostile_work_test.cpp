@@ -298,6 +298,33 @@ TEST(HostileWork, EachShapeEndsAsItsRowSays)
     }
 }
 
+TEST(HostileWork, NodesOfUnknownTypeAreRefusedAtOnce)
+{
+    // A damaged record read back a parabola whose coefficients were an
+    // undefined number and nodes of no known type: each of its values ran
+    // the quotient and sum passes into each other until the budget ended.
+    const MExpression undefined(MNumber::undefinedNumber());
+    for (const int type : {0, 77, -53687091}) {
+        const MExpression unknown(type, nullptr);
+        const MExpression vertex =
+            -unknown / undefined + (unknown * unknown) / ((MExpression(4) * undefined) * unknown);
+        MExpression alone(vertex);
+        EXPECT_EQ(alone.simplify(600), kWorkBudgetExhausted) << type;
+        EXPECT_TRUE(alone.isIdentical(vertex)) << type;
+        // Inside a larger request (a solve, a derivative) the refusal is the
+        // request's, and it is a refusal outright (the count jumps past every
+        // limit), not the budget spent step by step.
+        const MWorkBudget request;
+        MExpression inner(vertex);
+        inner.simplify(601);
+        EXPECT_TRUE(request.exhausted()) << type;
+        EXPECT_GT(request.spent(), 2 * MWorkBudget::kDefaultSteps) << type;
+    }
+    MExpression known = MExpression("x") + MExpression("x");
+    EXPECT_EQ(known.simplify(600), 0);
+    EXPECT_EQ(known.plainText(), "2x");
+}
+
 TEST(HostileWork, NestedCallsAreReadOnce)
 {
     // Each level used to read its argument again for every form of the call
