@@ -376,8 +376,9 @@ CSize MExpQuestion::print(QPainter* painter, CPoint* position, bool measureOnly,
                 int dy = 0;
                 if (questionFigures::originExtent(m_workShape, workLeft, workTop) &&
                     questionFigures::originExtent(m_answerShape, answerLeft, answerTop)) {
-                    dx = qMax(0, workLeft - answerLeft);
-                    dy = qMax(0, answerTop - workTop);
+                    // A damaged file's figures can lie anywhere in the int range.
+                    dx = clampToInt(qMax<qint64>(0, qint64(workLeft) - answerLeft));
+                    dy = clampToInt(qMax<qint64>(0, qint64(answerTop) - workTop));
                 }
                 questionFigures::drawAt(m_workShape, painter,
                                         CPoint(saturatingAdd(at.x, dx), saturatingSub(at.y, dy)),

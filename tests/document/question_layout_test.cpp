@@ -5,6 +5,7 @@
 #include "document_support.h"
 
 #include "Common/MMathObject.h"
+#include "graphics/elements/MSimpleLineSegment.h"
 #include "graphics/shapes/MTriangle.h"
 #include "util/core/FontMetrics.h"
 #include "util/core/MathFonts.h"
@@ -238,6 +239,29 @@ TEST_F(QuestionLayoutTest, TheFreeResponseAnswerGoesIntoTheTrailingSpaceOrBeside
     hidden->print(&painter, &at, false, true, false);
     painter.end();
     EXPECT_TRUE(inkOf(plain, Ink::Red).isEmpty());
+}
+
+TEST_F(QuestionLayoutTest, FiguresAtTheEndsOfTheIntRangeLayOutWithoutOverflow)
+{
+    // A damaged file can place a figure's ink anywhere: the student's copy
+    // shifts the work figure by the distance between the two figures' corners,
+    // which no longer overflows (the sanitizers stop the test where it did).
+    for (const double far : {-3e9, 3e9}) {
+        std::unique_ptr<MExpQuestion> q(makeTestQuestion(4, 0, MQuestion::kFreeResponse));
+        auto* work = new MShape("work");
+        work->addElement(new MSimpleLineSegment(-far, far, 0, 0, "w"));
+        q->setWorkShape(work);
+        auto* answer = new MShape("answer");
+        answer->addElement(new MSimpleLineSegment(far, -far, 10, 10, "a"));
+        q->setAnswerShape(answer);
+        q->setAlwaysShowWorkShape(true);
+        QImage image = ScratchPainter::newImage(200, 200);
+        QPainter painter(&image);
+        setupTwipsPainter(&painter, 0, 1.0);
+        CPoint at(0, 0);
+        const CSize size = q->print(&painter, &at, false, true, false);
+        EXPECT_GE(size.cy, 0) << far;
+    }
 }
 
 TEST_F(QuestionLayoutTest, AnswerKeyEntries)
