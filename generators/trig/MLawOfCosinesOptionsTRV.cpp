@@ -1,6 +1,7 @@
 #include "generators/trig/MLawOfCosinesOptionsTRV.h"
 
 #include "document/widgets/MDataExchange.h"
+#include "generators/trig/OptionValues.h"
 #include "generators/trig/TrigOptionsForm.h"
 #include "object/CArchive.h"
 
@@ -14,11 +15,6 @@
 namespace {
 
 using Record = MLawOfCosinesOptionsRecord;
-
-int zeroOrOne(int value)
-{
-    return value != 0 ? 1 : 0;
-}
 
 template <class T> void keepWithin(T& value, T lo, T hi, T fallback)
 {
@@ -81,9 +77,7 @@ bool MLawOfCosinesOptionsRecord::operator==(const MLawOfCosinesOptionsRecord& ot
 int MLawOfCosinesOptionsRecord::maxSideLength(int sizeOfNumbers)
 {
     static const int lengths[kMaxSize + 1] = {15, 20, 25, 30, 35, 40, 45, 50, 75, 100, 200};
-    if (sizeOfNumbers < 0 || sizeOfNumbers > kMaxSize)
-        return 13;
-    return lengths[sizeOfNumbers];
+    return lengthForSize(lengths, sizeOfNumbers);
 }
 
 MLawOfCosinesOptionsTRV::MLawOfCosinesOptionsTRV(QWidget* parent) : MStandardQueryOptions(parent)
@@ -91,18 +85,16 @@ MLawOfCosinesOptionsTRV::MLawOfCosinesOptionsTRV(QWidget* parent) : MStandardQue
     setObjectName(QStringLiteral("MLawOfCosinesOptionsTRV"));
     const MTrigOptionsForm form = buildTrigOptionsForm(this, 450);
 
-    const MTriangleOptionsGroup options =
+    m_triangleOptions =
         addTriangleOptionsGroup(this, "label_7", "buttonGroup27", Record::kMaxSize, formatButtons);
-    m_optionsGroup = options.group;
-    m_sizeLabel = options.sizeCaption;
+    const MTriangleOptionsGroup& options = m_triangleOptions;
     rangeLabel = options.rangeLabel;
     numRange = options.slider;
-    m_formatGroup = options.formatGroup;
-    unitsBox = addCheckBox(m_optionsGroup, options.checkColumn, "IDC_UNITS");
-    simpleNameBox = addCheckBox(m_optionsGroup, options.checkColumn, "IDC_SIMPLENAME");
-    integersBox = addCheckBox(m_optionsGroup, options.checkColumn, "IDC_INTEGERS");
-    specialBox = addCheckBox(m_optionsGroup, options.checkColumn, "includeSpecial");
-    form.topicPane->addWidget(m_optionsGroup);
+    unitsBox = addCheckBox(options.group, options.checkColumn, "IDC_UNITS");
+    simpleNameBox = addCheckBox(options.group, options.checkColumn, "IDC_SIMPLENAME");
+    integersBox = addCheckBox(options.group, options.checkColumn, "IDC_INTEGERS");
+    specialBox = addCheckBox(options.group, options.checkColumn, "includeSpecial");
+    form.topicPane->addWidget(options.group);
 
     auto* row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout"));
@@ -124,12 +116,7 @@ MLawOfCosinesOptionsTRV::~MLawOfCosinesOptionsTRV() = default;
 void MLawOfCosinesOptionsTRV::retranslateUi()
 {
     setWindowTitle(tr("The Law of Cosines"));
-    m_optionsGroup->setTitle(tr("Options"));
-    m_sizeLabel->setText(tr("Size of numbers:"));
-    rangeLabel->setText(tr("1 to 200"));
-    m_formatGroup->setTitle(tr("Format"));
-    formatButtons[0]->setText(tr("Diagram"));
-    formatButtons[1]->setText(tr("Text"));
+    retranslateTriangleOptionsGroup(m_triangleOptions, formatButtons);
     unitsBox->setText(tr("Include units of measurement"));
     simpleNameBox->setText(tr("Always name the triangle ABC"));
     integersBox->setText(tr("Only allow integers in the question and answer"));

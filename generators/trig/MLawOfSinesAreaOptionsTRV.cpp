@@ -1,6 +1,7 @@
 #include "generators/trig/MLawOfSinesAreaOptionsTRV.h"
 
 #include "document/widgets/MDataExchange.h"
+#include "generators/trig/OptionValues.h"
 #include "generators/trig/TrigOptionsForm.h"
 
 #include <QBoxLayout>
@@ -13,11 +14,6 @@
 namespace {
 
 using Record = MLawOfSinesAreaOptionsRecord;
-
-int zeroOrOne(int value)
-{
-    return value != 0 ? 1 : 0;
-}
 
 } // namespace
 
@@ -56,9 +52,7 @@ bool MLawOfSinesAreaOptionsRecord::operator==(const MLawOfSinesAreaOptionsRecord
 int MLawOfSinesAreaOptionsRecord::maxSideLength(int sizeOfNumbers)
 {
     static const int lengths[kMaxSize + 1] = {10, 12, 14, 16, 18, 20, 25, 50, 100, 200};
-    if (sizeOfNumbers < 0 || sizeOfNumbers > kMaxSize)
-        return 13;
-    return lengths[sizeOfNumbers];
+    return lengthForSize(lengths, sizeOfNumbers);
 }
 
 MLawOfSinesAreaOptionsTRV::MLawOfSinesAreaOptionsTRV(QWidget* parent)
@@ -67,17 +61,15 @@ MLawOfSinesAreaOptionsTRV::MLawOfSinesAreaOptionsTRV(QWidget* parent)
     setObjectName(QStringLiteral("MLawOfSinesAreaOptionsTRV"));
     const MTrigOptionsForm form = buildTrigOptionsForm(this, 450);
 
-    const MTriangleOptionsGroup options =
+    m_triangleOptions =
         addTriangleOptionsGroup(this, "label_6", "buttonGroup26", Record::kMaxSize, formatButtons);
-    m_optionsGroup = options.group;
-    m_sizeLabel = options.sizeCaption;
+    const MTriangleOptionsGroup& options = m_triangleOptions;
     rangeLabel = options.rangeLabel;
     numRange = options.slider;
-    m_formatGroup = options.formatGroup;
-    unitsBox = addCheckBox(m_optionsGroup, options.checkColumn, "IDC_UNITS");
-    simpleNameBox = addCheckBox(m_optionsGroup, options.checkColumn, "IDC_SIMPLENAME");
+    unitsBox = addCheckBox(options.group, options.checkColumn, "IDC_UNITS");
+    simpleNameBox = addCheckBox(options.group, options.checkColumn, "IDC_SIMPLENAME");
     options.checkColumn->addSpacing(15);
-    form.topicPane->addWidget(m_optionsGroup);
+    form.topicPane->addWidget(options.group);
 
     m_givenGroup = new QGroupBox(this);
     m_givenGroup->setObjectName(QStringLiteral("groupBox_Information_Given"));
@@ -103,12 +95,7 @@ MLawOfSinesAreaOptionsTRV::~MLawOfSinesAreaOptionsTRV() = default;
 void MLawOfSinesAreaOptionsTRV::retranslateUi()
 {
     setWindowTitle(tr("Finding Area with the Laws of Sines and Cosines"));
-    m_optionsGroup->setTitle(tr("Options"));
-    m_sizeLabel->setText(tr("Size of numbers:"));
-    rangeLabel->setText(tr("1 to 200"));
-    m_formatGroup->setTitle(tr("Format"));
-    formatButtons[0]->setText(tr("Diagram"));
-    formatButtons[1]->setText(tr("Text"));
+    retranslateTriangleOptionsGroup(m_triangleOptions, formatButtons);
     unitsBox->setText(tr("Include units of measurement"));
     simpleNameBox->setText(tr("Always name the triangle ABC"));
     m_givenGroup->setTitle(tr("Information Given"));

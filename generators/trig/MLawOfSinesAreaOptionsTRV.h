@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/widgets/MQueryOptions.h"
+#include "generators/trig/TrigOptionsForm.h"
 
 #include <QtGlobal>
 
@@ -92,8 +93,6 @@ public:
 private:
     void retranslateUi();
 
-    QGroupBox* m_optionsGroup = nullptr;
-    QGroupBox* m_formatGroup = nullptr;
+    MTriangleOptionsGroup m_triangleOptions;
     QGroupBox* m_givenGroup = nullptr;
-    QLabel* m_sizeLabel = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "generators/trig/MLawOfSinesOptionsTRV.h"
 
 #include "document/widgets/MDataExchange.h"
+#include "generators/trig/OptionValues.h"
 #include "generators/trig/TrigOptionsForm.h"
 
 #include <QBoxLayout>
@@ -14,11 +15,6 @@
 namespace {
 
 using Record = MLawOfSinesOptionsRecord;
-
-int zeroOrOne(int value)
-{
-    return value != 0 ? 1 : 0;
-}
 
 QFrame* sunkenLine(QWidget* parent, const char* objectName)
 {
@@ -86,9 +82,7 @@ bool MLawOfSinesOptionsRecord::operator==(const MLawOfSinesOptionsRecord& other)
 int MLawOfSinesOptionsRecord::maxSideLength(int sizeOfNumbers)
 {
     static const int lengths[kMaxSize + 1] = {15, 20, 25, 30, 35, 40, 45, 50, 75, 100, 200};
-    if (sizeOfNumbers < 0 || sizeOfNumbers > kMaxSize)
-        return 13;
-    return lengths[sizeOfNumbers];
+    return lengthForSize(lengths, sizeOfNumbers);
 }
 
 MLawOfSinesOptionsTRV::MLawOfSinesOptionsTRV(QWidget* parent) : MStandardQueryOptions(parent)
@@ -96,24 +90,22 @@ MLawOfSinesOptionsTRV::MLawOfSinesOptionsTRV(QWidget* parent) : MStandardQueryOp
     setObjectName(QStringLiteral("MLawOfSinesOptionsTRV"));
     const MTrigOptionsForm form = buildTrigOptionsForm(this, 450);
 
-    const MTriangleOptionsGroup options =
+    m_triangleOptions =
         addTriangleOptionsGroup(this, "label_8", "buttonGroup30", Record::kMaxSize, formatButtons);
-    m_optionsGroup = options.group;
-    m_sizeLabel = options.sizeCaption;
+    const MTriangleOptionsGroup& options = m_triangleOptions;
     rangeLabel = options.rangeLabel;
     numRange = options.slider;
-    m_formatGroup = options.formatGroup;
-    QLayout* formatColumn = m_formatGroup->layout();
-    formatColumn->addWidget(sunkenLine(m_formatGroup, "line_2"));
-    specialBox = new QCheckBox(m_formatGroup);
+    QLayout* formatColumn = options.formatGroup->layout();
+    formatColumn->addWidget(sunkenLine(options.formatGroup, "line_2"));
+    specialBox = new QCheckBox(options.formatGroup);
     specialBox->setObjectName(QStringLiteral("IDC_SPECIAL"));
     formatColumn->addWidget(specialBox);
     options.checkColumn->setObjectName(QStringLiteral("verticalLayout_3"));
-    unitsBox = addCheckBox(m_optionsGroup, options.checkColumn, "IDC_UNITS");
-    simpleNameBox = addCheckBox(m_optionsGroup, options.checkColumn, "IDC_SIMPLENAME");
-    extraBox = addCheckBox(m_optionsGroup, options.checkColumn, "IDC_EXTRA");
-    integersBox = addCheckBox(m_optionsGroup, options.checkColumn, "IDC_INTEGERS");
-    form.topicPane->addWidget(m_optionsGroup);
+    unitsBox = addCheckBox(options.group, options.checkColumn, "IDC_UNITS");
+    simpleNameBox = addCheckBox(options.group, options.checkColumn, "IDC_SIMPLENAME");
+    extraBox = addCheckBox(options.group, options.checkColumn, "IDC_EXTRA");
+    integersBox = addCheckBox(options.group, options.checkColumn, "IDC_INTEGERS");
+    form.topicPane->addWidget(options.group);
 
     m_complexityGroup =
         addRadioGroup(this, this, "groupBox_Complexity", "buttonGroup31",
@@ -133,12 +125,7 @@ MLawOfSinesOptionsTRV::~MLawOfSinesOptionsTRV() = default;
 void MLawOfSinesOptionsTRV::retranslateUi()
 {
     setWindowTitle(tr("The Law of Sines"));
-    m_optionsGroup->setTitle(tr("Options"));
-    m_sizeLabel->setText(tr("Size of numbers:"));
-    rangeLabel->setText(tr("1 to 200"));
-    m_formatGroup->setTitle(tr("Format"));
-    formatButtons[0]->setText(tr("Diagram"));
-    formatButtons[1]->setText(tr("Text"));
+    retranslateTriangleOptionsGroup(m_triangleOptions, formatButtons);
     specialBox->setText(tr("Include special cases"));
     unitsBox->setText(tr("Include units of measurement"));
     simpleNameBox->setText(tr("Always name the triangle ABC"));
@@ -195,7 +182,7 @@ void MLawOfSinesOptionsTRV::optionsChanged()
         record.includeExtra = 0;
         extraBox->setEnabled(false);
     } else {
-        m_formatGroup->setEnabled(true);
+        m_triangleOptions.formatGroup->setEnabled(true);
     }
     for (QRadioButton* button : formatButtons)
         button->setEnabled(!record.specialCases);

@@ -1,6 +1,7 @@
 #include "generators/trig/MRightTriTrigAnglesSidesOptionsTRV.h"
 
 #include "document/widgets/MDataExchange.h"
+#include "generators/trig/OptionValues.h"
 #include "generators/trig/TrigOptionsForm.h"
 
 #include <QBoxLayout>
@@ -25,7 +26,7 @@ void MRightTriTrigAnglesSidesOptionsRecord::normalise()
         diagramFormat = defaults.diagramFormat;
     if (complexity < kFindAngle || complexity > kSolve)
         complexity = defaults.complexity;
-    includeUnits = includeUnits != 0 ? 1 : 0;
+    includeUnits = zeroOrOne(includeUnits);
 }
 
 bool MRightTriTrigAnglesSidesOptionsRecord::operator==(
@@ -38,9 +39,7 @@ bool MRightTriTrigAnglesSidesOptionsRecord::operator==(
 int MRightTriTrigAnglesSidesOptionsRecord::maxSideLength(int sizeOfNumbers)
 {
     static const int lengths[Record::kMaxSize + 1] = {10, 12, 14, 16, 18, 20, 25, 30, 50, 100};
-    if (sizeOfNumbers < 0 || sizeOfNumbers > Record::kMaxSize)
-        return 13;
-    return lengths[sizeOfNumbers];
+    return lengthForSize(lengths, sizeOfNumbers);
 }
 
 MRightTriTrigAnglesSidesOptionsTRV::MRightTriTrigAnglesSidesOptionsTRV(QWidget* parent)
@@ -49,15 +48,13 @@ MRightTriTrigAnglesSidesOptionsTRV::MRightTriTrigAnglesSidesOptionsTRV(QWidget* 
     setObjectName(QStringLiteral("MRightTriTrigAnglesSidesOptionsTRV"));
     const MTrigOptionsForm form = buildTrigOptionsForm(this, 450);
 
-    const MTriangleOptionsGroup options =
+    m_triangleOptions =
         addTriangleOptionsGroup(this, "label_14", "buttonGroup44", Record::kMaxSize, formatButtons);
-    m_optionsGroup = options.group;
-    m_sizeLabel = options.sizeCaption;
+    const MTriangleOptionsGroup& options = m_triangleOptions;
     rangeLabel = options.rangeLabel;
     numRange = options.slider;
-    m_formatGroup = options.formatGroup;
-    unitsBox = addCheckBox(m_optionsGroup, options.checkColumn, "IDC_UNITS");
-    form.topicPane->addWidget(m_optionsGroup);
+    unitsBox = addCheckBox(options.group, options.checkColumn, "IDC_UNITS");
+    form.topicPane->addWidget(options.group);
 
     m_complexityGroup = addRadioGroup(this, this, "groupBox_Complexity", "buttonGroup45",
                                       {"IDC_ANGLE", "IDC_SIDE", "IDC_SOLVE"}, complexityButtons);
@@ -73,12 +70,7 @@ MRightTriTrigAnglesSidesOptionsTRV::~MRightTriTrigAnglesSidesOptionsTRV() = defa
 void MRightTriTrigAnglesSidesOptionsTRV::retranslateUi()
 {
     setWindowTitle(tr("Right Triangle Trig: Finding Angles and Sides"));
-    m_optionsGroup->setTitle(tr("Options"));
-    m_sizeLabel->setText(tr("Size of numbers:"));
-    rangeLabel->setText(tr("1 to 200"));
-    m_formatGroup->setTitle(tr("Format"));
-    formatButtons[0]->setText(tr("Diagram"));
-    formatButtons[1]->setText(tr("Text"));
+    retranslateTriangleOptionsGroup(m_triangleOptions, formatButtons);
     unitsBox->setText(tr("Include units of measurement"));
     m_complexityGroup->setTitle(tr("Complexity"));
     complexityButtons[0]->setText(tr("Find a missing angle"));

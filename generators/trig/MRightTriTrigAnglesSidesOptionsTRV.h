@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/widgets/MQueryOptions.h"
+#include "generators/trig/TrigOptionsForm.h"
 
 #include <QtGlobal>
 
@@ -77,8 +78,6 @@ public:
 private:
     void retranslateUi();
 
-    QGroupBox* m_optionsGroup = nullptr;
-    QGroupBox* m_formatGroup = nullptr;
+    MTriangleOptionsGroup m_triangleOptions;
     QGroupBox* m_complexityGroup = nullptr;
-    QLabel* m_sizeLabel = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -135,6 +136,18 @@ MTriangleOptionsGroup addTriangleOptionsGroup(QWidget* dialog, const char* capti
     formatRow->addLayout(made.checkColumn);
     column->addLayout(formatRow);
     return made;
+}
+
+void retranslateTriangleOptionsGroup(const MTriangleOptionsGroup& options,
+                                     QRadioButton** formatButtons)
+{
+    const char* const context = "MTriangleOptionsGroup";
+    options.group->setTitle(QCoreApplication::translate(context, "Options"));
+    options.sizeCaption->setText(QCoreApplication::translate(context, "Size of numbers:"));
+    options.rangeLabel->setText(QCoreApplication::translate(context, "1 to 200"));
+    options.formatGroup->setTitle(QCoreApplication::translate(context, "Format"));
+    formatButtons[0]->setText(QCoreApplication::translate(context, "Diagram"));
+    formatButtons[1]->setText(QCoreApplication::translate(context, "Text"));
 }
 
 QCheckBox* addCheckBox(QWidget* parent, QBoxLayout* column, const char* objectName)

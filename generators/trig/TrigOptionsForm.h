@@ -61,5 +61,9 @@ struct MTriangleOptionsGroup
 MTriangleOptionsGroup addTriangleOptionsGroup(QWidget* dialog, const char* captionName,
                                               const char* formatGroupName, int maxSize,
                                               QRadioButton** formatButtons);
+// The captions of the options group ("Options", "Size of numbers:", the
+// range placeholder) and of its format buttons ("Diagram", "Text").
+void retranslateTriangleOptionsGroup(const MTriangleOptionsGroup& options,
+                                     QRadioButton** formatButtons);
 // A named check box added to the column.
 QCheckBox* addCheckBox(QWidget* parent, QBoxLayout* column, const char* objectName);
