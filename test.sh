@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds under AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs every test, runs the thread stress test
-# under ThreadSanitizer, then runs each fuzz target for a short fixed time.
-# Exits non-zero when anything failed.
+# UndefinedBehaviorSanitizer and runs every test, builds the program as
+# ./run.sh builds it (the system compiler, Release) and runs every test on
+# that build too, compares the seeded questions of the two builds, runs the
+# thread stress test under ThreadSanitizer, then runs each fuzz target for a
+# short fixed time. Exits non-zero when anything failed.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -31,6 +33,17 @@ cmake --build "$build" -j "$jobs"
 
 status=0
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs") || status=1
+
+# The program a teacher runs: the machine's default compiler in Release, as
+# ./run.sh builds it, with the tests. The two compilers order the operands of
+# a call differently, so the same seeds must give the same questions in both.
+shipped=build/shipped
+(unset CC CXX
+ cmake -S . -B "$shipped" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMT_BENCH=OFF >/dev/null)
+cmake --build "$shipped" -j "$jobs"
+echo "Running every test on the release build"
+(cd "$shipped" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs") || status=1
+scripts/compare-builds.sh "$build" "$shipped" || status=1
 
 # The thread stress test again under ThreadSanitizer, which cannot share a
 # build with AddressSanitizer: a build of its own that holds only the test and

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,6 +19,8 @@
 #include <QTimer>
 
 #include "app/MainWindowForm.h"
+
+#include <memory>
 
 void processEvents()
 {
@@ -52,19 +55,47 @@ QString pdfText(const QString& path)
     return toolOutput("pdftotext", {"-layout", path, "-"});
 }
 
-void whenModal(std::function<void(QWidget*)> answer, int attempts)
+namespace {
+
+constexpr qint64 kModalWaitMs = 60000;
+
+// Polls every 10 ms until a modal widget is open or the time is up. The first
+// poll reports a dialog that never opened and then watches as long again for
+// one that opens late, to reject it.
+void pollForModal(std::function<void(QWidget*)> answer, std::shared_ptr<QElapsedTimer> waited,
+                  bool late)
 {
-    QTimer::singleShot(10, [answer, attempts]() {
+    QTimer::singleShot(10, [answer, waited, late]() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            if (attempts > 0)
-                whenModal(answer, attempts - 1);
-            else
-                ADD_FAILURE() << "no modal dialog opened";
+        if (modal) {
+            if (!late) {
+                answer(modal);
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->reject();
+            } else {
+                modal->close();
+            }
             return;
         }
-        answer(modal);
+        if (waited->elapsed() < kModalWaitMs) {
+            pollForModal(answer, waited, late);
+            return;
+        }
+        if (late)
+            return;
+        ADD_FAILURE() << "no modal dialog opened";
+        waited->restart();
+        pollForModal(answer, waited, true);
     });
+}
+
+} // namespace
+
+void whenModal(std::function<void(QWidget*)> answer)
+{
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
+    pollForModal(std::move(answer), waited, false);
 }
 
 void pressButton(QWidget* modal, const QString& text)

@@ -18,10 +18,12 @@
 #include <memory>
 
 // Runs `answer` on the next modal widget once it is open (the toolkit's
-// nested event loop of exec() runs the poll). Gives up after about two
-// seconds, so a dialog that never opens fails the test instead of hanging
-// it; a dialog that opens and is not answered is closed by the fixture.
-void whenModal(std::function<void(QWidget*)> answer, int attempts = 200);
+// nested event loop of exec() runs the poll). On a loaded machine a dialog
+// can take seconds to open, so the poll waits up to a minute; a dialog that
+// never opens fails the test instead of hanging it, and one that opens after
+// the poll gave up is rejected, so its exec() returns; a dialog that opens
+// and is not answered is closed by the fixture.
+void whenModal(std::function<void(QWidget*)> answer);
 // Presses the button with that text (mnemonics ignored) in the modal widget.
 void pressButton(QWidget* modal, const QString& text);
 // The text of a message box.

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 #include <set>
 
 namespace {
@@ -81,24 +82,28 @@ struct BaseRecord
 // The part MExpQuestion adds after the base, for a question "1+2" with
 // choices 1 ... 5, answer at answerIndex, no figures. The lists share one
 // archive (class tags are written once), as in the question's own record.
+// Every list lives as long as the archive: the archive knows the objects it
+// wrote by their addresses, and an item freed and allocated again at the same
+// address would be written as a reference to the earlier one.
 QByteArray expPart(qint32 schema, qint32 answerIndex, qint32 graphFlag = 0)
 {
+    const MMathList question = mathList("1+2");
+    std::vector<MMathList> choices;
+    for (int i = 0; i < 5; ++i)
+        choices.push_back(mathList(QByteArray::number(i + 1).constData()));
+    MMathList empty;
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     CArchive ar(&buffer, CArchive::store);
     ar << schema;
-    MMathList question = mathList("1+2");
-    question.Serialize(ar);
-    for (int i = 0; i < 5; ++i) {
-        MMathList c = mathList(QByteArray::number(i + 1).constData());
+    const_cast<MMathList&>(question).Serialize(ar);
+    for (MMathList& c : choices)
         c.Serialize(ar);
-    }
     ar << answerIndex << graphFlag << qint32(0) << qint32(0) << qint32(0);
     if (schema >= 2)
         ar << qint32(0);
     if (schema >= 3) {
         ar << qint32(0);
-        MMathList empty;
         empty.Serialize(ar);
     }
     if (schema >= 4)

@@ -1,0 +1,148 @@
+// Prints seeded questions of every registered topic, one line per question, so that two builds of
+// the program (two compilers, two optimisation levels) can be compared line by line: the same
+// seeds must give the same questions and the same record bytes. scripts/compare-builds.sh runs
+// it in two builds and compares the outputs.
+//
+//     question_dump [seeds per case]        (default 12)
+//
+// Every topic class of both topic lists that this program registers is made with its default
+// options and with each preset, as free response and as multiple choice. Before each question
+// the thread's generator and both shared engines are seeded, and the question is made on this
+// thread through the framework's own path (produceQuestion), so nothing depends on scheduling.
+
+#include "catalogue/TopicLists.h"
+#include "document/MAppContext.h"
+#include "document/MExpQuestion.h"
+#include "document/MGenerator.h"
+#include "document/widgets/MQueryOptions.h"
+#include "object/CArchive.h"
+#include "object/CObject.h"
+#include "object/MLogFile.h"
+#include "util/core/Random.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> registeredTopics()
+{
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    auto add = [&](const MFixedTable<MTopicRow>& rows) {
+        for (const MTopicRow& row : rows) {
+            const std::string name = row.className;
+            if (!name.empty() && CRuntimeClass::FromName(name.c_str()) && seen.insert(name).second)
+                names.push_back(name);
+        }
+    };
+    add(chapterListRows());
+    add(topicIndexRows());
+    return names;
+}
+
+QByteArray recordHash(MQuestion* question)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    {
+        CArchive ar(&buffer, CArchive::store);
+        ar.WriteObject(question);
+        ar.Close();
+    }
+    return QCryptographicHash::hash(buffer.data(), QCryptographicHash::Sha1).toHex().left(16);
+}
+
+QString oneLine(const CString& text)
+{
+    QString line = text.toQString();
+    line.replace('\n', "\\n");
+    return line;
+}
+
+QString describe(MQuestion* made)
+{
+    auto* question = dynamic_cast<MExpQuestion*>(made);
+    if (!question)
+        return made ? QString("not an MExpQuestion") : QString("no question");
+    QString line = oneLine(question->questionMarkup());
+    for (int i = 0; i < 5; ++i) {
+        const CString choice = question->choiceMarkup(i);
+        if (!choice.IsEmpty())
+            line += QString(" | %1%2").arg(i == question->answerIndex() ? "*" : "").arg(oneLine(choice));
+    }
+    return line + " #" + QString::fromLatin1(recordHash(made));
+}
+
+// preset: 0 the defaults, 1 easy, 2 medium, 3 hard.
+std::unique_ptr<MGenerator> makeSet(const std::string& name, int preset, int multipleChoice)
+{
+    CObject* made = CRuntimeClass::FromName(name.c_str())->CreateObject();
+    std::unique_ptr<MGenerator> set(dynamic_cast<MGenerator*>(made));
+    if (!set) {
+        delete made;
+        return nullptr;
+    }
+    MQueryOptions* dialog = set->ensureOptions();
+    if (!dialog)
+        return preset == 0 ? std::move(set) : nullptr;
+    set->optionsToDialog();
+    dialog->UpdateData(false);
+    if (preset == 1)
+        dialog->setEasyOptions();
+    else if (preset == 2)
+        dialog->setMediumOptions();
+    else if (preset == 3)
+        dialog->setHardOptions();
+    if (auto* standard = qobject_cast<MStandardQueryOptions*>(dialog))
+        standard->answerFormatIndex = multipleChoice;
+    set->dialogToOptions();
+    set->setAnswerFormat(multipleChoice ? 8 : 9);
+    return set;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 12;
+    QTemporaryDir dir;
+    applicationLog().setPath(CString(dir.filePath("debug.log")));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+
+    QTextStream out(stdout);
+    out.setCodec("UTF-8");
+    for (const std::string& name : registeredTopics()) {
+        for (int preset = 0; preset < 4; ++preset) {
+            for (int multipleChoice = 0; multipleChoice < 2; ++multipleChoice) {
+                std::unique_ptr<MGenerator> set = makeSet(name, preset, multipleChoice);
+                if (!set)
+                    continue;
+                for (int seed = 1; seed <= seeds; ++seed) {
+                    runtimeSrand(unsigned(seed));
+                    randomtesting::seedEngines(quint32(seed), quint32(seed) + 1000u);
+                    std::unique_ptr<MQuestion> question(set->produceQuestion());
+                    out << QString::fromStdString(name) << " preset " << preset << " mc "
+                        << multipleChoice << " seed " << seed << ": " << describe(question.get())
+                        << "\n";
+                }
+            }
+        }
+    }
+    out.flush();
+    appContext().shutdown();
+    return 0;
+}
