@@ -53,6 +53,24 @@ void expectValues(const MSolutionSet& set, std::vector<double> expected, const c
     }
 }
 
+// Every value of the set substituted into the equation leaves its sides
+// equal (relative to their size).
+void expectSatisfies(const MEquation& equation, const MSolutionSet& set, const char* label)
+{
+    for (int i = 0; i < set.getCount(); ++i) {
+        MExpression v;
+        set.getSolution(i, v);
+        double x = 0.0;
+        ASSERT_TRUE(v.evaluate(x)) << label << ": " << v.plainText().constData();
+        double l = 0.0;
+        double r = 0.0;
+        ASSERT_TRUE(equation.lhs().evaluate(l, 'x', x) && equation.rhs().evaluate(r, 'x', x))
+            << label << " at " << x;
+        EXPECT_NEAR(l, r, 1e-9 * std::max(1.0, std::max(std::fabs(l), std::fabs(r))))
+            << label << " at " << v.plainText().constData();
+    }
+}
+
 } // namespace
 
 // ---- The solver table --------------------------------------------------------------
@@ -161,6 +179,59 @@ TEST(EquationSolver, CubicFactorsKeepTheirComplexRoots)
     EXPECT_TRUE(out.contains(MExpression(2)));
     out.removeNonReal();
     expectValues(out, {2}, "real roots of 2x^3 - 16");
+}
+
+// An absolute value makes the equation one over the reals, whatever its
+// shape: the bars around an argument that is never negative are dropped by
+// simplifying, and what is left (x^2 + 6 = 1) has complex roots only.
+TEST(EquationSolver, AbsoluteValueEquationsHaveOnlyRealSolutions)
+{
+    struct Case
+    {
+        const char* equation;
+        std::vector<double> values;
+    };
+    const Case cases[] = {
+        // |quadratic| = c, the absolute value on either side
+        {"abs(x^2 + 6) = 1", {}},
+        {"1 = abs(x^2 + 6)", {}},
+        {"abs(x^2 + 6) = 10", {-2, 2}},
+        {"abs(x^2 + 1) = 1", {0}},
+        // scaled, and inside a sum
+        {"2 abs(x^2 + 3) = 4", {}},
+        {"abs(x^2 + 1) + 4 = 2", {}},
+        {"abs(x^2 + 2) + x^2 = 0", {}},
+        {"3 abs(x^2 + 1) - 6 = 0", {-1, 1}},
+        // |quadratic| = linear
+        {"abs(x^2 + 4) = 2x", {}},
+        {"abs(x^2 + 3) = 4x", {1, 3}},
+        // on both sides
+        {"abs(x^2 + 2) = abs(2x^2 + 5)", {}},
+        {"abs(x^2 + 2) = abs(2x^2 - 2)", {-2, 0, 2}},
+        // inside a product, next to a factor with complex roots
+        {"(x^2 + 1) abs(x - 2) = 0", {2}},
+        {"abs(x^3 + 8) = 0", {-2}},
+        // nested, and an even power of one
+        {"abs(abs(x^2 + 1) + 3) = 2", {}},
+        {"abs(x)^2 + 4 = 0", {}},
+        {"abs(x)^2 = 9", {-3, 3}},
+    };
+    for (const Case& c : cases) {
+        const MEquation equation(c.equation);
+        ASSERT_FALSE(equation.isIllegal()) << c.equation;
+        for (const bool showMultiplicity : {false, true}) {
+            MSolutionSet out;
+            out.setShowMultiplicity(showMultiplicity);
+            ASSERT_TRUE(equation.solve(out, nullptr, true)) << c.equation;
+            EXPECT_EQ(out.getKind(), MSolutionSet::Listed) << c.equation;
+            expectValues(out, c.values, c.equation);
+            expectSatisfies(equation, out, c.equation);
+        }
+    }
+    // A polynomial without absolute values keeps its complex roots.
+    MSolutionSet out;
+    ASSERT_TRUE(MEquation("x^2 + 6 = 1").solve(out, nullptr, true));
+    EXPECT_EQ(out.getCount(), 2);
 }
 
 TEST(EquationSolver, TrigonometricEquationsRestrictedToAnInterval)
