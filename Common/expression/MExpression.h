@@ -692,6 +692,9 @@ public:
     // containing target's term.
     bool containsSubexpression(const MExpression& target) const;
     bool solveRadicalEquation(MSolutionSet& out) const;
+    // One power isolated (2^(x + 1) = 8); when it cannot be, powers of
+    // constant bases quadratic in b^x (e^(2x) - 3 e^x + 2, 4^x - 3 2^x + 2)
+    // solved for u = b^x, the roots u <= 0 dropped.
     bool solveExponentialEquation(MSolutionSet& out) const;
     bool solveLogarithmicEquation(MSolutionSet& out) const;
     // General solutions with an unused parameter letter; degrees or radians.

@@ -16,6 +16,7 @@
 #include "util/core/NumericHelpers.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -85,6 +86,184 @@ bool solveSubEquation(const MExpression& lhs, const MExpression& rhs, MSolutionS
 {
     MEquation equation(lhs, rhs);
     return equation.solve(out, nullptr, excludeUndefined);
+}
+
+// ---- Equations quadratic in b^x ----------------------------------------------
+
+// A power b^(a x + c) of a constant base b > 0, b != 1: its rate a ln b
+// (the power is e^(rate x) times a constant) and its constant factor b^c.
+struct ExponentialPower
+{
+    MExpression base;
+    MExpression slope;
+    MExpression constantFactor;
+    double rate = 0.0;
+    int power = 0; // of the substituted u = b0^(a0 x), set later
+};
+
+// Powers of the variable in an exponent, every one of the shape above,
+// collected in pre-order; false when the variable also stands anywhere else
+// (x 2^x, a root, a logarithm of it) or a power has another shape.
+bool collectExponentialPowers(const MExpression& e, std::vector<ExponentialPower>& out)
+{
+    if (hasNoVariable(e)) {
+        return true;
+    }
+    switch (e.nodeType()) {
+    case MExpression::Sum:
+    case MExpression::Product:
+    case MExpression::Quotient:
+        for (int i = 0; i < e.childCount(); ++i) {
+            if (!collectExponentialPowers(*e.child(i), out)) {
+                return false;
+            }
+        }
+        return true;
+    case MExpression::Power:
+        break;
+    default:
+        return false;
+    }
+    if (e.childCount() != 2 || !hasNoVariable(*e.child(0))) {
+        return false;
+    }
+    const MExpression& base = *e.child(0);
+    MExpression exponent(*e.child(1));
+    if (exponent.simplify(600) == kWorkBudgetExhausted || exponent.degree(true, true) != 1) {
+        return false;
+    }
+    double b = 0.0;
+    if (!base.evaluate(b) || !std::isfinite(b) || !(b > 0.0) || b == 1.0) {
+        return false;
+    }
+    ExponentialPower p;
+    p.base = base;
+    exponent.coefficientOfDegree(p.slope, 1, true, true);
+    MExpression offset;
+    exponent.coefficientOfDegree(offset, 0, true, true);
+    p.slope.simplify(600);
+    offset.simplify(600);
+    double a = 0.0;
+    if (!p.slope.evaluate(a) || !std::isfinite(a) || a == 0.0) {
+        return false;
+    }
+    p.rate = a * std::log(b);
+    p.constantFactor = base ^ offset;
+    p.constantFactor.simplify(600);
+    out.push_back(std::move(p));
+    return true;
+}
+
+// The tree with every collected power replaced by its constant factor times
+// u^n, u the symbol given; the nodes between are built afresh, unsimplified.
+// The powers are met in the order they were collected; next counts them.
+MExpression substitutePowers(const MExpression& e, const std::vector<ExponentialPower>& powers,
+                             char u, size_t& next)
+{
+    if (hasNoVariable(e)) {
+        return e;
+    }
+    if (e.nodeType() == MExpression::Power) {
+        const ExponentialPower& p = powers.at(next++);
+        return p.constantFactor * MExpression(MTerm(u, p.power));
+    }
+    MExpression result = substitutePowers(*e.child(0), powers, u, next);
+    for (int i = 1; i < e.childCount(); ++i) {
+        const MExpression part = substitutePowers(*e.child(i), powers, u, next);
+        switch (e.nodeType()) {
+        case MExpression::Sum:
+            result = result + part;
+            break;
+        case MExpression::Product:
+            result = result * part;
+            break;
+        default:
+            result = result / part;
+            break;
+        }
+    }
+    return result;
+}
+
+// f = 0 with powers of constant bases whose rates are one rate r and twice it
+// (e^(2x) - 3 e^x + 2, 4^x - 3 2^x + 2, 2^(x + 1) + 2^x - 12): with u the
+// power of rate r without its constant factor, a polynomial of degree 1 or 2
+// in u. Its roots u > 0 give the values of x through u = root, solved as
+// a single exponential (so e^x = 2 gives ln 2); a root u <= 0 or non-real
+// gives none. False when the shape does not fit or a step fails.
+bool solveExponentialPolynomial(const MExpression& f, MSolutionSet& out)
+{
+    out.clear();
+    std::vector<ExponentialPower> powers;
+    if (!collectExponentialPowers(f, powers) || powers.empty()) {
+        return false;
+    }
+    const ExponentialPower* unit = &powers.front();
+    for (const ExponentialPower& p : powers) {
+        if (std::fabs(p.rate) < std::fabs(unit->rate)) {
+            unit = &p;
+        }
+    }
+    for (ExponentialPower& p : powers) {
+        const double ratio = p.rate / unit->rate;
+        const double n = std::round(ratio);
+        if ((n != 1.0 && n != 2.0) || std::fabs(ratio - n) > 1e-9) {
+            return false;
+        }
+        p.power = static_cast<int>(n);
+    }
+    const char u = f.firstAbsentSymbol("uvwtsyz");
+    if (u == 2) {
+        return false;
+    }
+    size_t next = 0;
+    MExpression polynomial = substitutePowers(f, powers, u, next);
+    if (polynomial.simplify(600) == kWorkBudgetExhausted ||
+        polynomial.variableCount(true, true) != 1 || !polynomial.containsVariable(u)) {
+        return false;
+    }
+    const int degree = polynomial.degree(true, true);
+    if (degree < 1 || degree > 2) {
+        return false;
+    }
+    MSolutionSet roots;
+    roots.setShowMultiplicity(out.showsMultiplicity());
+    if (!solveSubEquation(polynomial, MExpression(0), roots, false)) {
+        return false;
+    }
+    if (roots.getKind() != MSolutionSet::Listed) {
+        return false;
+    }
+    const MExpression variable = f.variableAsExpression();
+    const MExpression power = unit->base ^ (unit->slope * variable);
+    for (int i = 0; i < roots.getCount(); ++i) {
+        MExpression root;
+        int multiplicity = 1;
+        roots.getSolution(i, root, multiplicity);
+        if (root.containsImaginary()) {
+            continue;
+        }
+        double value = 0.0;
+        if (!root.evaluate(value) || !std::isfinite(value)) {
+            return false;
+        }
+        // A power of a positive base is positive.
+        if (value <= 0.0) {
+            continue;
+        }
+        MSolutionSet values;
+        values.setShowMultiplicity(out.showsMultiplicity());
+        if (!solveSubEquation(power, root, values, true) ||
+            values.getKind() != MSolutionSet::Listed) {
+            return false;
+        }
+        for (int j = 0; j < values.getCount(); ++j) {
+            MExpression x;
+            values.getSolution(j, x);
+            out.include(x, multiplicity < 1 ? 1 : multiplicity);
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -298,12 +477,14 @@ bool MExpression::solveExponentialEquation(MSolutionSet& out) const
         return false;
     }
     MExpression rhs(0);
+    // Several powers of the variable that isolating one of them cannot
+    // separate: an equation quadratic in b^x, solved for u = b^x.
     if (!isolate(power, rhs)) {
-        return false;
+        return solveExponentialPolynomial(*this, out);
     }
     rhs.simplify(600);
     if (!hasNoVariable(rhs)) {
-        return false;
+        return solveExponentialPolynomial(*this, out);
     }
     const MExpression& base = *power.child(0);
     // A positive constant base never reaches a value <= 0: 2^x = -8 has no

@@ -435,6 +435,12 @@ bool solveEquationFactors(const MEquation& equation, MSolutionSet& out, const MR
     if (d.variableCount(true, true) != 1) {
         return false;
     }
+    // An absolute value of the variable makes the equation one over the
+    // reals, whatever shape it has. Asked before simplifying: the passes
+    // drop the bars around an argument that is never negative, and
+    // |x^2 + 6| = 1 would then answer the complex roots of x^2 + 5.
+    const bool realOnly = lhs.hasNodeOfType(MExpression::AbsoluteValue, true) ||
+                          rhs.hasNodeOfType(MExpression::AbsoluteValue, true);
     out.clear();
     if (d.simplify(601) == kWorkBudgetExhausted) {
         return false;
@@ -525,6 +531,9 @@ bool solveEquationFactors(const MEquation& equation, MSolutionSet& out, const MR
     }
     if (d.isEquivalent(MExpression(0))) {
         out.setKind(MSolutionSet::AllReals);
+    }
+    if (realOnly) {
+        out.removeNonReal();
     }
     if (excludeUndefined) {
         out.subtract(equation.undefinedPoints());

@@ -1,7 +1,7 @@
 // Seeded random equations of every family the solver handles: each reported
 // solution is real and satisfies the equation, and for polynomials, base-e
-// exponentials and absolute values of quadratics every real root that a sign
-// change on a fine grid reveals is in the set.
+// exponentials, equations quadratic in b^x and absolute values of quadratics
+// every real root that a sign change on a fine grid reveals is in the set.
 
 #include "Common/expression/MExpression.h"
 #include "Common/relations/MEquation.h"
@@ -97,6 +97,17 @@ Generated randomEquation(int family)
                        randomInt(0, 12)),
                 true};
     }
+    case 11: { // quadratic in e^x: e^(2x) + b e^x + c = 0, roots u of any sign or none
+        return {format("e^(2x) + %d e^x + %d = 0", randomInt(-12, 12), nonZero(-20, 20)), true};
+    }
+    case 12: { // quadratic in 2^x or 3^x with roots u = p, q of any sign, as (b^x)^2 or b^(2x)
+        const int base = randomInt(2, 3);
+        const int p = nonZero(-9, 9);
+        const int q = nonZero(-9, 9);
+        const char* pattern = randomChance(50) ? "%d^(2x) + %d*%d^x + %d = 0"
+                                               : "(%d^x)^2 + %d*%d^x + %d = 0";
+        return {format(pattern, base, -(p + q), base, p * q), true};
+    }
     default: { // rational
         return {format("%d/(x + %d) = %d", nonZero(-9, 9), randomInt(-9, 9), nonZero(-5, 5))};
     }
@@ -162,8 +173,8 @@ std::vector<double> signChangeRoots(const MEquation& equation)
 TEST(SolverProperty, RandomEquationsSolveToTrueRootsAndMissNone)
 {
     runtimeSrand(20261213);
-    const int kFamilies = 11;
-    const int kPerFamily = 45; // 495 equations
+    const int kFamilies = 13;
+    const int kPerFamily = 45; // 585 equations
     int checkedRoots = 0;
     for (int family = 0; family < kFamilies; ++family) {
         for (int n = 0; n < kPerFamily; ++n) {

@@ -53,6 +53,24 @@ void expectValues(const MSolutionSet& set, std::vector<double> expected, const c
     }
 }
 
+// Every value of the set substituted into the equation leaves its sides
+// equal (relative to their size).
+void expectSatisfies(const MEquation& equation, const MSolutionSet& set, const char* label)
+{
+    for (int i = 0; i < set.getCount(); ++i) {
+        MExpression v;
+        set.getSolution(i, v);
+        double x = 0.0;
+        ASSERT_TRUE(v.evaluate(x)) << label << ": " << v.plainText().constData();
+        double l = 0.0;
+        double r = 0.0;
+        ASSERT_TRUE(equation.lhs().evaluate(l, 'x', x) && equation.rhs().evaluate(r, 'x', x))
+            << label << " at " << x;
+        EXPECT_NEAR(l, r, 1e-9 * std::max(1.0, std::max(std::fabs(l), std::fabs(r))))
+            << label << " at " << v.plainText().constData();
+    }
+}
+
 } // namespace
 
 // ---- The solver table --------------------------------------------------------------
@@ -161,6 +179,142 @@ TEST(EquationSolver, CubicFactorsKeepTheirComplexRoots)
     EXPECT_TRUE(out.contains(MExpression(2)));
     out.removeNonReal();
     expectValues(out, {2}, "real roots of 2x^3 - 16");
+}
+
+// An absolute value makes the equation one over the reals, whatever its
+// shape: the bars around an argument that is never negative are dropped by
+// simplifying, and what is left (x^2 + 6 = 1) has complex roots only.
+TEST(EquationSolver, AbsoluteValueEquationsHaveOnlyRealSolutions)
+{
+    struct Case
+    {
+        const char* equation;
+        std::vector<double> values;
+    };
+    const Case cases[] = {
+        // |quadratic| = c, the absolute value on either side
+        {"abs(x^2 + 6) = 1", {}},
+        {"1 = abs(x^2 + 6)", {}},
+        {"abs(x^2 + 6) = 10", {-2, 2}},
+        {"abs(x^2 + 1) = 1", {0}},
+        // scaled, and inside a sum
+        {"2 abs(x^2 + 3) = 4", {}},
+        {"abs(x^2 + 1) + 4 = 2", {}},
+        {"abs(x^2 + 2) + x^2 = 0", {}},
+        {"3 abs(x^2 + 1) - 6 = 0", {-1, 1}},
+        // |quadratic| = linear
+        {"abs(x^2 + 4) = 2x", {}},
+        {"abs(x^2 + 3) = 4x", {1, 3}},
+        // on both sides
+        {"abs(x^2 + 2) = abs(2x^2 + 5)", {}},
+        {"abs(x^2 + 2) = abs(2x^2 - 2)", {-2, 0, 2}},
+        // inside a product, next to a factor with complex roots
+        {"(x^2 + 1) abs(x - 2) = 0", {2}},
+        {"abs(x^3 + 8) = 0", {-2}},
+        // nested, and an even power of one
+        {"abs(abs(x^2 + 1) + 3) = 2", {}},
+        {"abs(x)^2 + 4 = 0", {}},
+        {"abs(x)^2 = 9", {-3, 3}},
+    };
+    for (const Case& c : cases) {
+        const MEquation equation(c.equation);
+        ASSERT_FALSE(equation.isIllegal()) << c.equation;
+        for (const bool showMultiplicity : {false, true}) {
+            MSolutionSet out;
+            out.setShowMultiplicity(showMultiplicity);
+            ASSERT_TRUE(equation.solve(out, nullptr, true)) << c.equation;
+            EXPECT_EQ(out.getKind(), MSolutionSet::Listed) << c.equation;
+            expectValues(out, c.values, c.equation);
+            expectSatisfies(equation, out, c.equation);
+        }
+    }
+    // A polynomial without absolute values keeps its complex roots.
+    MSolutionSet out;
+    ASSERT_TRUE(MEquation("x^2 + 6 = 1").solve(out, nullptr, true));
+    EXPECT_EQ(out.getCount(), 2);
+}
+
+// An equation quadratic in b^x is solved for u = b^x: the positive roots u
+// give x = log_b u, written as the single power's answer is (e^x = 2 gives
+// ln 2); a root u <= 0 or a non-real one gives no x.
+TEST(EquationSolver, ExponentialEquationsQuadraticInAPower)
+{
+    const double ln2 = std::log(2.0);
+    const double ln3 = std::log(3.0);
+    struct Case
+    {
+        const char* equation;
+        std::vector<double> values;
+    };
+    const Case cases[] = {
+        // two roots, base e, the constant on either side
+        {"e^(2x) - 3e^x + 2 = 0", {0, ln2}},
+        {"e^(2x) + 2 = 3e^x", {0, ln2}},
+        {"(e^x)^2 - 3e^x = -2", {0, ln2}},
+        {"2e^(2x) - 7e^x + 3 = 0", {-ln2, ln3}},
+        // numeric bases, b^(2x), (b^x)^2, 4^x beside 2^x, b^(x + 1)
+        {"2^(2x) - 5*2^x + 4 = 0", {0, 2}},
+        {"(2^x)^2 - 6*2^x + 8 = 0", {1, 2}},
+        {"4^x - 3*2^x + 2 = 0", {0, 1}},
+        {"2^(2x + 1) - 5*2^x + 2 = 0", {-1, 1}},
+        {"2^(x + 1) + 2^x = 12", {2}},
+        {"4^x - 2^(x + 2) + 3 = 0", {0, std::log(3.0) / ln2}},
+        {"10^(2x) - 11*10^x + 10 = 0", {0, 1}},
+        {"3^(2x) = 3^x + 6", {1}},
+        // one root dropped: u < 0
+        {"e^(2x) - e^x - 6 = 0", {ln3}},
+        {"9^x - 2*3^x - 3 = 0", {1}},
+        // no real root: both u < 0, and u not real
+        {"e^(2x) + 3e^x + 2 = 0", {}},
+        {"e^(2x) + e^x + 1 = 0", {}},
+        {"4^x + 2^x = 0", {}},
+        // a double root in u
+        {"e^(2x) - 2e^x + 1 = 0", {0}},
+    };
+    for (const Case& c : cases) {
+        const MEquation equation(c.equation);
+        ASSERT_FALSE(equation.isIllegal()) << c.equation;
+        MSolutionSet out;
+        ASSERT_TRUE(equation.solve(out, nullptr, true)) << c.equation;
+        EXPECT_EQ(out.getKind(), MSolutionSet::Listed) << c.equation;
+        expectValues(out, c.values, c.equation);
+        expectSatisfies(equation, out, c.equation);
+    }
+}
+
+// The values come exact, written as a single power's answer is: logarithms
+// (ln u prints as log(e, u) in plain text), and whole numbers where the
+// logarithm is one.
+TEST(EquationSolver, ExponentialQuadraticAnswersAreExact)
+{
+    struct Case
+    {
+        const char* equation;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"2^(2x) - 5*2^x + 4 = 0", "{0, 2}"},
+        {"10^(2x) - 11*10^x + 10 = 0", "{0, 1}"},
+        {"e^(2x) - 3e^x + 2 = 0", "{0, log(e, 2)}"},
+        {"e^(2x) - e^x - 6 = 0", "{log(e, 3)}"},
+        {"4^x - 2^(x + 2) + 3 = 0", "{0, log(2, 3)}"},
+        {"e^(2x) + 3e^x + 2 = 0", "NO SOLUTIONS"},
+    };
+    for (const Case& c : cases) {
+        MSolutionSet out;
+        ASSERT_TRUE(MEquation(c.equation).solve(out, nullptr, true)) << c.equation;
+        EXPECT_STREQ(sortedText(out).constData(), c.text) << c.equation;
+    }
+    // The same values as e^x = 1/2 and e^x = 3 give.
+    MSolutionSet out;
+    ASSERT_TRUE(MEquation("2e^(2x) - 7e^x + 3 = 0").solve(out, nullptr, true));
+    MSolutionSet singles;
+    for (const char* single : {"e^x = 1/2", "e^x = 3"}) {
+        MSolutionSet part;
+        ASSERT_TRUE(MEquation(single).solve(part, nullptr, true)) << single;
+        singles.unite(part);
+    }
+    EXPECT_STREQ(sortedText(out).constData(), sortedText(singles).constData());
 }
 
 TEST(EquationSolver, TrigonometricEquationsRestrictedToAnInterval)
@@ -430,6 +584,18 @@ TEST(ShapeSolvers, TwoTermAndAbsoluteValue)
     ASSERT_TRUE(ex("abs(x) + 3").solveAbsoluteValueEquation(out));
     expectValues(out, {-3, 3}, "|x| + 3");
     EXPECT_FALSE(ex("x + 3").solveAbsoluteValueEquation(out));
+}
+
+TEST(ShapeSolvers, ExponentialSubstitutionFitsOnlyItsShape)
+{
+    MSolutionSet out;
+    ASSERT_TRUE(ex("4^x - 3*2^x + 2").solveExponentialEquation(out));
+    expectValues(out, {0, 1}, "4^x - 3 2^x + 2");
+    // Rates that are not one rate and twice it, the variable outside an
+    // exponent, a cube of b^x, and powers of opposite rates: refused.
+    for (const char* text : {"2^x + 3^x - 5", "x 2^x + 2^x - 1", "8^x - 2^x", "2^x + 2^(-x) - 3"}) {
+        EXPECT_FALSE(ex(text).solveExponentialEquation(out)) << text;
+    }
 }
 
 TEST(ShapeSolvers, MergeLogarithms)
