@@ -12,8 +12,6 @@
 #include "graphics/shapes/MLineSegment.h"
 #include "util/core/MathFonts.h"
 
-#include <QFontMetricsF>
-
 #include <memory>
 
 // Each figure is built as the shape class that draws it most simply (a
@@ -36,17 +34,6 @@ MMathList italicList(const CString& text)
     list.add(MMathObject(text));
     list.setItalic(true);
     return list;
-}
-
-// The ink of the name as its italic list draws it: how far right of the
-// origin it reaches and how high above the baseline, from the outlines of its
-// glyphs (the list's ink without rasterising it).
-void nameInk(const CString& name, double& right, double& top)
-{
-    const QFont font = italicFont(defaultMathFont());
-    const QRectF ink = QFontMetricsF(font).tightBoundingRect(name.toQString());
-    right = ink.isEmpty() ? 0.0 : ink.right();
-    top = ink.isEmpty() ? 0.0 : -ink.top();
 }
 
 MLabel* nameLabel(const MMathList& name, const MPoint& at, int flags)
@@ -104,8 +91,12 @@ MShape* segmentMeasureFigure(const CString& name)
 
 MShape* arcFigure(const CString& name, const CString& prefix)
 {
-    double w = 0, a = 0;
-    nameInk(name, w, a);
+    // The arc spans the name's ink as the label paints it, in the list's own
+    // font and size: a font measured apart from the list can differ from it.
+    const MMathList text = italicList(name);
+    const MExtent ink = text.inkExtent();
+    const double w = ink.width();
+    const double a = ink.ascent();
     const MPoint p0(0, a + 32);
     const MPoint p3(w + 20, a + 32);
     const MPoint apex((p3.x - p0.x) * 0.5, a + 87);
@@ -115,7 +106,7 @@ MShape* arcFigure(const CString& name, const CString& prefix)
     figure->addCurve(p0, c1, c2, p3);
     if (!prefix.IsEmpty())
         figure->addElement(nameLabel(italicList(prefix), MPoint(-10, 0), kRightOnBaseline));
-    figure->addElement(nameLabel(italicList(name), MPoint(0, 0), kLeftOnBaseline));
+    figure->addElement(nameLabel(text, MPoint(0, 0), kLeftOnBaseline));
     CString markup;
     if (prefix.CompareNoCase("m") == 0)
         markup = "[measure of arc " + name + "]";

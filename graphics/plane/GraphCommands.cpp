@@ -10,6 +10,7 @@
 #include "graphics/elements/MSimpleEllipse.h"
 #include "graphics/elements/MSimpleLineSegment.h"
 #include "graphics/elements/MSimplePolygon.h"
+#include "graphics/figures/MBezierFigure.h"
 #include "graphics/piecewise/MPiecewiseFunction.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "graphics/plane/MUserGraphElement.h"
@@ -219,13 +220,47 @@ MGeometryElement* MGeometryGraph::drawShapeCommand(CString command, int colour, 
         }
         element = std::make_unique<MSimpleEllipse>(MPoint(v[0], v[1]), 2 * ry, 2 * rx, CString());
     } else {
-        // The arc is drawn as a spiral of equal radii, a figure of the
-        // figures still to land.
-        return nullptr;
+        return drawArcCommand(v, colour, widthFactor, message);
     }
     styleCommandElement(*element, colour, widthFactor);
     auto* wrapper = new MShape(element.release(), name());
     return addInGraphUnits(wrapper);
+}
+
+MGeometryElement* MGeometryGraph::drawArcCommand(const double* values, int colour,
+                                                 double widthFactor, CString& message)
+{
+    const double xc = values[0];
+    const double yc = values[1];
+    const double r = values[2];
+    const double start = values[3];
+    const double end = values[4];
+    // Only the radius is checked before building: the centre may lie off the
+    // window as long as the arc itself does not.
+    if (!(r > 0)) {
+        message = "Radius must be positive";
+        return nullptr;
+    }
+    // The angles are degrees whatever the axis unit: the unit only decides
+    // how trigonometric functions inside the arguments read.
+    auto arc = std::make_unique<MSpiral>(start, end, r, r, name());
+    arc->translate(xc, yc);
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    if (!arc->getExtent(0, 0, minX, maxX, minY, maxY, false)) {
+        // Nothing was built (equal angles, a sweep or values the spiral
+        // refuses).
+        message = "Internal error";
+        return nullptr;
+    }
+    const MPoint topLeft(minX, maxY);
+    const MPoint bottomRight(maxX, minY);
+    if (!containsPoint(topLeft) || !containsPoint(bottomRight)) {
+        message = "Arc goes off graph";
+        return nullptr;
+    }
+    styleCommandElement(*arc, colour, widthFactor);
+    arc->applyStyleToElements();
+    return addInGraphUnits(arc.release());
 }
 
 MShape* MGeometryGraph::drawSystemCommand(CString command, int colour, double widthFactor,

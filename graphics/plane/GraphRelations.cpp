@@ -263,6 +263,13 @@ MGeometryElement* MGeometryGraph::graphRelation(MMathObject* m, int colour, doub
         }
         break;
     }
+    case MMathObject::ShapeKind:
+        // The figure is taken to be drawn in graph units.
+        if (const MShape* figure = m->shape()) {
+            if (MGeometryElement* added = addInGraphUnits(figure->clone()))
+                drawn = added->asShape();
+        }
+        break;
     default:
         break;
     }

@@ -259,6 +259,11 @@ private:
                       double bottom, double top, int strongGrey, int lightGrey);
     void addScaleLabels(bool xAxis, double step, const MExpression& stepExpression, double sx,
                         double sy, int textGrey);
+    // The arc command's checks and drawing, after its five values were read
+    // (centre x and y, radius, start and end angle in degrees): the added
+    // spiral, or null with the message set.
+    MGeometryElement* drawArcCommand(const double* values, int colour, double widthFactor,
+                                     CString& message);
     // The width-factor and usage steps of the function and piecewise
     // commands: the pieces drawn straight onto the graph.
     void drawPiecewiseOnGraph(MPiecewiseFunction& function, int colour, double widthFactor);

@@ -6,6 +6,7 @@
 #include "graphics/elements/MSimpleLineSegment.h"
 #include "graphics/elements/MSimplePolyLine.h"
 #include "graphics/elements/MSimplePolygon.h"
+#include "graphics/figures/MQuadrilaterals.h"
 #include "graphics/geometry/FigureNumbers.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "graphics/shapes/MLineSegment.h"
@@ -233,6 +234,11 @@ MLineSegment* MShape::addLineSegmentCopy(const MLineSegment& s)
 MTriangle* MShape::addTriangleCopy(const MTriangle& t)
 {
     return addCopyOf(t);
+}
+
+MRectangle* MShape::addRectangleCopy(const MRectangle& r)
+{
+    return addCopyOf(r);
 }
 
 MShape* MShape::addShapeCopy(const MShape& s)

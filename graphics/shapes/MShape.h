@@ -13,6 +13,7 @@ class MGeometryGraph;
 class MLabel;
 class MLineSegment;
 class MPointElement;
+class MRectangle;
 class MSimpleArc;
 class MSimpleLineSegment;
 class MSimplePolygon;
@@ -81,6 +82,9 @@ public:
     MSimplePolyLine* addPolyLineCopy(const MSimplePolyLine& p);
     MLineSegment* addLineSegmentCopy(const MLineSegment& s);
     MTriangle* addTriangleCopy(const MTriangle& t);
+    // A rectangle of class MRectangle, whatever class r is (a square gives
+    // a rectangle with its vertices).
+    MRectangle* addRectangleCopy(const MRectangle& r);
     MShape* addShapeCopy(const MShape& s);
     MGeometryGraph* addGraphCopy(const MGeometryGraph& g);
 

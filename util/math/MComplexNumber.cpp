@@ -28,6 +28,25 @@ constexpr int kLargestGraphRadius = 1000000;
 constexpr int kPointWidth = 80;
 constexpr int kPointColour = 0xff0000; // blue, 0x00BBGGRR
 
+// n choose k in 64 bits, 0 when it leaves the int range. After step i the
+// running value is C(n - m + i, i), which only grows, so it is exact at every
+// step and can stop at the first value beyond the range; a value within the
+// range times a factor within it fits in 64 bits. (C(30, 15) fits though
+// C(30, 14) times 16 does not.)
+int binomialInIntRange(int n, int k)
+{
+    if (n < 0 || k < 0 || k > n)
+        return 0;
+    const int m = std::min(k, n - k);
+    qint64 r = 1;
+    for (int i = 1; i <= m; ++i) {
+        r = r * (qint64(n) - m + i) / i;
+        if (r > std::numeric_limits<int>::max())
+            return 0;
+    }
+    return int(r);
+}
+
 MExpression simplified(MExpression e)
 {
     e.simplifyWith(kSimplifyMode);
@@ -220,7 +239,7 @@ MComplexNumber MComplexNumber::power(int n) const
     bool haveReal = false;
     bool haveImaginary = false;
     for (int i = 0; i <= n; ++i) {
-        const int c = binomialCoefficient(n, i);
+        const int c = binomialInIntRange(n, i);
         if (c == 0)
             return MComplexNumber(makeIllegal(), makeIllegal(), 0);
         // A zeroth power is left out: 0^0 would make the pure imaginary and

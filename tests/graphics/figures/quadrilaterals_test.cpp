@@ -93,3 +93,29 @@ TEST(Quadrilaterals, KindsByClassNameAndTheirCopies)
         EXPECT_STREQ(copy->GetRuntimeClass()->className().constData(), c.copiedAs);
     }
 }
+
+TEST(Quadrilaterals, AShapeAppendsADeepRectangleCopy)
+{
+    MShape holder("holder");
+    holder.addElement(new MShape("first"));
+    MRectangle rectangle(-2, 2, -1, 1, "R");
+    rectangle.addVertexLabels("ABCD", "", 12, 20);
+    MRectangle* copy = holder.addRectangleCopy(rectangle);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(holder.elementCount(), 2);
+    EXPECT_EQ(holder.elementAt(1), copy);
+    EXPECT_NE(copy, &rectangle);
+    EXPECT_STREQ(copy->GetRuntimeClass()->className().constData(), "MRectangle");
+    EXPECT_EQ(vertices(*copy), vertices(rectangle));
+    EXPECT_TRUE(copy->isEqual(&rectangle));
+    EXPECT_STREQ(copy->name().constData(), "R");
+    // Deep: moving the copy leaves the original where it was.
+    copy->translate(10, 0);
+    EXPECT_EQ(rectangle.vertex(1), MPoint(-2, -1));
+
+    // A square is copied as a rectangle with its vertices.
+    const MSquare square(3, "S");
+    MRectangle* squareCopy = holder.addRectangleCopy(square);
+    EXPECT_STREQ(squareCopy->GetRuntimeClass()->className().constData(), "MRectangle");
+    EXPECT_EQ(vertices(*squareCopy), vertices(square));
+}

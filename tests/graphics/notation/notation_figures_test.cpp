@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -161,6 +162,45 @@ TEST(NotationFigures, ArcsAndTheirPrefixes)
         EXPECT_EQ(countOf<MSimpleBezierFigure>(figure), 1);
         EXPECT_STREQ(figure.manualEditText().constData(), c.markup);
         EXPECT_TRUE(figure.name().Left(11) == "ManualEdit=");
+    }
+}
+
+TEST(NotationFigures, ArcSpansTheInkOfItsName)
+{
+    for (const char* name : {"AB", "WXYZ", "f", "PQ"}) {
+        for (const char* prefix : {"", "m"}) {
+            SCOPED_TRACE(std::string(name) + " " + prefix);
+            MMathList text;
+            text.add(MMathObject(CString(name)));
+            text.setItalic(true);
+            const MExtent ink = text.inkExtent();
+            const double w = ink.width();
+            const double a = ink.ascent();
+            ASSERT_GT(w, 0);
+            ASSERT_GT(a, 0);
+
+            const MMathList list = makeArcNameList(name, prefix);
+            const MShape& figure = figureOf(list);
+            ASSERT_GT(figure.elementCount(), 0);
+            const auto* curve = dynamic_cast<const MSimpleBezierFigure*>(figure.elementAt(0));
+            ASSERT_NE(curve, nullptr);
+            ASSERT_EQ(curve->segmentCount(), 1);
+            MPoint p0, c1, c2, p3;
+            ASSERT_TRUE(curve->getSegment(0, p0, c1, c2, p3));
+            // The ends 32 units above the ink, from the origin to 20 past its
+            // right edge.
+            EXPECT_NEAR(p0.x, 0, 1e-9);
+            EXPECT_NEAR(p0.y, a + 32, 1e-9);
+            EXPECT_NEAR(p3.x, w + 20, 1e-9);
+            EXPECT_NEAR(p3.y, a + 32, 1e-9);
+            // The apex the controls lean towards: midway, 87 above the ink.
+            const MPoint apex1((20 * c1.x - 8 * p0.x) / 12, (20 * c1.y - 8 * p0.y) / 12);
+            const MPoint apex2((20 * c2.x - 8 * p3.x) / 12, (20 * c2.y - 8 * p3.y) / 12);
+            for (const MPoint& apex : {apex1, apex2}) {
+                EXPECT_NEAR(apex.x, (w + 20) / 2, 1e-9);
+                EXPECT_NEAR(apex.y, a + 87, 1e-9);
+            }
+        }
     }
 }
 

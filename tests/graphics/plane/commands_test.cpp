@@ -2,10 +2,12 @@
 
 #include "Common/expression/MExpression.h"
 #include "graphics/elements/MPointElement.h"
+#include "graphics/elements/MSimpleBezierFigure.h"
 #include "graphics/elements/MSimpleEllipse.h"
 #include "graphics/elements/MSimpleLineSegment.h"
 #include "graphics/elements/MSimplePolyLine.h"
 #include "graphics/elements/MSimplePolygon.h"
+#include "graphics/figures/MBezierFigure.h"
 #include "graphics/figures/MPolyLine.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "graphics/plane/MUserGraphElement.h"
@@ -68,6 +70,11 @@ TEST(DrawingCommands, Messages)
          "arc(xCenter, yCenter, radius, startAngle, endAngle)\nExactly five values required."},
         {"arctan(x)",
          "arc(xCenter, yCenter, radius, startAngle, endAngle)\nExactly five values required."},
+        {"arc(2, 2, 0, 180, 270)", "Radius must be positive"},
+        {"arc(2, 2, -5, 180, 270)", "Radius must be positive"},
+        {"arc(8, 0, 5, 0, 90)", "Arc goes off graph"},
+        {"arc(0, 0, 11, 0, 10)", "Arc goes off graph"},
+        {"arc(0, 0, 1, 30, 30)", "Internal error"},
         {"line(0, 0, 1, 1/0)", "Could not approximate 1 / 0"},
         {"system(y < x)", "system(inequality1, inequality2, ...)\nTwo or more inequalities "
                           "required."},
@@ -145,6 +152,70 @@ TEST(DrawingCommands, ShapesInGraphUnits)
         std::make_unique<MGeometryGraph>(-10, 10, -10, 10, 2000, 2000, 0, 0, 0, 0, "", 3, 1, 0);
     const Drawn inRadians = draw(*radians, "line(0, 0, 1, cos(pi))");
     ASSERT_NE(inRadians.element, nullptr);
+}
+
+TEST(DrawingCommands, ArcsInDegreesOnEveryAxis)
+{
+    // The angles are degrees also on a graph whose x axis is in radians; a
+    // cosine inside an argument follows the axis (cos(pi) is -1 there, and
+    // cos(180) is -1 on the other).
+    struct Case
+    {
+        int xUnitKind;
+        const char* command;
+    };
+    const Case cases[] = {
+        {1, "arc(2, 2, 5, 180, 270)"},
+        {3, "arc(2, 2, 5, 180, 270)"},
+        {3, "arc(2, 2, -5cos(pi), 180, 270)"},
+        {2, "arc(2, 2, -5cos(180), 180, 270)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        MGeometryGraph graph(-10, 10, -10, 10, 2000, 2000, 0, 0, 0, 0, "Plane", c.xUnitKind, 1, 0);
+        const int before = graph.elementCount();
+        const Drawn d = draw(graph, c.command, 1.5);
+        ASSERT_NE(d.element, nullptr);
+        EXPECT_TRUE(d.error.IsEmpty());
+        ASSERT_EQ(graph.elementCount(), before + 1);
+        EXPECT_EQ(graph.elementAt(before), d.element);
+        const auto* arc = dynamic_cast<const MSpiral*>(d.element);
+        ASSERT_NE(arc, nullptr);
+        EXPECT_STREQ(arc->name().constData(), "Plane Group") << "the graph's name, not the line's";
+        const MSimpleBezierFigure* curve = arc->curve();
+        ASSERT_NE(curve, nullptr);
+        // A quarter turn about (2, 2) from (-3, 2) to (2, -3), in layout
+        // units (100 per graph unit).
+        ASSERT_EQ(curve->segmentCount(), 1);
+        const MPoint start = curve->pointAt(0);
+        const MPoint end = curve->pointAt(3);
+        EXPECT_NEAR(start.x, -300, 1e-6);
+        EXPECT_NEAR(start.y, 200, 1e-6);
+        EXPECT_NEAR(end.x, 200, 1e-6);
+        EXPECT_NEAR(end.y, -300, 1e-6);
+        // Styled as every shape command, on the figure and its curve.
+        for (const MGeometryElement* e : {static_cast<const MGeometryElement*>(arc),
+                                          static_cast<const MGeometryElement*>(curve)}) {
+            EXPECT_EQ(e->style().width(), 30);
+            EXPECT_EQ(e->style().colorBGR(), 0x00AA00);
+            EXPECT_EQ(e->style().lineStyle(), 0x2200) << "solid";
+        }
+    }
+
+    // Only the arc must lie on the graph, not its centre; a clockwise arc
+    // keeps its sense.
+    auto graph = plane();
+    const Drawn offCentre = draw(*graph, "arc(12, 0, 5, 135, 225)");
+    ASSERT_NE(offCentre.element, nullptr) << offCentre.error.constData();
+    const Drawn clockwise = draw(*graph, "arc(0, 0, 4, 90, 0)");
+    ASSERT_NE(clockwise.element, nullptr);
+    const MSimpleBezierFigure* curve = dynamic_cast<const MSpiral*>(clockwise.element)->curve();
+    EXPECT_NEAR(curve->pointAt(0).y, 400, 1e-6);
+    EXPECT_NEAR(curve->pointAt(3).x, 400, 1e-6);
+    // A failed arc adds nothing.
+    const int count = graph->elementCount();
+    EXPECT_EQ(draw(*graph, "arc(8, 0, 5, 0, 90)").element, nullptr);
+    EXPECT_EQ(graph->elementCount(), count);
 }
 
 TEST(DrawingCommands, PlainMathAndNames)

@@ -5,6 +5,7 @@
 #include "Common/expression/MExpression.h"
 #include "Common/relations/MInequality.h"
 #include "graphics/elements/MPointElement.h"
+#include "graphics/elements/MSimpleLineSegment.h"
 #include "graphics/elements/MSimplePolyLine.h"
 #include "graphics/elements/MSimplePolygon.h"
 #include "graphics/plane/MGeometryGraph.h"
@@ -251,4 +252,43 @@ TEST(GraphRelation, ByKind)
     ASSERT_NE(wrapped, nullptr);
     ASSERT_EQ(wrapped->elementCount(), 1);
     EXPECT_EQ(wrapped->elementAt(0)->style().width(), 144);
+}
+
+TEST(GraphRelation, FigureItemIsCopiedInGraphUnits)
+{
+    MShape figure(CString("Figure"));
+    auto* side = new MSimpleLineSegment(1, 2, 3, -4, "Side");
+    side->style().setWidth(20).setColor(0x123456, 100);
+    figure.addElement(side);
+    MMathObject math(figure);
+    ASSERT_EQ(math.kind(), MMathObject::ShapeKind);
+
+    auto graph = square();
+    const int before = graph->elementCount();
+    MGeometryElement* drawn = graph->graphRelation(&math, 0xFF, 2.0);
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_EQ(graph->elementCount(), before + 1);
+    EXPECT_EQ(graph->elementAt(before), drawn);
+    const MShape* copy = drawn->asShape();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, math.shape()) << "a copy, not the item's own figure";
+    ASSERT_EQ(copy->elementCount(), 1);
+    const auto* mapped = dynamic_cast<const MSimpleLineSegment*>(copy->elementAt(0));
+    ASSERT_NE(mapped, nullptr);
+    EXPECT_EQ(mapped->point1, MPoint(100, 200));
+    EXPECT_EQ(mapped->point2, MPoint(300, -400));
+    // The colour of the line, each part keeping its alpha; widths scaled.
+    EXPECT_EQ(mapped->style().colorBGR(), 0xFF);
+    EXPECT_EQ(mapped->style().alpha(), 100);
+    EXPECT_EQ(mapped->style().width(), 40);
+    // The item's figure is left as it was.
+    const auto* held = dynamic_cast<const MSimpleLineSegment*>(math.shape()->elementAt(0));
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->point1, MPoint(1, 2));
+    EXPECT_EQ(held->style().colorBGR(), 0x123456);
+
+    // A graph that converts nothing draws nothing.
+    MGeometryGraph empty;
+    EXPECT_EQ(empty.graphRelation(&math, 0xFF, 1.0), nullptr);
+    EXPECT_EQ(empty.elementCount(), 0);
 }

@@ -140,6 +140,39 @@ TEST(ComplexNumber, Powers)
     }
 }
 
+TEST(ComplexNumber, PowersWhoseCoefficientsNeedSixtyFourBitSteps)
+{
+    // C(30, 15) to C(33, 16) fit in an int although the product of a
+    // coefficient and the next factor does not: the powers are exact.
+    struct Case
+    {
+        int re, im, n;
+        int powerRe, powerIm;
+    };
+    const Case cases[] = {
+        {1, 1, 30, 0, -32768},    {1, 1, 31, 32768, -32768}, {1, 1, 32, 65536, 0},
+        {1, 1, 33, 65536, 65536}, {1, -1, 30, 0, 32768},     {-1, 1, 32, 65536, 0},
+        {0, 1, 31, 0, -1},        {1, 0, 33, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "(" << c.re << ", " << c.im << ")^" << c.n);
+        const MComplexNumber p = rect(c.re, c.im).power(c.n);
+        EXPECT_TRUE(p.storedReal.isEquivalent(MExpression(c.powerRe)))
+            << p.storedReal.plainText().constData();
+        EXPECT_TRUE(p.storedImaginary.isEquivalent(MExpression(c.powerIm)))
+            << p.storedImaginary.plainText().constData();
+    }
+    // The reciprocal: (1 + i)^-30 = 1 / (-32768 i) = i / 32768.
+    const MComplexNumber reciprocal = rect(1, 1).power(-30);
+    EXPECT_NEAR(value(reciprocal.storedReal), 0.0, 1e-15);
+    EXPECT_NEAR(value(reciprocal.storedImaginary), 1.0 / 32768, 1e-15);
+    // C(34, 17) itself leaves the int range: still illegal.
+    for (int n : {34, 35}) {
+        const MComplexNumber p = rect(1, 1).power(n);
+        EXPECT_FALSE(p.storedReal.isLegal() && p.storedImaginary.isLegal()) << n;
+    }
+}
+
 TEST(ComplexNumber, Roots)
 {
     const QList<MComplexNumber> cube = polar(MExpression(8), MExpression(180)).roots(3);
