@@ -135,7 +135,8 @@ std::vector<std::string> polynomialsOfDegree(int degree, int count)
     runtimeSrand(static_cast<unsigned>(1000 + degree));
     std::vector<std::string> texts;
     for (int k = 0; k < count; ++k) {
-        MExpression product(randomInt(1, 4) * (randomInt(0, 1) ? 1 : -1));
+        const int lead = randomInt(1, 4);
+        MExpression product(randomInt(0, 1) ? lead : -lead);
         for (int d = 0; d < degree; ++d) {
             const int q = randomInt(0, 3) == 0 ? randomInt(2, 3) : 1;
             const int p = randomInt(-6, 6);

@@ -36,9 +36,14 @@ std::string format(const char* pattern, int a = 0, int b = 0, int c = 0, int d =
 std::string randomEquation(int family)
 {
     switch (family) {
-    case 0:
-        return format("%d x + %d = %d x + %d", randomInt(1, 9), randomInt(-20, 20),
-                      randomInt(-9, -1), randomInt(-20, 20));
+    case 0: {
+        // One draw a statement: the order of a call's arguments is the compiler's choice.
+        const int a = randomInt(1, 9);
+        const int b = randomInt(-20, 20);
+        const int c = randomInt(-9, -1);
+        const int d = randomInt(-20, 20);
+        return format("%d x + %d = %d x + %d", a, b, c, d);
+    }
     case 1: {
         const int r1 = randomInt(-9, 9);
         const int r2 = randomInt(-9, 9);
@@ -52,20 +57,35 @@ std::string randomEquation(int family)
         return format("x^3 + %d x^2 + %d x + %d = 0", -(r1 + r2 + r3), r1 * r2 + r1 * r3 + r2 * r3,
                       -r1 * r2 * r3);
     }
-    case 3:
-        return format("root(2, x + %d) = x + %d", randomInt(-5, 12), randomInt(-6, 6));
+    case 3: {
+        const int a = randomInt(-5, 12);
+        const int b = randomInt(-6, 6);
+        return format("root(2, x + %d) = x + %d", a, b);
+    }
     case 4: {
         const int base = randomInt(2, 5);
-        return format("%d^(x + %d) = %d", base, randomInt(-4, 4),
-                      static_cast<int>(std::pow(base, randomInt(0, 4))));
+        const int shift = randomInt(-4, 4);
+        const int power = randomInt(0, 4);
+        return format("%d^(x + %d) = %d", base, shift, static_cast<int>(std::pow(base, power)));
     }
-    case 5:
-        return format("log(2, x + %d) + log(2, x + %d) = %d", randomInt(0, 4), randomInt(0, 4),
-                      randomInt(1, 5));
-    case 6:
-        return format("abs(%d x + %d) = %d", randomInt(1, 5), randomInt(-10, 10), randomInt(0, 12));
-    case 7:
-        return format("%d/(x + %d) = %d", randomInt(1, 9), randomInt(-9, 9), randomInt(1, 5));
+    case 5: {
+        const int a = randomInt(0, 4);
+        const int b = randomInt(0, 4);
+        const int c = randomInt(1, 5);
+        return format("log(2, x + %d) + log(2, x + %d) = %d", a, b, c);
+    }
+    case 6: {
+        const int a = randomInt(1, 5);
+        const int b = randomInt(-10, 10);
+        const int c = randomInt(0, 12);
+        return format("abs(%d x + %d) = %d", a, b, c);
+    }
+    case 7: {
+        const int a = randomInt(1, 9);
+        const int b = randomInt(-9, 9);
+        const int c = randomInt(1, 5);
+        return format("%d/(x + %d) = %d", a, b, c);
+    }
     default: {
         static const char* const trig[] = {"2 sin(x) = 1",      "cos(x) = 0",
                                            "tan(x) + 1 = 0",    "4 sin(x)^2 = 3",

@@ -304,7 +304,9 @@ MMathList MRightTriTrigRatiosGeneratorTRV::makeWrongAnswer()
         // Every ratio is defined at angles of 1 to 89 degrees.
         if (randomChance(90))
             return ratioValueText(randomInt(0, 5), m_angleDegrees);
-        return ratioValueText(randomInt(0, 5), randomInt(1, 89));
+        const int ratio = randomInt(0, 5);
+        const int degrees = randomInt(1, 89);
+        return ratioValueText(ratio, degrees);
     }
     if (randomChance(80))
         return MMathList(

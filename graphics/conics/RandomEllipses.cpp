@@ -60,7 +60,10 @@ MEllipse makeRandomEllipse(int range, int verticalPercent, bool centerAtOrigin, 
             Y = MExpression(leg * leg);
         } else if (randomChance(90) || integersOnly) {
             auto semiAxis = [&]() {
-                return small ? randomInt(1, 10) + randomInt(0, 5) : randomInt(1, range - 1);
+                if (!small)
+                    return randomInt(1, range - 1);
+                const int whole = randomInt(1, 10);
+                return whole + randomInt(0, 5);
             };
             const int u = semiAxis();
             int v = semiAxis();

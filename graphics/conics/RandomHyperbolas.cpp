@@ -39,7 +39,10 @@ MHyperbola makeRandomHyperbola(int range, int verticalPercent, bool centerAtOrig
             Y = MExpression(q * q);
         } else if (randomChance(90) || integerOnly) {
             auto semiAxis = [&]() {
-                return graphed ? randomInt(1, range - 3) : randomInt(1, 10) + randomInt(0, 5);
+                if (graphed)
+                    return randomInt(1, range - 3);
+                const int whole = randomInt(1, 10);
+                return whole + randomInt(0, 5);
             };
             const MExpression a(semiAxis());
             const MExpression b(semiAxis());

@@ -99,9 +99,9 @@ int pixelsInPlacement(MScreenPage* page, const MQuestion* question,
                       const std::function<bool(QRgb)>& test)
 {
     const CRect r = question->placement().toRect();
-    const QRect box = QRect(page->layoutToPixel(CPoint(r.left, r.top)),
-                            page->layoutToPixel(CPoint(r.right, r.bottom)))
-                          .normalized();
+    const QPoint topLeft = page->layoutToPixel(CPoint(r.left, r.top));
+    const QPoint bottomRight = page->layoutToPixel(CPoint(r.right, r.bottom));
+    const QRect box = QRect(topLeft, bottomRight).normalized();
     const QImage image = page->pixmap().toImage();
     const int ratio = page->devicePixelRatioUsed();
     int count = 0;

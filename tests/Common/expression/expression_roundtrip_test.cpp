@@ -238,7 +238,8 @@ private:
     MExpression leaf()
     {
         const int sign = pick(3) == 0 ? -1 : 1;
-        switch (pick(14)) {
+        const int kind = pick(14);
+        switch (kind) {
         case 12:
             return MExpression(MTerm(MSymbol::Pi, 1, sign * (1 + pick(3))) * MTerm('x', 1));
         case 13:
@@ -256,10 +257,14 @@ private:
         case 2:
             return MExpression(MTerm(MNumber(sign * (1 + pick(9))), MVariableFactor('x', 1)));
         case 3:
-            return MExpression(
-                MTerm(MNumber(sign * (1 + pick(9)), 2 + pick(7)), MVariableFactor('x', 1)));
-        case 4:
-            return MExpression(MNumber(sign * (1 + pick(9)), 2 + pick(7)));
+        case 4: {
+            // One draw a statement: the order of a call's arguments is the compiler's choice.
+            const int numerator = sign * (1 + pick(9));
+            const int denominator = 2 + pick(7);
+            const MNumber fraction(numerator, denominator);
+            return kind == 3 ? MExpression(MTerm(fraction, MVariableFactor('x', 1)))
+                             : MExpression(fraction);
+        }
         case 5:
             return MExpression(sign * (0.25 + pick(40) / 8.0));
         case 6:

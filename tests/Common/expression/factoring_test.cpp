@@ -294,13 +294,17 @@ TEST(FactorIntegerPolynomial, FactoringMultipliesBackToTheOriginal)
     int factoredCount = 0;
     for (int round = 0; round < 300; ++round) {
         MIntegerPolynomial product(1, 0, 0);
-        product.setConstant(randomInt(1, 3) * (randomChance(50) ? -1 : 1));
+        // One draw a statement: the order of a call's operands is the compiler's choice.
+        const int constant = randomInt(1, 3);
+        product.setConstant(randomChance(50) ? -constant : constant);
         const int wanted = randomInt(2, 6);
         while (product.degree() < wanted) {
             const bool quadratic = wanted - product.degree() >= 2 && randomChance(30);
-            const MIntegerPolynomial factor =
-                quadratic ? MIntegerPolynomial(randomInt(1, 3), randomInt(-4, 4), randomInt(1, 5))
-                          : MIntegerPolynomial(randomInt(1, 3), randomInt(-6, 6));
+            const int lead = randomInt(1, 3);
+            const int middle = quadratic ? randomInt(-4, 4) : randomInt(-6, 6);
+            const MIntegerPolynomial factor = quadratic
+                                                  ? MIntegerPolynomial(lead, middle, randomInt(1, 5))
+                                                  : MIntegerPolynomial(lead, middle);
             product = product * factor;
         }
         ASSERT_TRUE(product.isValid());

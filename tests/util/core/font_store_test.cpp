@@ -77,7 +77,8 @@ TEST(FontStore, WidthsAreTheToolkitsPerDeviceResolution)
         EXPECT_EQ(store.textWidth(index, &high, text),
                   QFontMetrics(points, &high).horizontalAdvance(text));
     }
-    EXPECT_GT(store.textWidth(index, &high, text), store.textWidth(index, &low, text));
+    const int highWidth = store.textWidth(index, &high, text);
+    EXPECT_GT(highWidth, store.textWidth(index, &low, text));
     const QString longText(MFontStore::kMaxMemoText + 5, QLatin1Char('m'));
     EXPECT_EQ(store.textWidth(index, nullptr, longText),
               QFontMetrics(points).horizontalAdvance(longText));

@@ -45,8 +45,10 @@ Generated randomEquation(int family)
         if (c == a) {
             c = a + 1;
         }
-        return {format("%d x + %d = %d x + %d", a, randomInt(-20, 20), c, randomInt(-20, 20)),
-                true};
+        // One draw a statement: the order of a call's arguments is the compiler's choice.
+        const int b = randomInt(-20, 20);
+        const int d = randomInt(-20, 20);
+        return {format("%d x + %d = %d x + %d", a, b, c, d), true};
     }
     case 1: { // quadratic with integer roots, scaled
         const int k = nonZero(-4, 4);
@@ -69,36 +71,50 @@ Generated randomEquation(int family)
     }
     case 4: { // radical, with and without an extraneous candidate
         if (randomChance(50)) {
-            return {format("root(2, %d x + %d) = %d", nonZero(1, 5), randomInt(-10, 10),
-                           randomInt(0, 9))};
+            const int a = nonZero(1, 5);
+            const int b = randomInt(-10, 10);
+            const int c = randomInt(0, 9);
+            return {format("root(2, %d x + %d) = %d", a, b, c)};
         }
-        return {format("root(2, x + %d) = x + %d", randomInt(-5, 12), randomInt(-6, 6))};
+        const int a = randomInt(-5, 12);
+        const int b = randomInt(-6, 6);
+        return {format("root(2, x + %d) = x + %d", a, b)};
     }
     case 5: { // exponential
         const int base = randomInt(2, 5);
-        return {format("%d^(x + %d) = %d", base, randomInt(-4, 4),
-                       static_cast<int>(std::pow(base, randomInt(0, 4))))};
+        const int shift = randomInt(-4, 4);
+        const int power = randomInt(0, 4);
+        return {format("%d^(x + %d) = %d", base, shift, static_cast<int>(std::pow(base, power)))};
     }
     case 6: { // absolute value
-        return {
-            format("abs(%d x + %d) = %d", nonZero(-5, 5), randomInt(-10, 10), randomInt(-3, 12))};
+        const int a = nonZero(-5, 5);
+        const int b = randomInt(-10, 10);
+        const int c = randomInt(-3, 12);
+        return {format("abs(%d x + %d) = %d", a, b, c)};
     }
     case 8: { // base e: a e^(b x + c) = d, any sign of d
-        return {format("%d e^(%d x + %d) = %d", nonZero(-4, 4), nonZero(-3, 3), randomInt(-4, 4),
-                       nonZero(-20, 20)),
-                true};
+        const int a = nonZero(-4, 4);
+        const int b = nonZero(-3, 3);
+        const int c = randomInt(-4, 4);
+        const int d = nonZero(-20, 20);
+        return {format("%d e^(%d x + %d) = %d", a, b, c, d), true};
     }
     case 9: { // base e with a constant on the side of the power
-        return {format("%d e^x + %d = %d", nonZero(1, 5), randomInt(-9, 9), randomInt(-9, 20)),
-                true};
+        const int a = nonZero(1, 5);
+        const int b = randomInt(-9, 9);
+        const int c = randomInt(-9, 20);
+        return {format("%d e^x + %d = %d", a, b, c), true};
     }
     case 10: { // absolute value of a quadratic: never a non-real answer
-        return {format("abs(x^2 + %d x + %d) = %d", randomInt(-6, 6), randomInt(-9, 9),
-                       randomInt(0, 12)),
-                true};
+        const int b = randomInt(-6, 6);
+        const int c = randomInt(-9, 9);
+        const int d = randomInt(0, 12);
+        return {format("abs(x^2 + %d x + %d) = %d", b, c, d), true};
     }
     case 11: { // quadratic in e^x: e^(2x) + b e^x + c = 0, roots u of any sign or none
-        return {format("e^(2x) + %d e^x + %d = 0", randomInt(-12, 12), nonZero(-20, 20)), true};
+        const int b = randomInt(-12, 12);
+        const int c = nonZero(-20, 20);
+        return {format("e^(2x) + %d e^x + %d = 0", b, c), true};
     }
     case 12: { // quadratic in 2^x or 3^x with roots u = p, q of any sign, as (b^x)^2 or b^(2x)
         const int base = randomInt(2, 3);
@@ -109,7 +125,10 @@ Generated randomEquation(int family)
         return {format(pattern, base, -(p + q), base, p * q), true};
     }
     default: { // rational
-        return {format("%d/(x + %d) = %d", nonZero(-9, 9), randomInt(-9, 9), nonZero(-5, 5))};
+        const int a = nonZero(-9, 9);
+        const int b = randomInt(-9, 9);
+        const int c = nonZero(-5, 5);
+        return {format("%d/(x + %d) = %d", a, b, c)};
     }
     }
 }
