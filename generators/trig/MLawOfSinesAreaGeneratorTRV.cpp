@@ -57,6 +57,23 @@ void give(Triangle& t, std::initializer_list<int> angles, std::initializer_list<
         t.sideGiven[i] = 1;
 }
 
+// The area is the one a student finds from the stated values alone,
+// carrying every digit: the rounded lengths the laws of sines give may make
+// the half-products agree on another tenth, and an area halfway between two
+// tenths rounds either way by how it was computed.
+bool areaFollowsFromStatedParts(const Triangle& t)
+{
+    TriangleParts parts;
+    std::copy(t.angle, t.angle + 3, parts.angle);
+    std::copy(t.side, t.side + 3, parts.side);
+    TriangleParts exact[2];
+    if (solveFromStatedParts(parts, t.angleGiven, t.sideGiven, exact) != 1)
+        return false;
+    // Sides 0 and 1 meet at vertex 1.
+    return showsExactTenth(t.area, 0.5 * exact[0].side[0] * exact[0].side[1] *
+                                       sinDegrees(exact[0].angle[1]));
+}
+
 bool drawSSS(int maxSide, Triangle& t)
 {
     double* s = t.side;
@@ -72,6 +89,8 @@ bool drawSSS(int maxSide, Triangle& t)
         const double p = (s[0] + s[1] + s[2]) / 2;
         t.area = tenth(std::sqrt(p * (p - s[0]) * (p - s[1]) * (p - s[2])));
         give(t, {}, {0, 1, 2});
+        if (!areaFollowsFromStatedParts(t))
+            continue;
         int k[3] = {hundredths(s[0]), hundredths(s[1]), hundredths(s[2])};
         sortTriple(k[0], k[1], k[2]);
         std::copy(k, k + 3, t.key);
@@ -94,6 +113,8 @@ bool drawSAS(int maxSide, Triangle& t)
             continue;
         t.area = tenth(0.5 * s[2] * s[0] * sinDegrees(a[0]));
         give(t, {0}, {0, 2});
+        if (!areaFollowsFromStatedParts(t))
+            continue;
         int k0 = hundredths(s[2]);
         int k1 = hundredths(s[0]);
         sortPair(k0, k1);
@@ -103,14 +124,6 @@ bool drawSAS(int maxSide, Triangle& t)
         return true;
     }
     return false;
-}
-
-// The area is the one a student finds from the stated values alone,
-// carrying every digit: the rounded lengths the laws of sines give may make
-// the half-products agree on another tenth.
-bool agreesWithExactArea(const Triangle& t, double exactArea)
-{
-    return std::fabs(tenth(exactArea) - t.area) < 1e-9;
 }
 
 bool drawTwoAngles(int caseKind, int maxSide, Triangle& t)
@@ -136,20 +149,17 @@ bool drawTwoAngles(int caseKind, int maxSide, Triangle& t)
         if (MLawOfSinesAreaGeneratorTRV::areaSpread(t) > 0)
             continue;
         t.area = tenth(0.5 * s[1] * s[0] * sinDegrees(a[1]));
-        const double third = 180 - a[0] - a[1];
-        const double exactArea =
-            caseKind == Record::kAAS
-                ? 0.5 * s[1] * s[1] * sinDegrees(third) / sinDegrees(a[0]) * sinDegrees(a[1])
-                : 0.5 * s[0] * s[0] * sinDegrees(a[0]) / sinDegrees(third) * sinDegrees(a[1]);
-        if (!agreesWithExactArea(t, exactArea))
+        if (caseKind == Record::kAAS)
+            give(t, {0, 1}, {1});
+        else
+            give(t, {0, 1}, {0});
+        if (!areaFollowsFromStatedParts(t))
             continue;
         int k0 = hundredths(a[0]);
         int k1 = hundredths(a[1]);
         if (caseKind == Record::kAAS) {
-            give(t, {0, 1}, {1});
             t.key[2] = hundredths(s[1]);
         } else {
-            give(t, {0, 1}, {0});
             sortPair(k0, k1);
             t.key[2] = hundredths(s[0]);
         }
@@ -175,10 +185,9 @@ bool drawSSA(int maxSide, Triangle& t)
         if (MLawOfSinesAreaGeneratorTRV::areaSpread(t) > 0 || a[1] < 15 || a[2] < 15)
             continue;
         t.area = tenth(0.5 * s[0] * s[1] * sinDegrees(a[1]));
-        const double opposite = std::asin(s[0] * sinDegrees(a[0]) / s[1]) * 180 / M_PI;
-        if (!agreesWithExactArea(t, 0.5 * s[0] * s[1] * sinDegrees(180 - a[0] - opposite)))
-            continue;
         give(t, {0}, {0, 1});
+        if (!areaFollowsFromStatedParts(t))
+            continue;
         t.key[0] = hundredths(a[0]);
         t.key[1] = hundredths(s[0]);
         t.key[2] = hundredths(s[1]);

@@ -224,6 +224,79 @@ bool MLawOfSinesGeneratorTRV::isAcceptable(const SinesTriangle& t, bool diagram)
     return t.count < 1 || !nearPair(t.angle);
 }
 
+bool MLawOfSinesGeneratorTRV::keyFollowsFromStatedParts(const SinesTriangle& t, int complexity)
+{
+    if (complexity == Record::kNumberOfTriangles || t.count == 0)
+        return true;
+    // Parts 0 to 2 are the angles, 3 to 5 the sides.
+    auto valueOf = [](const double* angle, const double* side, int part) {
+        return part < 3 ? angle[part] : side[part - 3];
+    };
+    std::vector<int> stated;
+    std::vector<int> keyed;
+    for (int part = 0; part < 6; ++part) {
+        const bool given = part < 3 ? t.angleGiven[part] : t.sideGiven[part - 3];
+        if (given)
+            stated.push_back(part);
+        else if (complexity == Record::kSolve)
+            keyed.push_back(part);
+    }
+    if (complexity == Record::kFindSide)
+        keyed.push_back(3 + t.askedIndex);
+    else if (complexity == Record::kFindAngle)
+        keyed.push_back(t.askedIndex);
+
+    // Each three of the stated parts: all of them, or all but the one left
+    // out of four.
+    const int n = int(stated.size());
+    for (int left = 0; left < (n == 4 ? 4 : 1); ++left) {
+        TriangleParts parts;
+        std::copy(t.angle, t.angle + 3, parts.angle);
+        std::copy(t.side, t.side + 3, parts.side);
+        int angleUsed[3] = {0, 0, 0};
+        int sideUsed[3] = {0, 0, 0};
+        for (int k = 0; k < n; ++k) {
+            if (n == 4 && k == left)
+                continue;
+            int* used = stated[k] < 3 ? &angleUsed[stated[k]] : &sideUsed[stated[k] - 3];
+            *used = 1;
+        }
+        if (!sideUsed[0] && !sideUsed[1] && !sideUsed[2])
+            continue;
+        TriangleParts solved[2];
+        const int found = solveFromStatedParts(parts, angleUsed, sideUsed, solved);
+        auto agrees = [&](const TriangleParts& exact, const double* angle, const double* side) {
+            for (int part : keyed)
+                if (!showsExactTenth(valueOf(angle, side, part),
+                                     valueOf(exact.angle, exact.side, part)))
+                    return false;
+            if (n == 4) {
+                const int other = stated[left];
+                if (!showsExactTenth(valueOf(t.angle, t.side, other),
+                                     valueOf(exact.angle, exact.side, other)))
+                    return false;
+            }
+            return true;
+        };
+        if (t.count == 2) {
+            if (found != 2 || !agrees(solved[0], t.angle, t.side) ||
+                !agrees(solved[1], t.secondAngle, t.secondSide))
+                return false;
+            continue;
+        }
+        if (n == 3 && found != 1)
+            return false;
+        // Where three of four stated parts allow two triangles, the fourth
+        // tells which.
+        bool any = false;
+        for (int k = 0; k < found && !any; ++k)
+            any = agrees(solved[k], t.angle, t.side);
+        if (!any)
+            return false;
+    }
+    return true;
+}
+
 bool MLawOfSinesGeneratorTRV::drawFor(int count, SinesTriangle& t) const
 {
     const int maxSide = Record::maxSideLength(m_options.sizeOfNumbers);
@@ -547,7 +620,8 @@ void MLawOfSinesGeneratorTRV::buildQuestion(bool)
         if (!drawFor(count, t))
             break;
         chooseGivenParts(t);
-        if (t.inconsistent || !isAcceptable(t, diagram))
+        if (t.inconsistent || !isAcceptable(t, diagram) ||
+            !keyFollowsFromStatedParts(t, complexity))
             continue;
         if (!diagram) {
             questionContent = questionText(t);

@@ -90,6 +90,13 @@ public:
     // triangle), two triangles whose corresponding angles differ by less than
     // a degree without being equal, and, for a figure, angles below 10.
     static bool isAcceptable(const SinesTriangle& t, bool diagram);
+    // Whether every value the answer of the complexity shows, and every
+    // stated measurement, is what the stated measurements give when
+    // computed directly, at the tenths shown: from each three of them that
+    // fix the triangle (a fourth, extra one must agree with the other
+    // three). The key's values come of rounded intermediate values, which
+    // can leave a last digit another than the direct one.
+    static bool keyFollowsFromStatedParts(const SinesTriangle& t, int complexity);
 
 private:
     // Marks the stated measurements and the asked one, solving the rest

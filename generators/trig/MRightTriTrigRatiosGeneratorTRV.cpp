@@ -246,9 +246,11 @@ void MRightTriTrigRatiosGeneratorTRV::buildQuestion(bool)
         questionContent = textList("Find " + name + " ");
         questionContent.add(MMathObject(theta));
         questionContent.add(MMathObject(" if "));
-        questionContent.append(textList(trigFunctionName(m_otherRatioCode) + " "));
+        // One equation whose left side is the function of theta, so that its
+        // markup and every export read "sin θ = 11/21", not "θ = 11/21".
         questionContent.add(MMathObject(
-            MEquation(theta, trigRatioFromSides(m_otherRatioCode, m_sideA, m_sideB, m_sideC))));
+            MEquation(makeTrigByIndex(m_otherRatioCode, theta),
+                      trigRatioFromSides(m_otherRatioCode, m_sideA, m_sideB, m_sideC))));
         answerContent = MMathList(MMathObject(m_answerExpression));
         break;
     }

@@ -164,6 +164,121 @@ double solveTriangleSSS(double a, double b, double c, double& outBeta, double& o
     return std::max({betaSpread, gammaSpread, alphaSpread});
 }
 
+int solveFromStatedParts(const TriangleParts& parts, const int angleStated[3],
+                         const int sideStated[3], TriangleParts out[2])
+{
+    auto next = [](int i, int step) { return (i + step) % 3; };
+    int angles = 0;
+    int sides = 0;
+    for (int i = 0; i < 3; ++i) {
+        angles += angleStated[i] ? 1 : 0;
+        sides += sideStated[i] ? 1 : 0;
+    }
+    if (angles + sides != 3 || sides == 0)
+        return 0;
+    TriangleParts t = parts;
+    for (int i = 0; i < 3; ++i) {
+        if (!angleStated[i])
+            t.angle[i] = 0;
+        if (!sideStated[i])
+            t.side[i] = 0;
+        if ((angleStated[i] && !(t.angle[i] > 0 && t.angle[i] < 180)) ||
+            (sideStated[i] && !(t.side[i] > 0)))
+            return 0;
+    }
+    // The angle at vertex v from the three sides (side v + 1 lies across).
+    auto angleFromSides = [&](int v) {
+        const double b = t.side[v];
+        const double c = t.side[next(v, 2)];
+        const double a = t.side[next(v, 1)];
+        return acosDeg(std::clamp((b * b + c * c - a * a) / (2 * b * c), -1.0, 1.0));
+    };
+
+    if (angles == 2) {
+        // Two angles: the third from their sum, the sides by the law of
+        // sines from the stated one.
+        int missing = 0;
+        while (angleStated[missing])
+            ++missing;
+        t.angle[missing] = 180 - t.angle[next(missing, 1)] - t.angle[next(missing, 2)];
+        if (!(t.angle[missing] > 0))
+            return 0;
+        int known = 0;
+        while (!sideStated[known])
+            ++known;
+        const double k = t.side[known] / sinDeg(t.angle[next(known, 2)]);
+        for (int i = 0; i < 3; ++i)
+            t.side[i] = k * sinDeg(t.angle[next(i, 2)]);
+        out[0] = t;
+        return 1;
+    }
+    if (sides == 3) {
+        const double* s = t.side;
+        if (s[0] >= s[1] + s[2] || s[1] >= s[0] + s[2] || s[2] >= s[0] + s[1])
+            return 0;
+        for (int v = 0; v < 3; ++v)
+            t.angle[v] = angleFromSides(v);
+        out[0] = t;
+        return 1;
+    }
+    int v = 0;
+    while (!angleStated[v])
+        ++v;
+    const int opposite = next(v, 1);
+    if (!sideStated[opposite]) {
+        // Two sides and the angle between them: the third side by the law
+        // of cosines, then every angle from the sides.
+        const double b = t.side[v];
+        const double c = t.side[next(v, 2)];
+        t.side[opposite] = std::sqrt(b * b + c * c - 2 * b * c * cosDeg(t.angle[v]));
+        for (int w = 0; w < 3; ++w)
+            if (w != v)
+                t.angle[w] = angleFromSides(w);
+        out[0] = t;
+        return 1;
+    }
+    // Two sides and an angle across from one of them: the angle at w,
+    // across from the other stated side, by the law of sines.
+    const int adjacent = sideStated[v] ? v : next(v, 2);
+    const int w = next(adjacent, 2);
+    const int far = 3 - v - w;
+    const double a = t.angle[v];
+    const double sine = t.side[adjacent] * sinDeg(a) / t.side[opposite];
+    // A hair past 1 is the right angle of an opposite side that equals the
+    // height.
+    constexpr double kRightAngleSlack = 1e-12;
+    if (sine > 1 + kRightAngleSlack)
+        return 0;
+    const double acute = sine >= 1 - kRightAngleSlack ? 90 : asinDeg(sine);
+    int count = 1;
+    if (a >= 90)
+        count = t.side[opposite] > t.side[adjacent] ? 1 : 0;
+    else if (acute < 90 && t.side[opposite] < t.side[adjacent])
+        count = 2;
+    for (int n = 0; n < count; ++n) {
+        TriangleParts solved = t;
+        solved.angle[w] = n == 0 ? acute : 180 - acute;
+        solved.angle[far] = 180 - a - solved.angle[w];
+        if (!(solved.angle[far] > 0))
+            return n;
+        const double k = t.side[opposite] / sinDeg(a);
+        solved.side[next(far, 1)] = k * sinDeg(solved.angle[far]);
+        out[n] = solved;
+    }
+    return count;
+}
+
+bool showsExactTenth(double shown, double exact)
+{
+    // Far beyond the error of a double or a pocket calculator, far below a
+    // shown digit.
+    constexpr double kHalfwaySlack = 1e-6;
+    if (!std::isfinite(exact) || std::fabs(shown - roundToFraction(exact, 10)) > 1e-9)
+        return false;
+    const double tenths = 10 * std::fabs(exact);
+    return std::fabs(tenths - std::floor(tenths) - 0.5) > kHalfwaySlack;
+}
+
 void randomTriangleNames(char sides[4], char vertices[4])
 {
     static const char* const kVertices[6] = {"ABC", "XYZ", "RST", "DEF", "PQR", "HPK"};

@@ -33,6 +33,30 @@ double solveTriangleSAS(double sideA, double angleGamma, double sideB, double& a
 double solveTriangleSSS(double sideA, double sideB, double sideC, double& angleBeta,
                         double& angleGamma, double& angleAlpha, int rounding);
 
+// The measurements of a triangle with vertices 0, 1, 2: angle i at vertex i,
+// in degrees; side i joins vertex i and vertex i + 1, so it lies across from
+// vertex i + 2.
+struct TriangleParts
+{
+    double angle[3] = {0, 0, 0};
+    double side[3] = {0, 0, 0};
+};
+
+// The triangles that three stated measurements of `parts` (flags by vertex
+// and by side, at least one side) fix, solved from those three alone and
+// without rounding, into `out`: the count, 0, 1 or 2. Two triangles come of
+// two sides and an acute angle across from the shorter; the first has the
+// acute angle across from the other side, the second the obtuse one.
+// Measurements that fix no triangle, three angles, or another number of
+// stated measurements give 0.
+int solveFromStatedParts(const TriangleParts& parts, const int angleStated[3],
+                         const int sideStated[3], TriangleParts out[2]);
+
+// A value shown to tenths reads as the exact value does: the exact value
+// rounds to it, and lies clear of a halfway point, where two sound ways of
+// computing it could round apart on the last bits of a double.
+bool showsExactTenth(double shown, double exact);
+
 // One of the vertex-name triples "ABC", "XYZ", "RST", "DEF", "PQR", "HPK" with
 // its side names (the side opposite each vertex in the order of the edges),
 // turned as rotateTriangleNames turns them. Buffers of four characters.

@@ -340,6 +340,7 @@ TEST(LawOfSinesArea, EveryAnswerIsTheAreaOfTheStatedTriangle)
 {
     static const char* const suffixes[5] = {" - Given SSS", " - Given SAS", " - Given AAS",
                                             " - Given ASA", " - Given SSA"};
+    const int seeds = propertySeeds();
     for (const Config& config : configs()) {
         for (int multipleChoice : {0, 1}) {
             SCOPED_TRACE(testing::Message()
@@ -350,7 +351,7 @@ TEST(LawOfSinesArea, EveryAnswerIsTheAreaOfTheStatedTriangle)
             int allowed = 0;
             for (int flag : config.options.given)
                 allowed += flag;
-            for (unsigned seed = 1; seed <= 200; ++seed) {
+            for (unsigned seed = 1; seed <= unsigned(seeds); ++seed) {
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set.produceQuestion());
                 auto* q = dynamic_cast<MExpQuestion*>(made.get());
@@ -396,7 +397,13 @@ TEST(LawOfSinesArea, EveryAnswerIsTheAreaOfTheStatedTriangle)
                 EXPECT_EQ(count, 1);
                 QString unit;
                 const double value = areaValue(answer, unit);
-                EXPECT_NEAR(value, exact, 0.0501);
+                // The area computed directly from the stated values, at the
+                // tenth shown; never one halfway between two tenths, which
+                // rounds either way by how it is computed (5, 9 and 30°
+                // give 11.25).
+                EXPECT_NEAR(value, std::round(exact * 10) / 10, 1e-9) << exact;
+                const double tenths = exact * 10;
+                EXPECT_GT(std::fabs(tenths - std::floor(tenths) - 0.5), 1e-6) << exact;
                 if (config.options.includeUnits) {
                     ASSERT_EQ(units.size(), 1u);
                     EXPECT_EQ(unit, *units.begin() + QString::fromUtf8("²"));

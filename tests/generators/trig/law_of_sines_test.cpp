@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -759,5 +760,230 @@ TEST(LawOfSines, ASetNeverHoldsOneTriangleTwice)
             questions.insert(linesOf(q->question()).join('/'));
         }
         EXPECT_EQ(questions.size(), 30u);
+    }
+}
+
+namespace {
+
+// Every triangle three stated parts fix, computed from them alone and
+// without rounding; of two, the one with the acute angle first.
+std::vector<Parts> exactTriangles(const Parts& three, const QString& letters)
+{
+    auto others = [&letters](QChar v) {
+        QString rest = letters;
+        rest.remove(v);
+        return rest;
+    };
+    // The angle at v from the three sides.
+    auto cosineAngle = [&](const Parts& t, QChar v) {
+        const QString bc = others(v);
+        const double a = t.side.at(v);
+        const double b = t.side.at(bc.at(0));
+        const double c = t.side.at(bc.at(1));
+        return std::acos(std::clamp((b * b + c * c - a * a) / (2 * b * c), -1.0, 1.0)) * 180 / kPi;
+    };
+    Parts t = three;
+    if (three.angle.size() == 2) {
+        double third = 180;
+        QChar missing;
+        for (QChar v : letters) {
+            if (three.angle.count(v))
+                third -= three.angle.at(v);
+            else
+                missing = v;
+        }
+        if (third <= 0)
+            return {};
+        t.angle[missing] = third;
+        const auto& [v, length] = *three.side.begin();
+        const double k = length / sinDeg(t.angle.at(v));
+        for (QChar w : letters)
+            t.side[w] = k * sinDeg(t.angle.at(w));
+        return {t};
+    }
+    if (three.side.size() == 3) {
+        for (QChar v : letters) {
+            const QString bc = others(v);
+            if (t.side.at(v) >= t.side.at(bc.at(0)) + t.side.at(bc.at(1)))
+                return {};
+        }
+        for (QChar v : letters)
+            t.angle[v] = cosineAngle(t, v);
+        return {t};
+    }
+    const QChar v = three.angle.begin()->first;
+    const double a = three.angle.begin()->second;
+    if (!three.side.count(v)) {
+        // The angle between the two sides.
+        const QString bc = others(v);
+        const double b = t.side.at(bc.at(0));
+        const double c = t.side.at(bc.at(1));
+        t.side[v] = std::sqrt(b * b + c * c - 2 * b * c * std::cos(a * kPi / 180));
+        for (QChar w : bc)
+            t.angle[w] = cosineAngle(t, w);
+        return {t};
+    }
+    QChar w;
+    for (const auto& entry : three.side)
+        if (entry.first != v)
+            w = entry.first;
+    const QChar x = others(v).remove(w).at(0);
+    const double opposite = t.side.at(v);
+    const double adjacent = t.side.at(w);
+    const int count = ssaCount(a, adjacent, opposite);
+    const double acute = asinDeg(std::min(1.0, adjacent * sinDeg(a) / opposite));
+    std::vector<Parts> triangles;
+    for (int n = 0; n < count; ++n) {
+        Parts solved = t;
+        solved.angle[w] = n == 0 ? acute : 180 - acute;
+        solved.angle[x] = 180 - a - solved.angle[w];
+        solved.side[x] = opposite * sinDeg(solved.angle[x]) / sinDeg(a);
+        triangles.push_back(solved);
+    }
+    return triangles;
+}
+
+// The measurements an answer shows, by triangle.
+std::vector<Parts> answerParts(int complexity, const QStringList& answer, QChar asked)
+{
+    std::vector<Parts> shown;
+    if (complexity == Record::kSolve) {
+        for (const QString& line : answer) {
+            std::set<QString> units;
+            shown.push_back(statedParts(line, units));
+        }
+        return shown;
+    }
+    for (double value : numbersIn(answer.join(' '))) {
+        Parts p;
+        (complexity == Record::kFindSide ? p.side : p.angle)[asked] = value;
+        shown.push_back(p);
+    }
+    return shown;
+}
+
+// An exact value halfway between two tenths rounds either way by how it was
+// computed: no key can rest on one.
+bool nearHalfway(double exact)
+{
+    const double tenths = 10 * exact;
+    return std::fabs(tenths - std::floor(tenths) - 0.5) < 1e-6;
+}
+
+// What of `shown` (or of the stated part left out) the exact triangle does
+// not give at the tenth shown; empty when all agree.
+QString missedDigits(const Parts& shown, const Parts& exact, const Parts& leftOut)
+{
+    QString missed;
+    auto check = [&](const char* kind, const std::map<QChar, double>& values,
+                     const std::map<QChar, double>& exactValues) {
+        for (const auto& [v, value] : values)
+            if (!exactValues.count(v) || std::fabs(value - tenthOf(exactValues.at(v))) > 1e-9 ||
+                nearHalfway(exactValues.at(v)))
+                missed += QString(" %1 %2 shows %3 for %4")
+                              .arg(kind)
+                              .arg(v)
+                              .arg(value)
+                              .arg(exactValues.count(v) ? exactValues.at(v) : -1, 0, 'f', 4);
+    };
+    check("angle", shown.angle, exact.angle);
+    check("side", shown.side, exact.side);
+    check("stated angle", leftOut.angle, exact.angle);
+    check("stated side", leftOut.side, exact.side);
+    return missed;
+}
+
+} // namespace
+
+// Every value of the key is what the stated measurements give when
+// computed directly, at the tenth shown, whichever three of them a student
+// solves from: the key's own rounded intermediate values may not leave
+// another last digit, and an extra stated measurement must agree with the
+// other three within its rounding.
+TEST(LawOfSines, EveryKeyValueIsTheDirectComputationOfTheStatedMeasurements)
+{
+    const Config cases[] = {
+        {"solve, text", preset(5, 1, Record::kSolve, 1, 0, 0, 0, 1), 0},
+        {"solve, text, decimals", preset(8, 1, Record::kSolve, 0, 0, 1, 0, 0), 0},
+        {"solve, figure, extra", preset(4, 0, Record::kSolve, 1, 1, 1, 0, 1), 0},
+        {"solve, text, extra, decimals", preset(10, 1, Record::kSolve, 0, 1, 1, 0, 0), 0},
+        {"angle, text, extra", preset(3, 1, Record::kFindAngle, 0, 1, 1, 0, 1), 0},
+        {"angle, figure, extra, decimals", preset(6, 0, Record::kFindAngle, 1, 1, 0, 0, 0), 0},
+        {"side, text, extra", preset(3, 1, Record::kFindSide, 0, 1, 1, 0, 0), 0},
+        {"Hard: solve, special cases", preset(5, 1, Record::kSolve, 1, 0, 0, 1, 0), 0},
+        {"side, special cases", preset(6, 1, Record::kFindSide, 1, 0, 0, 1, 0), 0},
+    };
+    const int seeds = propertySeeds();
+    for (const Config& config : cases) {
+        SCOPED_TRACE(config.name);
+        Record o = config.options;
+        o.normalise();
+        Set set;
+        set.record = config.options;
+        int checked = 0;
+        int withExtra = 0;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            const std::unique_ptr<MQuestion> made = makeOne(set, unsigned(seed));
+            auto* q = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_NE(q, nullptr) << seed;
+            const Reading r = readQuestion(*q, o);
+            const QStringList answer = linesOf(q->choice(q->answerIndex()));
+            if (answer.join('|') == "Not a triangle")
+                continue;
+            SCOPED_TRACE(testing::Message()
+                         << seed << ": " << linesOf(q->question()).join(" / ").toStdString()
+                         << " -> " << answer.join(" / ").toStdString());
+            const std::vector<Parts> key = answerParts(o.complexity, answer, r.asked);
+            ASSERT_TRUE(key.size() == 1 || key.size() == 2);
+
+            // The stated parts, and each three of them with a side.
+            std::vector<std::pair<bool, QChar>> stated;
+            for (const auto& entry : r.given.angle)
+                stated.push_back({true, entry.first});
+            for (const auto& entry : r.given.side)
+                stated.push_back({false, entry.first});
+            const int n = int(stated.size());
+            ASSERT_TRUE(n == 3 || (o.includeExtra && n == 4)) << n;
+            withExtra += n == 4;
+            for (int left = 0; left < (n == 4 ? 4 : 1); ++left) {
+                Parts three;
+                Parts leftOut;
+                for (int k = 0; k < n; ++k) {
+                    const auto& [isAngle, v] = stated[k];
+                    const double value = isAngle ? r.given.angle.at(v) : r.given.side.at(v);
+                    Parts& into = n == 4 && k == left ? leftOut : three;
+                    (isAngle ? into.angle : into.side)[v] = value;
+                }
+                if (three.side.empty())
+                    continue;
+                const std::vector<Parts> exact = exactTriangles(three, r.letters);
+                if (key.size() == 2) {
+                    ASSERT_EQ(exact.size(), 2u);
+                    for (int t = 0; t < 2; ++t)
+                        EXPECT_TRUE(missedDigits(key[t], exact[t], leftOut).isEmpty())
+                            << "triangle " << t << ":"
+                            << missedDigits(key[t], exact[t], leftOut).toStdString();
+                    continue;
+                }
+                // Where three of four allow two triangles, the fourth tells
+                // which.
+                if (n == 3)
+                    ASSERT_EQ(exact.size(), 1u);
+                ASSERT_FALSE(exact.empty());
+                QString missed;
+                for (const Parts& candidate : exact) {
+                    missed = missedDigits(key[0], candidate, leftOut);
+                    if (missed.isEmpty())
+                        break;
+                }
+                EXPECT_TRUE(missed.isEmpty())
+                    << "solving from " << three.angle.size() << " angles and " << three.side.size()
+                    << " sides:" << missed.toStdString();
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, seeds / 2);
+        if (o.includeExtra)
+            EXPECT_GT(withExtra, seeds / 4);
     }
 }

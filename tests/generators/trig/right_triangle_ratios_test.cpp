@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -350,4 +351,52 @@ TEST(RightTriangleRatios, ASetNeverHoldsOneSignatureTwice)
             const qint32* b = set.questionAt(j)->signature();
             EXPECT_FALSE(std::equal(a, a + 7, b));
         }
+}
+
+// "Find sec θ if sin θ = 11/21": the given ratio is one equation whose left
+// side is the function of theta, as the question's items, its markup and
+// its LaTeX state it, for every function given.
+TEST(RightTriangleRatios, TheGivenRatioIsOneEquationOfTheFunctionOfTheta)
+{
+    static const char* const names[6] = {"sin", "cos", "tan", "csc", "sec", "cot"};
+    Set set;
+    set.record.complexity = Record::kOtherRatio;
+    std::set<int> given;
+    for (unsigned seed = 1; seed <= 120; ++seed) {
+        runtimeSrand(seed);
+        std::unique_ptr<MQuestion> made(set.produceQuestion());
+        auto* q = dynamic_cast<MExpQuestion*>(made.get());
+        ASSERT_NE(q, nullptr) << seed;
+        const int other = q->signature()[2];
+        ASSERT_TRUE(other >= 0 && other < 6);
+        given.insert(other);
+        const MMathList& question = q->question();
+        SCOPED_TRACE(testing::Message() << seed << ": " << question.toMarkup().constData());
+        const MMathObject* item = nullptr;
+        for (int i = 0; i < question.getCount(); ++i) {
+            if (question.getAt(i)->equation()) {
+                EXPECT_EQ(item, nullptr) << "one equation";
+                item = question.getAt(i);
+            }
+        }
+        ASSERT_NE(item, nullptr);
+        const MEquation* e = item->equation();
+        const MExpression theta("theta");
+        EXPECT_TRUE(e->lhs().isFunctionNode());
+        EXPECT_EQ(e->lhs().nodeType(), makeTrigByIndex(other, theta).nodeType());
+        EXPECT_EQ(e->lhs().editableText(false).toQString().toStdString(),
+                  makeTrigByIndex(other, theta).editableText(false).toQString().toStdString());
+        // Nothing but the equation names the given function.
+        EXPECT_EQ(question.plainText().toQString().count(names[other]), 1)
+            << question.plainText().constData();
+
+        const QString markup = item->toMarkup().toQString();
+        const QString latex = item->markupText(MPrintable::kLatex).toQString();
+        EXPECT_TRUE(markup.startsWith(QString("[%1(THETA) = ").arg(names[other])))
+            << markup.toStdString();
+        EXPECT_TRUE(
+            latex.contains(QRegularExpression(QString("^\\\\%1.*\\\\theta.*=").arg(names[other]))))
+            << latex.toStdString();
+    }
+    EXPECT_EQ(given.size(), 6u);
 }

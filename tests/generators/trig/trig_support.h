@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QtEndian>
+#include <QtGlobal>
 
 #include <cmath>
 #include <functional>
@@ -28,6 +29,15 @@
 #include <set>
 
 const double kPi = std::acos(-1.0);
+
+// The seeds of a property test: MT_PROPERTY_SEEDS when set to a positive
+// number (CI sets fewer, a long run by hand more), else a few hundred.
+inline int propertySeeds(int fallback = 300)
+{
+    bool ok = false;
+    const int seeds = qEnvironmentVariableIntValue("MT_PROPERTY_SEEDS", &ok);
+    return ok && seeds > 0 ? seeds : fallback;
+}
 
 // The value of a list that is one expression with a value.
 inline std::optional<double> expressionValue(const MMathList& list)

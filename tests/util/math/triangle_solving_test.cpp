@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <set>
@@ -190,4 +191,116 @@ TEST(TriangleSolving, CircleIntersections)
     // A circle of radius 0 on the other circle.
     EXPECT_EQ(circleIntersection(3, 0, 0, 0, 0, 3, p, q), 1);
     EXPECT_EQ(p, MPoint(3, 0));
+}
+
+// Every three parts of one triangle with a side give that triangle back
+// (two sides and an angle across from the shorter one give it among two).
+TEST(TriangleSolving, StatedPartsGiveTheirTriangle)
+{
+    const std::array<double, 3> triangles[] = {{40, 60, 80}, {25, 120, 35}, {90, 30, 60}};
+    for (const std::array<double, 3>& angles : triangles) {
+        TriangleParts whole;
+        for (int i = 0; i < 3; ++i) {
+            whole.angle[i] = angles[i];
+            // Side i lies across from vertex i + 2.
+            whole.side[i] = 10 * std::sin(angles[(i + 2) % 3] * M_PI / 180);
+        }
+        for (int mask = 0; mask < 64; ++mask) {
+            int angleStated[3], sideStated[3];
+            int count = 0;
+            for (int i = 0; i < 3; ++i) {
+                angleStated[i] = (mask >> i) & 1;
+                sideStated[i] = (mask >> (i + 3)) & 1;
+                count += angleStated[i] + sideStated[i];
+            }
+            SCOPED_TRACE(testing::Message() << angles[0] << " " << angles[1] << " mask " << mask);
+            TriangleParts out[2];
+            TriangleParts stated = whole;
+            for (int i = 0; i < 3; ++i) {
+                // What is not stated plays no part.
+                if (!angleStated[i])
+                    stated.angle[i] = 1000;
+                if (!sideStated[i])
+                    stated.side[i] = -5;
+            }
+            const int found = solveFromStatedParts(stated, angleStated, sideStated, out);
+            if (count != 3 || (mask >> 3) == 0) {
+                EXPECT_EQ(found, 0);
+                continue;
+            }
+            ASSERT_GE(found, 1);
+            bool matched = false;
+            for (int n = 0; n < found; ++n) {
+                bool same = true;
+                for (int i = 0; i < 3; ++i)
+                    same = same && std::fabs(out[n].angle[i] - whole.angle[i]) < 1e-9 &&
+                           std::fabs(out[n].side[i] - whole.side[i]) < 1e-9;
+                matched = matched || same;
+                EXPECT_NEAR(out[n].angle[0] + out[n].angle[1] + out[n].angle[2], 180, 1e-9);
+            }
+            EXPECT_TRUE(matched);
+        }
+    }
+
+    struct Case
+    {
+        const char* name;
+        double angle0, side0, side1; // angle 0, side 0 adjacent, side 1 across
+        int count;
+        double angle2; // across from side 0, in the first triangle
+    };
+    const Case cases[] = {
+        {"across longer than adjacent", 30, 10, 12, 1, 24.6243},
+        {"between height and adjacent", 30, 10, 6, 2, 56.4427},
+        {"the height: a right angle", 30, 10, 10 * std::sin(M_PI / 6), 1, 90},
+        {"below the height", 30, 10, 4.9, 0, 0},
+        {"obtuse, across shorter", 120, 10, 9, 0, 0},
+        {"obtuse, across longer", 120, 10, 11, 1, 51.9335},
+    };
+    for (const Case& c : cases) {
+        TriangleParts parts;
+        parts.angle[0] = c.angle0;
+        parts.side[0] = c.side0;
+        parts.side[1] = c.side1;
+        const int angleStated[3] = {1, 0, 0};
+        const int sideStated[3] = {1, 1, 0};
+        TriangleParts out[2];
+        const int found = solveFromStatedParts(parts, angleStated, sideStated, out);
+        EXPECT_EQ(found, c.count) << c.name;
+        if (found > 0)
+            EXPECT_NEAR(out[0].angle[2], c.angle2, 1e-4) << c.name;
+        if (found == 2)
+            EXPECT_NEAR(out[1].angle[2], 180 - out[0].angle[2], 1e-9) << c.name;
+    }
+    // Sides that close no triangle.
+    TriangleParts flat;
+    flat.side[0] = 3;
+    flat.side[1] = 4;
+    flat.side[2] = 7;
+    TriangleParts out[2];
+    const int none[3] = {0, 0, 0};
+    const int all[3] = {1, 1, 1};
+    EXPECT_EQ(solveFromStatedParts(flat, none, all, out), 0);
+}
+
+TEST(TriangleSolving, ShownTenthsOfExactValues)
+{
+    struct Case
+    {
+        double shown, exact;
+        bool agrees;
+    };
+    const Case cases[] = {
+        {45.1, 45.0952, true},
+        {45.0, 45.0952, false},
+        {12.3, 12.3, true},
+        // Halfway: 5 · 9 · sin 30° / 2 is 11.25, which a double of sin 30°
+        // puts a hair below.
+        {11.2, 0.5 * 5 * 9 * std::sin(30 * M_PI / 180), false},
+        {11.3, 11.25, false},
+        {11.3, 11.25002, true},
+        {0.1, std::nan(""), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(showsExactTenth(c.shown, c.exact), c.agrees) << c.shown << " " << c.exact;
 }
