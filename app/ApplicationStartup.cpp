@@ -1,6 +1,12 @@
 #include "app/ApplicationStartup.h"
 
-#include <QCoreApplication>
+#include "app/MainWindow.h"
+#include "document/MAppContext.h"
+#include "document/widgets/MDialogReporter.h"
+#include "util/core/Random.h"
+
+#include <QApplication>
+#include <QTimer>
 #include <QTranslator>
 
 bool installTranslator(const QString& name)
@@ -11,4 +17,41 @@ bool installTranslator(const QString& name)
         return true;
     delete translator;
     return false;
+}
+
+void setApplicationAttributes()
+{
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // Rounded, a screen at 125 % would get no scaling and one at 150 % twice
+    // the size.
+    QApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+int runProgram(int& argc, char** argv)
+{
+    setApplicationAttributes();
+    QApplication app(argc, argv);
+    installTranslator(QStringLiteral("common_en"));
+    MAppContext& context = appContext();
+    context.initialize();
+    seedRandom();
+    MDialogReporter reporter;
+    context.setReporter(&reporter);
+
+    int exitCode = 0;
+    {
+        MainWindow window;
+        context.setMainWindow(&window);
+        // After the window's own zero-delay loadSettings.
+        QTimer::singleShot(0, &window, &MainWindow::applicationStartup);
+        exitCode = app.exec();
+        context.setMainWindow(nullptr);
+    }
+    context.setReporter(nullptr);
+    // The sets and the per-thread fonts go while the application object
+    // still lives.
+    context.shutdown();
+    return exitCode;
 }

@@ -10,10 +10,9 @@
 #include <QVBoxLayout>
 
 MJustAHeadingDlg::MJustAHeadingDlg(QWidget* parent)
-    : QDialog(parent), m_form(std::make_unique<Form>())
+    : MFixedSizeDialog(parent), m_form(std::make_unique<Form>())
 {
     setObjectName(QStringLiteral("MJustAHeadingDlg"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     resize(400, 118);
     Form& f = *m_form;
     f.verticalLayout = new QVBoxLayout(this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "document/widgets/MFixedSizeDialog.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ class QVBoxLayout;
 // list while the preference "WarnOnHeadingClick" is on. Accepting it with
 // "Don't show this again" checked turns the warning off (and saves the
 // preferences); closing it otherwise changes nothing.
-class MJustAHeadingDlg : public QDialog
+class MJustAHeadingDlg : public MFixedSizeDialog
 {
     Q_OBJECT
 

@@ -6,6 +6,7 @@
 #include "document/MDocument.h"
 #include "document/MPreferences.h"
 #include "document/MQuestion.h"
+#include "document/widgets/MFixedSizeDialog.h"
 #include "util/core/DeviceMapping.h"
 #include "util/core/TwipsPainter.h"
 
@@ -15,11 +16,6 @@
 #include <cmath>
 
 namespace {
-
-QSize scaledBy(const QSize& size, int factor)
-{
-    return QSize(size.width() * factor, size.height() * factor);
-}
 
 // The page size the layout uses: a paper without a size is laid out on the
 // cursor's default page, and shown as such.
@@ -36,7 +32,7 @@ MScreenPage::MScreenPage(int pageNumber, MDocument* document, MScreenAssignment*
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setMouseTracking(true);
-    m_devicePixelRatio = std::max(1, int(std::lround(devicePixelRatioF())));
+    m_devicePixelRatio = std::max(qreal(1), devicePixelRatioF());
     m_measuringPainter.begin(&m_measuringPixmap);
     connect(view, &MScreenAssignment::changed, this, &MScreenPage::pixelSizeChanged);
     if (document)
@@ -82,36 +78,52 @@ QPoint MScreenPage::layoutToPixel(const CPoint& layout)
     return QPoint(point.x + kMargin, point.y + kMargin);
 }
 
-void MScreenPage::setDevicePixelRatioForRendering(int ratio)
+void MScreenPage::setDevicePixelRatioForRendering(qreal ratio)
 {
-    m_devicePixelRatio = std::max(1, ratio);
+    m_devicePixelRatio = std::max(qreal(1), ratio);
+}
+
+int MScreenPage::shadowPixels() const
+{
+    return int(std::lround(kMargin * m_devicePixelRatio));
 }
 
 void MScreenPage::paintEvent(QPaintEvent*)
 {
+    // The pixmap carries its ratio: drawn at the widget's logical size, one
+    // pixmap pixel lands on one screen pixel.
     QPainter painter(this);
-    const int d = m_devicePixelRatio;
-    painter.drawPixmap(QRect(0, 0, m_pixmap.width() / d, m_pixmap.height() / d), m_pixmap);
+    painter.drawPixmap(QPoint(0, 0), m_pixmap);
 }
 
 void MScreenPage::renderPage()
 {
-    const int d = m_devicePixelRatio;
-    const QSize wanted = scaledBy(sizeHint(), d);
+    const qreal d = m_devicePixelRatio;
+    const QSize wanted = scaleSize(sizeHint(), d);
     if (m_pixmap.size() != wanted)
         m_pixmap = QPixmap(wanted);
-    m_pixmap.fill(QColor(0, 0, 0, 0));
     if (m_pixmap.isNull())
         return;
-    QPainter painter(&m_pixmap);
+    // Drawn in device pixels; the pixmap takes the ratio once it is drawn.
+    m_pixmap.setDevicePixelRatio(1);
+    m_pixmap.fill(QColor(0, 0, 0, 0));
+    {
+        QPainter painter(&m_pixmap);
+        drawPage(painter);
+    }
+    m_pixmap.setDevicePixelRatio(d);
+}
+
+void MScreenPage::drawPage(QPainter& painter)
+{
     drawPaper(painter);
     if (!m_document)
         return;
 
-    setupTwipsPainter(&painter, 0, zoom() / 100.0 * d);
-    // Layout (0, 0) at the paper's top-left corner, kMargin device pixels
+    setupTwipsPainter(&painter, 0, zoom() / 100.0 * m_devicePixelRatio);
+    // Layout (0, 0) at the paper's top-left corner, the shadow's width
     // from the pixmap's edge.
-    CSize margin(kMargin * d, kMargin * d);
+    CSize margin(shadowPixels(), shadowPixels());
     deviceToLogicalSize(&painter, margin);
     painter.translate(margin.cx, -margin.cy);
 
@@ -127,7 +139,7 @@ void MScreenPage::renderPage()
 
 void MScreenPage::drawPaper(QPainter& painter)
 {
-    const int m = kMargin * m_devicePixelRatio;
+    const int m = shadowPixels();
     const int w = m_pixmap.width();
     const int h = m_pixmap.height();
     QRect paper(QPoint(m, m), QPoint(w - m - 1, h - m - 1));
@@ -168,7 +180,7 @@ void MScreenPage::drawPunchHoles(QPainter& painter)
 
     // A shading inside each hole, darkest at the rim.
     const int p = std::max(1, deviceToLogicalLength(&painter, 1));
-    const int m = kMargin * m_devicePixelRatio;
+    const int m = shadowPixels();
     painter.setBrush(Qt::NoBrush);
     int radius = holes.radius;
     for (int k = -m; k <= -1; ++k) {

@@ -37,11 +37,13 @@ public:
 
     // The rendered page, in device pixels.
     const QPixmap& pixmap() const { return m_pixmap; }
-    int devicePixelRatioUsed() const { return m_devicePixelRatio; }
+    // The screen's ratio as it is (1.25 on a screen at 125 %): a page
+    // rendered at a rounded ratio is scaled when painted, and looks soft.
+    qreal devicePixelRatioUsed() const { return m_devicePixelRatio; }
     const QRect& outlineRect() const { return m_outline; }
     const QRect& dragDropIndicatorRect() const { return m_indicator; }
     // For tests on other screens: the ratio the page renders at.
-    void setDevicePixelRatioForRendering(int ratio);
+    void setDevicePixelRatioForRendering(qreal ratio);
 
 public slots:
     void renderPage();
@@ -56,8 +58,12 @@ protected:
 
 private:
     int zoom() const;
+    // The shadow's width in device pixels.
+    int shadowPixels() const;
     // The measuring painter at the view's zoom (and the given extra factor).
     QPainter* measuringPainter(double factor = 1.0) const;
+    // Everything of the page, in the pixmap's device pixels.
+    void drawPage(QPainter& painter);
     void drawPaper(QPainter& painter);
     void drawSelection(QPainter& painter);
     void drawPunchHoles(QPainter& painter);
@@ -69,7 +75,7 @@ private:
     MScreenAssignment* m_view;
     QRect m_outline;
     QRect m_indicator;
-    int m_devicePixelRatio = 1;
+    qreal m_devicePixelRatio = 1;
     int m_draggedNumber = 0;
     int m_targetNumber = 0;
     QPixmap m_pixmap;

@@ -187,19 +187,22 @@ void MainWindow::on_respaceWithinEachPage_clicked()
     on_actionRespace_triggered();
 }
 
+// The restore replaces every question, so the selection is emptied while
+// its questions still exist: afterwards it would hold freed questions, and a
+// new question at a freed address would pass for a selected one.
 void MainWindow::on_actionUndo_triggered()
 {
+    pageView()->clearSelectedQuestions();
     onUndo();
     refreshAfterChange();
-    pageView()->clearSelectedQuestions();
     pageView()->docChanged();
 }
 
 void MainWindow::on_actionRedo_triggered()
 {
+    pageView()->clearSelectedQuestions();
     onRedo();
     refreshAfterChange();
-    pageView()->clearSelectedQuestions();
     pageView()->docChanged();
 }
 

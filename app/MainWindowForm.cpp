@@ -370,7 +370,9 @@ void MainWindowForm::retranslateUi(QMainWindow* window)
     actionRespace->setText(tr("Respace within each page"));
     actionRespace->setToolTip(tr("Distribute space at bottom of each page"));
 
-    menu_File->setTitle(tr("&File"));
+    // No mnemonic: Alt+F belongs to the set command "Change to free response",
+    // and a key that two commands share reaches neither.
+    menu_File->setTitle(tr("File"));
     menuEdit->setTitle(tr("Edit"));
     menuView->setTitle(tr("View"));
     menuModify->setTitle(tr("Modify"));

@@ -1,34 +1,6 @@
 #include "app/ApplicationStartup.h"
-#include "app/MainWindow.h"
-#include "document/MAppContext.h"
-#include "document/widgets/MDialogReporter.h"
-#include "util/core/Random.h"
-
-#include <QApplication>
-#include <QTimer>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    installTranslator(QStringLiteral("common_en"));
-    MAppContext& context = appContext();
-    context.initialize();
-    seedRandom();
-    MDialogReporter reporter;
-    context.setReporter(&reporter);
-
-    int exitCode = 0;
-    {
-        MainWindow window;
-        context.setMainWindow(&window);
-        // After the window's own zero-delay loadSettings.
-        QTimer::singleShot(0, &window, &MainWindow::applicationStartup);
-        exitCode = app.exec();
-        context.setMainWindow(nullptr);
-    }
-    context.setReporter(nullptr);
-    // The sets and the per-thread fonts go while the application object
-    // still lives.
-    context.shutdown();
-    return exitCode;
+    return runProgram(argc, argv);
 }

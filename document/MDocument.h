@@ -272,8 +272,11 @@ private:
     void publishLayout() const;
     void deleteSets();
     bool readFile(CArchive& ar);
+    bool readFileFraming(CArchive& ar);
     bool writeFile(CArchive& ar);
     void report(const QString& title, const QString& text) const;
+    // A damaged file's message, naming the file while one is read.
+    void reportCorrupted(const QString& text) const;
 
     CObList m_sets;
     qint32 m_pageSize = kCustom;
@@ -291,5 +294,7 @@ private:
     qint32 m_lastOrientation = 0;
     qint32 m_pageCount = 0;
     bool m_compact = false;
+    // The file being read, for the messages; empty otherwise.
+    QString m_readingFile;
     bool m_live = false;
 };

@@ -25,6 +25,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QSaveFile>
@@ -172,7 +173,25 @@ bool MDocument::tryLoadOldFormat(CArchive& ar)
     return true;
 }
 
+void MDocument::reportCorrupted(const QString& text) const
+{
+    if (m_readingFile.isEmpty())
+        report(tr(kCorruptedTitle), text);
+    else
+        report(tr(kCorruptedTitle),
+               QStringLiteral("%1\n\n%2").arg(QDir::toNativeSeparators(m_readingFile), text));
+}
+
 bool MDocument::readFile(CArchive& ar)
+{
+    const auto* file = qobject_cast<const QFileDevice*>(ar.device());
+    m_readingFile = file ? file->fileName() : QString();
+    const bool read = readFileFraming(ar);
+    m_readingFile.clear();
+    return read;
+}
+
+bool MDocument::readFileFraming(CArchive& ar)
 {
     if (tryLoadOldFormat(ar))
         return true;
@@ -186,10 +205,10 @@ bool MDocument::readFile(CArchive& ar)
         if (magic[0] != kMagic1 || magic[1] != kMagic2 || magic[2] != kMagic3 ||
             magic[3] != kMagic4) {
             log.add(2, "Loading error - File is probably corrupted (bad magic number)");
-            report(tr(kCorruptedTitle),
-                   tr("The assignment you are trying to open does not appear to be a valid "
-                      "assignment file.  It may also be from a newer version of the software.  "
-                      "Please try updating your software and trying again."));
+            reportCorrupted(
+                tr("The assignment you are trying to open does not appear to be a valid "
+                   "assignment file.  It may also be from a newer version of the software.  "
+                   "Please try updating your software and trying again."));
             return false;
         }
         qint32 version = 0;
@@ -230,13 +249,13 @@ bool MDocument::readFile(CArchive& ar)
         readByteArray(ar, body);
         if (qChecksum(body.constData(), uint(body.size())) != checksum) {
             log.add(2, "Loading error - File is probably corrupted (wrong checksum)");
-            report(tr(kCorruptedTitle), tr(kCorruptedText));
+            reportCorrupted(tr(kCorruptedText));
             return false;
         }
     } catch (const MException& e) {
         // The framing ends early or declares more than the file holds.
         log.add(2, "Loading error - File is probably corrupted (%s)", e.what());
-        report(tr(kCorruptedTitle), tr(kCorruptedText));
+        reportCorrupted(tr(kCorruptedText));
         return false;
     }
     return readCompressedBody(body, true);
@@ -248,7 +267,7 @@ bool MDocument::readCompressedBody(const QByteArray& bytes, bool showMessages)
     if (!bodyCompression::inflate(bytes, body, kMaxBodyLength)) {
         applicationLog().add(2, "Loading error - The body does not inflate to its length");
         if (showMessages)
-            report(tr(kCorruptedTitle), tr(kCorruptedText));
+            reportCorrupted(tr(kCorruptedText));
         return false;
     }
     return readBody(body, showMessages);
@@ -322,7 +341,7 @@ bool MDocument::readBody(const QByteArray& bodyBytes, bool showMessages)
     } catch (const MException& e) {
         log.add(3, "Loading EXCEPTION: %s", e.what());
         if (showMessages)
-            report(tr(kCorruptedTitle), tr(kCorruptedText));
+            reportCorrupted(tr(kCorruptedText));
         return false;
     }
 

@@ -214,14 +214,20 @@ bool MMFCDocument::readSecondLayout(CArchive& ar, const char* source, int level,
         ar >> version;
         log.add(0, "Loading from %s - Serial version is %i", source, version);
         if (version != 1) {
+            // Tried first on every file: the current layout has the same
+            // magic numbers and is no failure, so a quiet try only notes it.
+            if (silent) {
+                log.add(level, "Loading from %s - Version %i is not an older layout", source,
+                        version);
+                return false;
+            }
             log.add(2, "Loading from %s - Version %i is unknown. Failing.", source, version);
-            if (!silent)
-                appContext().reporter().warning(
-                    tr("Loading From a Newer Version"),
-                    tr("You are attempting to load an unknown version (P2-%1).\n\nThis file was "
-                       "probably saved with a newer version of the software.\n\nPlease check for "
-                       "updates and try to open this file again (click Help > Check for updates).")
-                        .arg(version));
+            appContext().reporter().warning(
+                tr("Loading From a Newer Version"),
+                tr("You are attempting to load an unknown version (P2-%1).\n\nThis file was "
+                   "probably saved with a newer version of the software.\n\nPlease check for "
+                   "updates and try to open this file again (click Help > Check for updates).")
+                    .arg(version));
             return false;
         }
         MSerializeHelper helper;

@@ -5,6 +5,7 @@
 #include "app/MChangeDirectionsDlg.h"
 #include "app/MJustAHeadingDlg.h"
 #include "document/MPreferences.h"
+#include "document/widgets/MFixedSizeDialog.h"
 
 #include "Common/containers/MMathList.h"
 #include "document/MDocument.h"
@@ -37,6 +38,10 @@ TEST_F(MainWindowTest, NotATopicTurnsTheWarningOffOnlyWhenAskedTo)
         QSettings().remove(QStringLiteral("Defaults"));
         MJustAHeadingDlg dialog(window.get());
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Not a Topic"));
+        // One of the program's fixed-size dialogs.
+        EXPECT_NE(qobject_cast<MFixedSizeDialog*>(&dialog), nullptr);
+        EXPECT_TRUE(dialog.windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+        EXPECT_FALSE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
         EXPECT_TRUE(dialog.form().dontShowAgain->isChecked());
         EXPECT_TRUE(dialog.form().label->text().startsWith(
             QStringLiteral("What you selected is just a heading.  Please select")));

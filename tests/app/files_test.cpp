@@ -121,16 +121,16 @@ TEST_F(MainWindowTest, AFailedSaveSaysWhyAndKeepsTheOldFileAndTheMark)
 
 TEST_F(MainWindowTest, AFolderThatRefusesWritingIsReported)
 {
+    // A "folder" that is a plain file refuses every new file, whoever runs
+    // the test.
     QTemporaryDir dir;
-    const QString folder = dir.filePath("locked");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString path = folder + QStringLiteral("/a.qd-trv");
-    const QByteArray old = writeDocumentFile(path, {1});
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFileInfo(folder).isWritable()) {
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "this user writes into read-only folders";
+    const QString blocker = dir.filePath("notAFolder");
+    {
+        QFile plain(blocker);
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+        plain.write("kept");
     }
+    const QString path = blocker + QStringLiteral("/a.qd-trv");
     addSet(2);
     QString shown;
     whenModal([&shown](QWidget* modal) {
@@ -138,10 +138,10 @@ TEST_F(MainWindowTest, AFolderThatRefusesWritingIsReported)
         pressButton(modal, QStringLiteral("OK"));
     });
     EXPECT_FALSE(window->saveToFile(path));
-    EXPECT_TRUE(shown.contains(QStringLiteral("could not be saved")));
-    EXPECT_EQ(readAll(path), old);
+    EXPECT_TRUE(shown.contains(QStringLiteral("could not be saved"))) << shown.toStdString();
+    EXPECT_EQ(readAll(blocker), QByteArray("kept"));
     EXPECT_TRUE(window->isWindowModified());
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(window->currentFile().isEmpty());
 }
 
 TEST_F(MainWindowTest, SavingGivesOtherExtensionsTheDocumentExtension)

@@ -6,14 +6,17 @@
 #include "document/MDocument.h"
 #include "document/MPreferences.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -70,7 +73,7 @@ TEST_F(MainWindowTest, MenusAndToolBarFollowTheFormOrder)
     QStringList menus;
     for (QAction* a : f.menuBar->actions())
         menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "Edit", "View", "Modify", "Help"}));
+    EXPECT_EQ(menus, (QStringList{"File", "Edit", "View", "Modify", "Help"}));
 
     // The four recent files and their separator sit before Exit, hidden
     // until there are recent files.
@@ -141,6 +144,62 @@ TEST_F(MainWindowTest, ActionsHaveTheirStandardShortcuts)
     EXPECT_EQ(f.actionSave->shortcut(), QKeySequence(QKeySequence::Save));
     EXPECT_EQ(f.actionMerge->shortcut(), QKeySequence(QStringLiteral("Ctrl+M")));
     EXPECT_EQ(f.actionToggleAnswers->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+}
+
+TEST_F(MainWindowTest, NoTwoCommandsShareAKey)
+{
+    // Every key of the window: the actions' shortcuts (menus, tool bar, the
+    // set commands, the page view's question commands), the menu bar's
+    // mnemonics and those of buttons and labelled fields. A key that two of
+    // them share is dropped by the toolkit as ambiguous.
+    MainWindowForm& f = window->form();
+    QMap<QString, QStringList> owners;
+    auto claim = [&owners](const QKeySequence& key, const QString& owner) {
+        if (!key.isEmpty() && !owners[key.toString()].contains(owner))
+            owners[key.toString()] << owner;
+    };
+    auto nameOf = [](const QObject* o, const QString& text) {
+        return o->objectName().isEmpty() ? text : o->objectName();
+    };
+    for (QAction* a : window->findChildren<QAction*>())
+        for (const QKeySequence& key : a->shortcuts())
+            claim(key, nameOf(a, a->text()));
+    for (QAction* a : f.menuBar->actions())
+        claim(QKeySequence::mnemonic(a->text()), QStringLiteral("menu ") + a->text());
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        claim(QKeySequence::mnemonic(b->text()), nameOf(b, b->text()));
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->buddy())
+            claim(QKeySequence::mnemonic(l->text()), nameOf(l, l->text()));
+    ASSERT_FALSE(owners.isEmpty());
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+        EXPECT_EQ(it.value().size(), 1)
+            << it.key().toStdString() << ": " << it.value().join(", ").toStdString();
+
+    // Inside each open menu its entries' mnemonics differ too.
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+        QMap<QString, QStringList> inMenu;
+        for (QAction* a : menu->actions()) {
+            const QKeySequence key = QKeySequence::mnemonic(a->text());
+            if (!key.isEmpty())
+                inMenu[key.toString()] << a->text();
+        }
+        for (auto it = inMenu.cbegin(); it != inMenu.cend(); ++it)
+            EXPECT_EQ(it.value().size(), 1)
+                << menu->title().toStdString() << " " << it.key().toStdString() << ": "
+                << it.value().join(", ").toStdString();
+    }
+
+    // The set command keeps its Alt+F, and the key reaches it.
+    QAction* toFreeResponse = window->setAction(MainWindow::kSetToFreeResponse);
+    EXPECT_EQ(toFreeResponse->shortcut(), QKeySequence(QStringLiteral("Alt+F")));
+    QSignalSpy triggered(toFreeResponse, &QAction::triggered);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(triggered.count(), 1);
+    window->hide();
 }
 
 TEST_F(MainWindowTest, SearchFieldKeysMoveThroughTheTopicList)

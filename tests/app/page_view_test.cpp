@@ -136,15 +136,28 @@ TEST_F(PageViewTest, PixelsAndLayoutUnitsMapBothWays)
 
 TEST_F(PageViewTest, PagesRenderAtTheScreensPixelRatio)
 {
+    // Screens at 125 % and 150 % get their own ratio, not a rounded one: a
+    // pixmap of the true size, shown at the page's logical size.
     MScreenPage* page = view->pageWidget(1);
     const QSize logical = page->sizeHint();
-    for (int ratio : {1, 2, 3}) {
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
         page->setDevicePixelRatioForRendering(ratio);
         page->renderPage();
-        EXPECT_EQ(page->pixmap().size(), logical * ratio);
+        const QSize expected(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+        EXPECT_EQ(page->pixmap().size(), expected) << ratio;
+        EXPECT_EQ(page->pixmap().devicePixelRatio(), ratio);
+        const QSizeF shown = page->pixmap().size() / page->pixmap().devicePixelRatio();
+        EXPECT_NEAR(shown.width(), logical.width(), 0.5) << ratio;
+        EXPECT_NEAR(shown.height(), logical.height(), 0.5) << ratio;
+        // White paper just inside the shadow, nothing at the corner.
         const QImage image = page->pixmap().toImage();
-        EXPECT_EQ(QColor(image.pixel(image.width() / 2, image.height() - 13 * ratio)),
-                  QColor(Qt::white));
+        const int shadow = qRound(MScreenPage::kMargin * ratio);
+        EXPECT_EQ(QColor(image.pixel(image.width() / 2, image.height() - shadow - 1)),
+                  QColor(Qt::white))
+            << ratio;
+        EXPECT_NE(QColor(image.pixel(image.width() / 2, image.height() - shadow)),
+                  QColor(Qt::white))
+            << ratio;
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     }
     // Hit tests stay in logical pixels.

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -32,9 +33,10 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        if (QStandardPaths::findExecutable("pdfinfo").isEmpty() ||
-            QStandardPaths::findExecutable("pdftotext").isEmpty())
-            GTEST_SKIP() << "poppler-utils are not installed";
+        ASSERT_FALSE(QStandardPaths::findExecutable("pdfinfo").isEmpty())
+            << "pdfinfo is missing: install poppler-utils (scripts/install-deps.sh does)";
+        ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty())
+            << "pdftotext is missing: install poppler-utils (scripts/install-deps.sh does)";
         addSet(14, "Evaluate.");
         addSet(14, "Find the sum.", 40);
         MHeading heading(document().heading());
@@ -219,27 +221,28 @@ TEST_F(PrintTest, AFileThatCannotBeOpenedIsReported)
 
 TEST_F(PrintTest, VersionFilesThatCannotBeSavedAreReported)
 {
-    // A saved document whose folder then refuses new files.
-    QDir(folder.path()).mkdir("locked");
-    const QString file = folder.filePath("locked/quiz.qd-trv");
+    // Folders stand where the versions would be written, so no version file
+    // can be made, whoever runs the test.
+    const QString file = folder.filePath("quiz.qd-trv");
     ASSERT_TRUE(window->saveToFile(file));
-    QFile::setPermissions(folder.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
-    if (QFile probe(folder.filePath("locked/probe")); probe.open(QIODevice::WriteOnly)) {
-        QFile::setPermissions(folder.filePath("locked"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "this user writes into read-only folders";
-    }
+    for (const char* version : {"quiz 2.qd-trv", "quiz 3.qd-trv"})
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QLatin1String(version)));
     MPrintOptionsDlg options;
     choose(options, 1, 0, "3");
     options.form().saveVersions->setChecked(true);
+    // The versions' regeneration shows its progress first; the message box
+    // comes after it.
     QString message;
-    whenModal([&](QWidget* modal) {
+    std::function<void(QWidget*)> answer = [&](QWidget* modal) {
+        if (!qobject_cast<QMessageBox*>(modal)) {
+            whenModal(answer);
+            return;
+        }
         message = messageText(modal);
         modal->close();
-    });
+    };
+    whenModal(answer);
     EXPECT_TRUE(window->exportPdf(pdfPath("saved.pdf"), options));
-    QFile::setPermissions(folder.filePath("locked"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(message.contains("quiz 2.qd-trv")) << message.toStdString();
     EXPECT_TRUE(message.contains("quiz 3.qd-trv")) << message.toStdString();
 }

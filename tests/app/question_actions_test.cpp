@@ -4,6 +4,7 @@
 #include "app_support.h"
 
 #include "app/MScreenAssignment.h"
+#include "app/MainWindowForm.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
 #include "document/MQuestion.h"
@@ -137,6 +138,32 @@ TEST_F(QuestionActionsTest, ARegenerateThatFindsNothingNewKeepsTheQuestionSelect
     view->onActionQuestionRegen();
     EXPECT_EQ(q(1), kept);
     EXPECT_EQ(view->selectedQuestions(), QList<MQuestion*>{kept});
+}
+
+TEST_F(QuestionActionsTest, UndoAndRedoDropTheSelectionBeforeTheQuestionsGo)
+{
+    // Undo and redo put every question back from a snapshot, deleting the
+    // ones the selection holds (run under the address checker).
+    const QString withFive = worksheet(document());
+    select({4, 5});
+    view->onActionQuestionDelete();
+    const QString withThree = worksheet(document());
+    ASSERT_NE(withThree, withFive);
+
+    select({1, 3});
+    window->form().actionUndo->trigger();
+    EXPECT_TRUE(view->selectedQuestions().isEmpty());
+    EXPECT_EQ(worksheet(document()), withFive);
+
+    select({2, 5});
+    window->form().actionRedo->trigger();
+    EXPECT_TRUE(view->selectedQuestions().isEmpty());
+    EXPECT_EQ(worksheet(document()), withThree);
+
+    // The new questions select and act as any others.
+    select({1});
+    view->onActionQuestionDelete();
+    EXPECT_EQ(document().questionCount(), 2);
 }
 
 TEST_F(QuestionActionsTest, SpaceStepsAndEmptySelectionsDoNothing)

@@ -43,10 +43,9 @@ TEST_F(MainWindowTest, WindowShowsTheTopicDockAndWhitePages)
     MScreenPage* page = view->pageWidget(1);
     const QImage image = page->pixmap().toImage();
     // Paper in the middle, transparent beyond the shadow.
-    EXPECT_EQ(
-        QColor(image.pixel(image.width() / 2, image.height() - 13 * page->devicePixelRatioUsed()))
-            .rgb(),
-        QColor(Qt::white).rgb());
+    const int shadow = qRound(MScreenPage::kMargin * page->devicePixelRatioUsed());
+    EXPECT_EQ(QColor(image.pixel(image.width() / 2, image.height() - shadow - 1)).rgb(),
+              QColor(Qt::white).rgb());
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
     writeShot(window.get(), "main_window.png");
 

@@ -103,10 +103,12 @@ int pixelsInPlacement(MScreenPage* page, const MQuestion* question,
     const QPoint bottomRight = page->layoutToPixel(CPoint(r.right, r.bottom));
     const QRect box = QRect(topLeft, bottomRight).normalized();
     const QImage image = page->pixmap().toImage();
-    const int ratio = page->devicePixelRatioUsed();
+    const qreal ratio = page->devicePixelRatioUsed();
+    const QRect pixels(QPoint(qRound(box.left() * ratio), qRound(box.top() * ratio)),
+                       QPoint(qRound(box.right() * ratio), qRound(box.bottom() * ratio)));
     int count = 0;
-    for (int y = box.top() * ratio; y <= box.bottom() * ratio && y < image.height(); ++y)
-        for (int x = box.left() * ratio; x <= box.right() * ratio && x < image.width(); ++x)
+    for (int y = pixels.top(); y <= pixels.bottom() && y < image.height(); ++y)
+        for (int x = pixels.left(); x <= pixels.right() && x < image.width(); ++x)
             count += test(image.pixel(x, y)) ? 1 : 0;
     return count;
 }

@@ -21,14 +21,29 @@ TEST(TopicEntry, OwnsItsSubEntries)
 
 TEST(TopicEntry, DeletingSubEntriesSkipsNulls)
 {
+    // Run under the address and leak checkers: each real sub-entry is freed
+    // once, a null is passed over, and the list is left to its owner.
     QList<MTopicSubEntry*> children = {new MTopicSubEntry("a", "A"), nullptr,
                                        new MTopicSubEntry("b", "B")};
+    const QList<MTopicSubEntry*> before = children;
     deleteTopicSubEntries(children.cbegin(), children.cend());
+    EXPECT_EQ(children, before);
     children.clear();
 
-    MTopicEntry entry("Heading", CString());
-    entry.children.append(nullptr);
-    entry.addChild("child", "MChild");
+    // Only the given range goes.
+    QList<MTopicSubEntry*> some = {new MTopicSubEntry("c", "C"), new MTopicSubEntry("d", "D")};
+    deleteTopicSubEntries(some.cbegin() + 1, some.cend());
+    ASSERT_NE(some.first(), nullptr);
+    EXPECT_EQ(some.first()->title, "c");
+    deleteTopicSubEntries(some.cbegin(), some.cbegin() + 1);
+
+    // An entry holding a null among its sub-entries still frees the others.
+    auto entry = std::make_unique<MTopicEntry>("Heading", CString());
+    entry->children.append(nullptr);
+    entry->addChild("child", "MChild");
+    ASSERT_EQ(entry->children.size(), 2);
+    EXPECT_EQ(entry->children.at(1)->className, "MChild");
+    entry.reset();
 }
 
 TEST(TopicEntry, TitleOrderIsStrictAndStable)

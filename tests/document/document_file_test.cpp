@@ -10,10 +10,12 @@
 #include "document/MPreferences.h"
 #include "document/MReadOnlyGenerator.h"
 #include "object/CArchive.h"
+#include "object/MLogFile.h"
 #include "object/MSerializeHelper.h"
 #include "support/object_archive.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -312,6 +314,99 @@ TEST_F(DocumentFileTest, RefusedFramingsGiveTheirMessages)
     EXPECT_TRUE(openBytes(document, frameBody(parts.compressedBody, 3, 5, "xyz")));
     EXPECT_TRUE(reporter().titles.isEmpty());
     EXPECT_EQ(document.setCount(), 1);
+}
+
+TEST_F(DocumentFileTest, ADamagedFilesMessageNamesTheFile)
+{
+    MDocument source;
+    source.reset();
+    source.appendSet(makeSet(1, "A."));
+    const QByteArray good = source.fileBytes();
+    QByteArray badChecksum = good;
+    badChecksum[badChecksum.size() - 5] = char(badChecksum[badChecksum.size() - 5] ^ 0x20);
+    QByteArray badMagic = good;
+    badMagic[2] = 0x7b;
+    const QByteArray notZlib = frameBody(QByteArray("\0\0\0\x10not a zlib stream", 21));
+    // Body version 1, then a heading cut short.
+    const QByteArray badBody = frameBody(qCompress(QByteArray("\x01\0\0\0\x01\0", 6)));
+    const struct
+    {
+        const char* name;
+        QByteArray file;
+    } cases[] = {{"changed body byte", badChecksum},
+                 {"bad magic", badMagic},
+                 {"cut short", good.left(30)},
+                 {"body that does not inflate", notZlib},
+                 {"damaged body", badBody}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("quiz 7.qd-trv");
+    for (const auto& c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.file);
+        file.close();
+        reporter().clear();
+        MDocument document;
+        document.reset();
+        EXPECT_FALSE(document.loadFromFile(path)) << c.name;
+        ASSERT_EQ(reporter().titles, QStringList({"Corrupted File"})) << c.name;
+        EXPECT_TRUE(reporter().texts.first().contains(QDir::toNativeSeparators(path)))
+            << c.name << ": " << reporter().texts.first().toStdString();
+    }
+    // From memory there is no name to give.
+    reporter().clear();
+    MDocument document;
+    document.reset();
+    EXPECT_FALSE(openBytes(document, badChecksum));
+    ASSERT_EQ(reporter().texts.size(), 1);
+    EXPECT_TRUE(reporter().texts.first().startsWith("The assignment you are trying to open"));
+}
+
+TEST_F(DocumentFileTest, OpeningAGoodFileLogsNoWarning)
+{
+    // The older layouts' reader is tried first on every file; finding the
+    // current layout is no failure.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    MDocument source;
+    source.reset();
+    fillDocument(source);
+    const QString current = dir.filePath("current.qd-trv");
+    ASSERT_TRUE(source.saveToFile(current));
+    MMFCDocument old;
+    old.sets.AddTail(makeSet(2, "Second."));
+    const QString second = dir.filePath("second.qd-trv");
+    {
+        QFile file(second);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        CArchive ar(&file, CArchive::store);
+        ASSERT_TRUE(old.loadOrStore(ar, true, false));
+        ar.Close();
+    }
+
+    const CString before = applicationLog().path();
+    const QString logPath = dir.filePath("open.log");
+    applicationLog().setPath(CString(logPath));
+    for (const QString& path : {current, second}) {
+        MDocument opened;
+        opened.reset();
+        EXPECT_TRUE(opened.loadFromFile(path)) << path.toStdString();
+        EXPECT_GE(opened.setCount(), 1);
+    }
+    const QByteArray bytes = source.fileBytes();
+    MDocument fromMemory;
+    fromMemory.reset();
+    EXPECT_TRUE(openBytes(fromMemory, bytes));
+    applicationLog().setPath(before);
+
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split('\n');
+    EXPECT_TRUE(lines.filter("Loading from file").size() >= 2) << "the opens were logged";
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains("(W) ") || line.contains("(!) ")) << line.toStdString();
+    EXPECT_TRUE(reporter().titles.isEmpty());
 }
 
 TEST_F(DocumentFileTest, ABodyOfANewerVersionIsRefusedQuietlyWhenAsked)
