@@ -17,8 +17,14 @@ class MShape;
 void appendFigureItem(MMathList& line, const MShape& figure);
 
 // The figure's labels, and those of the answer figure drawn over it when
-// there is one, overlap each other.
+// there is one, would be misread: two of them overlap, or an angle label
+// found no place where it reads as its own angle's (see angleLabelsFit).
 bool figureLabelsOverlap(const MShape& figure, const MShape* answerFigure);
+
+// Every angle label of the triangle figure, and of the answer figure drawn
+// over it, reads as the label of its own angle (MPolygon::angleLabelFits),
+// mirrored figures included. A figure that is no polygon has none.
+bool angleLabelsFit(const MShape& figure, const MShape* answerFigure);
 
 // Mirrors the figure and its answer figure alike, each mirror by chance:
 // in the x axis, then in the y axis.

@@ -7,8 +7,57 @@
 #include "graphics/geometry/GeometryHelpers.h"
 #include "util/core/NumericHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+
+namespace {
+
+// The opening of the angle at v between the directions to p1 and p2: the
+// direction it starts from and its counter-clockwise sweep, below 180
+// degrees, or with reflex the other side.
+void angleOpening(const MPoint& p1, const MPoint& v, const MPoint& p2, bool reflex, double& start,
+                  double& sweep)
+{
+    double a1 = MVector(v, p1).angle();
+    double a2 = MVector(v, p2).angle();
+    normalizeAngleRange(a1, a2);
+    start = a1;
+    sweep = a2 - a1;
+    if ((sweep > 180.0 && !reflex) || (sweep < 180.0 && reflex)) {
+        start = a2;
+        sweep = 360.0 - sweep;
+    }
+}
+
+// The segment pq meets the closed box (lying inside it counts).
+bool segmentMeetsBox(const MPoint& p, const MPoint& q, double minX, double maxX, double minY,
+                     double maxY)
+{
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double dx = q.x - p.x;
+    const double dy = q.y - p.y;
+    const double edges[4][2] = {
+        {-dx, p.x - minX}, {dx, maxX - p.x}, {-dy, p.y - minY}, {dy, maxY - p.y}};
+    for (const auto& edge : edges) {
+        if (edge[0] == 0.0) {
+            if (edge[1] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = edge[1] / edge[0];
+        if (edge[0] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 double normalizeDegreesSigned(double degrees)
 {
@@ -97,6 +146,83 @@ MPoint angleLabelCentre(const MPoint& p1In, const MPoint& vertex, const MPoint& 
     const double s = g.length() * std::sin(degreesToRadians(atK2)) / sinTheta;
     const MPoint q = vertex + MVector(a1) * s;
     return MPoint(q.x - c1.x + w / 2, q.y - c1.y + h / 2);
+}
+
+bool boxFitsCorner(const std::vector<MPoint>& corners, int k, bool reflex, double w, double h,
+                   double clearance, double arcRadius, const MPoint& c)
+{
+    const int n = int(corners.size());
+    if (n < 3 || k < 0 || k >= n)
+        return false;
+    const MPoint& v = corners[size_t(k)];
+    const MVector toCentre(v, c);
+    const double own = toCentre.length();
+    if (!(own > 0.0))
+        return false;
+    double start = 0.0;
+    double sweep = 0.0;
+    angleOpening(corners[size_t((k + n - 1) % n)], v, corners[size_t((k + 1) % n)], reflex, start,
+                 sweep);
+    const double within = normalizeDegrees(toCentre.angle() - start);
+    if (!(within > 0.0 && within < sweep))
+        return false;
+    for (int j = 0; j < n; ++j)
+        if (j != k && !(MVector(corners[size_t(j)], c).length() > own))
+            return false;
+    const double minX = c.x - w / 2 - clearance;
+    const double maxX = c.x + w / 2 + clearance;
+    const double minY = c.y - h / 2 - clearance;
+    const double maxY = c.y + h / 2 + clearance;
+    for (int j = 0; j < n; ++j)
+        if (segmentMeetsBox(corners[size_t(j)], corners[size_t((j + 1) % n)], minX, maxX, minY,
+                            maxY))
+            return false;
+    if (arcRadius > 0.0) {
+        const double dx = std::max({minX - v.x, 0.0, v.x - maxX});
+        const double dy = std::max({minY - v.y, 0.0, v.y - maxY});
+        if (std::hypot(dx, dy) <= arcRadius)
+            return false;
+    }
+    return true;
+}
+
+bool nearestCentreInCorner(const std::vector<MPoint>& corners, int k, bool reflex, double w,
+                           double h, double clearance, double arcRadius, MPoint& centre)
+{
+    const int n = int(corners.size());
+    if (n < 3 || k < 0 || k >= n)
+        return false;
+    const MPoint& v = corners[size_t(k)];
+    double reach = 0.0;
+    for (const MPoint& p : corners)
+        reach = std::max(reach, MVector(v, p).length());
+    if (!std::isfinite(reach) || !(reach > 0.0))
+        return false;
+    double start = 0.0;
+    double sweep = 0.0;
+    angleOpening(corners[size_t((k + n - 1) % n)], v, corners[size_t((k + 1) % n)], reflex, start,
+                 sweep);
+    // Directions at j / 24 of the opening, the bisector's first, then
+    // alternately on either side of it.
+    constexpr int kDirections = 24;
+    constexpr int kDistances = 400;
+    std::vector<double> directions;
+    directions.push_back(start + sweep / 2);
+    for (int d = 1; d < kDirections / 2; ++d) {
+        directions.push_back(start + sweep * (kDirections / 2 - d) / kDirections);
+        directions.push_back(start + sweep * (kDirections / 2 + d) / kDirections);
+    }
+    const double step = 2.0 * reach / kDistances;
+    for (int i = 1; i <= kDistances; ++i) {
+        for (double direction : directions) {
+            const MPoint c = v + MVector(direction) * (step * i);
+            if (boxFitsCorner(corners, k, reflex, w, h, clearance, arcRadius, c)) {
+                centre = c;
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool bezierTangentPoint(const MPoint& p0, const MPoint& p1, const MPoint& p2, const MPoint& p3,

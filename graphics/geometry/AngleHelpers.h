@@ -4,6 +4,8 @@
 #include "Common/composite/MVector.h"
 #include "object/CString.h"
 
+#include <vector>
+
 class MLabel;
 
 // Angle arithmetic on direction angles in degrees (counter-clockwise, y up),
@@ -39,6 +41,23 @@ MVector angleBisectorDirection(const MPoint& p1, const MPoint& vertex, const MPo
 // half diagonal away from the vertex.
 MPoint angleLabelCentre(const MPoint& p1, const MPoint& vertex, const MPoint& p2, int w, int h,
                         bool outside);
+
+// Whether a box of w x h centred at c reads as the label of the angle at
+// corner k (0-based) of the polygon whose corners are given in order: its
+// centre lies strictly inside the angle's opening (the side reflex chooses,
+// as for angleBisectorDirection), strictly nearer corner k than any other
+// corner, and the box grown by clearance on every side meets no side of the
+// polygon. With arcRadius above 0 no point of the box comes within it of the
+// corner, so that the arc marking the angle stays clear.
+bool boxFitsCorner(const std::vector<MPoint>& corners, int k, bool reflex, double w, double h,
+                   double clearance, double arcRadius, const MPoint& c);
+
+// The centre nearest corner k at which boxFitsCorner holds, searched on
+// directions spread over the angle's opening (nearer the bisector first)
+// and distances out to twice the polygon's reach from the corner, in a
+// bounded number of steps; false when none fits.
+bool nearestCentreInCorner(const std::vector<MPoint>& corners, int k, bool reflex, double w,
+                           double h, double clearance, double arcRadius, MPoint& centre);
 
 // Samples the cubic at t = 0, 0.002, ..., 1 and looks for the point where
 // the curve's tangent passes through `from` (slopes within 0.01, or both

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 M_IMPLEMENT_SERIAL(MPolygon, MShape, 1)
 
@@ -84,6 +85,14 @@ MPoint MPolygon::vertex(int i) const
     MPoint p(0, 0);
     vertexOf(i, p);
     return p;
+}
+
+std::vector<MPoint> MPolygon::vertices() const
+{
+    std::vector<MPoint> corners;
+    for (int k = 1; k <= m_vertexCount; ++k)
+        corners.push_back(vertex(k));
+    return corners;
 }
 
 void MPolygon::addVertex(const MPoint& p)
@@ -393,12 +402,77 @@ MLabel* MPolygon::addAngleLabel(int i, const MLabel& prototype, int arcDrawn, do
 {
     if (m_vertexCount < 3 || i < 1 || i > m_vertexCount)
         return nullptr;
+    const bool reflex = isVertexTurnedLeft(i);
     MLabel* label = addLabelInAngle(
         prototype, vertex(previousIndex(i)), vertex(i), vertex(nextIndex(i)), distanceIn, mode,
-        numberedName("%s Angle %i Label", name(), i), isVertexTurnedLeft(i) ? 1 : 0, arcDrawn);
+        numberedName("%s Angle %i Label", name(), i), reflex ? 1 : 0, arcDrawn);
+    keepLabelAtCorner(*label, i, reflex, arcDrawn != 0);
     if (withLeader)
         label->setLeaderPoint(vertex(i));
     return label;
+}
+
+namespace {
+
+// The box that holds both the label's measured text and its ink; false when
+// it has no extent.
+bool labelBox(const MLabel& label, MPoint& centre, double& w, double& h)
+{
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    int inkMinX = 0, inkMaxX = 0, inkMinY = 0, inkMaxY = 0;
+    if (!label.getExtent(0, 0, minX, maxX, minY, maxY, false) ||
+        !label.getExtent(0, 0, inkMinX, inkMaxX, inkMinY, inkMaxY, true))
+        return false;
+    const double x0 = qMin(minX, inkMinX);
+    const double x1 = qMax(maxX, inkMaxX);
+    const double y0 = qMin(minY, inkMinY);
+    const double y1 = qMax(maxY, inkMaxY);
+    centre = MPoint((x0 + x1) / 2, (y0 + y1) / 2);
+    w = x1 - x0;
+    h = y1 - y0;
+    return true;
+}
+
+} // namespace
+
+bool MPolygon::angleLabelFits(const MLabel& label, int i) const
+{
+    MPoint centre;
+    double w = 0.0, h = 0.0;
+    if (m_vertexCount < 3 || i < 1 || i > m_vertexCount || !labelBox(label, centre, w, h))
+        return false;
+    return boxFitsCorner(vertices(), i - 1, isVertexTurnedLeft(i), w, h, 0.0, 0.0, centre);
+}
+
+void MPolygon::keepLabelAtCorner(MLabel& label, int i, bool reflex, bool arcDrawn) const
+{
+    MPoint centre;
+    double w = 0.0, h = 0.0;
+    if (!labelBox(label, centre, w, h))
+        return;
+    const std::vector<MPoint> corners = vertices();
+    if (boxFitsCorner(corners, i - 1, reflex, w, h, 0.0, 0.0, centre))
+        return;
+    // In a thin triangle the box set against both arms can end up beside
+    // another vertex, where it reads as that vertex's angle, or across the
+    // opposite side. It moves to the nearest place that reads as its own,
+    // with as much room from the sides as there is; a drawn arc stays clear.
+    double arcRadius = 0.0;
+    if (arcDrawn) {
+        const double opening = interiorAngle(i);
+        arcRadius = angleMarkRadius(reflex ? 360.0 - opening : opening);
+    }
+    MPoint better;
+    // A place with more room from the sides has less room too: when even
+    // the least room leaves no place, none reads as the label's own, and
+    // the label stays where it was put.
+    if (!nearestCentreInCorner(corners, i - 1, reflex, w, h, 10.0, arcRadius, better))
+        return;
+    for (double clearance : {60.0, 30.0}) {
+        if (nearestCentreInCorner(corners, i - 1, reflex, w, h, clearance, arcRadius, better))
+            break;
+    }
+    label.translate(better.x - centre.x, better.y - centre.y);
 }
 
 void MPolygon::addVertexLabels(const char* letters, const CString& suffix, int fontSize,

@@ -5,6 +5,8 @@
 #include "Common/expression/MExpression.h"
 #include "graphics/shapes/MShape.h"
 
+#include <vector>
+
 class MLabel;
 class MLineSegment;
 class MSimplePolygon;
@@ -39,6 +41,8 @@ public:
     bool vertexOf(int i, MPoint& out) const;
     // (0, 0) out of range.
     MPoint vertex(int i) const;
+    // Vertices 1 to vertexCount in order.
+    std::vector<MPoint> vertices() const;
     MPoint secondVertex() const { return vertex(2); }
     // A new last vertex, before the closing side's end.
     void addVertex(const MPoint& p);
@@ -108,6 +112,12 @@ public:
                            bool withLeader);
     MLabel* addAngleLabel(int i, const MLabel& prototype, int arcDrawn, double distance, int mode,
                           bool withLeader);
+    // The label reads as the label of the angle at vertex i: the centre of
+    // its box (the measured text and its ink together) strictly inside the
+    // angle's opening and strictly nearer vertex i than any other vertex,
+    // and the box meeting no side. addAngleLabel keeps to this wherever the
+    // polygon leaves room.
+    bool angleLabelFits(const MLabel& label, int i) const;
     MLabel* addFirstAngleLabel(const MLabel& prototype, int arcDrawn, double distance, int mode,
                                bool withLeader)
     {
@@ -139,6 +149,10 @@ protected:
     qint32 m_vertexCount = 0;
 
 private:
+    // Moves an angle label of vertex i that does not read as that vertex's
+    // (its centre outside the angle or nearer another vertex, or its box
+    // across a side) to the nearest place where it does, if there is one.
+    void keepLabelAtCorner(MLabel& label, int i, bool reflex, bool arcDrawn) const;
     // The vertex before and after i (1-based, wrapping).
     int previousIndex(int i) const { return i == 1 ? m_vertexCount : i - 1; }
     int nextIndex(int i) const { return i == m_vertexCount ? 1 : i + 1; }

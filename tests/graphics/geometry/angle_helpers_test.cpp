@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -89,6 +90,60 @@ TEST(AngleHelpers, LabelBoxOfAStraightOrNullAngleLiesOnTheBisector)
         EXPECT_NEAR(p.x, bisector.x * halfDiagonal(100, 60), 1e-6);
         EXPECT_NEAR(p.y, bisector.y * halfDiagonal(100, 60), 1e-6);
     }
+}
+
+TEST(AngleHelpers, BoxesThatReadAsACornersLabel)
+{
+    // Corner 0 of the triangle (0, 0), (-300, 1000), (2000, 0) is obtuse
+    // (106.7 degrees), so the points nearest it reach the opposite side.
+    const std::vector<MPoint> t = {MPoint(0, 0), MPoint(-300, 1000), MPoint(2000, 0)};
+    struct Case
+    {
+        const char* name;
+        MPoint centre;
+        double clearance, arcRadius;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"inside, near the corner", MPoint(100, 60), 0, 0, true},
+        {"the box touches an arm", MPoint(100, 30), 0, 0, false},
+        {"clear of the arms", MPoint(100, 50), 0, 0, true},
+        {"but not by the room asked", MPoint(100, 50), 20, 0, false},
+        {"centre outside the angle", MPoint(-300, 300), 0, 0, false},
+        {"nearer corner 1", MPoint(-100, 800), 0, 0, false},
+        {"across the opposite side", MPoint(700, 565), 0, 0, false},
+        {"beyond the opposite side, still nearest", MPoint(800, 700), 0, 0, true},
+        {"on the arc", MPoint(100, 60), 0, 100, false},
+        {"outside the arc", MPoint(200, 160), 0, 100, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(boxFitsCorner(t, 0, false, 100, 60, c.clearance, c.arcRadius, c.centre), c.fits)
+            << c.name;
+    // Out of range, or fewer than three corners.
+    EXPECT_FALSE(boxFitsCorner(t, 3, false, 100, 60, 0, 0, MPoint(100, 60)));
+    EXPECT_FALSE(
+        boxFitsCorner({MPoint(0, 0), MPoint(0, 1000)}, 0, false, 10, 10, 0, 0, MPoint(5, 5)));
+}
+
+TEST(AngleHelpers, NearestPlaceForACornersLabel)
+{
+    // The obtuse corner (0, 0) of a thin triangle: set against both arms a
+    // 400 x 120 box would sit beside the near corner (500, 0).
+    const std::vector<MPoint> t = {MPoint(0, 0), MPoint(-440, 1530), MPoint(500, 0)};
+    const MPoint against = angleLabelCentre(t[2], t[0], t[1], 400, 120, false);
+    EXPECT_FALSE(boxFitsCorner(t, 0, false, 400, 120, 0, 0, against));
+    MPoint found;
+    ASSERT_TRUE(nearestCentreInCorner(t, 0, false, 400, 120, 10, 0, found));
+    EXPECT_TRUE(boxFitsCorner(t, 0, false, 400, 120, 10, 0, found));
+    EXPECT_LT(distance(found, t[0]), distance(found, t[2]));
+    // More room from the sides puts it no nearer.
+    MPoint roomier;
+    ASSERT_TRUE(nearestCentreInCorner(t, 0, false, 400, 120, 30, 0, roomier));
+    EXPECT_GE(distance(roomier, t[0]), distance(found, t[0]) - 1e-9);
+
+    // A box too large for a small triangle finds no place.
+    const std::vector<MPoint> small = {MPoint(0, 0), MPoint(0, 100), MPoint(200, 0)};
+    EXPECT_FALSE(nearestCentreInCorner(small, 0, false, 400, 120, 0, 0, found));
 }
 
 TEST(AngleHelpers, BezierTangentFromAPointOnATangentLine)

@@ -265,6 +265,59 @@ TEST(Polygon, Marks)
                  "4");
 }
 
+TEST(Polygon, AngleLabelOfAThinTriangleStaysAtItsVertex)
+{
+    // C = (0, 0) with 106 degrees between the short side to A = (450, 0)
+    // and the long one to B (angles 59.9 and 14.1 at A and B). Set against
+    // both arms, "106°" came out midway along CA, nearer A than C.
+    const MPoint c(0, 0), a(450, 0);
+    const MPoint b = c + MVector(106.0) * 1600.0;
+    MTriangle t("T");
+    t.setTriangleVertices(c, b, a);
+    const MLabel prototype("106\xC2\xB0", MPoint(0, 0), 68, "");
+    MShape plain;
+    const MLabel* against = plain.addLabelInAngle(prototype, a, c, b, 40.0, 'A', "", 0, 0);
+    EXPECT_FALSE(t.angleLabelFits(*against, 1));
+
+    const MLabel* label = t.addAngleLabel(1, prototype, 0, 40.0, 'A', false);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(t.angleLabelFits(*label, 1));
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (bool ink : {false, true}) {
+        ASSERT_TRUE(label->getExtent(0, 0, x0, x1, y0, y1, ink));
+        const MPoint centre((x0 + x1) / 2.0, (y0 + y1) / 2.0);
+        EXPECT_LT(distance(centre, c), distance(centre, a)) << ink;
+        EXPECT_LT(distance(centre, c), distance(centre, b)) << ink;
+        // Inside the angle: above side CA and clockwise of side CB.
+        EXPECT_GT(centre.y, 0) << ink;
+        EXPECT_LT(MVector(106.0).x * centre.y - MVector(106.0).y * centre.x, 0) << ink;
+        // Clear of every side.
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_FALSE(label->overlaps(*t.side(i)->segment(), ink)) << i << " " << ink;
+        EXPECT_GT(y0, 0) << ink;
+    }
+}
+
+TEST(Polygon, AngleLabelsStayWhereTheAnglePutsThem)
+{
+    // An ordinary triangle keeps the label set against both arms; a
+    // triangle too small for the label anywhere keeps it there too.
+    const MLabel prototype("37\xC2\xB0", MPoint(0, 0), 68, "");
+    for (double size : {300.0, 1.0}) {
+        MTriangle t(3 * size, 4 * size, 5 * size, MTriangle::ThreeSides, "T");
+        for (int i = 1; i <= 3; ++i) {
+            MShape plain;
+            const MLabel* expected =
+                plain.addLabelInAngle(prototype, t.vertex(i == 1 ? 3 : i - 1), t.vertex(i),
+                                      t.vertex(i == 3 ? 1 : i + 1), 40.0, 'A', "", 0, 0);
+            const MLabel* label = t.addAngleLabel(i, prototype, 0, 40.0, 'A', false);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->anchor(), expected->anchor()) << size << " " << i;
+            EXPECT_EQ(t.angleLabelFits(*label, i), size > 1) << size << " " << i;
+        }
+    }
+}
+
 TEST(Polygon, VertexLetters)
 {
     MPolygon pair = polygonOf({MPoint(0, 0), MPoint(100, 0)});
