@@ -4,6 +4,7 @@
 #include "Common/containers/MFancyText.h"
 #include "Common/containers/MVerticalList.h"
 #include "document/MExpQuestion.h"
+#include "generators/trig/TriangleFigures.h"
 #include "graphics/elements/MLabel.h"
 #include "graphics/notation/NotationFigures.h"
 #include "graphics/shapes/MTriangle.h"
@@ -631,11 +632,13 @@ void MLawOfSinesGeneratorTRV::buildQuestion(bool)
         figure = buildFigure(t, answerFigure);
         // The labels of the question and of the answer, as the page shows
         // them together, may not overlap; nor touch, where two values at
-        // close vertices would read as one ("34°122°").
+        // close vertices would read as one ("34°122°"); and every angle's
+        // label must read as that angle's.
         MShape both;
         both.addTriangleCopy(*figure);
         both.addShapeCopy(*answerFigure);
-        accepted = !both.labelsOverlap(kLabelMargin, false);
+        accepted = !both.labelsOverlap(kLabelMargin, false) &&
+                   angleLabelsFit(*figure, answerFigure.get());
     }
     MExpQuestion* q = currentQuestion();
     if (!accepted || !q) {

@@ -441,7 +441,22 @@ bool MPolygon::angleLabelFits(const MLabel& label, int i) const
     double w = 0.0, h = 0.0;
     if (m_vertexCount < 3 || i < 1 || i > m_vertexCount || !labelBox(label, centre, w, h))
         return false;
-    return boxFitsCorner(vertices(), i - 1, isVertexTurnedLeft(i), w, h, 0.0, 0.0, centre);
+    const std::vector<MPoint> corners = vertices();
+    const bool reflex = isVertexTurnedLeft(i);
+    if (!boxFitsCorner(corners, i - 1, reflex, w, h, 0.0, 0.0, centre))
+        return false;
+    // The box of the text and the box of its ink each read as the angle's too: in a near tie
+    // the centre of the two together can lie nearer the label's own vertex while the ink's
+    // centre lies nearer another.
+    for (bool ink : {false, true}) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        label.getExtent(0, 0, minX, maxX, minY, maxY, ink);
+        const MPoint own((double(minX) + maxX) / 2, (double(minY) + maxY) / 2);
+        if (!boxFitsCorner(corners, i - 1, reflex, double(maxX) - minX, double(maxY) - minY, 0.0,
+                           0.0, own))
+            return false;
+    }
+    return true;
 }
 
 void MPolygon::keepLabelAtCorner(MLabel& label, int i, bool reflex, bool arcDrawn) const

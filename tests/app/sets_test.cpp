@@ -7,6 +7,7 @@
 #include "document/MPreferences.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -285,8 +287,21 @@ TEST_F(MergeTest, MergeAsksForFilesThenForTheMethod)
         ASSERT_NE(files, nullptr);
         EXPECT_EQ(files->windowTitle(), QStringLiteral("Merge Assignments"));
         files->setDirectory(dir.path());
-        files->selectFile(QStringLiteral("\"a.wsh\" \"b.wsh\""));
-        static_cast<QDialog*>(files)->accept();
+        // The dialog's file list loads on a thread of its own, and whatever
+        // row it has selected meanwhile wins over typed names (accept() would
+        // then refuse them with a message box that nothing here answers). So
+        // the names are typed with the list's selection cleared and its
+        // completion kept out, and the dialog is closed as accepted.
+        auto* view = files->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(view && name);
+        {
+            const QSignalBlocker quiet(name);
+            view->clearSelection();
+            name->setText(QStringLiteral("\"a.wsh\" \"b.wsh\""));
+        }
+        EXPECT_EQ(files->selectedFiles(), QStringList({file("a.wsh"), file("b.wsh")}));
+        static_cast<QDialog*>(files)->done(QDialog::Accepted);
     };
     appContext().preferences().mergeMethod = 2;
 
