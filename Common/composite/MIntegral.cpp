@@ -67,8 +67,8 @@ GlyphOvershoot glyphOvershoot(const QFont& font, const QString& glyph, int heigh
     if (boxHeight <= 0 || height <= 0) {
         return over;
     }
-    const QFontMetricsF metrics(font);
-    const QRectF ink = metrics.boundingRect(glyph);
+    const QFontMetricsF metrics(drawingFont(font));
+    const QRectF ink = metrics.boundingRect(drawingText(font, glyph));
     // The glyph is set with its box top at the font's ascent above its
     // baseline; y grows downward in the metrics.
     const double above = -(metrics.ascent() + ink.top());

@@ -79,7 +79,7 @@ QRectF glyphInk(const QFont& font, const QString& glyph)
     if (measured.size() >= 256)
         measured.clear();
     QPainterPath outline;
-    outline.addText(QPointF(0, 0), font, glyph);
+    outline.addText(QPointF(0, 0), drawingFont(font), drawingText(font, glyph));
     return *measured.insert(key, outline.boundingRect());
 }
 
@@ -131,26 +131,26 @@ MExtent drawStretchedBracket(QPainter* painter, const QFont& font, const QString
                               qMax(0.0, line.descent() - ink.bottom());
         if (ink.height() > 0 && top > bottom) {
             painter->save();
-            painter->setFont(font);
+            painter->setFont(drawingFont(font));
             painter->translate(position.x, top);
             painter->rotate(angle);
             // Negative y: the glyph's y-down outline reads upright on the
             // y-up page.
             painter->scale(static_cast<double>(advance) / gw, -(top - bottom) / ink.height());
             painter->translate(0, -ink.top());
-            painter->drawText(QPointF(0, 0), glyph);
+            painter->drawText(QPointF(0, 0), drawingText(font, glyph));
             painter->restore();
         }
     } else if (drawable) {
         // The glyph's whole box scaled to the content.
         painter->save();
-        painter->setFont(font);
+        painter->setFont(drawingFont(font));
         painter->translate(position.x, static_cast<double>(position.y) + content.ascent());
         painter->rotate(angle);
         painter->scale(static_cast<double>(advance) / gw,
                        -static_cast<double>(content.height()) / gh);
         painter->drawText(QRectF(0, 0, gw, gh), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                          glyph);
+                          drawingText(font, glyph));
         painter->restore();
     }
     position.x = saturatingAdd(position.x, advance);
