@@ -467,8 +467,8 @@ int MLabel::inkOverhang() const
         return 0;
     const MExtent box = textExtent(false);
     const MExtent ink = textExtent(true);
-    return std::max({0, ink.width() - box.width(), ink.ascent() - box.ascent(),
-                     ink.descent() - box.descent()});
+    return std::max(
+        {0, ink.width() - box.width(), ink.ascent() - box.ascent(), ink.descent() - box.descent()});
 }
 
 MPoint MLabel::pivot() const

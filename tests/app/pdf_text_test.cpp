@@ -82,8 +82,8 @@ TEST_F(PdfTextTest, SymbolsAreWrittenAsTheirCharacters)
     const QString text = exportedText("symbols.pdf");
     ASSERT_TRUE(text.contains("Giveeachwell-knownvalue.")) << text.toStdString();
     // As the page shows them, in order, and nothing in their place.
-    const QString expected = QString("2") + kPi + kMinus + kTheta + "andm" + kAngle + "ABCand" +
-                             kMinus + "5x+3";
+    const QString expected =
+        QString("2") + kPi + kMinus + kTheta + "andm" + kAngle + "ABCand" + kMinus + "5x+3";
     EXPECT_TRUE(text.contains(expected)) << text.toStdString();
     EXPECT_FALSE(text.contains("2p")) << text.toStdString();
     EXPECT_FALSE(text.contains("-q")) << text.toStdString();

@@ -6,12 +6,14 @@
 #include "util/core/Saturating.h"
 #include "util/core/TextRun.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
+#include <QTransform>
 
 #include <climits>
 #include <cmath>
@@ -83,6 +85,21 @@ QRectF glyphInk(const QFont& font, const QString& glyph)
     return *measured.insert(key, outline.boundingRect());
 }
 
+// Where a glyph's whole text box (y down, its top-left corner at 0) lands when
+// it is scaled to the advance and the content's height and turned by `angle`
+// degrees about its top-left corner, which stands at the content's ascent
+// above `position`.
+QTransform wholeBoxTransform(const CPoint& position, const MExtent& content, int advance, int gw,
+                             int gh, double angle)
+{
+    QTransform t;
+    t.translate(position.x, static_cast<double>(position.y) + content.ascent());
+    t.rotate(angle);
+    // Negative y: the glyph's y-down box reads upright on the y-up page.
+    t.scale(static_cast<double>(advance) / gw, -static_cast<double>(content.height()) / gh);
+    return t;
+}
+
 // Whether the content is no taller than one line of the font, above and below
 // the baseline.
 bool withinLine(const MExtent& content, const MExtent& line)
@@ -145,16 +162,32 @@ MExtent drawStretchedBracket(QPainter* painter, const QFont& font, const QString
         // The glyph's whole box scaled to the content.
         painter->save();
         painter->setFont(drawingFont(font));
-        painter->translate(position.x, static_cast<double>(position.y) + content.ascent());
-        painter->rotate(angle);
-        painter->scale(static_cast<double>(advance) / gw,
-                       -static_cast<double>(content.height()) / gh);
+        painter->setTransform(wholeBoxTransform(position, content, advance, gw, gh, angle), true);
         painter->drawText(QRectF(0, 0, gw, gh), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                           drawingText(font, glyph));
         painter->restore();
     }
     position.x = saturatingAdd(position.x, advance);
     return extent;
+}
+
+QPainterPath stretchedGlyphOutline(QPainter* painter, const QFont& font, const QString& glyph,
+                                   const CPoint& position, const MExtent& content, int widenPercent,
+                                   double angle)
+{
+    CPoint origin(0, 0);
+    const MExtent natural = drawTextRun(painter, font, glyph, origin, true);
+    const int gw = natural.width();
+    const int gh = natural.height();
+    const int advance = bracketAdvance(font, gw, gh, content.height(), widenPercent);
+    if (gw <= 0 || gh <= 0 || advance <= 0 || content.height() <= 0 || !std::isfinite(angle))
+        return QPainterPath();
+    // The box's text stands with its baseline at the font's ascent below the
+    // box's top, as drawing it in the box sets it.
+    const QFont drawn = drawingFont(font);
+    QPainterPath outline;
+    outline.addText(QPointF(0, QFontMetricsF(drawn).ascent()), drawn, drawingText(font, glyph));
+    return wholeBoxTransform(position, content, advance, gw, gh, angle).map(outline);
 }
 
 MExtent drawStretchedParen(QPainter* painter, CPoint& position, const QFont& font,

@@ -15,6 +15,7 @@ TEST(SymbolEncoding, PositionsDrawTheCharactersTheyStandFor)
         ushort position;
         ushort character;
     };
+    // clang-format off
     const Case cases[] = {
         {'p', 0x03C0},  {'q', 0x03B8},  {'a', 0x03B1},  {'S', 0x03A3},  {'D', 0x0394},
         {'-', 0x2212},  {0xD0, 0x2220}, {0xA3, 0x2264}, {0xB3, 0x2265}, {0xB9, 0x2260},
@@ -27,6 +28,7 @@ TEST(SymbolEncoding, PositionsDrawTheCharactersTheyStandFor)
         // characters.
         {0xBD, 0x23D0}, {0xEF, 0x23AA}, {0xE2, 0x00AE}, {0xE1, 0x27E8},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(symbolFontCharacters(QString(QChar(c.position))), QString(QChar(c.character)))
             << std::hex << c.position;
