@@ -21,6 +21,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -67,8 +68,8 @@ GlyphOvershoot glyphOvershoot(const QFont& font, const QString& glyph, int heigh
     if (boxHeight <= 0 || height <= 0) {
         return over;
     }
-    const QFontMetricsF metrics(font);
-    const QRectF ink = metrics.boundingRect(glyph);
+    const QFontMetricsF metrics(drawingFont(font));
+    const QRectF ink = metrics.boundingRect(drawingText(font, glyph));
     // The glyph is set with its box top at the font's ascent above its
     // baseline; y grows downward in the metrics.
     const double above = -(metrics.ascent() + ink.top());
@@ -546,6 +547,10 @@ MExtent MIntegral::draw(QPainter* painter, CPoint& position, const QFont& font,
     const int x = position.x;
     const int y = position.y;
     CPoint signAt(x + (sWidth - r.width()) / 2, y - sHeight / 40);
+    // A font's integral may curl past its advance at its upper end: the upper
+    // bound stands past the sign's ink at the bound's height.
+    const QPainterPath signInk =
+        stretchedGlyphOutline(painter, signFont, glyph, signAt, slanted, 5, 12.0);
     const MExtent v = drawStretchedBracket(painter, signFont, glyph, signAt, slanted, false,
                                            measureOnly, 5, 12.0);
     int cursor = x + v.width() + (sWidth - r.width()) / 2 + s / 4;
@@ -569,10 +574,16 @@ MExtent MIntegral::draw(QPainter* painter, CPoint& position, const QFont& font,
     }
     if (m_upper) {
         const int uy = y + sAscent - xExtent.ascent() + u.descent();
+        const QRectF signBox = signInk.boundingRect();
+        QPainterPath band;
+        band.addRect(QRectF(signBox.left() - 1, uy - u.descent(), signBox.width() + 2, u.height()));
+        const QRectF beside = signInk.intersected(band).boundingRect();
+        const int ux =
+            beside.isEmpty() ? cursor : std::max(cursor, int(std::ceil(beside.right())) + s / 4);
         top = std::max(top, uy + u.ascent());
-        start = std::max(start, cursor + u.width());
+        start = std::max(start, ux + u.width());
         if (!measureOnly) {
-            CPoint at(cursor, uy);
+            CPoint at(ux, uy);
             upperBound.draw(painter, at, false);
         }
     }

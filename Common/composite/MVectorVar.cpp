@@ -32,11 +32,13 @@ bool isSpecialSymbol(char symbol)
     return symbol >= 1 && symbol <= 30;
 }
 
-// The bounding rectangle of a drawn text: one character's own, or the whole
-// run's with top and bottom the extremes over its characters.
-QRect glyphRunBounds(const QFont& font, const QString& text)
+// The bounding rectangle of a text as it is drawn in the font: one
+// character's own, or the whole run's with top and bottom the extremes over
+// its characters.
+QRect glyphRunBounds(const QFont& font, const QString& given)
 {
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(drawingFont(font));
+    const QString text = drawingText(font, given);
     if (text.size() == 1) {
         return metrics.boundingRect(text.at(0));
     }

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MLabel, CObject, 1)
@@ -458,6 +459,16 @@ MExtent MLabel::textExtent(bool ink) const
         m_measurements.extent = e;
     }
     return e;
+}
+
+int MLabel::inkOverhang() const
+{
+    if (isEmptyText())
+        return 0;
+    const MExtent box = textExtent(false);
+    const MExtent ink = textExtent(true);
+    return std::max(
+        {0, ink.width() - box.width(), ink.ascent() - box.ascent(), ink.descent() - box.descent()});
 }
 
 MPoint MLabel::pivot() const

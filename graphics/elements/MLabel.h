@@ -82,6 +82,10 @@ public:
     void setTextColor(int colorBGR);
     // The left end of the text's baseline for a text of that extent.
     MPoint textOrigin(const MExtent& e) const;
+    // How far the text's ink passes its measured box to the right, above or
+    // below (an italic letter leans out of its advance); 0 when it stays
+    // inside.
+    int inkOverhang() const;
     // Equal anchors and equal texts.
     bool isEqual(const MLabel& other) const;
     // One side of the label's box crosses the segment (a segment wholly inside

@@ -5,7 +5,6 @@
 #include "graphics/elements/MPointElement.h"
 #include "graphics/elements/MSimpleCircle.h"
 #include "graphics/elements/MSimpleLineSegment.h"
-#include "graphics/elements/MSimplePolyLine.h"
 #include "graphics/elements/MSimplePolygon.h"
 #include "graphics/figures/MArc.h"
 #include "graphics/figures/MBezierFigure.h"
@@ -27,6 +26,9 @@ constexpr int kRightOnBaseline = 0x12;
 constexpr int kSignLine = 0x2200;
 constexpr int kBarLine = 0x100;
 constexpr int kSignWidth = 8;
+// The angle and congruence signs in the symbol table.
+constexpr int kAngleGlyph = 82;
+constexpr int kCongruentGlyph = 81;
 
 MMathList italicList(const CString& text)
 {
@@ -131,17 +133,35 @@ MShape* triangleFigure(const CString& name)
     return finish(figure, "[triangle " + name + "]");
 }
 
+// A lone sign of the symbol table (symbolGlyph) as a text run: in the Symbol
+// font, or as its Unicode character in the math family while symbols are
+// drawn as Unicode. Either way it is drawn as the character itself.
+MFancyText signRun(int glyphCode)
+{
+    const bool unicode = unicodeSymbolMode();
+    const CString sign(symbolGlyph(glyphCode).toUtf8().constData());
+    return MFancyText(sign, 0, 12, unicode ? "Times New Roman" : "Symbol", 0);
+}
+
+MMathList textListOf(const MFancyText& run)
+{
+    MMathList text;
+    text.add(MMathObject(run));
+    return text;
+}
+
 MShape* angleFigure(const CString& name, bool measure)
 {
+    // The sign is the angle character, so that wherever the figure is drawn
+    // the sign is text that names itself. Its ink begins at the origin, and
+    // the name stands 15 units past its ink, as after the triangle sign.
+    const MMathList sign = textListOf(signRun(kAngleGlyph));
+    const CRect ink = sign.inkRect(1.0);
+    const bool inked = ink.Width() > 0;
     auto* figure = new MShape(CString());
-    auto* sign = new MSimplePolyLine(CString());
-    sign->addPoint(140, 0);
-    sign->addPoint(0, 0);
-    sign->addPoint(120, 130);
-    sign->style().setLineStyle(kSignLine).setWidth(kSignWidth);
-    sign->translate(0, 7);
-    figure->addElement(sign);
-    figure->addElement(nameLabel(italicList(name), MPoint(155, 0), kLeftOnBaseline));
+    figure->addElement(nameLabel(sign, MPoint(inked ? -ink.left : 0, 0), kLeftOnBaseline));
+    const int nameAt = qMax(155, inked ? ink.Width() + 15 : 0);
+    figure->addElement(nameLabel(italicList(name), MPoint(nameAt, 0), kLeftOnBaseline));
     if (measure)
         figure->addElement(nameLabel(italicList("m"), MPoint(-10, 0), kRightOnBaseline));
     return finish(figure, (measure ? "[measure of angle " : "[angle ") + name + "]");
@@ -161,11 +181,8 @@ MShape* circleFigure(const CString& name)
 
 MShape* congruentFigure()
 {
-    const bool unicode = unicodeSymbolMode();
-    const CString sign(symbolGlyph(81).toUtf8().constData());
-    MMathList text;
-    text.add(MMathObject(MFancyText(sign, 0, 12, unicode ? "Times New Roman" : "Symbol", 0)));
-    auto* figure = new MShape(nameLabel(text, MPoint(0, 0), kLeftOnBaseline), CString());
+    auto* figure = new MShape(
+        nameLabel(textListOf(signRun(kCongruentGlyph)), MPoint(0, 0), kLeftOnBaseline), CString());
     // Kept as the tag it reads from, so that a question with the sign is
     // written back with it.
     return finish(figure, "[congruent]");

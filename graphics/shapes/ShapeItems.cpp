@@ -20,21 +20,24 @@
 
 namespace {
 
-// How far the ink of the tree's strokes may reach beyond their geometry: half
-// a pen (a square cap's corner a little more), and where a chain of lines
-// turns in a mitred join, up to the pen's miter limit. Texts and dots stay
-// within their extents.
-double strokeReach(const MShape& shape)
+// How far the ink of the tree's elements may reach beyond their extents: for
+// strokes half a pen (a square cap's corner a little more), and where a chain
+// of lines turns in a mitred join, up to the pen's miter limit; for texts as
+// far as their letters lean out. Dots stay within their extents.
+double inkReach(const MShape& shape)
 {
     double reach = 0;
     for (int i = 0; i < shape.elementCount(); ++i) {
         const MGeometryElement* e = shape.elementAt(i);
         if (const MShape* inner = e->asShape()) {
-            reach = std::max(reach, strokeReach(*inner));
+            reach = std::max(reach, inkReach(*inner));
             continue;
         }
-        if (dynamic_cast<const MLabel*>(e) != nullptr ||
-            dynamic_cast<const MPointElement*>(e) != nullptr)
+        if (const auto* label = dynamic_cast<const MLabel*>(e)) {
+            reach = std::max(reach, double(label->inkOverhang()));
+            continue;
+        }
+        if (dynamic_cast<const MPointElement*>(e) != nullptr)
             continue;
         const QPen pen = e->style().makePen();
         const double w = pen.widthF();
@@ -74,11 +77,12 @@ bool MShape::figureEquals(const MFigureItem& other) const
 MExtent MShape::drawInTextLine(QPainter* painter, CPoint& position, bool measureOnly) const
 {
     // In a line of text the figure takes the room its ink needs, so that
-    // arrowheads and thick lines do not run into the letters beside it.
+    // arrowheads, thick lines and leaning letters do not run into the letters
+    // beside it.
     const MExtent inner = printInline(painter, &position, true);
     if (inner.width() == 0)
         return inner;
-    const int reach = truncToInt(std::ceil(strokeReach(*this)));
+    const int reach = truncToInt(std::ceil(inkReach(*this)));
     const MExtent outer(clampedSum(inner.width(), 2 * qint64(reach)),
                         clampedSum(inner.height(), 2 * qint64(reach)),
                         clampedSum(inner.descent(), reach));

@@ -2,6 +2,7 @@
 
 #include "util/core/MathFonts.h"
 #include "util/core/Saturating.h"
+#include "util/core/SymbolEncoding.h"
 #include "util/core/TwipsPainter.h"
 
 #include <QFontMetrics>
@@ -135,6 +136,9 @@ int MFontStore::store(const QFont& font, uint hash)
     record.font = font;
     record.hash = hash;
     record.symbol = isSymbolFont(font);
+    record.drawing = font;
+    if (record.symbol)
+        record.drawing.setFamily(QString::fromLatin1(kMathFontFamily));
     std::fill(std::begin(record.derived), std::end(record.derived), -1);
     const int index = int(m_records.size());
     const auto first = m_firstWithHash.constFind(hash);
@@ -176,19 +180,24 @@ int MFontStore::scaled(int index, int num, int den)
     return result;
 }
 
+QString MFontStore::drawingText(int index, const QString& text) const
+{
+    return m_records[size_t(index)].symbol ? symbolFontCharacters(text) : text;
+}
+
 int MFontStore::textWidth(int index, QPaintDevice* device, const QString& text)
 {
     // Pixel-sized fonts measure alike on every device; a font sized in points
     // depends on the device's resolution, which is part of the key.
     const int dpi = device != nullptr ? device->logicalDpiY() : 0;
-    const QFont& font = m_records[size_t(index)].font;
+    const QFont& font = m_records[size_t(index)].drawing;
     if (text.size() > kMaxMemoText)
-        return QFontMetrics(font, device).horizontalAdvance(text);
+        return QFontMetrics(font, device).horizontalAdvance(drawingText(index, text));
     WidthKey key{index, dpi, text};
     const auto known = m_widths.constFind(key);
     if (known != m_widths.constEnd())
         return known.value();
-    const int width = QFontMetrics(font, device).horizontalAdvance(text);
+    const int width = QFontMetrics(font, device).horizontalAdvance(drawingText(index, text));
     if (m_widths.size() >= kMaxWidths)
         m_widths.clear();
     m_widths.insert(std::move(key), width);
@@ -218,9 +227,9 @@ const int* MFontStore::asciiAdvances(int index)
     Record& record = m_records[size_t(index)];
     if (!record.asciiAdvances) {
         auto table = std::make_shared<std::array<int, 128>>();
-        const QFontMetrics metrics(record.font);
+        const QFontMetrics metrics(record.drawing);
         for (int c = 0; c < 128; ++c)
-            (*table)[size_t(c)] = metrics.horizontalAdvance(QChar(c));
+            (*table)[size_t(c)] = metrics.horizontalAdvance(drawingText(index, QString(QChar(c))));
         record.asciiAdvances = std::move(table);
     }
     return record.asciiAdvances->data();
@@ -234,7 +243,7 @@ const MFontStore::ShapedText* MFontStore::shapedText(int index, const QString& t
     auto known = m_shaped.constFind(key);
     if (known != m_shaped.constEnd())
         return &known.value();
-    QTextLayout layout(text, m_records[size_t(index)].font);
+    QTextLayout layout(drawingText(index, text), m_records[size_t(index)].drawing);
     layout.setCacheEnabled(false);
     layout.beginLayout();
     QTextLine line = layout.createLine();

@@ -63,6 +63,14 @@ public:
     const QFont& font(int index) const { return m_records[size_t(index)].font; }
     // The family begins with "Symbol".
     bool isSymbol(int index) const { return m_records[size_t(index)].symbol; }
+    // The font that draws text set in the font at `index`. A symbol font's
+    // text is given in the Symbol font's own positions and is drawn as the
+    // characters they stand for (symbolFontCharacters) in the math family, at
+    // the same size, weight and style: the characters themselves reach the
+    // page, and a PDF's text names them. Every other font draws itself.
+    const QFont& drawingFont(int index) const { return m_records[size_t(index)].drawing; }
+    // What the font at `index` draws for the text: see drawingFont.
+    QString drawingText(int index, const QString& text) const;
 
     // The index of a font derived from the font at `index`.
     int derived(int index, Derivation derivation);
@@ -70,16 +78,18 @@ public:
     int scaled(int index, int num, int den);
 
     // The advance width of the text in the font at `index` on the device (null
-    // for the default resolution), measured once per device resolution.
+    // for the default resolution), as drawingFont draws it, measured once per
+    // device resolution.
     int textWidth(int index, QPaintDevice* device, const QString& text);
 
-    // The advance of each ASCII letter in the font at `index`, unshaped; for
-    // estimates of a text's width that must not cost a shaping. Valid until
-    // the next call that stores a font.
+    // The advance of each ASCII letter in the font at `index` as drawingFont
+    // draws it, unshaped; for estimates of a text's width that must not cost
+    // a shaping. Valid until the next call that stores a font.
     const int* asciiAdvances(int index);
 
     // The glyphs of the text in the font at `index`, as the toolkit would lay
-    // them out to draw the text: positioned with the baseline at y = ascent.
+    // them out to draw the text (in drawingFont): positioned with the
+    // baseline at y = ascent.
     // Painting them draws exactly what drawing the text draws, without
     // shaping it again. Null for a text too long to keep.
     struct ShapedText
@@ -110,6 +120,7 @@ private:
     struct Record
     {
         QFont font;
+        QFont drawing;
         uint hash = 0;
         int nextWithHash = -1;
         bool symbol = false;

@@ -61,9 +61,10 @@ void releaseMathFonts();
 // The calling thread's store in mathFontCache().
 MFontStore& threadFontStore();
 
-// While set, symbols are drawn as Unicode characters in "Times New Roman"
-// instead of by their code positions in the "Symbol" font. Written on the GUI
-// thread only; read from any thread.
+// While set, symbols are given as Unicode characters in "Times New Roman"
+// instead of by their code positions in the "Symbol" font, and are measured
+// as that font's text. (Either way the page gets the Unicode characters.)
+// Written on the GUI thread only; read from any thread.
 bool unicodeSymbolMode();
 void setUnicodeSymbolMode(bool on);
 
@@ -104,6 +105,7 @@ QFont pageTextFont();
 QString fontStyleStrategyText(int flags);
 
 // A one-character text for a math-symbol code: its Unicode character in
-// unicodeSymbolMode, else its code position in the "Symbol" font. Unknown
+// unicodeSymbolMode, else its code position in the "Symbol" font (which is
+// drawn as the same Unicode character: MFontStore::drawingFont). Unknown
 // codes give a question mark.
 QString symbolGlyph(int code);

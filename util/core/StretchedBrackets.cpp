@@ -6,12 +6,14 @@
 #include "util/core/Saturating.h"
 #include "util/core/TextRun.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
+#include <QTransform>
 
 #include <climits>
 #include <cmath>
@@ -79,8 +81,23 @@ QRectF glyphInk(const QFont& font, const QString& glyph)
     if (measured.size() >= 256)
         measured.clear();
     QPainterPath outline;
-    outline.addText(QPointF(0, 0), font, glyph);
+    outline.addText(QPointF(0, 0), drawingFont(font), drawingText(font, glyph));
     return *measured.insert(key, outline.boundingRect());
+}
+
+// Where a glyph's whole text box (y down, its top-left corner at 0) lands when
+// it is scaled to the advance and the content's height and turned by `angle`
+// degrees about its top-left corner, which stands at the content's ascent
+// above `position`.
+QTransform wholeBoxTransform(const CPoint& position, const MExtent& content, int advance, int gw,
+                             int gh, double angle)
+{
+    QTransform t;
+    t.translate(position.x, static_cast<double>(position.y) + content.ascent());
+    t.rotate(angle);
+    // Negative y: the glyph's y-down box reads upright on the y-up page.
+    t.scale(static_cast<double>(advance) / gw, -static_cast<double>(content.height()) / gh);
+    return t;
 }
 
 // Whether the content is no taller than one line of the font, above and below
@@ -131,30 +148,46 @@ MExtent drawStretchedBracket(QPainter* painter, const QFont& font, const QString
                               qMax(0.0, line.descent() - ink.bottom());
         if (ink.height() > 0 && top > bottom) {
             painter->save();
-            painter->setFont(font);
+            painter->setFont(drawingFont(font));
             painter->translate(position.x, top);
             painter->rotate(angle);
             // Negative y: the glyph's y-down outline reads upright on the
             // y-up page.
             painter->scale(static_cast<double>(advance) / gw, -(top - bottom) / ink.height());
             painter->translate(0, -ink.top());
-            painter->drawText(QPointF(0, 0), glyph);
+            painter->drawText(QPointF(0, 0), drawingText(font, glyph));
             painter->restore();
         }
     } else if (drawable) {
         // The glyph's whole box scaled to the content.
         painter->save();
-        painter->setFont(font);
-        painter->translate(position.x, static_cast<double>(position.y) + content.ascent());
-        painter->rotate(angle);
-        painter->scale(static_cast<double>(advance) / gw,
-                       -static_cast<double>(content.height()) / gh);
+        painter->setFont(drawingFont(font));
+        painter->setTransform(wholeBoxTransform(position, content, advance, gw, gh, angle), true);
         painter->drawText(QRectF(0, 0, gw, gh), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                          glyph);
+                          drawingText(font, glyph));
         painter->restore();
     }
     position.x = saturatingAdd(position.x, advance);
     return extent;
+}
+
+QPainterPath stretchedGlyphOutline(QPainter* painter, const QFont& font, const QString& glyph,
+                                   const CPoint& position, const MExtent& content, int widenPercent,
+                                   double angle)
+{
+    CPoint origin(0, 0);
+    const MExtent natural = drawTextRun(painter, font, glyph, origin, true);
+    const int gw = natural.width();
+    const int gh = natural.height();
+    const int advance = bracketAdvance(font, gw, gh, content.height(), widenPercent);
+    if (gw <= 0 || gh <= 0 || advance <= 0 || content.height() <= 0 || !std::isfinite(angle))
+        return QPainterPath();
+    // The box's text stands with its baseline at the font's ascent below the
+    // box's top, as drawing it in the box sets it.
+    const QFont drawn = drawingFont(font);
+    QPainterPath outline;
+    outline.addText(QPointF(0, QFontMetricsF(drawn).ascent()), drawn, drawingText(font, glyph));
+    return wholeBoxTransform(position, content, advance, gw, gh, angle).map(outline);
 }
 
 MExtent drawStretchedParen(QPainter* painter, CPoint& position, const QFont& font,

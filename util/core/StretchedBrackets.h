@@ -4,6 +4,7 @@
 #include "util/core/MExtent.h"
 
 #include <QFont>
+#include <QPainterPath>
 #include <QString>
 
 class QPainter;
@@ -22,6 +23,13 @@ class QPainter;
 MExtent drawStretchedBracket(QPainter* painter, const QFont& font, const QString& glyph,
                              CPoint& position, const MExtent& content, bool fit, bool measureOnly,
                              int widenPercent, double angle);
+
+// The outline that drawStretchedBracket fills without `fit` for the same
+// arguments (the glyph's whole box scaled to the content and turned), in
+// layout units with y up; empty when it paints nothing.
+QPainterPath stretchedGlyphOutline(QPainter* painter, const QFont& font, const QString& glyph,
+                                   const CPoint& position, const MExtent& content, int widenPercent,
+                                   double angle);
 
 // "(" or ")" fitted to the content, widened by 15 percent when stretched.
 MExtent drawStretchedParen(QPainter* painter, CPoint& position, const QFont& font,

@@ -18,7 +18,8 @@ MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, C
         // Images get the glyphs the store laid out once: no font to set,
         // nothing to shape again. A printer or PDF gets the text itself, whose
         // characters it keeps, and a font sized in points depends on the
-        // device's resolution.
+        // device's resolution. A symbol font's text is drawn as the
+        // characters it stands for (MFontStore::drawingFont).
         const QPaintEngine* engine = painter->paintEngine();
         const bool image =
             engine != nullptr && engine->type() == QPaintEngine::Raster && font.pixelSize() > 0;
@@ -31,9 +32,9 @@ MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, C
             painter->setTransform(before);
         } else {
             painter->save();
-            painter->setFont(font);
+            painter->setFont(store.drawingFont(index));
             painter->scale(1.0, -1.0);
-            painter->drawText(baseline, text);
+            painter->drawText(baseline, store.drawingText(index, text));
             painter->restore();
         }
     }
@@ -117,4 +118,16 @@ int italicTrailingSpace(int spaceWidth, char c)
     default:
         return 0;
     }
+}
+
+QFont drawingFont(const QFont& font)
+{
+    MFontStore& store = threadFontStore();
+    return store.drawingFont(store.indexOf(font));
+}
+
+QString drawingText(const QFont& font, const QString& text)
+{
+    MFontStore& store = threadFontStore();
+    return store.drawingText(store.indexOf(font), text);
 }

@@ -16,6 +16,14 @@ class QPainter;
 MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, CPoint& position,
                     bool measureOnly);
 
+// The font that draws a text set in `font`, and the characters it draws: a
+// symbol font's text is given in the Symbol font's own positions ("p" for pi)
+// and is drawn as the characters they stand for, in the math family at the
+// font's size and style; any other text is drawn as it stands. What measures
+// a text's ink or paints it without drawTextRun goes through these.
+QFont drawingFont(const QFont& font);
+QString drawingText(const QFont& font, const QString& text);
+
 // The extra room before and after an italic letter (or the symbol code of a
 // special variable: 1 pi, 2 theta, 3 infinity), as a fraction of the width
 // of a blank in the italic font.

@@ -224,12 +224,13 @@ TEST(SymbolGlyph, BothFormsOfTheTable)
         {76, 0x2026, 0xBC},
         {79, 0x222B, 0xF2},
         {81, 0x2245, '@'},
+        {82, 0x2220, 0xD0},
         // Codes outside the table.
         {0, '?', '?'},
         {5, '?', '?'},
         {19, '?', '?'},
         {46, '?', '?'},
-        {82, '?', '?'},
+        {83, '?', '?'},
         {-1, '?', '?'},
     };
     for (const Case& c : cases) {

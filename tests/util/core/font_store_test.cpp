@@ -127,7 +127,8 @@ TEST(FontStore, EachThreadStartsWithItsOwnStore)
     }
 }
 
-// Painting the stored glyphs puts the same ink where drawing the text does.
+// Painting the stored glyphs puts the same ink where drawing the text does;
+// a symbol font's text draws the characters its positions stand for.
 TEST(FontStore, StoredGlyphsPaintWhatTheTextPaints)
 {
     const QFont math = defaultMathFont();
@@ -151,9 +152,9 @@ TEST(FontStore, StoredGlyphsPaintWhatTheTextPaints)
         TwipsCanvas direct(600, 120);
         QPainter* painter = direct.painter();
         painter->save();
-        painter->setFont(c.font);
+        painter->setFont(drawingFont(c.font));
         painter->scale(1.0, -1.0);
-        painter->drawText(QPointF(60, 300), c.text);
+        painter->drawText(QPointF(60, 300), drawingText(c.font, c.text));
         painter->restore();
         ASSERT_FALSE(direct.blank());
         EXPECT_EQ(stored.image(), direct.image());

@@ -178,6 +178,44 @@ TEST(StretchedBracket, WideningFollowsTheContentHeight)
     }
 }
 
+// The outline computed for a whole-box stretch is where the stretch paints,
+// turned or not, in a symbol font or another.
+TEST(StretchedBracket, ComputedInkIsThePaintedInk)
+{
+    const QFont math = defaultMathFont();
+    struct Case
+    {
+        const char* name;
+        QFont font;
+        QString glyph;
+        double angle;
+    };
+    const Case cases[] = {
+        {"integral, turned", scaledFont(symbolFont(math, false), 29, 12), symbolGlyph(79), 12.0},
+        {"brace", math, "{", 0.0},
+        {"symbol paren, turned", symbolFont(math, false), ")", -20.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwipsCanvas canvas(300, 300);
+        const MExtent content(600, 700, 200);
+        CPoint position(300, -600);
+        const QRectF computed =
+            stretchedGlyphOutline(canvas.painter(), c.font, c.glyph, position, content, 5, c.angle)
+                .boundingRect();
+        drawStretchedBracket(canvas.painter(), c.font, c.glyph, position, content, false, false, 5,
+                             c.angle);
+        const QRectF painted = canvas.inkBox();
+        ASSERT_FALSE(painted.isNull());
+        // A pixel's antialiased edge either side.
+        const double tolerance = 2 * canvas.unitsPerPixel();
+        EXPECT_NEAR(computed.left(), painted.left(), tolerance);
+        EXPECT_NEAR(computed.right(), painted.right(), tolerance);
+        EXPECT_NEAR(computed.top(), painted.top(), tolerance);
+        EXPECT_NEAR(computed.bottom(), painted.bottom(), tolerance);
+    }
+}
+
 // One line of math in the font: its text and its symbols.
 MExtent oneLine(const QFont& font)
 {
