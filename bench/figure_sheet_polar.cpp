@@ -10,7 +10,7 @@
 #include "Common/relations/MEquation.h"
 #include "graphics/elements/MPointElement.h"
 #include "graphics/polar/MPolarGraph.h"
-#include "util/math/MComplexNumber.h"
+#include "generators/common/MComplexNumber.h"
 
 namespace {
 

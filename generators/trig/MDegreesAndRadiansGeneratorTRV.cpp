@@ -5,7 +5,7 @@
 #include "document/MExpQuestion.h"
 #include "util/core/NumberWords.h"
 #include "util/core/Random.h"
-#include "util/math/RandomValues.h"
+#include "generators/common/RandomValues.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include "graphics/plane/MGeometryGraph.h"
 #include "util/core/Random.h"
 #include "util/core/Vocabulary.h"
-#include "util/math/RandomValues.h"
+#include "generators/common/RandomValues.h"
 
 #include <utility>
 

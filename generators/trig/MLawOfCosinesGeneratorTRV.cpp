@@ -11,10 +11,10 @@
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
 #include "util/core/Vocabulary.h"
-#include "util/math/AnswerBuilders.h"
-#include "util/math/MeasureStatements.h"
-#include "util/math/RandomValues.h"
-#include "util/math/TriangleSolving.h"
+#include "generators/common/AnswerBuilders.h"
+#include "generators/common/MeasureStatements.h"
+#include "generators/common/RandomValues.h"
+#include "generators/common/TriangleSolving.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,7 +11,7 @@
 #include "graphics/shapes/MTriangle.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
-#include "util/math/AnswerBuilders.h"
+#include "generators/common/AnswerBuilders.h"
 
 #include <cmath>
 #include <memory>

@@ -6,8 +6,8 @@
 #include "graphics/shapes/MShape.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
-#include "util/math/AngleFigures.h"
-#include "util/math/AnswerBuilders.h"
+#include "generators/common/AngleFigures.h"
+#include "generators/common/AnswerBuilders.h"
 
 #include <cmath>
 #include <memory>

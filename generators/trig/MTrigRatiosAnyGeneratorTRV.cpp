@@ -13,9 +13,9 @@
 #include "util/core/NumberWords.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
-#include "util/math/AngleFigures.h"
-#include "util/math/AnswerBuilders.h"
-#include "util/math/RandomValues.h"
+#include "generators/common/AngleFigures.h"
+#include "generators/common/AnswerBuilders.h"
+#include "generators/common/RandomValues.h"
 
 #include <cmath>
 #include <memory>

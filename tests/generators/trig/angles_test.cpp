@@ -12,7 +12,7 @@
 #include "graphics/figures/MBezierFigure.h"
 #include "support/object_archive.h"
 #include "util/core/Random.h"
-#include "util/math/AngleFigures.h"
+#include "generators/common/AngleFigures.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
-#include "util/math/RandomValues.h"
+#include "generators/common/RandomValues.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "Common/MMathObject.h"
 #include "Common/relations/MEquation.h"
 #include "util/core/Random.h"
-#include "util/math/TrigExpressionBuilders.h"
+#include "generators/common/TrigExpressionBuilders.h"
 
 #include <gtest/gtest.h>
 

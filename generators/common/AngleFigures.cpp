@@ -1,4 +1,4 @@
-#include "util/math/AngleFigures.h"
+#include "generators/common/AngleFigures.h"
 
 #include "Common/MMathObject.h"
 #include "Common/containers/MMathList.h"
@@ -10,7 +10,7 @@
 #include "graphics/shapes/MLineSegment.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
-#include "util/math/AnswerBuilders.h"
+#include "generators/common/AnswerBuilders.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "Common/composite/MPoint.h"
 #include "Common/expression/MExpression.h"
 #include "util/core/Random.h"
-#include "util/math/TriangleSolving.h"
+#include "generators/common/TriangleSolving.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "util/math/RandomValues.h"
+#include "generators/common/RandomValues.h"
 
 #include "Common/numbers/MNumber.h"
 #include "graphics/geometry/GeometryHelpers.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
 #include "util/core/Saturating.h"
-#include "util/math/AnswerBuilders.h"
+#include "generators/common/AnswerBuilders.h"
 
 #include <QByteArray>
 

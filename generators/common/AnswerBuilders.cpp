@@ -1,4 +1,4 @@
-#include "util/math/AnswerBuilders.h"
+#include "generators/common/AnswerBuilders.h"
 
 #include "Common/MMathObject.h"
 #include "Common/composite/MPoint.h"
@@ -10,7 +10,7 @@
 #include "util/core/NumberWords.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
-#include "util/math/RandomValues.h"
+#include "generators/common/RandomValues.h"
 
 #include <cmath>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "util/math/TrigExpressionBuilders.h"
+#include "generators/common/TrigExpressionBuilders.h"
 
 #include "Common/MMathObject.h"
 #include "Common/expression/TrigValues.h"

@@ -2,7 +2,7 @@
 #include "Common/expression/MExpression.h"
 #include "graphics/shapes/MShape.h"
 #include "util/core/Random.h"
-#include "util/math/MeasureStatements.h"
+#include "generators/common/MeasureStatements.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "graphics/shapes/MLineSegment.h"
 #include "graphics/shapes/MPolygon.h"
 #include "util/core/Random.h"
-#include "util/math/RandomFigures.h"
+#include "generators/common/RandomFigures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "util/math/RandomFigures.h"
+#include "generators/common/RandomFigures.h"
 
 #include "Common/composite/MPoint.h"
 #include "Common/composite/MVector.h"
 #include "graphics/shapes/MPolygon.h"
 #include "util/core/Random.h"
 #include "util/core/SmallHelpers.h"
-#include "util/math/TriangleSolving.h"
+#include "generators/common/TriangleSolving.h"
 
 #include <algorithm>
 #include <memory>

@@ -6,8 +6,8 @@
 #include "Common/relations/MEquation.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
-#include "util/math/AnswerBuilders.h"
-#include "util/math/RandomValues.h"
+#include "generators/common/AnswerBuilders.h"
+#include "generators/common/RandomValues.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "util/math/TriangleSolving.h"
+#include "generators/common/TriangleSolving.h"
 
 #include "Common/composite/MPoint.h"
 #include "Common/composite/MVector.h"

@@ -7,7 +7,7 @@
 #include "graphics/plane/MGeometryGraph.h"
 #include "graphics/polar/MPolarGraph.h"
 #include "util/core/Random.h"
-#include "util/math/MComplexNumber.h"
+#include "generators/common/MComplexNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "util/math/MComplexNumber.h"
+#include "generators/common/MComplexNumber.h"
 
 #include "Common/expression/TrigValues.h"
 #include "graphics/elements/MPointElement.h"

@@ -1,4 +1,4 @@
-#include "util/math/MeasureStatements.h"
+#include "generators/common/MeasureStatements.h"
 
 #include "Common/containers/MFancyText.h"
 #include "Common/expression/MExpression.h"
