@@ -325,3 +325,8 @@ void sortTriple(double& a, double& b, double& c)
     sortPair(b, c);
     sortPair(a, b);
 }
+
+MMathList placeholderWrongAnswer()
+{
+    return MMathList(MMathObject("Temporary"));
+}

@@ -60,6 +60,12 @@ MMatrix randomSymbolicMatrix(int rows, int columns, const MExpression& x, const 
 MMatrix wrongAnswerMatrix(const MMatrix& matrix, bool perturb, bool swapEntries, bool transpose,
                           bool dropRowOrColumn);
 
+// The wrong answer of the topics whose wrong choices all come from elsewhere
+// (deferred wrong answers, the answers of fresh problems): one text item,
+// "Temporary". It draws nothing and reads nothing, so any two results are
+// equal lists, and a question takes at most one of them as a choice.
+MMathList placeholderWrongAnswer();
+
 // (swapExpressions is the expression's own, MExpression.h.)
 void swapVectors(MVector& a, MVector& b);
 void swapVectors(MPoint& a, MPoint& b);
