@@ -29,6 +29,15 @@ MExpression randomLinearCombination(const MExpression& x, const MExpression& y, 
 MExpression randomLinearCombination(const MExpression& x, const MExpression& y, int lo, int hi,
                                     int kind, bool positiveFirst, bool firstIsOne, bool primeFirst);
 
+// lead * variable + constant, simplified: lead is 1 with leadOne, a prime up
+// to hi with positiveLead and prime, a nonzero number from 1 to hi with
+// positiveLead alone, else a nonzero number from lo to hi; constant is a
+// nonzero number from lo to hi. Both are drawn by randomNumberExpression of
+// the kind, lead first; the thousandths receive their values times 1000.
+MExpression randomLinearFactor(const MExpression& variable, int lo, int hi, int kind,
+                               bool positiveLead, bool leadOne, bool prime, int& leadThousandths,
+                               int& constantThousandths);
+
 // x as an integer when it nearly is one (factor 4000), else as a decimal; the
 // degree sign after it when asked; every item at size points.
 MMathList numberToMathList(double x, bool withDegree, int size);

@@ -85,8 +85,8 @@ TEST(TrigExpressionBuilders, RatioFromRatioIsTheFunctionOfTheInverseFunction)
     // Arguments inside the domain of each inverse, with the sign on either
     // part of the quotient; none gives a zero side.
     const std::vector<std::vector<Argument>> arguments = {
-        {{-1, 2}, {1, -3}, {2, 3}},   {{-1, 2}, {1, -3}, {2, 3}},   {{-3, 4}, {5, -2}, {1, 7}},
-        {{-2, 1}, {5, -3}, {5, 4}},   {{-2, 1}, {5, -3}, {5, 4}},   {{-3, 4}, {5, -2}, {1, 7}}};
+        {{-1, 2}, {1, -3}, {2, 3}}, {{-1, 2}, {1, -3}, {2, 3}}, {{-3, 4}, {5, -2}, {1, 7}},
+        {{-2, 1}, {5, -3}, {5, 4}}, {{-2, 1}, {5, -3}, {5, 4}}, {{-3, 4}, {5, -2}, {1, 7}}};
     for (int inverse = 0; inverse < 6; ++inverse) {
         for (const Argument& a : arguments[size_t(inverse)]) {
             const double v = double(a.n) / a.d;
