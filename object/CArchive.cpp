@@ -2,6 +2,7 @@
 
 #include "object/CPtrList.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 #include <memory>
 
@@ -72,15 +73,40 @@ void CArchive::Close()
 }
 
 // After Close the stream has no device: writes do nothing, reads give zeros.
+// A write that the device did not take whole ends the pass: what follows
+// would be written after a gap, and the caller must not take the result
+// for a complete stream.
 #define M_WRITE(v)                                                                                 \
-    if (m_device)                                                                                  \
+    if (m_device) {                                                                                \
         m_stream << v;                                                                             \
+        checkWritten();                                                                            \
+    }                                                                                              \
     return *this;
 
-CArchive& CArchive::operator<<(qint8 v){M_WRITE(v)} CArchive& CArchive::operator<<(qint16 v){
-    M_WRITE(v)} CArchive& CArchive::operator<<(qint32 v){
-    M_WRITE(v)} CArchive& CArchive::operator<<(qint64 v){
-    M_WRITE(v)} CArchive& CArchive::operator<<(bool v){M_WRITE(qint8(v ? 1 : 0))}
+CArchive& CArchive::operator<<(qint8 v)
+{
+    M_WRITE(v)
+}
+
+CArchive& CArchive::operator<<(qint16 v)
+{
+    M_WRITE(v)
+}
+
+CArchive& CArchive::operator<<(qint32 v)
+{
+    M_WRITE(v)
+}
+
+CArchive& CArchive::operator<<(qint64 v)
+{
+    M_WRITE(v)
+}
+
+CArchive& CArchive::operator<<(bool v)
+{
+    M_WRITE(qint8(v ? 1 : 0))
+}
 
 CArchive& CArchive::operator<<(double v)
 {
@@ -92,8 +118,33 @@ CArchive& CArchive::operator<<(double v)
 
 void CArchive::Write(const char* data, int count)
 {
-    if (m_device && count > 0)
-        m_stream.writeRawData(data, count);
+    if (!m_device || count <= 0)
+        return;
+    if (m_stream.writeRawData(data, count) != count)
+        throwWriteFailed();
+    checkWritten();
+}
+
+void CArchive::checkWritten()
+{
+    if (m_stream.status() != QDataStream::Ok)
+        throwWriteFailed();
+}
+
+void CArchive::throwWriteFailed()
+{
+    QString cause;
+    if (const auto* file = qobject_cast<const QFileDevice*>(m_device)) {
+        // A file that took part of a write sets no error of its own.
+        if (file->error() != QFileDevice::NoError)
+            cause = file->errorString();
+    } else if (m_device) {
+        cause = m_device->errorString();
+        if (cause == QIODevice::tr("Unknown error"))
+            cause.clear();
+    }
+    MArchiveWriteFailed(cause).raise();
+    Q_UNREACHABLE();
 }
 
 void CArchive::checkStatus()
