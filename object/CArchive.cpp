@@ -133,16 +133,15 @@ void CArchive::checkWritten()
 
 void CArchive::throwWriteFailed()
 {
-    QString cause;
+    QString cause = m_device ? m_device->errorString() : QString();
+    // A file that took part of a write sets no error of its own, and a
+    // device without an account gives the toolkit's "Unknown error".
     if (const auto* file = qobject_cast<const QFileDevice*>(m_device)) {
-        // A file that took part of a write sets no error of its own.
-        if (file->error() != QFileDevice::NoError)
-            cause = file->errorString();
-    } else if (m_device) {
-        cause = m_device->errorString();
-        if (cause == QIODevice::tr("Unknown error"))
+        if (file->error() == QFileDevice::NoError)
             cause.clear();
     }
+    if (cause == QIODevice::tr("Unknown error"))
+        cause.clear();
     MArchiveWriteFailed(cause).raise();
     Q_UNREACHABLE();
 }

@@ -90,7 +90,7 @@ qint64 MSaveFile::writeData(const char* data, qint64 size)
     while (done < size) {
         const qint64 taken = m_target->write(data + done, size - done);
         if (taken <= 0) {
-            fail(taken < 0 ? targetCause() : QString());
+            fail(taken < 0 ? causeOf(m_target) : QString());
             return -1;
         }
         done += taken;
@@ -98,11 +98,13 @@ qint64 MSaveFile::writeData(const char* data, qint64 size)
     return size;
 }
 
-QString MSaveFile::targetCause() const
+QString MSaveFile::causeOf(const QIODevice* device)
 {
-    if (const auto* file = qobject_cast<const QFileDevice*>(m_target))
-        return file->error() == QFileDevice::NoError ? QString() : file->errorString();
-    const QString cause = m_target->errorString();
+    if (const auto* file = qobject_cast<const QFileDevice*>(device)) {
+        if (file->error() == QFileDevice::NoError)
+            return QString();
+    }
+    const QString cause = device->errorString();
     return cause == QIODevice::tr("Unknown error") ? QString() : cause;
 }
 
@@ -135,8 +137,13 @@ bool MSaveFile::commit()
     if (!m_writeFailed) {
         // The toolkit's file keeps small writes in a buffer; its last part
         // reaches the disk only now.
-        if (!m_file.flush() || m_file.error() != QFileDevice::NoError) {
-            fail(m_file.error() == QFileDevice::NoError ? QString() : m_file.errorString());
+        bool flushed = m_file.flush();
+        // A flush that wrote part of the buffer has no cause of its own;
+        // the rest, offered again, is refused with the disk's.
+        if (!flushed && causeOf(&m_file).isEmpty())
+            flushed = m_file.flush();
+        if (!flushed || m_file.error() != QFileDevice::NoError) {
+            fail(causeOf(&m_file));
         } else {
             const QString cause = syncToDisk();
             if (!cause.isEmpty())

@@ -61,7 +61,8 @@ private:
     };
 
     void fail(const QString& cause);
-    QString targetCause() const;
+    // The device's account of its failure; empty when it gives none.
+    static QString causeOf(const QIODevice* device);
     QString syncToDisk();
     void discard();
 
