@@ -63,16 +63,20 @@ private:
     qint64 m_written = 0;
 };
 
-// While it lives, every save file writes through a ShortWriteDevice of
-// `limit` bytes in front of its temporary file.
+// While it lives, every save file (or those whose name ends so) writes
+// through a ShortWriteDevice of `limit` bytes in front of its temporary file.
 class ShortWritesInSaveFiles
 {
 public:
-    explicit ShortWritesInSaveFiles(qint64 limit)
+    explicit ShortWritesInSaveFiles(qint64 limit, const QString& nameEnding = QString())
     {
-        MSaveFile::setInterposer([limit](QIODevice* file) -> std::unique_ptr<QIODevice> {
-            return std::make_unique<ShortWriteDevice>(limit, file);
-        });
+        MSaveFile::setInterposer(
+            [limit, nameEnding](QIODevice* file) -> std::unique_ptr<QIODevice> {
+                const auto* saveFile = qobject_cast<const QSaveFile*>(file);
+                if (saveFile && !saveFile->fileName().endsWith(nameEnding))
+                    return nullptr;
+                return std::make_unique<ShortWriteDevice>(limit, file);
+            });
     }
     ~ShortWritesInSaveFiles() { MSaveFile::setInterposer({}); }
     ShortWritesInSaveFiles(const ShortWritesInSaveFiles&) = delete;

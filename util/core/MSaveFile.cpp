@@ -83,17 +83,21 @@ qint64 MSaveFile::writeData(const char* data, qint64 size)
 {
     if (m_state != State::writing || m_writeFailed)
         return -1;
-    // A device may take part of a write; what it leaves is offered again,
-    // and a second refusal tells the cause (a full disk refuses with its
-    // own error only then).
+    // A device may take part of a write; what it leaves is offered again.
     qint64 done = 0;
     while (done < size) {
         const qint64 taken = m_target->write(data + done, size - done);
-        if (taken <= 0) {
-            fail(taken < 0 ? causeOf(m_target) : QString());
-            return -1;
+        if (taken > 0) {
+            done += taken;
+            continue;
         }
-        done += taken;
+        QString cause = taken < 0 ? causeOf(m_target) : QString();
+        // The file that took only part of its buffer gives no cause; asked
+        // to write the rest, a full disk refuses with its error.
+        if (cause.isEmpty() && !m_file.flush())
+            cause = causeOf(&m_file);
+        fail(cause);
+        return -1;
     }
     return size;
 }
