@@ -76,45 +76,45 @@ void CArchive::Close()
 // A write that the device did not take whole ends the pass: what follows
 // would be written after a gap, and the caller must not take the result
 // for a complete stream.
-#define M_WRITE(v)                                                                                 \
-    if (m_device) {                                                                                \
-        m_stream << v;                                                                             \
-        checkWritten();                                                                            \
-    }                                                                                              \
+template <class T> CArchive& CArchive::put(T v)
+{
+    if (m_device) {
+        m_stream << v;
+        checkWritten();
+    }
     return *this;
+}
 
 CArchive& CArchive::operator<<(qint8 v)
 {
-    M_WRITE(v)
+    return put(v);
 }
 
 CArchive& CArchive::operator<<(qint16 v)
 {
-    M_WRITE(v)
+    return put(v);
 }
 
 CArchive& CArchive::operator<<(qint32 v)
 {
-    M_WRITE(v)
+    return put(v);
 }
 
 CArchive& CArchive::operator<<(qint64 v)
 {
-    M_WRITE(v)
+    return put(v);
 }
 
 CArchive& CArchive::operator<<(bool v)
 {
-    M_WRITE(qint8(v ? 1 : 0))
+    return put(qint8(v ? 1 : 0));
 }
 
 CArchive& CArchive::operator<<(double v)
 {
     m_stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
-    M_WRITE(v)
+    return put(v);
 }
-
-#undef M_WRITE
 
 void CArchive::Write(const char* data, int count)
 {

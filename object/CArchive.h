@@ -103,6 +103,7 @@ public:
 
 private:
     void checkStatus();
+    template <class T> CArchive& put(T v);
     void checkWritten();
     [[noreturn]] void throwWriteFailed();
     void makeMaps();

@@ -78,9 +78,11 @@ TEST_F(FullDiskTest, ASaveThatFillsTheDiskSaysWhichFileAndWhy)
         EXPECT_FALSE(saved);
         ASSERT_EQ(shown.size(), 2);
         EXPECT_EQ(shown[0], "Unable to Save Assignment");
-        EXPECT_EQ(shown[1].toStdString(), QStringLiteral("The assignment could not be saved as \"%1\".\n\n"
-                                           "The assignment could not be written: %2")
-                                .arg(QDir::toNativeSeparators(path), diskFullCause).toStdString());
+        EXPECT_EQ(shown[1].toStdString(),
+                  QStringLiteral("The assignment could not be saved as \"%1\".\n\n"
+                                 "The assignment could not be written: %2")
+                      .arg(QDir::toNativeSeparators(path), diskFullCause)
+                      .toStdString());
         EXPECT_EQ(readAll(path), previous);
         EXPECT_EQ(filesIn(dir.path()), QStringList{"quiz.qd-trv"});
         EXPECT_TRUE(window->isWindowModified());
@@ -119,8 +121,10 @@ TEST_F(FullDiskTest, APdfThatFillsTheDiskKeepsThePreviousPdf)
         EXPECT_FALSE(exported);
         ASSERT_EQ(shown.size(), 2);
         EXPECT_EQ(shown[0], "Unable to Save PDF");
-        EXPECT_EQ(shown[1].toStdString(), QStringLiteral("The PDF file \"%1\" could not be written.\n\n%2")
-                                .arg(QDir::toNativeSeparators(path), diskFullCause).toStdString());
+        EXPECT_EQ(shown[1].toStdString(),
+                  QStringLiteral("The PDF file \"%1\" could not be written.\n\n%2")
+                      .arg(QDir::toNativeSeparators(path), diskFullCause)
+                      .toStdString());
         EXPECT_EQ(readAll(path), previous);
         EXPECT_EQ(filesIn(dir.path()), QStringList{"quiz.pdf"});
     }
@@ -186,9 +190,11 @@ TEST_F(FullDiskTest, AFullFileSystemFailsSaveAndExport)
     QStringList shown = messageOf([this] { return window->on_actionSave_triggered(); }, &done);
     EXPECT_FALSE(done);
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[1].toStdString(), QStringLiteral("The assignment could not be saved as \"%1\".\n\n"
-                                       "The assignment could not be written: %2")
-                            .arg(QDir::toNativeSeparators(path), diskFullCause).toStdString());
+    EXPECT_EQ(shown[1].toStdString(),
+              QStringLiteral("The assignment could not be saved as \"%1\".\n\n"
+                             "The assignment could not be written: %2")
+                  .arg(QDir::toNativeSeparators(path), diskFullCause)
+                  .toStdString());
     EXPECT_EQ(readAll(path), previous);
     EXPECT_TRUE(window->isWindowModified());
 
@@ -196,8 +202,10 @@ TEST_F(FullDiskTest, AFullFileSystemFailsSaveAndExport)
     shown = messageOf([&] { return window->exportPdf(pdf, options); }, &done);
     EXPECT_FALSE(done);
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(shown[1].toStdString(), QStringLiteral("The PDF file \"%1\" could not be written.\n\n%2")
-                            .arg(QDir::toNativeSeparators(pdf), diskFullCause).toStdString());
+    EXPECT_EQ(shown[1].toStdString(),
+              QStringLiteral("The PDF file \"%1\" could not be written.\n\n%2")
+                  .arg(QDir::toNativeSeparators(pdf), diskFullCause)
+                  .toStdString());
     EXPECT_EQ(readAll(pdf), previousPdf);
     EXPECT_EQ(disk.entries(), (QStringList{"filler", "quiz.pdf", "quiz.qd-trv"}));
 

@@ -58,9 +58,12 @@ TEST_F(SavingTest, AShortWriteAnywhereFailsAndKeepsThePreviousFile)
         qint64 limit;
     };
     const Case cases[] = {
-        {"nothing written", 0},         {"inside the first magic number", 2},
-        {"after the version", 20},      {"inside the checksum", 25},
-        {"inside the body's length", 30}, {"inside the body", size / 2},
+        {"nothing written", 0},
+        {"inside the first magic number", 2},
+        {"after the version", 20},
+        {"inside the checksum", 25},
+        {"inside the body's length", 30},
+        {"inside the body", size / 2},
         {"in the body's last bytes", size - 16},
     };
     for (const Case& c : cases) {

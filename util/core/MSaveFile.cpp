@@ -115,9 +115,9 @@ QString MSaveFile::causeOf(const QIODevice* device)
 void MSaveFile::fail(const QString& cause)
 {
     m_writeFailed = true;
-    setErrorString(
-        cause.isEmpty() ? text("only part of the data could be written; the disk may be full")
-                        : cause);
+    setErrorString(cause.isEmpty()
+                       ? text("only part of the data could be written; the disk may be full")
+                       : cause);
 }
 
 QString MSaveFile::syncToDisk()
