@@ -214,9 +214,8 @@ bool randomExponent(int kind, int lo, int hi, MExpression& exponent, MExpression
     }
 }
 
-bool isReducibleFractionOfFactors(const MExpression numerators[],
-                                  const MExpression denominators[], int numeratorCount,
-                                  int denominatorCount)
+bool isReducibleFractionOfFactors(const MExpression numerators[], const MExpression denominators[],
+                                  int numeratorCount, int denominatorCount)
 {
     if (!numerators || !denominators || numeratorCount < 1 || denominatorCount < 1)
         return true;

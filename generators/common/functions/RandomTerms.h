@@ -47,9 +47,8 @@ bool randomExponent(int kind, int lo, int hi, MExpression& exponent, MExpression
 // numerator and denominator share their leading integer and order key, or no
 // numerator's leading integer is coprime to any denominator's. An empty side
 // is refused.
-bool isReducibleFractionOfFactors(const MExpression numerators[],
-                                  const MExpression denominators[], int numeratorCount,
-                                  int denominatorCount);
+bool isReducibleFractionOfFactors(const MExpression numerators[], const MExpression denominators[],
+                                  int numeratorCount, int denominatorCount);
 // The same for one numerator and one denominator: for integers q = +-1,
 // p = q and a common factor are refused.
 bool isReducibleFraction(const MExpression& numerator, const MExpression& denominator);

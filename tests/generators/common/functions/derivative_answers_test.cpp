@@ -22,10 +22,12 @@ TEST(AddDerivativeAnswer, PrimeOrLeibnizReplacingTheOldAnswer)
         const char* text; // f'(x) and df/dx in the function-call syntax
     };
     const Case cases[] = {
-        {1, "f", "x", MExpression::EvaluationNode, "eval [ lagrange(1, f, x) ] at [[ x ]] = 6x + 1"},
+        {1, "f", "x", MExpression::EvaluationNode,
+         "eval [ lagrange(1, f, x) ] at [[ x ]] = 6x + 1"},
         {0, "f", "x", MExpression::LeibnizDerivative, "leibniz(1, f, x) = 6x + 1"},
         {0, "y", "t", MExpression::LeibnizDerivative, "leibniz(1, y, t) = 6x + 1"},
-        {7, "g", "x", MExpression::EvaluationNode, "eval [ lagrange(1, g, x) ] at [[ x ]] = 6x + 1"},
+        {7, "g", "x", MExpression::EvaluationNode,
+         "eval [ lagrange(1, g, x) ] at [[ x ]] = 6x + 1"},
     };
     for (const Case& c : cases) {
         MMathList answer;

@@ -14,12 +14,12 @@ TEST(ValueFingerprint, ElevenTimesTheTruncatedValueAtTwo)
         int fingerprint;
     };
     const Case cases[] = {
-        {"3x+1", 77},      // 11 x 7
-        {"x/4", 0},        // trunc(0.5)
-        {"-x/4-1", -11},   // trunc(-1.5) = -1
-        {"3t+1", 77},      // whatever the letter
-        {"x^3-x", 66},     // not f(2) + 10 f(3) = 6 + 240
-        {"5", 55},         // a constant is its own value
+        {"3x+1", 77},        // 11 x 7
+        {"x/4", 0},          // trunc(0.5)
+        {"-x/4-1", -11},     // trunc(-1.5) = -1
+        {"3t+1", 77},        // whatever the letter
+        {"x^3-x", 66},       // not f(2) + 10 f(3) = 6 + 240
+        {"5", 55},           // a constant is its own value
         {"1/(x-2)", -10989}, // no value at 2
         {"sqrt(x-5)", -10989},
         // Far beyond the int range: clamped, never an overflow.
@@ -92,7 +92,7 @@ TEST(FitsGraphWindow, WindowsAndRefusals)
         {"x", "-1", kPositiveWindow, false},
         {"1", "7.1", kPositiveWindow, false},
         // Radians, whatever unit the function carries.
-        {"tan(x)", "1.5", kSmallWindow, false}, // tan 1.5 = 14.1; 0.026 in degrees
+        {"tan(x)", "1.5", kSmallWindow, false},   // tan 1.5 = 14.1; 0.026 in degrees
         {"cos(x)", "PI", kPositiveWindow, false}, // -1; 0.998 in degrees
         {"cos(x)", "0", kPositiveWindow, true},
         // No real value at the point.

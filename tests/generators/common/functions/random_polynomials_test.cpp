@@ -211,8 +211,8 @@ TEST(RandomBuilders, SameSeedSameFunction)
             runtimeSrand(seed);
             MExpression second;
             ASSERT_TRUE(build(second)) << index;
-            EXPECT_TRUE(first.isIdentical(second)) << index << ": " << text(first) << " then "
-                                                   << text(second);
+            EXPECT_TRUE(first.isIdentical(second))
+                << index << ": " << text(first) << " then " << text(second);
         }
         ++index;
     }

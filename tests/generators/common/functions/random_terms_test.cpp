@@ -75,10 +75,10 @@ TEST(RandomExponent, FixedForms)
         int rootIndex; // 0: not written
     };
     const Case cases[] = {
-        {4, 3, 3, 1.0 / 3, 0}, {4, 5, 5, 0.2, 0},  {4, 6, 6, 1.0 / 6, 0}, {4, 7, 7, 2.0 / 3, 0},
-        {4, 8, 8, 0.5, 0},     {4, 2, 2, 0.5, 0},  {5, 3, 3, 1, 3},       {5, 6, 6, 1, 6},
-        {5, 2, 2, 1, 2},       {5, 9, 9, 1, 2},    {5, 1, 2, 1, 2},       {1, 3, 3, 3, 0},
-        {3, -2, -2, -2, 0},    {2, 3, 3, -3, 0},   {6, 1, 9, 0, 0},       {9, 1, 2, 1.5, 0},
+        {4, 3, 3, 1.0 / 3, 0}, {4, 5, 5, 0.2, 0}, {4, 6, 6, 1.0 / 6, 0}, {4, 7, 7, 2.0 / 3, 0},
+        {4, 8, 8, 0.5, 0},     {4, 2, 2, 0.5, 0}, {5, 3, 3, 1, 3},       {5, 6, 6, 1, 6},
+        {5, 2, 2, 1, 2},       {5, 9, 9, 1, 2},   {5, 1, 2, 1, 2},       {1, 3, 3, 3, 0},
+        {3, -2, -2, -2, 0},    {2, 3, 3, -3, 0},  {6, 1, 9, 0, 0},       {9, 1, 2, 1.5, 0},
         {8, 2, 2, 1.5, 0},
     };
     for (const Case& c : cases) {
@@ -131,8 +131,8 @@ TEST(RandomExponent, DrawnFractionsAreReduced)
         bool reducedFraction = false;
         for (int q8 = 2; q8 <= 4; ++q8)
             for (int p8 = 1; p8 <= 4; ++p8)
-                reducedFraction |= gcd(p8, q8) == 1 && p8 != q8 &&
-                                   std::fabs(eight - double(p8) / q8) < 1e-12;
+                reducedFraction |=
+                    gcd(p8, q8) == 1 && p8 != q8 && std::fabs(eight - double(p8) / q8) < 1e-12;
         EXPECT_TRUE(reducedFraction) << eight + 1;
 
         ASSERT_TRUE(randomExponent(7, -2, 2, exponent, index));
@@ -209,8 +209,8 @@ TEST(RandomTerm, ShapesByValue)
         for (const Case& c : cases) {
             runtimeSrand(seed);
             MExpression out("q");
-            ASSERT_TRUE(randomTerm(c.exponentKind, 1, c.exponentLo, c.exponentHi,
-                                   c.coefficientLo, c.coefficientHi, MExpression("x"), &out));
+            ASSERT_TRUE(randomTerm(c.exponentKind, 1, c.exponentLo, c.exponentHi, c.coefficientLo,
+                                   c.coefficientHi, MExpression("x"), &out));
             const auto at1 = valueAt(out, 1.0);
             const auto at2 = valueAt(out, 2.0);
             ASSERT_TRUE(at1 && at2) << c.exponentKind << ": " << text(out);
@@ -288,8 +288,12 @@ TEST(SortAndSumTerms, OrdersAndDropsByDegree)
         {{"0", "-3"}, false, false, {"0", "-3"}, {"-3"}, 1},
         {{"0", "1/x", "0"}, false, false, {"0", "0", "1/x"}, {"1/x"}, 1},
         {{"0", "0"}, false, false, {"0", "0"}, {"0"}, 0},
-        {{"x^(1/2)", "1/x", "x^2", "7"}, false, false,
-         {"x^2", "x^(1/2)", "7", "1/x"}, {"x^2", "x^(1/2)", "7", "1/x"}, 4},
+        {{"x^(1/2)", "1/x", "x^2", "7"},
+         false,
+         false,
+         {"x^2", "x^(1/2)", "7", "1/x"},
+         {"x^2", "x^(1/2)", "7", "1/x"},
+         4},
         {{"x"}, true, false, {"x"}, {"x"}, 1},
     };
     for (const Case& c : cases) {
