@@ -42,9 +42,35 @@ bool isNumericallyGreater(const MExpression& a, const MExpression& b)
     return valuesOf(a, b, va, vb) && va > vb;
 }
 
+bool isNumericallyLessOrEquivalent(const MExpression& a, const MExpression& b)
+{
+    if (a.isEquivalent(b))
+        return true;
+    double va = 0.0;
+    double vb = 0.0;
+    return valuesOf(a, b, va, vb) && va < vb;
+}
+
+bool isNumericallyGreaterOrEquivalent(const MExpression& a, const MExpression& b)
+{
+    if (a.isEquivalent(b))
+        return true;
+    double va = 0.0;
+    double vb = 0.0;
+    return valuesOf(a, b, va, vb) && va > vb;
+}
+
 bool orderKeysNearlyEqual(const MExpression& a, const MExpression& b, char letter1, char letter2)
 {
     if (letter1 == '0' || letter2 == '0')
         return keysAgree(a, b, '0');
     return keysAgree(a, b, letter1) && keysAgree(a, b, letter2);
+}
+
+bool anyTwoOrderKeysNearlyEqual(const MExpression& a, const MExpression& b, const MExpression& c,
+                                char letter1, char letter2)
+{
+    return orderKeysNearlyEqual(a, b, letter1, letter2) ||
+           orderKeysNearlyEqual(a, c, letter1, letter2) ||
+           orderKeysNearlyEqual(b, c, letter1, letter2);
 }

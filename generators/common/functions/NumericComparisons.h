@@ -16,9 +16,20 @@
 bool isNumericallyLess(const MExpression& a, const MExpression& b);
 bool isNumericallyGreater(const MExpression& a, const MExpression& b);
 
+// a equivalent to b, or a < b (a > b) as constants. Without a value on
+// either side only equivalent operands give true.
+bool isNumericallyLessOrEquivalent(const MExpression& a, const MExpression& b);
+bool isNumericallyGreaterOrEquivalent(const MExpression& a, const MExpression& b);
+
 // The order keys of a and b (MExpression::orderKey, trigonometric ordering
 // off) are nearly equal (nearlyEqual, factor 4): with letter1 or letter2 '0'
 // one key each over every letter; otherwise the keys kept to letter1 and the
 // keys kept to letter2 must both agree. A key that cannot be formed counts
 // as 0. So 3x^2 and -x^2 agree (2 and 2), x^2 and x^3 do not.
 bool orderKeysNearlyEqual(const MExpression& a, const MExpression& b, char letter1, char letter2);
+
+// Some pair of the three passes orderKeysNearlyEqual with the same letters,
+// tried in the order (a, b), (a, c), (b, c). Keeps the terms of a random sum
+// at distinct degrees.
+bool anyTwoOrderKeysNearlyEqual(const MExpression& a, const MExpression& b, const MExpression& c,
+                                char letter1, char letter2);

@@ -87,4 +87,63 @@ TEST(OrderKeysNearlyEqual, TermsOfOneDegreeAgree)
     }
 }
 
+// The pair that also accepts equivalent operands: equivalence wins over the
+// values, and without values only equivalence gives true.
+TEST(NumericComparisons, OrEquivalentPair)
+{
+    struct Case
+    {
+        const char* a;
+        const char* b;
+        bool lessOrEquivalent;
+        bool greaterOrEquivalent;
+    };
+    const Case cases[] = {
+        {"2", "2", true, true},
+        {"3", "2", false, true},
+        {"1", "2", true, false},
+        {"sqrt(3)/3", "1/sqrt(3)", true, true}, // equivalent forms, last bits apart
+        {"2x", "x+x", true, true},              // equivalent, no value
+        {"1/2", "0.5", false, false},           // equal values, not equivalent
+        {"x", "1", false, false},
+        {"sqrt(-4)", "1", false, false},
+        {"1/0", "5", false, false},
+    };
+    for (const Case& c : cases) {
+        const MExpression a(c.a);
+        const MExpression b(c.b);
+        EXPECT_EQ(isNumericallyLessOrEquivalent(a, b), c.lessOrEquivalent) << c.a << " <= " << c.b;
+        EXPECT_EQ(isNumericallyGreaterOrEquivalent(a, b), c.greaterOrEquivalent)
+            << c.a << " >= " << c.b;
+        EXPECT_TRUE(a.isIdentical(MExpression(c.a))) << c.a;
+    }
+}
+
+TEST(OrderKeysNearlyEqual, AnyTwoOfThree)
+{
+    struct Case
+    {
+        const char* a;
+        const char* b;
+        const char* c;
+        char letter1;
+        char letter2;
+        bool any;
+    };
+    const Case cases[] = {
+        {"x", "5x^2", "2x", '0', '0', true},  // first and third
+        {"x^2", "x", "-3x", '0', '0', true},  // second and third
+        {"4x^3", "x^3", "x", '0', '0', true}, // first and second
+        {"x", "x^2", "x^3", '0', '0', false},
+        {"x^2*y", "x^2*y^5", "x*y^5", 'x', 'y', false}, // every pair differs in one letter
+        {"x^2*y", "x*y^5", "3x^2*y", 'x', 'y', true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(anyTwoOrderKeysNearlyEqual(MExpression(c.a), MExpression(c.b), MExpression(c.c),
+                                             c.letter1, c.letter2),
+                  c.any)
+            << c.a << ", " << c.b << ", " << c.c;
+    }
+}
+
 } // namespace
