@@ -6,6 +6,7 @@
 #include "Common/numbers/MNumber.h"
 #include "Common/relations/MSolutionSet.h"
 #include "generators/common/functions/LimitValues.h"
+#include "generators/common/functions/NumericTests.h"
 
 #include <cmath>
 #include <vector>
@@ -15,11 +16,8 @@ namespace {
 // f is defined at the exact point x (a point without a value is not).
 bool definedAt(const MExpression& f, const MExpression& x)
 {
-    MExpression tidy(f);
-    tidy.simplifyLight();
-    double v = 0.0;
     double value = 0.0;
-    return constantValue(x, v) && tidy.evaluateAt(v, value, 0);
+    return evaluateNear(f, x, value, kAtPoint);
 }
 
 // One sorted list of the merge: the values that evaluate, in list order.
