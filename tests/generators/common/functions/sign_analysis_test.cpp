@@ -4,6 +4,10 @@
 #include "generators/common/functions/SignAnalysis.h"
 
 #include "function_samples.h"
+#include "generators/common/functions/ExtremaFunctions.h"
+#include "generators/common/functions/SmoothFunctions.h"
+#include "tests/support/property_seeds.h"
+#include "util/core/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +171,71 @@ TEST(IncreaseDecrease, IntervalsByRule)
                                       MExpression(c.testPoint), false, 0);
         expectPairs(increasing, c.increasing, c.f);
         expectPairs(decreasing, c.decreasing, c.f);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The intervals and extrema of random smooth and extrema functions agree
+// with dense samples of f and of its derivative.
+TEST(SignAnalysisProperty, IntervalsAndExtremaBySampling)
+{
+    const int seeds = propertySeeds() / 3 + 1;
+    const MExpression x("x");
+    for (int seed = 1; seed <= seeds; ++seed) {
+        runtimeSrand(unsigned(seed));
+        MExpression f;
+        const int shape = seed % 5;
+        if (shape == 4)
+            randomExtremaFunction(x, f, false, false);
+        else
+            randomSmoothFunction(shape + 2, x, f, 0, shape == 2 ? 2 : shape == 3 ? 1 : 0, 0);
+        MExpression g(f);
+        g.derivative('x', 0);
+        g.simplify(600);
+        SCOPED_TRACE(std::string(f.plainText().constData()));
+
+        MMathList increasing, decreasing;
+        findIncreaseDecreaseIntervals(f, g, increasing, decreasing, MExpression(0), false, 0);
+        for (const auto& [list, sign] : {std::make_pair(&increasing, 1.0),
+                                         std::make_pair(&decreasing, -1.0)}) {
+            for (const auto& [lo, hi] : pairValues(*list)) {
+                ASSERT_LT(lo, hi);
+                const double from = std::max(lo, -10.0) + 0.02;
+                const double to = std::min(hi, 10.0) - 0.02;
+                std::optional<double> previous = valueAt(f, from);
+                for (double t = from + 0.02; t <= to; t += 0.02) {
+                    const auto v = valueAt(f, t);
+                    ASSERT_TRUE(v && previous) << t;
+                    EXPECT_GT(sign * (*v - *previous), -1e-9) << "at " << t;
+                    previous = v;
+                }
+            }
+        }
+        MSolutionSet critical;
+        findCriticalPoints(f, g, critical, false);
+        for (int mode : {0, 2}) {
+            MMathList minima, maxima;
+            for (int i = 0; i < critical.getCount(); ++i) {
+                MExpression p;
+                critical.getSolution(i, p);
+                classifyExtremumAt(f, p, minima, maxima, false, mode);
+            }
+            const double span = mode == 0 ? 0.09 : 25.0;
+            for (const auto& [list, sign] : {std::make_pair(&minima, -1.0),
+                                             std::make_pair(&maxima, 1.0)}) {
+                for (const auto& [px, py] : pairValues(*list)) {
+                    ASSERT_NEAR(*valueAt(f, px), py, 1e-9);
+                    for (double t = px - span; t <= px + span; t += span / 50) {
+                        const auto v = valueAt(f, t);
+                        if (v)
+                            EXPECT_LE(sign * (*v - py), 1e-9) << "at " << t << " mode " << mode;
+                    }
+                }
+            }
+        }
     }
 }
 
