@@ -37,9 +37,11 @@ TEST(KinkJumpProperty, OneSidedValuesAtTheBreak)
             for (int seed = 1; seed <= seeds; ++seed) {
                 runtimeSrand(unsigned(seed));
                 const int nc = randomInt(-6, 6);
+                // The pivot within 4 of the break, as the callers choose it:
+                // farther off, no parabola near the pivot stays within 7.
                 int np = nc;
                 while (!kink && np == nc)
-                    np = randomInt(-6, 6);
+                    np = nc + randomInt(-8, 8);
                 const MExpression c = halfOrWhole(nc);
                 const MExpression p = halfOrWhole(np);
                 const double cv = nc / 2.0;
