@@ -100,6 +100,10 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
+    // Trigonometric equations.
+    "MSimpleTrigEquationsGeneratorTRV",
+    "MTrigEquationsGenerator",
+    "MMoreTrigEquationsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
