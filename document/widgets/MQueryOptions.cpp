@@ -340,7 +340,7 @@ void MQueryOptions::updateExamples()
     // Drawn here, so that the same seed gives the same samples.
     const unsigned seed = unsigned(runtimeRand());
     m_run = std::make_unique<MSampleRun>(copy, numExamples, seed, [this] {
-        QMetaObject::invokeMethod(this, &MQueryOptions::takeSamples, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, "takeSamples", Qt::QueuedConnection);
     });
     if (previewWidget)
         previewWidget->setCursor(Qt::BusyCursor);

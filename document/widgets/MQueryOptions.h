@@ -108,6 +108,13 @@ public slots:
     virtual void onMediumClicked();
     virtual void onHardClicked();
 
+private slots:
+    // Shows the samples the pass has made; when it is over, its texts.
+    // Invoked by name from the pass's thread: nothing of that thread's
+    // making travels with the call, the samples come through the pass's
+    // lock.
+    void takeSamples();
+
 protected:
     void showEvent(QShowEvent* event) override;
     // A hidden dialog makes no samples: the pass that runs is cancelled.
@@ -118,8 +125,6 @@ protected:
 private:
     void runPreset(void (MQueryOptions::*preset)());
     void clearSamples();
-    // Shows the samples the pass has made; when it is over, its texts.
-    void takeSamples();
     // The pass that runs is cancelled and left to end on its own.
     void cancelSamples();
     // After a pass (or without a set): the fit, once, and the directions.

@@ -4,6 +4,7 @@
 #include "document/MQuestion.h"
 #include "document/MRestartGenerator.h"
 #include "object/MLogFile.h"
+#include "object/MMutexLocker.h"
 #include "util/core/Random.h"
 
 #include <exception>
@@ -43,7 +44,7 @@ void MSampleRun::run(MGenerator* copyTaken, int count, unsigned seed)
             applicationLog().add(3, "Making a sample question failed: %s", e.what());
         }
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
+            MMutexLocker<QMutex> lock(&m_mutex);
             m_made.append({i, question});
         }
         if (m_notify)
@@ -53,7 +54,7 @@ void MSampleRun::run(MGenerator* copyTaken, int count, unsigned seed)
     const CString description = copy->descriptionField();
     copy.reset();
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        MMutexLocker<QMutex> lock(&m_mutex);
         m_directions = directions;
         m_description = description;
         m_finished = true;
@@ -64,7 +65,7 @@ void MSampleRun::run(MGenerator* copyTaken, int count, unsigned seed)
 
 QList<MSampleRun::Sample> MSampleRun::take()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     QList<Sample> taken;
     taken.swap(m_made);
     return taken;
@@ -72,18 +73,18 @@ QList<MSampleRun::Sample> MSampleRun::take()
 
 bool MSampleRun::finished() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     return m_finished;
 }
 
 CString MSampleRun::directions() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     return m_directions;
 }
 
 CString MSampleRun::description() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     return m_description;
 }

@@ -3,10 +3,10 @@
 #include "object/CString.h"
 
 #include <QList>
+#include <QMutex>
 
 #include <atomic>
 #include <functional>
-#include <mutex>
 #include <thread>
 
 class MGenerator;
@@ -58,7 +58,7 @@ private:
     void run(MGenerator* copy, int count, unsigned seed);
 
     std::atomic<bool> m_cancel{false};
-    mutable std::mutex m_mutex;
+    mutable QMutex m_mutex;
     QList<Sample> m_made;
     bool m_finished = false;
     CString m_directions;
