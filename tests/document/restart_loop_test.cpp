@@ -17,6 +17,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -278,6 +279,90 @@ TEST_F(RestartLoopTest, ATopicThatNeverSucceedsEndsAtABoundInWork)
         EXPECT_EQ(topic.makeQuestion(), nullptr);
         EXPECT_EQ(topic.builds, MRestartGenerator::kDefaultMaxBuilds);
     }
+}
+
+namespace {
+
+// Asks for a + b with a > b, drawn from 1 to 9: most builds restart, and the
+// wrong answers are draws that the question refuses when they repeat. With
+// slowBuildMs every build takes that long, as on a busy machine.
+class MDrawingLoopTopic : public MRestartGenerator
+{
+public:
+    void buildQuestion(bool) override
+    {
+        if (slowBuildMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(slowBuildMs));
+        const int a = randomInt(1, 9);
+        const int b = randomInt(1, 9);
+        if (a <= b) {
+            restart = true;
+            return;
+        }
+        const QByteArray text = QByteArray::number(a) + '+' + QByteArray::number(b);
+        questionContent = mathList(text.constData());
+        answerContent = mathList(QByteArray::number(a + b).constData());
+        signature[0] = a;
+        signature[1] = b;
+    }
+    MMathList makeWrongAnswer() override
+    {
+        const int wrong = randomInt(2, 18);
+        return mathList(QByteArray::number(wrong).constData());
+    }
+    void updateDirections() override {}
+    void optionsToDialog() override {}
+    void dialogToOptions() override {}
+
+    int slowBuildMs = 0;
+};
+
+// The questions, with their choices in order, that a worker seeded with
+// `seed` makes.
+QStringList seededQuestions(unsigned seed, int slowBuildMs)
+{
+    QStringList made;
+    std::thread worker([&] {
+        runtimeSrand(seed);
+        MDrawingLoopTopic topic;
+        topic.slowBuildMs = slowBuildMs;
+        for (int i = 0; i < 12; ++i) {
+            std::unique_ptr<MQuestion> q(topic.makeQuestion());
+            const auto* e = dynamic_cast<const MExpQuestion*>(q.get());
+            made << (e ? e->question().plainText().toQString() + " | " + choiceTexts(*e).join(' ')
+                       : QStringLiteral("null"));
+        }
+    });
+    worker.join();
+    return made;
+}
+
+} // namespace
+
+// A seeded worker makes the same questions however busy the machine is: the
+// loop counts builds and candidates, never the time they take.
+TEST_F(RestartLoopTest, ASeededWorkerMakesTheSameQuestionsOnALoadedMachine)
+{
+    const QStringList idle = seededQuestions(77, 0);
+    ASSERT_FALSE(idle.contains("null"));
+
+    // Every core kept busy, and every build slowed down.
+    std::atomic<bool> busy{true};
+    std::vector<std::thread> load;
+    const unsigned cores = qBound(1u, std::thread::hardware_concurrency(), 8u);
+    for (unsigned i = 0; i < cores; ++i)
+        load.emplace_back([&busy] {
+            volatile unsigned long spin = 0;
+            while (busy.load(std::memory_order_relaxed))
+                spin = spin + 1;
+        });
+    const QStringList loaded = seededQuestions(77, 3);
+    busy = false;
+    for (std::thread& t : load)
+        t.join();
+
+    EXPECT_EQ(loaded, idle);
+    EXPECT_NE(seededQuestions(78, 0), idle);
 }
 
 TEST_F(RestartLoopTest, AStopFlagEndsTheLoopFromAnotherThread)
