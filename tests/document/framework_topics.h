@@ -47,6 +47,8 @@ public:
     QList<int> deferredValues;
     // The first builds write an illegal answer.
     int illegalBuilds = 0;
+    // Variant builds write an illegal answer.
+    bool illegalVariants = false;
     // Every build asks for a restart: no question is ever made.
     bool neverSucceeds = false;
     // The first wrong answers repeat the right one (the question refuses
@@ -141,4 +143,6 @@ public:
     static std::atomic<int> lastSize;
     // Every build asks for a restart: no question is ever made.
     static std::atomic<bool> impossible;
+    // Every build sleeps this long first (a slow topic).
+    static std::atomic<int> buildDelayMs;
 };
