@@ -32,6 +32,8 @@
 #include <QFile>
 #include <QThreadPool>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -51,6 +53,11 @@ struct RunTimes
     // once the window had refreshed.
     double peakAfterPdf = 0;
     double peakAfterRefresh = 0;
+    // The CPU time of every thread of the process in generation and from OK
+    // to the PDF, which the load of a shared machine changes less than the
+    // elapsed times.
+    double cpuGenerate = 0;
+    double cpu = 0;
     int questions = 0;
     int pages = 0;
     double withoutRefresh() const { return generate + layout + pdf; }
@@ -77,6 +84,15 @@ double memoryMb(const char* field)
     return kb / 1024.0;
 }
 
+// The CPU time the process has used so far, every thread's, in ms.
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (double(usage.ru_utime.tv_sec) + double(usage.ru_stime.tv_sec)) * 1e3 +
+           (double(usage.ru_utime.tv_usec) + double(usage.ru_stime.tv_usec)) / 1e3;
+}
+
 double msSince(QElapsedTimer& clock)
 {
     const double ms = double(clock.nsecsElapsed()) / 1e6;
@@ -92,10 +108,12 @@ bool runOnce(MainWindow& window, int questions, const QString& pdf, bool refresh
     // The sets with their dialogs exist before the teacher presses OK.
     const QList<MGenerator*> sets = newTrigSets();
 
+    const double cpuAtOk = cpuMs();
     QElapsedTimer clock;
     clock.start();
     times.questions = generateOnPool(sets, questions, &times.steps);
     times.generate = msSince(clock);
+    times.cpuGenerate = cpuMs() - cpuAtOk;
 
     MPrintOptionsDlg options;
     options.form().toPrint->setCurrentIndex(0);
@@ -116,6 +134,7 @@ bool runOnce(MainWindow& window, int questions, const QString& pdf, bool refresh
 
     const bool written = window.exportPdf(pdf, options);
     times.pdf = msSince(clock);
+    times.cpu = cpuMs() - cpuAtOk;
     times.peakAfterPdf = memoryMb("VmHWM");
 
     // What the window does after the options dialog's OK: the document says
@@ -149,6 +168,8 @@ void report(const char* label, const RunTimes& t, bool refresh)
     std::printf("%-8s   generation: copies of the sets %6.1f ms, workers %6.1f ms, "
                 "results applied %5.1f ms\n",
                 "", t.steps.copies, t.steps.workers, t.steps.apply);
+    std::printf("%-8s   CPU time of all threads: generation %7.1f ms, to the PDF %7.1f ms\n", "",
+                t.cpuGenerate, t.cpu);
 }
 
 // The aims: time in ms from OK to PDF, the window's refresh included, cold
@@ -210,7 +231,7 @@ int main(int argc, char* argv[])
                 questions, registeredTrigTopics(), QThreadPool::globalInstance()->maxThreadCount(),
                 memoryMb("VmRSS"));
     bool ok = true;
-    std::vector<double> copies, workers, apply, generate, layout, pdf, refreshes, total;
+    std::vector<double> copies, workers, apply, generate, layout, pdf, refreshes, total, cpu, cpuGenerate;
     {
         MainWindow window;
         context.setMainWindow(&window);
@@ -232,6 +253,8 @@ int main(int argc, char* argv[])
             layout.push_back(t.layout);
             pdf.push_back(t.pdf);
             refreshes.push_back(t.refresh);
+            cpu.push_back(t.cpu);
+            cpuGenerate.push_back(t.cpuGenerate);
             total.push_back(t.total());
         }
         if (!generate.empty()) {
@@ -243,6 +266,8 @@ int main(int argc, char* argv[])
             m.layout = median(layout);
             m.pdf = median(pdf);
             m.refresh = median(refreshes);
+            m.cpu = median(cpu);
+            m.cpuGenerate = median(cpuGenerate);
             report("median", m, refresh);
             std::printf("median total %.1f ms; peak memory of the process %.0f MB\n",
                         median(total), t.peakAfterRefresh);
