@@ -96,6 +96,8 @@ void MMathList::appendToLastLine(const MMathList& list)
 QByteArray MMathList::inkKey(int grid) const
 {
     const MNotationKey notation = MNotationKey::current();
+    // Pens of vector arrows and of figures in the list scale with it.
+    const double thickness = MNotationSettings::lineThickness();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     try {
@@ -104,7 +106,8 @@ QByteArray MMathList::inkKey(int grid) const
         CArchive ar(&buffer, CArchive::store);
         ar << qint32(grid) << qint32(notation.greatIntStyle)
            << qint8(notation.combinatoricsFunctionForm ? 1 : 0)
-           << qint8(notation.vectorArrowStyle ? 1 : 0) << qint8(notation.unicodeSymbols ? 1 : 0);
+           << qint8(notation.vectorArrowStyle ? 1 : 0) << qint8(notation.unicodeSymbols ? 1 : 0)
+           << thickness;
         ar.WriteCount(quint32(m_items.GetCount()));
         for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
             ar.WriteObject(static_cast<const CObject*>(pos->data));
@@ -121,8 +124,10 @@ QByteArray MMathList::inkKey(int grid) const
 void MMathList::findInkMargins(MExtent& measured, int& top, int& bottom, int& left,
                                int& right) const
 {
-    // The key and the painting read one notation.
+    // The key and the painting read one notation. The line thickness is not
+    // pinned: a box painted while it changed is not kept.
     const MNotationScope notation;
+    const double thickness = MNotationSettings::lineThickness();
     const QByteArray key = inkKey(1);
     MInkBox box;
     if (inkcache::find(key, box)) {
@@ -134,6 +139,8 @@ void MMathList::findInkMargins(MExtent& measured, int& top, int& bottom, int& le
         return;
     }
     paintInkMargins(measured, top, bottom, left, right);
+    if (MNotationSettings::lineThickness() != thickness)
+        return;
     box.extent = measured;
     box.top = top;
     box.bottom = bottom;

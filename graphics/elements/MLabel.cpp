@@ -79,14 +79,17 @@ MExtent paintedInkOf(const MMathList& text)
 // The ink as this thread last found it for an equal text, else painted.
 MExtent inkOf(const MMathList& text)
 {
-    // The key and the painting read one notation.
+    // The key and the painting read one notation. The line thickness is not
+    // pinned: an ink painted while it changed is not kept.
     const MNotationScope notation;
+    const double thickness = MNotationSettings::lineThickness();
     const QByteArray key = text.inkKey(kInkUnit);
     MInkBox box;
     if (inkcache::find(key, box))
         return box.extent;
     box.extent = paintedInkOf(text);
-    inkcache::store(key, box);
+    if (MNotationSettings::lineThickness() == thickness)
+        inkcache::store(key, box);
     return box.extent;
 }
 
