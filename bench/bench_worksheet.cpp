@@ -12,8 +12,8 @@
 //   taskset -c 0,1 bench_worksheet [--questions N] [--runs N] [--threads N]
 //                                  [--keep file.pdf] [--no-refresh]
 //
-// The pool has as many threads as the program's (the machine's cores)
-// unless --threads says otherwise.
+// The pool has as many threads as the program's (the cores the process may
+// run on, so two under `taskset -c 0,1`) unless --threads says otherwise.
 //
 // Not a Google Benchmark program: each run is one teacher's action, and the
 // first one counts.
@@ -24,6 +24,7 @@
 #include "document/MDocument.h"
 #include "shell_sandbox.h"
 #include "trig_sets.h"
+#include "util/core/Cores.h"
 #include "util/core/Random.h"
 
 #include <QApplication>
@@ -201,6 +202,7 @@ const char* verdict(bool met)
 int main(int argc, char* argv[])
 {
     ShellSandbox sandbox(argv[0]);
+    sizeThreadPoolToCores();
 
     int questions = 40;
     int runs = 7;
