@@ -149,10 +149,9 @@ void MGeneratorThreadController::addJob(MGenerator* set, int wanted)
             job->staging = clone;
             continue;
         }
-        // The copy's own dialog holds its options, for the topic to read:
-        // made and filled here, on the GUI thread.
-        clone->ensureOptions();
-        clone->optionsToDialog();
+        // The copy read its options with the rest of the set and makes its
+        // questions from them: it never gets a dialog, which would cost more
+        // than the copy itself.
         job->copies.insert(clone, false);
     }
     if (job->copies.isEmpty())

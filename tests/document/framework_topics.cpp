@@ -254,6 +254,7 @@ void MOptionsTestDialog::setHardOptions()
 M_IMPLEMENT_SERIAL(MOptionsTestGenerator, CObject, 1)
 
 std::atomic<int> MOptionsTestGenerator::lastSize{0};
+std::atomic<int> MOptionsTestGenerator::builtWithDialog{0};
 std::atomic<bool> MOptionsTestGenerator::impossible{false};
 std::atomic<int> MOptionsTestGenerator::buildDelayMs{0};
 
@@ -276,6 +277,8 @@ void MOptionsTestGenerator::buildQuestion(bool)
     }
     // Options are read from the dialog, as the topics do.
     const MOptionsTestDialog* options = dialog();
+    if (options)
+        ++builtWithDialog;
     const int sizeNow = options ? options->sizeValue : size;
     lastSize = sizeNow;
     int a = randomInt(1, 10 * sizeNow);

@@ -141,6 +141,8 @@ public:
     qint32 kind = 0;
     // The dialog's size when the last question was built.
     static std::atomic<int> lastSize;
+    // Questions built while the set had a dialog.
+    static std::atomic<int> builtWithDialog;
     // Every build asks for a restart: no question is ever made.
     static std::atomic<bool> impossible;
     // Every build sleeps this long first (a slow topic).
