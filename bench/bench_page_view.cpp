@@ -26,10 +26,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
-#include "object/CArchive.h"
-#include "object/CPtrList.h"
-#include "document/MGenerator.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QScrollArea>
@@ -37,6 +33,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <malloc.h>
 #include <cstdio>
 
 namespace {
@@ -166,8 +163,12 @@ int main(int argc, char* argv[])
         const double refresh = msSince(clock);
         settle();
         const double painted = msSince(clock);
-        std::printf("refresh after OK %.0f ms, then painted in %.0f ms: %d pages, %d renders\n",
-                    refresh, painted, view->pageCount(), rendersSoFar(view) - rendersBefore);
+        window.waitForSnapshots();
+        const double written = msSince(clock);
+        std::printf("refresh after OK %.0f ms, then painted in %.0f ms: %d pages, %d renders; "
+                    "its undo snapshot written %.0f ms later\n",
+                    refresh, painted, view->pageCount(), rendersSoFar(view) - rendersBefore,
+                    written);
         memoryLine("worksheet shown");
 
         // Scrolling: one page further each step, to the top of that page.
@@ -211,28 +212,20 @@ int main(int argc, char* argv[])
             std::printf("one question's space: refresh %.0f ms, %d renders; undo %.0f ms\n",
                         change, changeRenders, undo);
         }
-        {
-            clock.restart();
-            int n = 0; qint64 bytes = 0;
-            for (int si = 0; si < document.setCount(); ++si) {
-                MGenerator* g = document.setAt(si);
-                for (int qi = 0; qi < g->questionCount(); ++qi) {
-                    QBuffer b; b.open(QIODevice::WriteOnly);
-                    CArchive ar(&b, CArchive::store);
-                    g->questionAt(qi)->Serialize(ar);
-                    ar.Close();
-                    bytes += b.data().size(); ++n;
-                }
-            }
-            std::printf("serialized %d questions one by one: %.1f ms, %.1f MB\n", n, msSince(clock), bytes/1048576.0);
-            const QByteArray body = document.writeBody();
-            std::printf("writeBody %.1f ms, %.1f MB\n", msSince(clock), body.size()/1048576.0);
-            const QByteArray c = qCompress(body);
-            std::printf("compress %.1f ms, %.1f MB\n", msSince(clock), c.size()/1048576.0);
-            CObList* copies = document.readOnlyCopies();
-            std::printf("readOnlyCopies %.1f ms\n", msSince(clock));
-            copies->deleteAll(); delete copies;
-        }
+        clock.restart();
+        document.measureLength(false, false);
+        const double questionsPass = msSince(clock);
+        document.measureLength(true, false);
+        const double answersPass = msSince(clock);
+        struct mallinfo2 m0 = mallinfo2();
+        auto held = document.snapshotCopy();
+        const double copy = msSince(clock);
+        struct mallinfo2 m1 = mallinfo2();
+        std::printf("copy allocates %.1f MB in use\n", (double(m1.uordblks + m1.hblkhd) - double(m0.uordblks + m0.hblkhd)) / 1048576.0);
+        held.reset();
+        std::printf("a layout pass: %.0f ms, with the answer key %.0f ms; the copy an undo "
+                    "snapshot writes %.0f ms\n",
+                    questionsPass, answersPass, copy);
         clock.restart();
         const QByteArray snapshot = window.takeSnapshot();
         std::printf("an undo snapshot of the worksheet: %.0f ms, %.1f MB\n", msSince(clock),
