@@ -366,7 +366,7 @@ void MScreenPage::drawDropIndicator(QPainter& painter)
     painter.restore();
 }
 
-void MScreenPage::redraw()
+void MScreenPage::refresh()
 {
     if (hasPixmap())
         renderPage();
@@ -378,7 +378,7 @@ void MScreenPage::setOutlineRect(const QRect& rect)
     if (rect == m_outline)
         return;
     m_outline = rect;
-    redraw();
+    refresh();
 }
 
 void MScreenPage::clearOutlineRect(bool redraw)
@@ -387,7 +387,7 @@ void MScreenPage::clearOutlineRect(bool redraw)
         return;
     m_outline = QRect();
     if (redraw)
-        this->redraw();
+        refresh();
 }
 
 void MScreenPage::setDragDropIndicator(const QRect& rect, int targetNumber, int draggedNumber)
@@ -397,7 +397,7 @@ void MScreenPage::setDragDropIndicator(const QRect& rect, int targetNumber, int 
     m_targetNumber = targetNumber;
     m_draggedNumber = draggedNumber;
     m_indicator = rect;
-    redraw();
+    refresh();
 }
 
 void MScreenPage::clearDragDropIndicatorRect(bool redraw)
@@ -406,7 +406,7 @@ void MScreenPage::clearDragDropIndicatorRect(bool redraw)
         return;
     m_indicator = QRect();
     if (redraw)
-        this->redraw();
+        refresh();
 }
 
 void MScreenPage::pixelSizeChanged()

@@ -86,7 +86,7 @@ private:
     QByteArray contentKey() const;
     void writeDocumentKey(CArchive& ar) const;
     // Renders again when the page holds a pixmap, and repaints.
-    void redraw();
+    void refresh();
     // The shadow's width in device pixels.
     int shadowPixels() const;
     // The measuring painter at the view's zoom (and the given extra factor).

@@ -33,7 +33,6 @@
 #include <QThreadPool>
 
 #include <algorithm>
-#include <malloc.h>
 #include <cstdio>
 
 namespace {
@@ -212,24 +211,20 @@ int main(int argc, char* argv[])
             std::printf("one question's space: refresh %.0f ms, %d renders; undo %.0f ms\n",
                         change, changeRenders, undo);
         }
+        // Apart from the page view, a change costs the GUI thread a layout
+        // pass and the copy its undo snapshot is written from; writing and
+        // compressing the snapshot (timed here on this thread) is done on
+        // another.
         clock.restart();
-        document.measureLength(false, false);
-        const double questionsPass = msSince(clock);
         document.measureLength(true, false);
-        const double answersPass = msSince(clock);
-        struct mallinfo2 m0 = mallinfo2();
-        auto held = document.snapshotCopy();
+        const double pass = msSince(clock);
+        document.snapshotCopy().reset();
         const double copy = msSince(clock);
-        struct mallinfo2 m1 = mallinfo2();
-        std::printf("copy allocates %.1f MB in use\n", (double(m1.uordblks + m1.hblkhd) - double(m0.uordblks + m0.hblkhd)) / 1048576.0);
-        held.reset();
-        std::printf("a layout pass: %.0f ms, with the answer key %.0f ms; the copy an undo "
-                    "snapshot writes %.0f ms\n",
-                    questionsPass, answersPass, copy);
-        clock.restart();
         const QByteArray snapshot = window.takeSnapshot();
-        std::printf("an undo snapshot of the worksheet: %.0f ms, %.1f MB\n", msSince(clock),
-                    double(snapshot.size()) / (1024.0 * 1024.0));
+        const double write = msSince(clock);
+        std::printf("a layout pass with the answer key %.0f ms; the copy for an undo snapshot "
+                    "%.0f ms; writing and compressing it %.0f ms (%.1f MB)\n",
+                    pass, copy, write, double(snapshot.size()) / (1024.0 * 1024.0));
         memoryLine("at the end");
         document.setModified(false);
         window.hide();
