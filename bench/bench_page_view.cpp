@@ -210,6 +210,7 @@ int main(int argc, char* argv[])
             const double undo = msSince(clock);
             std::printf("one question's space: refresh %.0f ms, %d renders; undo %.0f ms\n",
                         change, changeRenders, undo);
+            memoryLine("after the change and its undo");
         }
         // Apart from the page view, a change costs the GUI thread a layout
         // pass and the copy its undo snapshot is written from; writing and
@@ -225,6 +226,16 @@ int main(int argc, char* argv[])
         std::printf("a layout pass with the answer key %.0f ms; the copy for an undo snapshot "
                     "%.0f ms; writing and compressing it %.0f ms (%.1f MB)\n",
                     pass, copy, write, double(snapshot.size()) / (1024.0 * 1024.0));
+        // Undo reads a snapshot back as a document is opened.
+        {
+            MDocument restored;
+            restored.reset();
+            clock.restart();
+            const bool read = restored.readCompressedBody(snapshot, false);
+            const double reading = msSince(clock);
+            std::printf("reading an undo snapshot back %.0f ms%s\n", reading,
+                        read ? "" : " (refused)");
+        }
         memoryLine("at the end");
         document.setModified(false);
         window.hide();
