@@ -10,6 +10,7 @@
 #include "util/core/Random.h"
 #include "util/core/Vocabulary.h"
 #include "generators/common/AnswerBuilders.h"
+#include "generators/common/ChoiceFormat.h"
 #include "generators/common/MeasureStatements.h"
 #include "generators/common/RandomValues.h"
 #include "generators/common/TriangleSolving.h"
@@ -391,7 +392,7 @@ MMathList MLawOfSinesAreaGeneratorTRV::makeWrongAnswer()
             v = randomDistractorValue(t.area, 0.5, 0.1, 0.2, 0, 1e10, 0, 4);
         }
         if (v > 0)
-            return MMathList(MMathObject(areaText(v)));
+            return measurementsLikeAnswer(MMathList(MMathObject(areaText(v))), answerContent);
     }
     restart = true;
     return MMathList();

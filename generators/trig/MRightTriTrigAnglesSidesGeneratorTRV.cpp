@@ -11,6 +11,7 @@
 #include "util/core/Random.h"
 #include "util/core/Vocabulary.h"
 #include "generators/common/AnswerBuilders.h"
+#include "generators/common/ChoiceFormat.h"
 #include "generators/common/MeasureStatements.h"
 #include "generators/common/RandomValues.h"
 
@@ -413,5 +414,5 @@ MMathList MRightTriTrigAnglesSidesGeneratorTRV::makeWrongAnswer()
                 if (!t.sideGiven[i] && randomChance(50))
                     t.side[i] = wrongSideValue(t, i, 2);
     }
-    return answerText(t);
+    return measurementsLikeAnswer(answerText(t), answerContent);
 }
