@@ -318,7 +318,7 @@ TEST(TrigAngles, EveryAnswerIsRight)
                                    : type == Record::kMeasure ? 1080
                                                               : 720;
             QSet<int> units;
-            for (unsigned seed = 1; seed <= 200; ++seed) {
+            for (unsigned seed = 1; seed <= unsigned(scaledSeeds(200)); ++seed) {
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set.produceQuestion());
                 auto* q = dynamic_cast<MExpQuestion*>(made.get());

@@ -240,7 +240,7 @@ TEST(DegreesAndRadians, EveryAnswerIsTheConversionOfItsQuestion)
             dialog->answerFormatIndex = multipleChoice;
             const Record options = dialog->record;
             QSet<int> conversions;
-            for (unsigned seed = 1; seed <= 300; ++seed) {
+            for (unsigned seed = 1; seed <= unsigned(scaledSeeds(300)); ++seed) {
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set.produceQuestion());
                 auto* q = dynamic_cast<MExpQuestion*>(made.get());

@@ -716,7 +716,7 @@ TEST(GraphTrig, EveryAnswerIsTheQuestionsFunction)
             const Record r = set.record;
             const bool radians = r.radianMode == 1;
             std::set<int> functionsSeen;
-            for (unsigned seed = 1; seed <= 200; ++seed) {
+            for (unsigned seed = 1; seed <= unsigned(scaledSeeds(200)); ++seed) {
                 SCOPED_TRACE(seed);
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set.produceQuestion());

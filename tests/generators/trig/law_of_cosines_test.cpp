@@ -349,7 +349,7 @@ TEST(LawOfCosines, EveryAnswerFollowsFromTheStatedMeasurements)
             const auto set = setOf(o, multipleChoice);
             int noTriangles = 0;
             std::set<QChar> askedLetters;
-            for (unsigned seed = 1; seed <= 150; ++seed) {
+            for (unsigned seed = 1; seed <= unsigned(scaledSeeds(150)); ++seed) {
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set->produceQuestion());
                 auto* q = dynamic_cast<MExpQuestion*>(made.get());

@@ -589,7 +589,7 @@ TEST(LawOfSines, EveryAnswerSolvesTheStatedTriangle)
             set.record = config.options;
             set.multipleChoice = multipleChoice;
             std::map<int, int> counts;
-            for (int seed = 1; seed <= config.seeds; ++seed) {
+            for (int seed = 1; seed <= scaledSeeds(config.seeds, 40); ++seed) {
                 const std::unique_ptr<MQuestion> made = makeOne(set, unsigned(seed));
                 auto* q = dynamic_cast<MExpQuestion*>(made.get());
                 ASSERT_NE(q, nullptr) << seed;

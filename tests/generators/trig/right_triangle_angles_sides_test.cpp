@@ -300,7 +300,7 @@ TEST(RightTriangleAnglesSides, EveryAnswerSolvesTheTriangle)
             set.multipleChoice = multipleChoice;
             const int complexity = config.options.complexity;
             const bool diagram = config.options.diagramFormat == 0;
-            for (unsigned seed = 1; seed <= 200; ++seed) {
+            for (unsigned seed = 1; seed <= unsigned(scaledSeeds(200)); ++seed) {
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set.produceQuestion());
                 auto* q = dynamic_cast<MExpQuestion*>(made.get());

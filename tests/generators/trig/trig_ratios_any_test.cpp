@@ -289,7 +289,7 @@ TEST(TrigRatiosAny, EveryAnswerIsTheFunctionsValue)
             dialog->answerFormatIndex = multipleChoice;
             Record options = dialog->record;
             options.normalise();
-            for (unsigned seed = 1; seed <= 300; ++seed) {
+            for (unsigned seed = 1; seed <= unsigned(scaledSeeds(300)); ++seed) {
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set.produceQuestion());
                 auto* q = dynamic_cast<MExpQuestion*>(made.get());
