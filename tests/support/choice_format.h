@@ -6,15 +6,21 @@
 // fraction, root; numberFormat in generators/common/ChoiceFormat.h), as
 // 24.1° among 30°, 19° and 28°, or 17 ft among 15.7 ft, 13.9 ft and
 // 19.8 ft. The share of such questions per topic is what the topic tests and
-// the conformance test bound.
+// the conformance test bound (kMostAloneShare).
 
 #include "Common/containers/MMathList.h"
 #include "document/MExpQuestion.h"
+#include "document/MGenerator.h"
+#include "object/CPtrList.h"
 #include "generators/common/ChoiceFormat.h"
 
 #include <QtGlobal>
 
+#include <string>
 #include <vector>
+
+// Above this share of its multiple-choice questions a topic fails.
+constexpr double kMostAloneShare = 0.15;
 
 // The shown choices (the first numChoices) of a multiple-choice question; an
 // answer that shows no number ("Not a triangle", "Undefined") never counts.
@@ -28,17 +34,45 @@ inline bool answerIsOnlyChoiceOfItsFormat(const MExpQuestion& q)
     return isOnlyChoiceOfItsFormat(choices.data(), shown, q.answerIndex());
 }
 
-// A share of questions, counted as they are made.
+// A share of questions, counted as they are made. Only multiple-choice
+// questions count: a free-response one shows no choices to compare.
 struct FormatShare
 {
+    // The class name of the set that made the questions, for the report.
+    std::string topic;
     int questions = 0;
     int alone = 0;
 
-    void count(const MExpQuestion& q)
+    void count(const MQuestion& question)
     {
+        const auto* q = dynamic_cast<const MExpQuestion*>(&question);
+        if (!q || q->answerFormat() != MQuestion::kMultipleChoice)
+            return;
         ++questions;
-        if (answerIsOnlyChoiceOfItsFormat(q))
+        if (answerIsOnlyChoiceOfItsFormat(*q))
             ++alone;
     }
     double share() const { return questions > 0 ? double(alone) / questions : 0.0; }
+    bool withinBound() const { return share() <= kMostAloneShare; }
 };
+
+// The share among questions that `set` made, wherever the caller keeps them.
+inline FormatShare formatShareOf(const MGenerator& set, const std::vector<const MQuestion*>& questions)
+{
+    FormatShare share;
+    share.topic = set.className().toQString().toStdString();
+    for (const MQuestion* q : questions)
+        if (q)
+            share.count(*q);
+    return share;
+}
+
+// The share among the questions the set holds.
+inline FormatShare formatShareOf(const MGenerator& set)
+{
+    std::vector<const MQuestion*> held;
+    const CObList& list = set.questions();
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        held.push_back(dynamic_cast<const MQuestion*>(list.GetNextObject(pos)));
+    return formatShareOf(set, held);
+}

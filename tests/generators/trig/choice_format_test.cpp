@@ -22,9 +22,6 @@
 
 namespace {
 
-// Above this share of questions a topic fails.
-constexpr double kMostAlone = 0.15;
-
 // A topic by class name with some of its stored option ints changed: the
 // index counts from the first field after the version and the
 // multiple-choice flag (which is set). The options go through the set's own
@@ -138,20 +135,24 @@ TEST(TrigChoiceFormat, TheAnswersFormatDoesNotGiveItAway)
         SCOPED_TRACE(c.name);
         const std::unique_ptr<MGenerator> set = makeSet(c);
         ASSERT_NE(set, nullptr);
-        FormatShare share;
+        std::vector<std::unique_ptr<MQuestion>> made;
+        std::vector<const MQuestion*> questions;
         int compared = 0;
         for (int seed = 1; seed <= seeds; ++seed) {
             runtimeSrand(unsigned(seed));
-            const std::unique_ptr<MQuestion> made(set->produceQuestion());
-            const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+            made.emplace_back(set->produceQuestion());
+            const auto* q = dynamic_cast<const MExpQuestion*>(made.back().get());
             ASSERT_NE(q, nullptr) << seed;
             ASSERT_EQ(q->answerFormat(), MQuestion::kMultipleChoice) << seed;
-            share.count(*q);
+            questions.push_back(q);
             if (answersMeasurements(c))
                 expectTheAnswersDecimals(*q, seed, compared);
         }
+        const FormatShare share = formatShareOf(*set, questions);
+        EXPECT_EQ(share.questions, seeds);
         std::printf("%-34s %5.1f %% of %d\n", c.name, 100 * share.share(), share.questions);
-        EXPECT_LE(share.share(), kMostAlone);
+        EXPECT_TRUE(share.withinBound()) << share.topic << ": " << share.alone << " of "
+                                         << share.questions;
         if (answersMeasurements(c)) {
             EXPECT_GT(compared, seeds);
         }
