@@ -11,8 +11,8 @@
 #include "Common/containers/MMathList.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
-#include "object/CPtrList.h"
 #include "generators/common/ChoiceFormat.h"
+#include "object/CPtrList.h"
 
 #include <QtGlobal>
 
@@ -57,7 +57,8 @@ struct FormatShare
 };
 
 // The share among questions that `set` made, wherever the caller keeps them.
-inline FormatShare formatShareOf(const MGenerator& set, const std::vector<const MQuestion*>& questions)
+inline FormatShare formatShareOf(const MGenerator& set,
+                                 const std::vector<const MQuestion*>& questions)
 {
     FormatShare share;
     share.topic = set.className().toQString().toStdString();

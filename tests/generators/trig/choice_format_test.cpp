@@ -87,7 +87,8 @@ std::vector<TopicCase> topicCases()
         {"law of sines: side, decimals", "MLawOfSinesGeneratorTRV", {{2, 1}, {7, 0}}},
         {"law of sines: solve", "MLawOfSinesGeneratorTRV", {{2, 3}}},
         // The hard preset: text, all parts, units, special cases, decimals.
-        {"law of sines: hard", "MLawOfSinesGeneratorTRV",
+        {"law of sines: hard",
+         "MLawOfSinesGeneratorTRV",
          {{0, 5}, {1, 1}, {2, 3}, {3, 1}, {5, 0}, {6, 1}, {7, 0}}},
         {"law of cosines: solve", "MLawOfCosinesGeneratorTRV", {}},
         {"law of cosines: side", "MLawOfCosinesGeneratorTRV", {{2, 0}}},
@@ -117,7 +118,7 @@ void expectTheAnswersDecimals(const MExpQuestion& q, int seed, int& compared)
         const CString other = numberFormat(q.choice(i));
         if (i == q.answerIndex() || other.IsEmpty())
             continue;
-        EXPECT_EQ(other.toQString(), format.toQString())
+        EXPECT_EQ(other.toQString().toStdString(), format.toQString().toStdString())
             << seed << ": " << q.choice(i).plainText().toQString().toStdString() << " beside "
             << answer.plainText().toQString().toStdString();
         ++compared;
@@ -151,8 +152,8 @@ TEST(TrigChoiceFormat, TheAnswersFormatDoesNotGiveItAway)
         const FormatShare share = formatShareOf(*set, questions);
         EXPECT_EQ(share.questions, seeds);
         std::printf("%-34s %5.1f %% of %d\n", c.name, 100 * share.share(), share.questions);
-        EXPECT_TRUE(share.withinBound()) << share.topic << ": " << share.alone << " of "
-                                         << share.questions;
+        EXPECT_TRUE(share.withinBound())
+            << share.topic << ": " << share.alone << " of " << share.questions;
         if (answersMeasurements(c)) {
             EXPECT_GT(compared, seeds);
         }
