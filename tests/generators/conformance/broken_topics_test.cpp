@@ -97,7 +97,7 @@ M_IMPLEMENT_SERIAL(MNeverFinishingTopic, CObject, 1)
 
 template <class Topic> ConformanceResult check(bool multipleChoice, int seeds = 4)
 {
-    const ConformanceCase c{Topic::runtimeClass()->className(), 0, multipleChoice};
+    const ConformanceCase c{Topic::runtimeClass()->className().constData(), 0, multipleChoice};
     return checkTopic(c, seeds, [multipleChoice] {
         auto set = std::make_unique<Topic>();
         set->setAnswerFormat(multipleChoice ? MQuestion::kMultipleChoice
