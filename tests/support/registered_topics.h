@@ -7,6 +7,7 @@
 
 #include "catalogue/TopicLists.h"
 #include "document/MGenerator.h"
+#include "document/MQuestion.h"
 #include "document/widgets/MQueryOptions.h"
 #include "object/CObject.h"
 

@@ -55,7 +55,8 @@ class MSoundTopic : public MHandMadeTopic
 };
 M_IMPLEMENT_SERIAL(MSoundTopic, CObject, 1)
 
-// Its second choice is the answer written as a fraction.
+// Its second choice is the answer written again, as a text with a decimal
+// point: a different list of the same value.
 class MEqualChoiceTopic : public MHandMadeTopic
 {
     M_DECLARE_SERIAL(MEqualChoiceTopic)
@@ -64,7 +65,7 @@ protected:
     MMathList choice(int n, int i) const override
     {
         if (i == 1)
-            return typed(QByteArray::number(2 * (n + 1)).append("/2").constData());
+            return MMathList(MMathObject(QByteArray::number(n + 1).append(".0").constData()));
         return MHandMadeTopic::choice(n, i);
     }
 };
@@ -145,7 +146,7 @@ TEST(ConformanceChecks, BrokenTopicsFailNamingClassAndSeed)
     // The question text leads the teacher to the case.
     const ConformanceResult equal = check<MEqualChoiceTopic>(true, 1);
     ASSERT_FALSE(equal.failures.empty());
-    EXPECT_NE(equal.failures.front().find("seed 1, question \"1+"), std::string::npos)
+    EXPECT_NE(equal.failures.front().find("seed 1, question \"[ 1 + "), std::string::npos)
         << equal.failures.front();
 }
 

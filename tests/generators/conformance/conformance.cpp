@@ -129,6 +129,17 @@ void checkQuestion(const MExpQuestion& q, bool multipleChoice, const std::string
         ++result.answerAloneInFormat;
 }
 
+// A body with its save time ("MM/dd/yy hh:mm:ss") blanked: two saves a
+// second apart are the same document.
+QByteArray withoutSaveTime(const QByteArray& body)
+{
+    static const QRegularExpression time(
+        QStringLiteral("\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d"));
+    QString text = QString::fromLatin1(body);
+    text.replace(time, QStringLiteral("00/00/00 00:00:00"));
+    return text.toLatin1();
+}
+
 } // namespace
 
 std::string sentinelIn(const QString& text)
@@ -177,6 +188,7 @@ ConformanceResult checkTopic(const ConformanceCase& c, int seeds, const Conforma
 
     // On a page, and through a save and an open.
     MDocument document;
+    document.reset();
     MGenerator* placed = set.release();
     document.appendSet(placed);
     document.renumber();
@@ -197,12 +209,23 @@ ConformanceResult checkTopic(const ConformanceCase& c, int seeds, const Conforma
                 std::to_string(printable.top) + ")-(" + std::to_string(printable.right) + ", " +
                 std::to_string(printable.bottom) + ")");
     }
-    const QByteArray body = document.writeBody();
+    const QByteArray saved = document.writeBody();
+    const QByteArray body = withoutSaveTime(saved);
     MDocument reopened;
-    if (!reopened.readBody(body, false))
+    reopened.reset();
+    if (!reopened.readBody(saved, false))
         result.failures.push_back(name + ": the saved set does not open");
-    else if (reopened.writeBody() != body)
-        result.failures.push_back(name + ": the set reopened is not the set saved");
+    else if (const QByteArray again = withoutSaveTime(reopened.writeBody()); again != body) {
+        int at = 0;
+        while (at < body.size() && at < again.size() && body[at] == again[at])
+            ++at;
+        result.failures.push_back(name + ": the set reopened is not the set saved (" +
+                                  std::to_string(body.size()) + " bytes saved, " +
+                                  std::to_string(again.size()) + " saved again, first change at " +
+                                  std::to_string(at) + ": " +
+                                  body.mid(qMax(0, at - 16), 48).toHex().toStdString() + " / " +
+                                  again.mid(qMax(0, at - 16), 48).toHex().toStdString() + ")");
+    }
     return result;
 }
 
