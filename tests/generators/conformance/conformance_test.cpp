@@ -5,6 +5,7 @@
 
 #include "conformance.h"
 
+#include "support/choice_format.h"
 #include "support/registered_topics.h"
 
 #include <QtGlobal>
@@ -15,9 +16,6 @@
 
 namespace {
 
-// Above this share of a topic's multiple-choice questions, the look of the
-// numbers gives the answer away too often.
-constexpr double kMostAloneInFormat = 0.15;
 // A report lists this many failures and counts the rest.
 constexpr size_t kFailuresShown = 25;
 
@@ -97,7 +95,7 @@ TEST_P(Conformance, TopicMeetsTheChecks)
                 "%zu formulas\n",
                 className.c_str(), multipleChoice, 100 * share, formulas.size());
     RecordProperty("answer_alone_in_format_percent", std::to_string(100 * share));
-    EXPECT_LE(share, kMostAloneInFormat)
+    EXPECT_LE(share, kMostAloneShare)
         << className << ": " << alone << " of " << multipleChoice
         << " multiple-choice questions have the only answer written in its number format";
 }
