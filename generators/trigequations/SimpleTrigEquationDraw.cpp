@@ -4,6 +4,7 @@
 #include "Common/relations/MSolutionSet.h"
 #include "Common/relations/TrigEquations.h"
 #include "generators/common/RandomValues.h"
+#include "generators/common/TriangleSolving.h"
 #include "generators/trigequations/TrigEquationTemplates.h"
 #include "util/core/Random.h"
 
@@ -64,7 +65,7 @@ bool drawValue(int function, bool exact, int noSolutionPercent, MExpression& v)
     if (exact) {
         for (int draw = 0; draw < kMaxDraws; ++draw) {
             const double x = randomSpecialAngle(false);
-            if (isTrigUndefinedAt(function, x, true))
+            if (trigUndefinedAt(function, x, true))
                 continue;
             return exactTrigValue(function, &v, x, true);
         }

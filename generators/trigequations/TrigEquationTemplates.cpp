@@ -121,22 +121,3 @@ MExpression randomLikeTerm(const MExpression& source)
     const int pick = randomInt(0, int(candidates.size()) - 1);
     return candidates[size_t(pick)];
 }
-
-bool isTrigUndefinedAt(int function, double angle, bool degrees)
-{
-    double d = degrees ? angle : angle * 180 / std::acos(-1.0);
-    d = std::fmod(d, 360.0);
-    if (d < 0)
-        d += 360;
-    const long whole = std::lround(d) % 360;
-    switch (function) {
-    case 2:
-    case 4:
-        return whole == 90 || whole == 270;
-    case 3:
-    case 5:
-        return whole == 0 || whole == 180;
-    default:
-        return false;
-    }
-}

@@ -33,7 +33,3 @@ MExpression thetaExpression();
 // (never 0); one of those candidates drawn uniformly. Every candidate's
 // number is drawn. The integer 0 when the source offers none.
 MExpression randomLikeTerm(const MExpression& source);
-
-// tan and sec at 90 and 270, csc and cot at 0 and 180 (the angle reduced to
-// [0, 360) and rounded to whole degrees).
-bool isTrigUndefinedAt(int function, double angle, bool degrees);
