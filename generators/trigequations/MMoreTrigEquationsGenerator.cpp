@@ -375,11 +375,13 @@ void MMoreTrigEquationsGenerator::buildQuestion(bool variant)
     signature[5] = questionKind;
     if (isXKind(questionKind)) {
         addWrongGeneralSolutionSets();
-        addWrongGeneralSolutionSets();
+        if (!addWrongSetLikeAnswer())
+            addWrongGeneralSolutionSets();
     } else {
         const bool allowEmpty = randomChance(10);
         addWrongSolutionSets(allowEmpty);
-        addWrongSolutionSets(allowEmpty);
+        if (!addWrongSetLikeAnswer())
+            addWrongSolutionSets(allowEmpty);
     }
     const MExpQuestion* q = currentQuestion();
     if (activeMultipleChoice() || (q && q->answerShape()))

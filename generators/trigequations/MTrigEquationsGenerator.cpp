@@ -240,7 +240,8 @@ void MTrigEquationsGenerator::buildQuestion(bool variant)
     signature[5] = questionKind;
     const bool allowEmpty = randomChance(5);
     addWrongSolutionSets(allowEmpty);
-    addWrongSolutionSets(allowEmpty);
+    if (!addWrongSetLikeAnswer())
+        addWrongSolutionSets(allowEmpty);
     const MExpQuestion* q = currentQuestion();
     if (activeMultipleChoice() || (q && q->answerShape()))
         setSpaceTrailing(250);

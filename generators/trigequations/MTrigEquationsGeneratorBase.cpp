@@ -4,6 +4,8 @@
 #include "Common/containers/MMathList.h"
 #include "Common/expression/TrigValues.h"
 #include "document/MRestartGenerator.h"
+#include "generators/common/ChoiceFormat.h"
+#include "generators/trigequations/SolutionPeriods.h"
 #include "generators/trigequations/TrigEquationTemplates.h"
 #include "util/core/Random.h"
 
@@ -88,8 +90,67 @@ void MTrigEquationsGeneratorBase::finishSolutions(bool restricted)
 void MTrigEquationsGeneratorBase::offerSet(MSolutionSet set)
 {
     set.sort();
-    if (owner)
-        owner->addDeferredChoice(MMathList(MMathObject(set)));
+    if (!owner)
+        return;
+    if (owner->deferredChoiceCount() == 0)
+        m_offered.clear();
+    owner->addDeferredChoice(MMathList(MMathObject(set)));
+    m_offered.push_back(set);
+}
+
+bool MTrigEquationsGeneratorBase::addWrongSetLikeAnswer()
+{
+    const int count = solutions.getCount();
+    if (!owner || count == 0)
+        return false;
+    if (owner->deferredChoiceCount() == 0)
+        m_offered.clear();
+    const CString format = numberFormat(MMathList(MMathObject(solutions)));
+    if (format.IsEmpty())
+        return false;
+    for (const MSolutionSet& offered : m_offered)
+        if (numberFormat(MMathList(MMathObject(offered))) == format)
+            return false;
+    static const int kShifts[6] = {30, 45, 60, 90, 120, 150};
+    const double period = degrees() ? 360.0 : 2 * std::acos(-1.0);
+    for (int draw = 0; draw < kMaxLikeAnswerDraws; ++draw) {
+        const int moved = randomInt(0, count - 1);
+        const int shiftIndex = randomInt(0, 5);
+        const double shiftDegrees = kShifts[shiftIndex];
+        const MExpression shift =
+            degrees() ? MExpression(kShifts[shiftIndex]) : degreesToRadianExpression(shiftDegrees);
+        MSolutionSet wrong;
+        bool general = false;
+        for (int i = 0; i < count; ++i) {
+            MExpression value;
+            solutions.getSolution(i, value);
+            if (i == moved) {
+                value = value + shift;
+                value.simplifyWith(603);
+                double at = 0;
+                if (value.evaluate(at) && at >= period - 1e-9) {
+                    value = value - (degrees() ? MExpression(360) : degreesToRadianExpression(360.0));
+                    value.simplifyWith(603);
+                } else if (!value.evaluate(at)) {
+                    general = true;
+                }
+            }
+            wrong.include(value, 1);
+        }
+        if (general)
+            formatGeneralSolutions(wrong);
+        else
+            wrong.simplifyAll(603);
+        wrong.sort();
+        if (wrong.getCount() != count || wrong == solutions ||
+            sameAnglesOverCommonPeriod(wrong, solutions, degrees()))
+            continue;
+        if (numberFormat(MMathList(MMathObject(wrong))) != format)
+            continue;
+        offerSet(wrong);
+        return true;
+    }
+    return false;
 }
 
 bool MTrigEquationsGeneratorBase::addWrongSolutionSets(bool allowEmpty)

@@ -4,6 +4,8 @@
 #include "Common/relations/MEquation.h"
 #include "Common/relations/MSolutionSet.h"
 
+#include <vector>
+
 class MDeferredChoicesGenerator;
 
 // What the two harder trig-equation topics share: a topic's maker sets the
@@ -33,9 +35,15 @@ public:
     // the answer's values and perhaps some special angles. False when none
     // other than the answer was found within the draw bound.
     bool addWrongSolutionSets(bool allowEmpty);
+    // When no wrong set offered for this build shows as many values as the
+    // answer, written alike, one that does: the answer with one value moved
+    // by a special angle. Offered as a deferred wrong answer; false when
+    // none was needed or none was found within the draw bound.
+    bool addWrongSetLikeAnswer();
 
     // Draws of one wrong set before the maker gives up.
     static constexpr int kMaxWrongSetDraws = 1000;
+    static constexpr int kMaxLikeAnswerDraws = 40;
 
     MExpression factoredForm;
     MExpression displayForm;
@@ -56,4 +64,9 @@ protected:
     // The general-solution dress of unrestricted answers: covered ones
     // removed, simplified, mixed numbers in degrees, n terms last.
     void formatGeneralSolutions(MSolutionSet& set) const;
+
+private:
+    // The sets offered since the owner's deferred choices were last
+    // cleared (the framework clears them before each build).
+    std::vector<MSolutionSet> m_offered;
 };
