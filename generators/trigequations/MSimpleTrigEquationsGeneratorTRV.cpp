@@ -4,6 +4,7 @@
 #include "Common/containers/MMathList.h"
 #include "Common/relations/MEquation.h"
 #include "document/MExpQuestion.h"
+#include "generators/common/ChoiceFormat.h"
 #include "generators/trigequations/SolutionPeriods.h"
 #include "generators/trigequations/TrigEquationTemplates.h"
 #include "util/core/NumericHelpers.h"
@@ -185,6 +186,7 @@ bool MSimpleTrigEquationsGeneratorTRV::buildDistractorPool()
 void MSimpleTrigEquationsGeneratorTRV::buildQuestion(bool)
 {
     m_options = activeOptions();
+    m_offered.clear();
     if (!buildEquationQuestion()) {
         restart = true;
         return;
@@ -257,7 +259,54 @@ MMathList MSimpleTrigEquationsGeneratorTRV::makeWrongSolutionSet(bool extraGener
 
 MMathList MSimpleTrigEquationsGeneratorTRV::makeWrongAnswer()
 {
-    return makeWrongSolutionSet(candidateCount > kMaxCandidates);
+    MMathList made = makeWrongAnswerLikeAnswer();
+    if (made.getCount() == 0)
+        made = makeWrongSolutionSet(candidateCount > kMaxCandidates);
+    m_offered.push_back(made);
+    return made;
+}
+
+MMathList MSimpleTrigEquationsGeneratorTRV::makeWrongAnswerLikeAnswer() const
+{
+    const MExpQuestion* q = currentQuestion();
+    if (!q || answer.getCount() == 0)
+        return MMathList();
+    const CString format = numberFormat(MMathList(MMathObject(answer)));
+    // Only the choices the question shows count, and only those this
+    // question's candidates filled.
+    const int shown = std::min(q->numChoices(), choiceCount);
+    int filled = 0;
+    for (int i = 1; i < shown; ++i) {
+        const MMathList& choice = q->choice(i);
+        if (std::find(m_offered.begin(), m_offered.end(), choice) == m_offered.end())
+            continue;
+        if (numberFormat(choice) == format)
+            return MMathList();
+        ++filled;
+    }
+    // The last wrong choice shown: when no other shows as many values as
+    // the answer, in its form, the answer would be the one that looks
+    // complete.
+    if (filled != shown - 2)
+        return MMathList();
+    return wrongSetLikeAnswer(format);
+}
+
+MMathList MSimpleTrigEquationsGeneratorTRV::wrongSetLikeAnswer(const CString& format) const
+{
+    if (solutions.getCount() <= answer.getCount())
+        return MMathList();
+    for (int draw = 0; draw < kMaxLikeAnswerDraws; ++draw) {
+        MSolutionSet candidate = solutions.randomSubsetOfSize(answer.getCount());
+        restrictAndFormatSolutions(candidate);
+        candidate.sort();
+        if (sameAnglesOverCommonPeriod(candidate, answer, degrees()))
+            continue;
+        MMathList shown{MMathObject(candidate)};
+        if (numberFormat(shown) == format)
+            return shown;
+    }
+    return MMathList();
 }
 
 void MSimpleTrigEquationsGeneratorTRV::updateDirections()
@@ -281,6 +330,11 @@ void MSimpleTrigEquationsGeneratorTRV::updateDirections()
     if (options.accuracy == 1)
         directions += "  Round your answers to the nearest hundredth.";
     setDefaultDirections(directions);
+    // Each question carries the directions as its own prompt.
+    if (MExpQuestion* q = currentQuestion()) {
+        const CString prompt = directions + ":";
+        q->setPrompt(prompt.constData());
+    }
     setDescription(CString(QString("Simple Trig Equations (Steps: %1 in / %2 out)")
                                .arg(options.stepsInside)
                                .arg(options.stepsOutside)));

@@ -5,6 +5,8 @@
 #include "generators/trigequations/MSimpleTrigEquationsOptionsTRV.h"
 #include "generators/trigequations/SimpleTrigEquationDraw.h"
 
+#include <vector>
+
 // "Simple trig equations": a coefficient times one trigonometric function of
 // a linear argument, plus a constant, equal to a number; solved in one of
 // five intervals or in general form. The wrong choices are subsets of the
@@ -19,6 +21,9 @@ public:
     // Redraws of one equation, distractor or wrong set before the question
     // is made again.
     static constexpr int kMaxDraws = 1000;
+    // Draws of a wrong set as large as the answer before the usual wrong
+    // set is taken instead.
+    static constexpr int kMaxLikeAnswerDraws = 40;
 
     MSimpleTrigEquationsGeneratorTRV();
     ~MSimpleTrigEquationsGeneratorTRV() override;
@@ -34,6 +39,13 @@ public:
     // One wrong set; extraGeneral adds one general solution of a fixed
     // list. An empty list at the draw bound (restart is then set).
     MMathList makeWrongSolutionSet(bool extraGeneral);
+    // A wrong set of as many values as the answer, drawn from the answer's
+    // and the distractors' values, whose numbers are written in the given
+    // format; empty when none was found within the draw bound.
+    MMathList wrongSetLikeAnswer(const CString& format) const;
+    // For the last wrong choice shown, a set like the answer when no other
+    // wrong choice is (wrongSetLikeAnswer); otherwise empty.
+    MMathList makeWrongAnswerLikeAnswer() const;
 
     // The last drawn equation.
     MSimpleTrigEquationParts parts;
@@ -53,4 +65,6 @@ private:
     bool degrees() const { return m_options.unitIndex == 0; }
 
     MSimpleTrigEquationsOptionsRecord m_options;
+    // The wrong candidates of this build, to tell the choices they filled.
+    std::vector<MMathList> m_offered;
 };

@@ -207,4 +207,34 @@ TEST(SimpleTrigEquationsProperty, PresetsAgreeWithTheScan)
     }
 }
 
+TEST(SimpleTrigEquationsQuestions, EachQuestionPromptsWithTheDirections)
+{
+    struct Row
+    {
+        int unit, interval, accuracy;
+        const char* prompt;
+    };
+    const Row rows[] = {
+        {0, 2, 0, "Solve each equation for [0 <= theta <= 180].:"},
+        {1, 5, 0, "Solve each equation for [-pi/2 <= theta <= pi/2].:"},
+        {0, 1, 1, "Solve each equation for [0 <= theta < 360].  Round your answers to the nearest "
+                  "hundredth.:"},
+        {1, 0, 0, "Find all solutions to each equation in radians.:"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.prompt);
+        Record o;
+        o.unitIndex = row.unit;
+        o.intervalIndex = row.interval;
+        o.accuracy = row.accuracy;
+        for (int multipleChoice : {0, 1}) {
+            auto set = setWith<MSimpleTrigEquationsGeneratorTRV>(o, multipleChoice);
+            runtimeSrand(7);
+            std::unique_ptr<MQuestion> made(set->produceQuestion());
+            ASSERT_NE(made, nullptr);
+            EXPECT_EQ(made->prompt().toQString(), QString(row.prompt));
+        }
+    }
+}
+
 } // namespace
