@@ -15,6 +15,11 @@ namespace {
 // Redraws of one value before the draw gives up.
 constexpr int kMaxDraws = 1000;
 
+// Angles that are not special are kept to millionths: the answers show
+// them rounded to hundredths, and an angle kept to thousandths first would
+// be rounded twice (61.3146 to 61.315, then to 61.32).
+constexpr int kAngleRounding = 1000000;
+
 // A two-place decimal in [lo, hi], never 0 (a whole value is an integer).
 MExpression twoPlaces(int lo, int hi, int exclude = 0)
 {
@@ -167,7 +172,7 @@ bool drawSimpleTrigEquation(int function, int stepsInside, int stepsOutside, boo
     parts.rightSide.simplifyWith(600);
 
     solutions.clear();
-    trigEquationSolutionSet(function, v, &solutions, degrees, 1000, 'n', nullptr);
+    trigEquationSolutionSet(function, v, &solutions, degrees, kAngleRounding, 'n', nullptr);
     solutions.shiftAndScale(parts.insidePhase, parts.insideCoefficient);
     solutions.simplifyAll(603);
     return true;
