@@ -46,12 +46,14 @@ inline const MSolutionSet* setOfChoice(const MExpQuestion& q, int index)
 }
 
 // The roots of the equation in the interval, with its ends included or
-// not: the scan runs a little beyond both ends.
+// not: the scan runs a little beyond both ends. A root within two steps of
+// an end is taken to be the end: a zero where the sides only touch (as
+// 2 (cos(theta/2) + 1)^2 at 360) is found to within a step at best.
 inline std::vector<double> scanInterval(const MEquation& e, double lo, bool loIn, double hi,
                                         bool hiIn, double step)
 {
     const std::vector<double> wide = scanRoots(e.lhs(), e.rhs(), lo - 3 * step, hi + 3 * step, step);
-    const double tolerance = 1e-6 * std::max(1.0, std::max(std::fabs(lo), std::fabs(hi)));
+    const double tolerance = 2 * step;
     std::vector<double> roots;
     for (double r : wide) {
         const bool aboveLo = loIn ? r > lo - tolerance : r > lo + tolerance;
