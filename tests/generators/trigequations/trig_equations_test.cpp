@@ -249,4 +249,70 @@ TEST(MoreTrigEquationsProperty, EveryKindAgreesWithTheScan)
     }
 }
 
+// Each value removed from a one-period answer as extraneous (and offered
+// among the wrong sets) fails the equation the student sees: a side has no
+// value there, or the sides differ; each value kept satisfies it.
+template <class Set, class Record>
+int expectExtraneousValuesFail(const Record& options, int seeds)
+{
+    int failing = 0;
+    auto set = setWith<Set>(options, 1);
+    for (int seed = 1; seed <= seeds; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        runtimeSrand(unsigned(seed));
+        if (!set->buildUntilValid(false)) {
+            ADD_FAILURE() << "no question within the bounds";
+            continue;
+        }
+        const MEquation& e = set->equation;
+        SCOPED_TRACE(e.plainText().toQString().toStdString());
+        const SidesAt sides{e.lhs(), e.rhs()};
+        for (int i = 0; i < set->failingSolutions.getCount(); ++i) {
+            MExpression value;
+            double x = 0;
+            if (!set->failingSolutions.getSolution(i, value) || !value.evaluate(x)) {
+                ADD_FAILURE() << "an extraneous value without a number";
+                continue;
+            }
+            const std::optional<double> difference = sides(x);
+            EXPECT_TRUE(!difference || std::fabs(*difference) > 1e-6 * sides.scaleAt(x))
+                << "extraneous " << x << " satisfies the equation";
+            ++failing;
+        }
+        for (int i = 0; i < set->solutions.getCount(); ++i) {
+            MExpression value;
+            double x = 0;
+            if (!set->solutions.getSolution(i, value) || !value.evaluate(x))
+                continue;
+            const std::optional<double> difference = sides(x);
+            EXPECT_TRUE(difference && std::fabs(*difference) <= 1e-6 * sides.scaleAt(x))
+                << "answer " << x << " fails the equation";
+        }
+    }
+    return failing;
+}
+
+TEST(TrigEquationsProperty, OfferedExtraneousValuesFailTheShownEquation)
+{
+    for (int unit = 0; unit < 2; ++unit) {
+        SCOPED_TRACE(testing::Message() << "unit " << unit);
+        MTrigEquationsOptionsRecord squaring;
+        squaring.commonFactor = squaring.trinomial = false;
+        squaring.squareBothSides = true;
+        squaring.unitIndex = unit;
+        // Squaring both sides is where extraneous values come from; the
+        // check must not pass for want of any.
+        EXPECT_GT((expectExtraneousValuesFail<MTrigEquationsGenerator>(squaring, seedsOf(60, 15))),
+                  0);
+        MTrigEquationsOptionsRecord every;
+        every.squareRoot = every.pythagoreanIdentity = every.squareBothSides = true;
+        every.unitIndex = unit;
+        expectExtraneousValuesFail<MTrigEquationsGenerator>(every, seedsOf(60, 15));
+        MMoreTrigEquationsOptionsRecord theta;
+        theta.sumToProduct = false;
+        theta.unitIndex = unit;
+        expectExtraneousValuesFail<MMoreTrigEquationsGenerator>(theta, seedsOf(60, 15));
+    }
+}
+
 } // namespace
