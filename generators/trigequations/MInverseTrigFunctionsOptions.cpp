@@ -34,8 +34,6 @@ void MInverseTrigFunctionsOptionsRecord::normalise()
     keepWithin(functionOrder, InverseInside, EitherSide, EitherSide);
     if (complexity == RewriteComposition)
         functionOrder = InverseInside;
-    if (!isGraphForm(complexity))
-        provideBlankGraph = false;
 }
 
 bool MInverseTrigFunctionsOptionsRecord::operator==(

@@ -53,8 +53,8 @@ struct MInverseTrigFunctionsOptionsRecord
         visit(avoidComposingInverses);
     }
     // The dialog's rules: the complexity and the order within their
-    // buttons, the order inside for a rewrite, a blank graph only for the
-    // graph forms.
+    // buttons, the order inside for a rewrite. (The blank graph, which only
+    // the graph forms read, is left as stored.)
     void normalise();
     bool operator==(const MInverseTrigFunctionsOptionsRecord& other) const;
     // The largest inverse-function code drawn: 5 with the reciprocal
