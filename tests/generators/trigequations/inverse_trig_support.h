@@ -122,20 +122,28 @@ inline const MExpression* onlyExpression(const MMathList& list)
     return list.getCount() == 1 && list.getAt(0) ? list.getAt(0)->expression() : nullptr;
 }
 
-inline const MGeometryGraph* onlyGraph(const MMathList& list)
+// The one figure of a list (a graph in a list is held as a plain shape of
+// its children).
+inline const MShape* onlyFigure(const MMathList& list)
 {
     if (list.getCount() != 1 || !list.getAt(0))
         return nullptr;
-    return dynamic_cast<const MGeometryGraph*>(list.getAt(0)->shape());
+    return list.getAt(0)->shape();
 }
 
-// The texts of the labels a shape holds, in order.
+// The domain and range labels a shape holds, in order (not the scale
+// numbers).
 inline std::vector<const MLabel*> labelsOf(const MShape& shape)
 {
     std::vector<const MLabel*> labels;
-    for (int i = 0; i < shape.elementCount(); ++i)
-        if (const auto* label = dynamic_cast<const MLabel*>(shape.elementAt(i)))
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        const auto* label = dynamic_cast<const MLabel*>(shape.elementAt(i));
+        const MMathObject* head = label && label->text().getCount() > 0 ? label->text().getAt(0)
+                                                                         : nullptr;
+        const CString* words = head ? head->text() : nullptr;
+        if (words && (*words == CString("Domain: ") || *words == CString("Range: ")))
             labels.push_back(label);
+    }
     return labels;
 }
 
