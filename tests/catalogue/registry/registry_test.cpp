@@ -104,6 +104,9 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MSimpleTrigEquationsGeneratorTRV",
     "MTrigEquationsGenerator",
     "MMoreTrigEquationsGenerator",
+    "MInverseTrigFunctionsGenerator",
+    "MGraphingInverseTrigFunctionsGenerator",
+    "MGraphingInverseTrigCompositionsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
