@@ -127,12 +127,13 @@ void MainWindow::handleFileOpenEvent(QEvent* event)
     if (name.isEmpty()) {
         applicationLog().add(1, "File open event, file name is empty");
         applicationLog().add(1, "File open event, url = %s",
-                             open->url().toString().toUtf8().constData());
+                             escapedForLog(CString(open->url().toString())).constData());
         return;
     }
     if (!maybeSave())
         return;
-    applicationLog().add(1, "File open event, file name = %s", name.toUtf8().constData());
+    applicationLog().add(1, "File open event, file name = %s",
+                         escapedForLog(CString(name)).constData());
     openFile(name);
 }
 
@@ -171,8 +172,8 @@ bool MainWindow::saveToFile(const QString& chosen)
             folder += QLatin1Char('/');
         path = folder + info.completeBaseName() + QLatin1Char('.') + extension;
         applicationLog().add(1, "Changing file name from '%s' to '%s'",
-                             info.fileName().toUtf8().constData(),
-                             QFileInfo(path).fileName().toUtf8().constData());
+                             escapedForLog(CString(info.fileName())).constData(),
+                             escapedForLog(CString(QFileInfo(path).fileName())).constData());
         QMessageBox::information(
             this, tr("New File Name"),
             tr("This file is being saved in a new format with the extension '%1'.").arg(extension));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/MPageCursor.h"
+#include "object/ArchiveHelpers.h"
 #include "object/CObject.h"
 #include "object/CPtrList.h"
 #include "object/CString.h"
@@ -33,6 +34,12 @@ class MGenerator : public CObject
 public:
     // Start numbers above this (in a set or a document) are damaged records.
     static constexpr int kMaxStartNum = 1000000;
+    // Directions are markup, typed in the "Change Directions" dialog or the
+    // options dialog: as long as typed markup may be (MMathList).
+    static constexpr int kMaxDirectionsLength = 16384;
+    // A description is the generator's own title; a read-only set keeps it
+    // as its original description.
+    static constexpr int kMaxDescriptionLength = kMaxStoredNameLength;
 
     MGenerator();
     MGenerator(const MGenerator&) = delete;

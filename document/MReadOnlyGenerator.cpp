@@ -78,6 +78,9 @@ void MReadOnlyGenerator::Serialize(CArchive& ar)
     helper.getString("OriginalClass", originalClass);
     helper.getBuffer("OriginalSettingsForCorvel", settings, true);
     std::unique_ptr<QBuffer> options(helper.getBuffer("OriginalOptions", true));
+    // Names and a description that programs write by themselves.
+    for (const CString* text : {&importedFrom, &originalDescription, &originalClass})
+        checkStoredText(*text, kMaxStoredNameLength);
 
     m_problemType = problemType;
     m_importedFrom = importedFrom;
@@ -86,8 +89,13 @@ void MReadOnlyGenerator::Serialize(CArchive& ar)
     m_settingsForService = settings;
     delete m_originalOptions;
     m_originalOptions = options.release();
-    setDescription(CString("[") + CString(abbreviationFor(m_importedFrom)) + "] " +
-                   m_originalDescription);
+    // What the set list shows stays a description that reads back.
+    CString shown =
+        CString("[") + CString(abbreviationFor(m_importedFrom)) + "] " + m_originalDescription;
+    int length = qMin(shown.GetLength(), kMaxDescriptionLength);
+    while (length < shown.GetLength() && (uchar(shown.GetAt(length)) & 0xC0) == 0x80)
+        --length; // not inside a character
+    setDescription(shown.Left(length));
 }
 
 void MReadOnlyGenerator::setAnswerFormat(int format)
@@ -240,7 +248,8 @@ MGenerator* MReadOnlyGenerator::convertBack()
         log.add(1,
                 "A read-only question set of class '%s' holds a record of class '%s'; it "
                 "stays read-only",
-                m_originalClass.constData(), object->GetRuntimeClass()->getClassName().constData());
+                escapedForLog(m_originalClass).constData(),
+                object->GetRuntimeClass()->getClassName().constData());
         return nullptr;
     }
     object.release();

@@ -1,6 +1,8 @@
 #include "object/ArchiveHelpers.h"
 
 #include "object/CArchive.h"
+#include "object/CString.h"
+#include "object/MException.h"
 
 #include <QBuffer>
 #include <memory>
@@ -94,4 +96,22 @@ QBuffer* copyBuffer(const QBuffer* buffer)
     copy->setData(buffer->data());
     copy->open(QIODevice::ReadWrite);
     return copy;
+}
+
+void checkStoredText(const CString& text, int maxBytes)
+{
+    if (text.GetLength() > maxBytes)
+        MArchiveTextTooLong().raise();
+}
+
+void checkStoredTextCharacters(const CString& text, int maxCharacters)
+{
+    // A UTF-16 code unit comes from one to three bytes (a pair from four),
+    // and a byte that is no UTF-8 becomes one replacement character: only a
+    // text between the two bounds needs reading.
+    const qint64 bytes = text.GetLength();
+    if (bytes <= maxCharacters)
+        return;
+    if (bytes > 3 * qint64(maxCharacters) || text.toQString().size() > maxCharacters)
+        MArchiveTextTooLong().raise();
 }

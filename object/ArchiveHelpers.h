@@ -4,6 +4,7 @@
 
 class CArchive;
 class CObject;
+class CString;
 class QBuffer;
 class QIODevice;
 
@@ -35,3 +36,17 @@ template <class T> T* cloneObject(const T* object)
 // A new buffer holding a copy of the other's bytes, open for reading and
 // writing. The caller owns it.
 QBuffer* copyBuffer(const QBuffer* buffer);
+
+// Texts read from a document are bounded as the program's editors bound
+// them, and what the program writes by itself stays within the same bounds:
+// a longer text was written by no editor of this program, and reading
+// refuses it as damage (MArchiveTextTooLong) before anything lays it out.
+//
+// The longest name or label the program writes by itself: a class or
+// program name, a font family, a question's prompt, a set's description.
+constexpr int kMaxStoredNameLength = 1024;
+// Raises MArchiveTextTooLong when the text holds more than maxBytes bytes.
+void checkStoredText(const CString& text, int maxBytes);
+// Raises MArchiveTextTooLong when the text, read as UTF-8, holds more than
+// maxCharacters UTF-16 code units: the characters a line edit counts.
+void checkStoredTextCharacters(const CString& text, int maxCharacters);

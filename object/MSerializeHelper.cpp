@@ -393,7 +393,7 @@ void MSerializeHelper::storeSerializableDatum(CArchive& ar, const MSerializableD
     }
     case MSerializableData::typeString: {
         const CString& s = *static_cast<const CString*>(v);
-        log.add(0, "Helper - Storing datum {STRING %s = '%s'}", name, s.constData());
+        log.add(0, "Helper - Storing datum {STRING %s = '%s'}", name, escapedForLog(s).constData());
         ar << s;
         break;
     }
@@ -498,7 +498,10 @@ MSerializableData* readDatum(CArchive& ar, bool& failed)
     qint32 type = 0;
     CString name;
     ar >> type >> name;
-    log.add(0, "Loading {%s, %s}", MSerializableData::typeName(type).constData(), name.constData());
+    // The key is the file's: escaped, and only when the line is written.
+    if (log.minimumLevel() <= 0)
+        log.add(0, "Loading {%s, %s}", MSerializableData::typeName(type).constData(),
+                escapedForLog(name).constData());
     switch (type) {
     case MSerializableData::typeInt: {
         qint32 i = 0;

@@ -5,6 +5,7 @@
 #include "document/OverrideCursor.h"
 #include "document/widgets/MDataExchange.h"
 #include "document/widgets/MPreviewWidget.h"
+#include "document/widgets/MTextLengthValidator.h"
 #include "object/MLogFile.h"
 
 #include <QAbstractSlider>
@@ -91,8 +92,12 @@ void MQueryOptions::initCommonControls()
     if (moreExamplesLabel)
         connect(moreExamplesLabel, &QLabel::linkActivated, this, &MQueryOptions::updateExamples);
     directionsEdit = findChild<QLineEdit*>(QStringLiteral("directions"));
-    if (directionsEdit)
+    if (directionsEdit) {
+        // Directions are stored, and read back, as markup of bounded length.
+        directionsEdit->setValidator(
+            new MTextLengthValidator(MGenerator::kMaxDirectionsLength, directionsEdit));
         connect(directionsEdit, &QLineEdit::textChanged, this, &MQueryOptions::onDirectionsChanged);
+    }
     if (auto* range = findChild<QLabel*>(QStringLiteral("rangeLabel"))) {
         // Room for the widest range any topic shows.
         const QString own = range->text();
