@@ -172,8 +172,8 @@ bool MainWindow::saveToFile(const QString& chosen)
             folder += QLatin1Char('/');
         path = folder + info.completeBaseName() + QLatin1Char('.') + extension;
         applicationLog().add(1, "Changing file name from '%s' to '%s'",
-                             escapedForLog(CString(info.fileName())).constData(),
-                             escapedForLog(CString(QFileInfo(path).fileName())).constData());
+                             info.fileName().toUtf8().constData(),
+                             QFileInfo(path).fileName().toUtf8().constData());
         QMessageBox::information(
             this, tr("New File Name"),
             tr("This file is being saved in a new format with the extension '%1'.").arg(extension));
