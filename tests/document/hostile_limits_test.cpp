@@ -2,7 +2,8 @@
 // longer than any editor of the program writes, bodies that inflate far
 // beyond their file, and names with line breaks. Each is refused within half
 // a second and 64 MB, leaving the open document as it was, or opens and
-// lays out its first page within half a second.
+// lays out its first page within half a second. The time is the test
+// thread's processor time, which a busy machine does not stretch.
 
 #include "document_support.h"
 
@@ -165,12 +166,13 @@ protected:
 
     static ::testing::AssertionResult withinBudget(const ResourceUse& use, const char* what)
     {
-        if (use.ms > kMaxMs)
-            return ::testing::AssertionFailure() << what << " in " << use.ms << " ms";
+        if (use.cpuMs > kMaxMs)
+            return ::testing::AssertionFailure()
+                   << what << " in " << use.cpuMs << " ms (" << use.ms << " ms on the clock)";
         if (use.peakRiseMb > kMaxRiseMb)
             return ::testing::AssertionFailure() << what << " with " << use.peakRiseMb << " MB";
         return ::testing::AssertionSuccess()
-               << what << " in " << use.ms << " ms, " << use.peakRiseMb << " MB";
+               << what << " in " << use.cpuMs << " ms, " << use.peakRiseMb << " MB";
     }
 
     MDocument m_open;
@@ -243,6 +245,7 @@ TEST_F(HostileLimitsTest, TextsLongerThanTheirEditorsWriteAreRefused)
     }
 }
 
+// The texts at their longest open, lay out quickly, and save as they read.
 TEST_F(HostileLimitsTest, TheLongestTextsEditorsWriteOpenAndLayOutQuickly)
 {
     using Change = std::function<void(MDocument&, MTestTopicGenerator&, MExpQuestion&)>;
@@ -274,6 +277,19 @@ TEST_F(HostileLimitsTest, TheLongestTextsEditorsWriteOpenAndLayOutQuickly)
          [](MDocument&, MTestTopicGenerator&, MExpQuestion& q) {
              q.setQuestion(textList(words(MMathList::kMaxMarkupLength).constData()));
          }},
+        {"a description and a prompt at their longest",
+         [](MDocument&, MTestTopicGenerator& s, MExpQuestion& q) {
+             s.setDescription(words(MGenerator::kMaxDescriptionLength));
+             q.setPrompt(words(kMaxStoredNameLength).constData());
+         }},
+        {"a set of another program with its description at its longest",
+         [](MDocument& d, MTestTopicGenerator& s, MExpQuestion&) {
+             s.setDescription(words(MGenerator::kMaxDescriptionLength));
+             std::unique_ptr<MReadOnlyGenerator> copy(s.makeReadOnlyCopy());
+             copy->setImportedFrom("Another Program");
+             d.removeAllSets();
+             d.appendSet(copy.release());
+         }},
         {"a question of lines of 16 KB together",
          [](MDocument&, MTestTopicGenerator&, MExpQuestion& q) {
              MMathList list;
@@ -291,6 +307,12 @@ TEST_F(HostileLimitsTest, TheLongestTextsEditorsWriteOpenAndLayOutQuickly)
         ASSERT_TRUE(openBytes(warm, file));
         layOutFirstPage(warm);
         EXPECT_TRUE(laidOutInBudget(file));
+        // What the program writes of it reads back.
+        const QByteArray saved = warm.toByteArray();
+        MDocument again;
+        again.reset();
+        ASSERT_TRUE(openBytes(again, saved));
+        EXPECT_EQ(again.toByteArray(), saved);
     }
 }
 

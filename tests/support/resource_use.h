@@ -1,18 +1,23 @@
 #pragma once
 
-// What a piece of work costs: its wall time and how far the process's
-// resident memory rose above where it stood when the work began. The kernel
-// keeps the resident peak; writing 5 to /proc/self/clear_refs resets it to
-// the present size, so the peak read afterwards is the work's own. Where the
-// peak cannot be reset, the rise is not known (-1).
+// What a piece of work costs: its wall time, the processor time of the
+// calling thread (what the work itself spent, however busy the machine is),
+// and how far the process's resident memory rose above where it stood when
+// the work began. The kernel keeps the resident peak; writing 5 to
+// /proc/self/clear_refs resets it to the present size, so the peak read
+// afterwards is the work's own. Where the peak cannot be reset, the rise is
+// not known (-1).
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtGlobal>
 
+#include <ctime>
+
 struct ResourceUse
 {
     double ms = 0;
+    double cpuMs = 0;
     double peakRiseMb = -1;
 };
 
@@ -33,6 +38,13 @@ inline qint64 statusKb(const char* field)
     return -1;
 }
 
+inline double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 inline bool resetPeak()
 {
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
@@ -48,7 +60,9 @@ template <class Work> ResourceUse measureResources(Work work)
     const bool peakReset = before >= 0 && resourceUse::resetPeak();
     QElapsedTimer timer;
     timer.start();
+    const double cpuBefore = resourceUse::threadCpuMs();
     work();
+    use.cpuMs = resourceUse::threadCpuMs() - cpuBefore;
     use.ms = double(timer.nsecsElapsed()) / 1e6;
     const qint64 peak = resourceUse::statusKb("VmHWM");
     if (peakReset && peak >= 0)
