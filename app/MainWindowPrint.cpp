@@ -12,6 +12,7 @@
 #include "document/MHeading.h"
 #include "document/ProgramInfo.h"
 #include "object/MLogFile.h"
+#include "util/core/MSaveFile.h"
 #include "util/core/TwipsPainter.h"
 
 #include <QFileDialog>
@@ -105,9 +106,23 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
 
 bool MainWindow::exportPdf(const QString& path, const MPrintOptionsDlg& options)
 {
+    const auto failed = [this, &path](const QString& cause) {
+        QString text =
+            tr("The PDF file \"%1\" could not be written.").arg(QDir::toNativeSeparators(path));
+        if (!cause.isEmpty())
+            text += QStringLiteral("\n\n") + cause;
+        showWarning(tr("Unable to Save PDF"), text);
+    };
+    // A PDF of that name is replaced only by a complete one.
+    MSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        applicationLog().add(1, "The print device could not be opened");
+        failed(file.errorString());
+        return false;
+    }
     bool done = false;
     {
-        QPdfWriter writer(path);
+        QPdfWriter writer(&file);
         setDocumentPaper(writer);
         // The document's pages are measured from the paper's edge.
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -116,11 +131,21 @@ bool MainWindow::exportPdf(const QString& path, const MPrintOptionsDlg& options)
         done = printOrExport(&writer, options, 1,
                              doc().printPageCount(options.answerMode(), options.printAssignment()));
     }
-    if (!done && m_printDeviceFailed)
-        showWarning(
-            tr("Unable to Save PDF"),
-            tr("The PDF file \"%1\" could not be written.").arg(QDir::toNativeSeparators(path)));
-    return done;
+    if (!done) {
+        const bool writeFailed = file.writeFailed();
+        const QString cause = file.errorString();
+        file.cancel();
+        if (m_printDeviceFailed || writeFailed)
+            failed(writeFailed ? cause : QString());
+        return false;
+    }
+    if (!file.commit()) {
+        applicationLog().add(2, "Saving the PDF failed - %s",
+                             file.errorString().toUtf8().constData());
+        failed(file.errorString());
+        return false;
+    }
+    return true;
 }
 
 bool MainWindow::printOrExport(QPagedPaintDevice* device, const MPrintOptionsDlg& options,

@@ -82,12 +82,14 @@ function(mt_add_library name)
   set_target_properties(${name} PROPERTIES MT_CLOSURE "${closure}" MT_EXTERNAL "${external}")
 endfunction()
 
-# mt_add_test(<target> [GUI|WIDGETS] LIBS <targets>...): one GoogleTest
-# executable per folder. GUI links the shared test environment that creates the
-# application object, for tests that measure or draw; WIDGETS the one that
-# creates a widget application, for tests that build widgets.
+# mt_add_test(<target> [GUI|WIDGETS] [SHARDS <n>] LIBS <targets>...): one
+# GoogleTest executable per folder. GUI links the shared test environment that
+# creates the application object, for tests that measure or draw; WIDGETS the
+# one that creates a widget application, for tests that build widgets. SHARDS
+# splits a long program into n CTest tests, each running every n-th test case
+# (GoogleTest's sharding), so that CTest runs its parts on several cores.
 function(mt_add_test name)
-  cmake_parse_arguments(ARG "GUI;WIDGETS" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;WIDGETS" "SHARDS" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -103,10 +105,19 @@ function(mt_add_test name)
   target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE MT_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-    TIMEOUT 900)
+  set(environment "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  if(ARG_SHARDS AND ARG_SHARDS GREATER 1)
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${name}_${shard} COMMAND ${name})
+      set_tests_properties(${name}_${shard} PROPERTIES
+        ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
+        TIMEOUT 900)
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 900)
+  endif()
 endfunction()
 
 # mt_add_fuzz(<target> <source> LIBS <targets>...)

@@ -169,9 +169,11 @@ public:
     bool readCompressedBody(const QByteArray& bytes, bool showMessages);
     // The older layouts; on failure the device is back where it was.
     bool tryLoadOldFormat(CArchive& ar);
-    // Through a temporary file moved into place: the previous file stays
-    // when anything fails. The reason of a failure goes to errorText.
+    // Through a temporary file moved into place only when every byte was
+    // written: the previous file stays when anything fails (a full disk
+    // included). The reason of a failure goes to errorText.
     bool saveToFile(const QString& path, QString* errorText = nullptr);
+    // False when anything could not be written.
     bool saveToDevice(QIODevice* device);
     // Reads a whole file into a temporary document and takes its content
     // only on success; this document is unchanged otherwise.
@@ -296,5 +298,7 @@ private:
     bool m_compact = false;
     // The file being read, for the messages; empty otherwise.
     QString m_readingFile;
+    // Why the last storing of the file failed, when the archive told.
+    QString m_storeFailure;
     bool m_live = false;
 };

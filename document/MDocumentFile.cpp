@@ -22,13 +22,13 @@
 #include "object/MException.h"
 #include "object/MLogFile.h"
 #include "object/MSerializeHelper.h"
+#include "util/core/MSaveFile.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QPageSize>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -131,8 +131,13 @@ bool MDocument::writeFile(CArchive& ar)
         ar << kMagic1 << kMagic2 << kMagic3 << kMagic4 << kFileVersion << quint32(2);
         ar << quint16(qChecksum(body.constData(), uint(body.size())));
         writeByteArray(ar, body);
+    } catch (const MArchiveWriteFailed& e) {
+        applicationLog().add(3, "Storing EXCEPTION: %s", e.what());
+        m_storeFailure = e.cause();
+        return false;
     } catch (const MException& e) {
         applicationLog().add(3, "Storing EXCEPTION: %s", e.what());
+        m_storeFailure = QString::fromUtf8(e.what());
         return false;
     }
     return true;
@@ -368,30 +373,32 @@ bool MDocument::readBody(const QByteArray& bodyBytes, bool showMessages)
 
 bool MDocument::saveToFile(const QString& path, QString* errorText)
 {
-    QSaveFile file(path);
+    MSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (errorText)
             *errorText = file.errorString();
         return false;
     }
+    m_storeFailure.clear();
     bool ok = false;
     {
         CArchive ar(&file, CArchive::store);
         ok = Serialize(ar);
         ar.Close();
     }
-    if (!ok) {
-        file.cancelWriting();
-        if (errorText)
-            *errorText = tr("The assignment could not be written.");
-        return false;
-    }
-    if (!file.commit()) {
-        if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
-    return true;
+    if (ok && file.commit())
+        return true;
+    // Either way the previous file is as it was.
+    const QString cause = ok ? file.errorString() : m_storeFailure;
+    file.cancel();
+    m_storeFailure.clear();
+    applicationLog().add(2, "Saving failed - %s",
+                         cause.isEmpty() ? "the document could not be stored"
+                                         : cause.toUtf8().constData());
+    if (errorText)
+        *errorText = cause.isEmpty() ? tr("The assignment could not be written.")
+                                     : tr("The assignment could not be written: %1").arg(cause);
+    return false;
 }
 
 bool MDocument::saveToDevice(QIODevice* device)
@@ -405,6 +412,10 @@ bool MDocument::saveToDevice(QIODevice* device)
         ok = Serialize(ar);
         ar.Close();
     }
+    // A file keeps the last writes in its buffer until it is flushed.
+    if (auto* file = qobject_cast<QFileDevice*>(device))
+        ok = ok && file->flush() && file->error() == QFileDevice::NoError;
+    m_storeFailure.clear();
     device->close();
     return ok;
 }

@@ -2,7 +2,15 @@
 // the current layout and of both older layouts (even first byte: a whole
 // file) and their bodies (odd first byte). Run it again when the format
 // changes: document_seeds fuzz/seeds/fuzz_document
+//
+// The "options-" seeds hold, per stored form of options records (ints only,
+// ints with bool bytes, a text with a field of a later version, a byte a
+// later version added after the ints), sets whose record is damaged: cut
+// short, of a newer or a negative version, a text longer than the file, or
+// values no dialog makes. A damaged record leaves its set read-only; one out
+// of range opens normalised and makes questions.
 
+#include "../tests/document/record_topics.h"
 #include "../tests/document/test_topic.h"
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
@@ -28,7 +36,9 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <climits>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -105,6 +115,46 @@ QByteArray firstLayout(CObList& sets)
     ar << CRect(720, 720, 720, 720) << CRect(360, 360, 360, 360);
     ar.Close();
     return buffer.data();
+}
+
+QByteArray ints(std::initializer_list<qint32> values)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CArchive ar(&buffer, CArchive::store);
+    for (qint32 v : values)
+        ar << v;
+    ar.Close();
+    return buffer.data();
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(char(v));
+    return out;
+}
+
+// A document of read-only copies of the set, one per options record given:
+// each copy's stored set ends in that record instead of the set's own.
+QByteArray damagedOptionsDocument(MGenerator* set, std::initializer_list<QByteArray> records)
+{
+    MDocument document;
+    document.reset();
+    const int own = set->optionBytes().size();
+    int value = 80;
+    for (const QByteArray& record : records) {
+        set->deleteAllQuestions();
+        set->addQuestion(makeTestQuestion(value++));
+        MReadOnlyGenerator* copy = set->makeReadOnlyCopy();
+        const QByteArray stored = copy->originalOptions();
+        copy->setOriginalOptions(stored.left(stored.size() - own) + record);
+        document.appendSet(copy);
+    }
+    delete set;
+    document.renumber();
+    return document.fileBytes();
 }
 
 } // namespace
@@ -209,6 +259,32 @@ int main(int argc, char* argv[])
     }
     trig.renumber();
 
+    // Ints only: the multiple-choice flag and three ints.
+    const QByteArray intsOnly =
+        damagedOptionsDocument(new MDegreesAndRadiansGeneratorTRV,
+                               {ints({1, 0, 2, 1, 1}), ints({1, 0, 2, 1}), ints({2, 0, 2, 1, 1}),
+                                ints({-1, 0, 2, 1, 1}), ints({1, INT_MIN, 9, -7, INT_MAX})});
+    // Ints and bool bytes.
+    const QByteArray flags = damagedOptionsDocument(
+        new MFlagsTestTopic, {ints({1, 1, 3}) + bytes({0}) + ints({1}) + bytes({1}),
+                              ints({1, 1, 3}) + bytes({0}) + ints({1}),
+                              ints({1, 0, INT_MAX}) + bytes({0x80}) + ints({-1}) + bytes({2}),
+                              ints({2, 0, 3}) + bytes({1}) + ints({1}) + bytes({1})});
+    // A text, and a byte from version 2.
+    const QByteArray text = damagedOptionsDocument(
+        new MTextTestTopic,
+        {ints({2, 1, 0}) + bytes({1, '5', 0, 1}), ints({1, 0, 1}) + bytes({1, '7', 1}),
+         ints({2, 0, 0}) + bytes({1, '0', 0, 0}),
+         ints({2, 0, 0}) + bytes({4, 'm', 'a', 'n', 'y', 1, 1}),
+         ints({2, 0, 0}) + bytes({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0x7F, 0, 0}),
+         ints({2, 0, 0}) + bytes({0xFF, 0x10, 0x00, 'a', 'b'}),
+         ints({3, 0, 0}) + bytes({0, 0, 0})});
+    // Seven ints and the byte version 2 added after them.
+    const QByteArray tail = damagedOptionsDocument(
+        new MLawOfCosinesGeneratorTRV,
+        {ints({2, 0, 3, 0, 2, 2, 1, 1, 0}) + bytes({1}), ints({1, 0, 3, 0, 2, 2, 1, 1, 0}),
+         ints({2, 0, 3, 0, 2, 2, 1, 1, 0}), ints({2, 0, -4, 9, 0, 1, 6, 2, 5}) + bytes({0x40})});
+
     MMFCDocument old;
     old.sets.AddTail(makeSet(2, "Older."));
     CObList sets;
@@ -252,7 +328,10 @@ int main(int argc, char* argv[])
               write(folder, "first-layout", 0, firstLayout(sets)) &&
               write(folder, "small-body", 1, small.writeBody()) &&
               write(folder, "mixed-body", 1, mixed.writeBody()) &&
-              write(folder, "trig", 0, trig.fileBytes());
+              write(folder, "trig", 0, trig.fileBytes()) &&
+              write(folder, "options-ints", 0, intsOnly) &&
+              write(folder, "options-flags", 0, flags) && write(folder, "options-text", 0, text) &&
+              write(folder, "options-tail", 0, tail);
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

@@ -27,6 +27,10 @@ void writeDeviceToArchive(CArchive& ar, QIODevice* device)
         written += n;
     }
     device->seek(position);
+    // The size is written already: fewer bytes would shift every later
+    // record of the stream.
+    if (written < size)
+        MArchiveWriteFailed().raise();
 }
 
 void writeByteArray(CArchive& ar, const QByteArray& bytes)

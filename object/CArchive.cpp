@@ -2,6 +2,7 @@
 
 #include "object/CPtrList.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 #include <memory>
 
@@ -72,28 +73,77 @@ void CArchive::Close()
 }
 
 // After Close the stream has no device: writes do nothing, reads give zeros.
-#define M_WRITE(v)                                                                                 \
-    if (m_device)                                                                                  \
-        m_stream << v;                                                                             \
+// A write that the device did not take whole ends the pass: what follows
+// would be written after a gap, and the caller must not take the result
+// for a complete stream.
+template <class T> CArchive& CArchive::put(T v)
+{
+    if (m_device) {
+        m_stream << v;
+        checkWritten();
+    }
     return *this;
+}
 
-CArchive& CArchive::operator<<(qint8 v){M_WRITE(v)} CArchive& CArchive::operator<<(qint16 v){
-    M_WRITE(v)} CArchive& CArchive::operator<<(qint32 v){
-    M_WRITE(v)} CArchive& CArchive::operator<<(qint64 v){
-    M_WRITE(v)} CArchive& CArchive::operator<<(bool v){M_WRITE(qint8(v ? 1 : 0))}
+CArchive& CArchive::operator<<(qint8 v)
+{
+    return put(v);
+}
+
+CArchive& CArchive::operator<<(qint16 v)
+{
+    return put(v);
+}
+
+CArchive& CArchive::operator<<(qint32 v)
+{
+    return put(v);
+}
+
+CArchive& CArchive::operator<<(qint64 v)
+{
+    return put(v);
+}
+
+CArchive& CArchive::operator<<(bool v)
+{
+    return put(qint8(v ? 1 : 0));
+}
 
 CArchive& CArchive::operator<<(double v)
 {
     m_stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
-    M_WRITE(v)
+    return put(v);
 }
-
-#undef M_WRITE
 
 void CArchive::Write(const char* data, int count)
 {
-    if (m_device && count > 0)
-        m_stream.writeRawData(data, count);
+    if (!m_device || count <= 0)
+        return;
+    if (m_stream.writeRawData(data, count) != count)
+        throwWriteFailed();
+    checkWritten();
+}
+
+void CArchive::checkWritten()
+{
+    if (m_stream.status() != QDataStream::Ok)
+        throwWriteFailed();
+}
+
+void CArchive::throwWriteFailed()
+{
+    QString cause = m_device ? m_device->errorString() : QString();
+    // A file that took part of a write sets no error of its own, and a
+    // device without an account gives the toolkit's "Unknown error".
+    if (const auto* file = qobject_cast<const QFileDevice*>(m_device)) {
+        if (file->error() == QFileDevice::NoError)
+            cause.clear();
+    }
+    if (cause == QIODevice::tr("Unknown error"))
+        cause.clear();
+    MArchiveWriteFailed(cause).raise();
+    Q_UNREACHABLE();
 }
 
 void CArchive::checkStatus()

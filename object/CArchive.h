@@ -19,6 +19,11 @@ class QIODevice;
 // length that the remaining bytes cannot hold, nesting deeper than
 // MArchiveDepthGuard::kMaxDepth, an object of the wrong class, or an object
 // that would get two owners ends in an MArchiveException.
+//
+// Writing checks every write: a device that takes less than it is given (a
+// full disk, a lost share) raises MArchiveWriteFailed at once. The archive
+// keeps no bytes of its own; flushing and closing the device, and checking
+// that step, belong to whoever opened it.
 class CArchive : public CObject
 {
 public:
@@ -98,6 +103,9 @@ public:
 
 private:
     void checkStatus();
+    template <class T> CArchive& put(T v);
+    void checkWritten();
+    [[noreturn]] void throwWriteFailed();
     void makeMaps();
     CObject* readObjectImpl(const CRuntimeClass* expected, bool* isNew);
 

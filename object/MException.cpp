@@ -4,6 +4,11 @@
 
 MException::MException(const char* englishText) : m_message(QObject::tr(englishText)) {}
 
+MException::MException(const char* englishText, const QString& detail)
+    : m_message(QObject::tr(englishText) + QStringLiteral(": ") + detail)
+{
+}
+
 MException::MException(const MException& other) : QException(other), m_message(other.m_message) {}
 
 MException::~MException() = default;
@@ -59,6 +64,24 @@ M_DEFINE_EXCEPTION(MArchiveBadValue, MArchiveException,
 M_DEFINE_EXCEPTION(MArchiveTextTooLong, MArchiveException,
                    "A text stored in the archive is longer than any editor of this program "
                    "writes it")
+
+namespace {
+
+QString writeFailureCause(const QString& deviceCause)
+{
+    return deviceCause.isEmpty()
+               ? QObject::tr("only part of the data could be written; the disk may be full")
+               : deviceCause;
+}
+
+} // namespace
+
+MArchiveWriteFailed::MArchiveWriteFailed(const QString& deviceCause)
+    : MArchiveException("The data could not be written", writeFailureCause(deviceCause)),
+      m_cause(writeFailureCause(deviceCause))
+{
+}
+
 M_DEFINE_EXCEPTION(MLoadingFutureVersionException, MException,
                    "Loading an assignment saved with a more recent version")
 

@@ -21,6 +21,8 @@ public:
 protected:
     // Only the concrete kinds give the family its messages.
     explicit MException(const char* englishText);
+    // The message followed by a detail that is known only when raised.
+    MException(const char* englishText, const QString& detail);
 
 private:
     CString m_message;
@@ -48,6 +50,10 @@ public:
 
 protected:
     explicit MArchiveException(const char* englishText) : MException(englishText) {}
+    MArchiveException(const char* englishText, const QString& detail)
+        : MException(englishText, detail)
+    {
+    }
 };
 
 M_DECLARE_EXCEPTION(MArchiveWrongMode, MArchiveException)
@@ -71,6 +77,23 @@ M_DECLARE_EXCEPTION(MArchiveSharedObject, MArchiveException)
 // Saving: the objects nest deeper than reading allows, so what was written
 // could never be opened again.
 M_DECLARE_EXCEPTION(MArchiveTooDeepToSave, MArchiveException)
+// Saving: the device took fewer bytes than were written to it (a full disk,
+// a lost network share). The cause is the device's own account, or a plain
+// statement when the device gives none.
+class MArchiveWriteFailed : public MArchiveException
+{
+public:
+    explicit MArchiveWriteFailed(const QString& deviceCause = QString());
+    MArchiveWriteFailed(const MArchiveWriteFailed& other) = default;
+    void raise() const override { throw *this; }
+    MArchiveWriteFailed* clone() const override { return new MArchiveWriteFailed(*this); }
+
+    // Fit to follow "could not be written: " in a message to the user.
+    const QString& cause() const { return m_cause; }
+
+private:
+    QString m_cause;
+};
 // A value that a reader checks (a count of choices, an index, a code) lies
 // outside what the record's class allows.
 M_DECLARE_EXCEPTION(MArchiveBadValue, MArchiveException)

@@ -90,6 +90,10 @@ public:
     void appendToLine(int n, const MMathList& list);
     void appendLine(const MMathList& list);
     void appendToLastLine(const MMathList& list);
+    // appendLine and appendToLastLine of a one-item list holding a copy of
+    // the object (MMathListObjectLines.cpp).
+    void appendObjectLine(const MMathObject& item);
+    void appendObjectToLastLine(const MMathObject& item);
 
     // --- text attributes, passed to every item ---
     void setFontSize(int size);

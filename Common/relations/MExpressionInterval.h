@@ -18,6 +18,11 @@ public:
     // closed ends, held by a math list.
     MMathList toMathList() const;
 
+    // Copies of the two bounds, lower first. Every record of two expressions
+    // (the sequences' first term and step) answers the same pair of calls.
+    MExpression copyFirstExpression() const { return lower; }
+    MExpression copySecondExpression() const { return upper; }
+
     MExpression lower;
     MExpression upper;
     quint8 lowerClosed = 0;

@@ -100,6 +100,30 @@ MExpression randomLinearCombination(const MExpression& x, const MExpression& y, 
                                    firstIsOne, primeFirst);
 }
 
+MExpression randomLinearFactor(const MExpression& variable, int lo, int hi, int kind,
+                               bool positiveLead, bool leadOne, bool prime, int& leadThousandths,
+                               int& constantThousandths)
+{
+    MExpression lead;
+    if (leadOne) {
+        lead = MExpression(1);
+        leadThousandths = 1000;
+    } else if (positiveLead && prime) {
+        const int p = randomPrimeUpTo(hi);
+        lead = MExpression(p);
+        leadThousandths = p * 1000;
+    } else if (positiveLead) {
+        lead = randomNumberExpression(1, hi, kind, leadThousandths, true, 0, 0, 0);
+    } else {
+        lead = randomNumberExpression(lo, hi, kind, leadThousandths, true, 0, 0, 0);
+    }
+    const MExpression constant =
+        randomNumberExpression(lo, hi, kind, constantThousandths, true, 0, 0, 0);
+    MExpression factor = lead * variable + constant;
+    factor.simplify(600);
+    return factor;
+}
+
 MMathList numberToMathList(double x, bool withDegree, int size)
 {
     const int n = roundToInt(x);
@@ -324,4 +348,9 @@ void sortTriple(double& a, double& b, double& c)
     sortPair(a, b);
     sortPair(b, c);
     sortPair(a, b);
+}
+
+MMathList placeholderWrongAnswer()
+{
+    return MMathList(MMathObject("Temporary"));
 }

@@ -29,6 +29,15 @@ MExpression randomLinearCombination(const MExpression& x, const MExpression& y, 
 MExpression randomLinearCombination(const MExpression& x, const MExpression& y, int lo, int hi,
                                     int kind, bool positiveFirst, bool firstIsOne, bool primeFirst);
 
+// lead * variable + constant, simplified: lead is 1 with leadOne, a prime up
+// to hi with positiveLead and prime, a nonzero number from 1 to hi with
+// positiveLead alone, else a nonzero number from lo to hi; constant is a
+// nonzero number from lo to hi. Both are drawn by randomNumberExpression of
+// the kind, lead first; the thousandths receive their values times 1000.
+MExpression randomLinearFactor(const MExpression& variable, int lo, int hi, int kind,
+                               bool positiveLead, bool leadOne, bool prime, int& leadThousandths,
+                               int& constantThousandths);
+
 // x as an integer when it nearly is one (factor 4000), else as a decimal; the
 // degree sign after it when asked; every item at size points.
 MMathList numberToMathList(double x, bool withDegree, int size);
@@ -59,6 +68,12 @@ MMatrix randomSymbolicMatrix(int rows, int columns, const MExpression& x, const 
 // exchanged, transposed, a row and/or column dropped (never the last one).
 MMatrix wrongAnswerMatrix(const MMatrix& matrix, bool perturb, bool swapEntries, bool transpose,
                           bool dropRowOrColumn);
+
+// The wrong answer of the topics whose wrong choices all come from elsewhere
+// (deferred wrong answers, the answers of fresh problems): one text item,
+// "Temporary". It draws nothing and reads nothing, so any two results are
+// equal lists, and a question takes at most one of them as a choice.
+MMathList placeholderWrongAnswer();
 
 // (swapExpressions is the expression's own, MExpression.h.)
 void swapVectors(MVector& a, MVector& b);

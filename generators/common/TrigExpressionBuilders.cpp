@@ -39,6 +39,16 @@ int trigRatioFromRatio(int wantedCode, MExpression& out, int givenCode, const ME
     MExpression n;
     MExpression d;
     value.splitFraction(n, d);
+    // The hypotenuse is never negative: the sign goes to the leg that has it
+    // at the inverse function's principal angle. For the cosecant and the
+    // secant the numerator is the hypotenuse, so the sign moves to the
+    // denominator (the opposite or adjacent leg); for the other functions the
+    // denominator is the hypotenuse or the leg that stays positive there.
+    const bool numeratorIsHypotenuse = givenCode == 3 || givenCode == 4;
+    if (numeratorIsHypotenuse ? n.isNegative() : d.isNegative()) {
+        n.negateAndSimplify(kSimplifyMode, nullptr);
+        d.negateAndSimplify(kSimplifyMode, nullptr);
+    }
     MExpression opposite(0);
     MExpression adjacent(0);
     MExpression hypotenuse(0);

@@ -12,6 +12,10 @@ class MEquation;
 // The wanted ratio, given the value of another ratio, read off the right
 // triangle whose sides the given quotient fixes (the missing side by
 // Pythagoras). Always 1; a given code outside 0 to 5 leaves all sides 0.
+// It is also the wanted function of the given inverse function of the value
+// (sin(arccos x) = sqrt(1 - x^2)): the hypotenuse stays positive and the sign
+// of the value goes to the leg that carries it at the inverse's principal
+// angle.
 int trigRatioFromRatio(int wantedCode, MExpression& out, int givenCode, const MExpression& value);
 
 // An exact value of the function at a special angle, negated with a chance

@@ -2,13 +2,13 @@
 
 #include "Common/expression/MExpression.h"
 #include "document/MPresetSubKind.h"
+#include "document/MRecordTopic.h"
 #include "generators/trig/MDegreesAndRadiansOptionsTRV.h"
-#include "generators/trig/MTrigTopic.h"
 
 // "Radians and degrees": a whole-degree measure to convert into radians (an
 // exact multiple of pi), or a radian measure to convert into degrees.
 class MDegreesAndRadiansGeneratorTRV
-    : public MTrigTopic<MDegreesAndRadiansOptionsRecord, MDegreesAndRadiansOptionsTRV>
+    : public MRecordTopic<MDegreesAndRadiansOptionsRecord, MDegreesAndRadiansOptionsTRV>
 {
     M_DECLARE_SERIAL(MDegreesAndRadiansGeneratorTRV)
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/MOptionsRecord.h"
 #include "document/widgets/MQueryOptions.h"
 
 #include <QtGlobal>

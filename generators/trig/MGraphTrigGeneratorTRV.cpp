@@ -4,11 +4,11 @@
 #include "Common/expression/TrigValues.h"
 #include "Common/relations/MEquation.h"
 #include "document/MExpQuestion.h"
+#include "generators/common/RandomValues.h"
 #include "generators/trig/TrigExpressions.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "util/core/Random.h"
 #include "util/core/Vocabulary.h"
-#include "generators/common/RandomValues.h"
 
 #include <utility>
 
@@ -53,7 +53,6 @@ void MGraphTrigGeneratorTRV::beginQuestion()
 {
     // What a file or the dialog holds passes the dialog's rules first.
     m_options = activeOptions();
-    m_options.normalise();
     angleUnitCode = m_options.radianMode ? 91 : 90;
     requestCount = m_options.askAmplitude + m_options.askPeriod + m_options.askPhaseShift +
                    m_options.askVerticalShift + m_options.askTransformations +

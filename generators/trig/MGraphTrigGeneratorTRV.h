@@ -2,8 +2,8 @@
 
 #include "Common/expression/MExpression.h"
 #include "document/MPresetSubKind.h"
+#include "document/MRecordTopic.h"
 #include "generators/trig/MGraphTrigOptionsTRV.h"
-#include "generators/trig/MTrigTopic.h"
 
 #include <memory>
 #include <vector>
@@ -27,7 +27,7 @@ class MSolutionSet;
 //
 // Sources: the question, its wrong choices and directions here; the graph
 // windows, the plotting and the property lines in MGraphTrigAnswers.cpp.
-class MGraphTrigGeneratorTRV : public MTrigTopic<MGraphTrigOptionsRecord, MGraphTrigOptionsTRV>
+class MGraphTrigGeneratorTRV : public MRecordTopic<MGraphTrigOptionsRecord, MGraphTrigOptionsTRV>
 {
     M_DECLARE_SERIAL(MGraphTrigGeneratorTRV)
 

@@ -13,11 +13,6 @@
 
 namespace {
 
-int flag(int value)
-{
-    return value != 0 ? 1 : 0;
-}
-
 // Sets the field and reports whether it changed.
 bool assign(int& field, int value)
 {
@@ -65,7 +60,7 @@ void MGraphTrigOptionsRecord::normalise()
         domainMode = 0;
     const int radians = radianMode;
     const int domain = domainMode;
-    forEachField([](int& value) { value = flag(value); });
+    forEachField([](int& value) { value = zeroOrOne(value); });
     radianMode = radians;
     domainMode = domain;
     applyRules();

@@ -4,6 +4,10 @@
 #include "Common/containers/MFancyText.h"
 #include "Common/containers/MVerticalList.h"
 #include "document/MExpQuestion.h"
+#include "generators/common/AnswerBuilders.h"
+#include "generators/common/MeasureStatements.h"
+#include "generators/common/RandomValues.h"
+#include "generators/common/TriangleSolving.h"
 #include "generators/trig/TriangleFigures.h"
 #include "graphics/elements/MLabel.h"
 #include "graphics/notation/NotationFigures.h"
@@ -11,10 +15,6 @@
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
 #include "util/core/Vocabulary.h"
-#include "generators/common/AnswerBuilders.h"
-#include "generators/common/MeasureStatements.h"
-#include "generators/common/RandomValues.h"
-#include "generators/common/TriangleSolving.h"
 
 #include <algorithm>
 #include <cmath>
@@ -363,7 +363,6 @@ MLawOfCosinesGeneratorTRV::buildFigure(const CosinesTriangle& t,
 void MLawOfCosinesGeneratorTRV::buildQuestion(bool)
 {
     m_options = activeOptions();
-    m_options.normalise();
     const Record& options = m_options;
     m_decimalMode = options.integersOnly ? 0 : randomChance(65) ? 1 : 0;
     m_unitText = options.includeUnits ? randomLengthUnit() : CString();

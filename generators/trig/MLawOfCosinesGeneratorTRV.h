@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/MRecordTopic.h"
 #include "generators/trig/MLawOfCosinesOptionsTRV.h"
-#include "generators/trig/MTrigTopic.h"
 #include "object/CString.h"
 
 #include <memory>
@@ -17,7 +17,7 @@ class MShape;
 // The vertices are 0, 1, 2; angle i is the angle at vertex i, and side i
 // joins vertex i and vertex i + 1, so it lies opposite vertex i + 2.
 class MLawOfCosinesGeneratorTRV
-    : public MTrigTopic<MLawOfCosinesOptionsRecord, MLawOfCosinesOptionsTRV>
+    : public MRecordTopic<MLawOfCosinesOptionsRecord, MLawOfCosinesOptionsTRV>
 {
     M_DECLARE_SERIAL(MLawOfCosinesGeneratorTRV)
 

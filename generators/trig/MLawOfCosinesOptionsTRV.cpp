@@ -3,7 +3,6 @@
 #include "document/widgets/MDataExchange.h"
 #include "generators/trig/OptionValues.h"
 #include "generators/trig/TrigOptionsForm.h"
-#include "object/CArchive.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -16,28 +15,7 @@ namespace {
 
 using Record = MLawOfCosinesOptionsRecord;
 
-template <class T> void keepWithin(T& value, T lo, T hi, T fallback)
-{
-    if (value < lo || value > hi)
-        value = fallback;
-}
-
 } // namespace
-
-void MLawOfCosinesOptionsRecord::storeTail(CArchive& ar) const
-{
-    ar << quint8(specialCases ? 1 : 0);
-}
-
-void MLawOfCosinesOptionsRecord::loadTail(CArchive& ar, qint32 version)
-{
-    specialCases = false;
-    if (version < 2)
-        return;
-    quint8 stored = 0;
-    ar >> stored;
-    specialCases = stored != 0;
-}
 
 void MLawOfCosinesOptionsRecord::normalise()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/MOptionsRecord.h"
 #include "document/widgets/MQueryOptions.h"
 #include "generators/trig/TrigOptionsForm.h"
 
@@ -15,7 +16,8 @@ class QSlider;
 // The options of "The Law of Cosines" after the multiple-choice flag.
 struct MLawOfCosinesOptionsRecord
 {
-    // Version 2 added the special cases, stored as one byte after the ints.
+    // Version 2 added the special cases, stored as one byte after the ints;
+    // a version-1 record has none (off).
     static constexpr qint32 kVersion = 2;
     // Complexities.
     static constexpr int kFindSide = 0;
@@ -52,10 +54,8 @@ struct MLawOfCosinesOptionsRecord
         visit(includeUnits);
         visit(simpleName);
         visit(integersOnly);
+        visit(specialCases, MFromVersion{2});
     }
-    // The special cases as one byte; a version-1 record has none (off).
-    void storeTail(CArchive& ar) const;
-    void loadTail(CArchive& ar, qint32 version);
 
     // Values past the slider or the radio groups take their defaults, check
     // boxes 0 or 1; then the dialog's rules (applyRules).

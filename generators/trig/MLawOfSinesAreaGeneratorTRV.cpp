@@ -2,6 +2,10 @@
 
 #include "Common/MMathObject.h"
 #include "document/MExpQuestion.h"
+#include "generators/common/AnswerBuilders.h"
+#include "generators/common/MeasureStatements.h"
+#include "generators/common/RandomValues.h"
+#include "generators/common/TriangleSolving.h"
 #include "generators/trig/TriangleFigures.h"
 #include "graphics/elements/MLabel.h"
 #include "graphics/notation/NotationFigures.h"
@@ -9,10 +13,6 @@
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
 #include "util/core/Vocabulary.h"
-#include "generators/common/AnswerBuilders.h"
-#include "generators/common/MeasureStatements.h"
-#include "generators/common/RandomValues.h"
-#include "generators/common/TriangleSolving.h"
 
 #include <algorithm>
 #include <cmath>
@@ -318,8 +318,7 @@ MMathList MLawOfSinesAreaGeneratorTRV::questionText(const AreaTriangle& t) const
 
 void MLawOfSinesAreaGeneratorTRV::buildQuestion(bool)
 {
-    Record options = activeOptions();
-    options.normalise();
+    const Record options = activeOptions();
     m_includeUnits = options.includeUnits;
     m_unitText = options.includeUnits ? randomLengthUnit() : CString();
 

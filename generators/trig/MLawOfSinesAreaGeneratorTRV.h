@@ -1,8 +1,8 @@
 #pragma once
 
 #include "document/MPresetSubKind.h"
+#include "document/MRecordTopic.h"
 #include "generators/trig/MLawOfSinesAreaOptionsTRV.h"
-#include "generators/trig/MTrigTopic.h"
 #include "object/CString.h"
 
 class MShape;
@@ -17,7 +17,7 @@ class MTriangle;
 // vertex i and vertex i + 1, so s1 lies opposite C, s2 opposite A and s3
 // opposite B.
 class MLawOfSinesAreaGeneratorTRV
-    : public MTrigTopic<MLawOfSinesAreaOptionsRecord, MLawOfSinesAreaOptionsTRV>
+    : public MRecordTopic<MLawOfSinesAreaOptionsRecord, MLawOfSinesAreaOptionsTRV>
 {
     M_DECLARE_SERIAL(MLawOfSinesAreaGeneratorTRV)
 

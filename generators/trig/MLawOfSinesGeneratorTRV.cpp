@@ -4,6 +4,10 @@
 #include "Common/containers/MFancyText.h"
 #include "Common/containers/MVerticalList.h"
 #include "document/MExpQuestion.h"
+#include "generators/common/AnswerBuilders.h"
+#include "generators/common/MeasureStatements.h"
+#include "generators/common/RandomValues.h"
+#include "generators/common/TriangleSolving.h"
 #include "generators/trig/TriangleFigures.h"
 #include "graphics/elements/MLabel.h"
 #include "graphics/notation/NotationFigures.h"
@@ -11,10 +15,6 @@
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
 #include "util/core/Vocabulary.h"
-#include "generators/common/AnswerBuilders.h"
-#include "generators/common/MeasureStatements.h"
-#include "generators/common/RandomValues.h"
-#include "generators/common/TriangleSolving.h"
 
 #include <algorithm>
 #include <cmath>
@@ -590,7 +590,6 @@ MMathList MLawOfSinesGeneratorTRV::answerFor(const SinesTriangle& t) const
 void MLawOfSinesGeneratorTRV::buildQuestion(bool)
 {
     m_options = activeOptions();
-    m_options.normalise();
     const int complexity = m_options.complexity;
     const bool diagram = m_options.diagramFormat == 0;
     m_decimalMode = !m_options.mostlyIntegers && randomChance(50);
@@ -637,8 +636,8 @@ void MLawOfSinesGeneratorTRV::buildQuestion(bool)
         MShape both;
         both.addTriangleCopy(*figure);
         both.addShapeCopy(*answerFigure);
-        accepted = !both.labelsOverlap(kLabelMargin, false) &&
-                   angleLabelsFit(*figure, answerFigure.get());
+        accepted =
+            !both.labelsOverlap(kLabelMargin, false) && angleLabelsFit(*figure, answerFigure.get());
     }
     MExpQuestion* q = currentQuestion();
     if (!accepted || !q) {

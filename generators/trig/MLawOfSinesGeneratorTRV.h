@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/MRecordTopic.h"
 #include "generators/trig/MLawOfSinesOptionsTRV.h"
-#include "generators/trig/MTrigTopic.h"
 #include "object/CString.h"
 
 #include <memory>
@@ -19,7 +19,7 @@ class MTriangle;
 // Vertices are 0, 1, 2 with angle i at vertex i; side i joins vertex i and
 // vertex i + 1 (indices mod 3), so side i lies opposite vertex i + 2 and
 // is named by that vertex's lower-case letter.
-class MLawOfSinesGeneratorTRV : public MTrigTopic<MLawOfSinesOptionsRecord, MLawOfSinesOptionsTRV>
+class MLawOfSinesGeneratorTRV : public MRecordTopic<MLawOfSinesOptionsRecord, MLawOfSinesOptionsTRV>
 {
     M_DECLARE_SERIAL(MLawOfSinesGeneratorTRV)
 

@@ -3,6 +3,9 @@
 #include "Common/MMathObject.h"
 #include "Common/expression/MExpression.h"
 #include "document/MExpQuestion.h"
+#include "generators/common/AnswerBuilders.h"
+#include "generators/common/MeasureStatements.h"
+#include "generators/common/RandomValues.h"
 #include "generators/trig/TriangleFigures.h"
 #include "graphics/elements/MLabel.h"
 #include "graphics/notation/NotationFigures.h"
@@ -10,9 +13,6 @@
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
 #include "util/core/Vocabulary.h"
-#include "generators/common/AnswerBuilders.h"
-#include "generators/common/MeasureStatements.h"
-#include "generators/common/RandomValues.h"
 
 #include <cmath>
 
@@ -309,8 +309,7 @@ double MRightTriTrigAnglesSidesGeneratorTRV::wrongSideValue(const RightTriangle&
 
 void MRightTriTrigAnglesSidesGeneratorTRV::buildQuestion(bool)
 {
-    Record options = activeOptions();
-    options.normalise();
+    const Record options = activeOptions();
     m_complexity = options.complexity;
     m_diagram = options.diagramFormat == 0 ? 1 : 0;
 

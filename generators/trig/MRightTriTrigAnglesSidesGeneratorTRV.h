@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/MRecordTopic.h"
 #include "generators/trig/MRightTriTrigAnglesSidesOptionsTRV.h"
-#include "generators/trig/MTrigTopic.h"
 #include "object/CString.h"
 
 #include <memory>
@@ -13,7 +13,7 @@ class MShape;
 // acute angle from two sides, a side from an acute angle and a side, or
 // solve the whole triangle. Every computed value is rounded to tenths.
 class MRightTriTrigAnglesSidesGeneratorTRV
-    : public MTrigTopic<MRightTriTrigAnglesSidesOptionsRecord, MRightTriTrigAnglesSidesOptionsTRV>
+    : public MRecordTopic<MRightTriTrigAnglesSidesOptionsRecord, MRightTriTrigAnglesSidesOptionsTRV>
 {
     M_DECLARE_SERIAL(MRightTriTrigAnglesSidesGeneratorTRV)
 

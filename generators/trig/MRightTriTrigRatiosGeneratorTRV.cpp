@@ -5,13 +5,13 @@
 #include "Common/expression/TrigValues.h"
 #include "Common/relations/MEquation.h"
 #include "document/MExpQuestion.h"
+#include "generators/common/AnswerBuilders.h"
 #include "generators/trig/TriangleFigures.h"
 #include "graphics/elements/MLabel.h"
 #include "graphics/elements/MSimpleLineSegment.h"
 #include "graphics/shapes/MTriangle.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
-#include "generators/common/AnswerBuilders.h"
 
 #include <cmath>
 #include <memory>
@@ -175,8 +175,7 @@ void MRightTriTrigRatiosGeneratorTRV::buildQuestion(bool)
 {
     // A dialog's values pass its own rules here too: a question needs one
     // ratio, two for "another ratio".
-    Record options = activeOptions();
-    options.normalise();
+    const Record options = activeOptions();
     m_complexity = options.complexity;
 
     if (m_complexity == Record::kAngleMeasure) {

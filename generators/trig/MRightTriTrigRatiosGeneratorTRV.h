@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Common/expression/MExpression.h"
+#include "document/MRecordTopic.h"
 #include "generators/trig/MRightTriTrigRatiosOptionsTRV.h"
-#include "generators/trig/MTrigTopic.h"
 
 class MShape;
 
@@ -14,7 +14,7 @@ class MShape;
 // hypotenuse c, the right angle at C; its sides are whole numbers or exact
 // radicals, none with a number above 25.
 class MRightTriTrigRatiosGeneratorTRV
-    : public MTrigTopic<MRightTriTrigRatiosOptionsRecord, MRightTriTrigRatiosOptionsTRV>
+    : public MRecordTopic<MRightTriTrigRatiosOptionsRecord, MRightTriTrigRatiosOptionsTRV>
 {
     M_DECLARE_SERIAL(MRightTriTrigRatiosGeneratorTRV)
 

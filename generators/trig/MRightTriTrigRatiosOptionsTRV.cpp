@@ -15,11 +15,6 @@ namespace {
 
 using Record = MRightTriTrigRatiosOptionsRecord;
 
-int zeroOrOne(int value)
-{
-    return value != 0 ? 1 : 0;
-}
-
 } // namespace
 
 void MRightTriTrigRatiosOptionsRecord::normalise()

@@ -3,11 +3,11 @@
 #include "Common/MMathObject.h"
 #include "Common/expression/TrigValues.h"
 #include "document/MExpQuestion.h"
+#include "generators/common/AngleFigures.h"
+#include "generators/common/AnswerBuilders.h"
 #include "graphics/shapes/MShape.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
-#include "generators/common/AngleFigures.h"
-#include "generators/common/AnswerBuilders.h"
 
 #include <cmath>
 #include <memory>
@@ -133,7 +133,6 @@ MMathList MTrigAnglesGeneratorTRV::answerText(double v) const
 void MTrigAnglesGeneratorTRV::buildQuestion(bool)
 {
     m_options = activeOptions();
-    m_options.normalise();
     const int type = m_options.questionType;
     m_radians = m_options.units == Record::kDegrees                      ? 0
                 : m_options.units == Record::kEither && randomChance(50) ? 0
@@ -204,8 +203,7 @@ void MTrigAnglesGeneratorTRV::updateDirections()
          "Drawing Angles"},
         {"State the reference angle: ", "Find the reference angle.", "Finding Reference Angles"},
     };
-    Record options = activeOptions();
-    options.normalise();
+    const Record options = activeOptions();
     const Texts& t = texts[options.questionType];
     setDefaultDirections(t.directions);
     setDescription(t.description);

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "document/MPresetSubKind.h"
+#include "document/MRecordTopic.h"
 #include "generators/trig/MTrigAnglesOptionsTRV.h"
-#include "generators/trig/MTrigTopic.h"
 
 // "Angles and angle measure": angles in standard position, in degrees or as
 // exact multiples of pi. The quadrant of the terminal side, the measure of
 // an angle drawn on axes, a sketch of an angle given in text, or the
 // reference angle of one given either way.
-class MTrigAnglesGeneratorTRV : public MTrigTopic<MTrigAnglesOptionsRecord, MTrigAnglesOptionsTRV>
+class MTrigAnglesGeneratorTRV : public MRecordTopic<MTrigAnglesOptionsRecord, MTrigAnglesOptionsTRV>
 {
     M_DECLARE_SERIAL(MTrigAnglesGeneratorTRV)
 

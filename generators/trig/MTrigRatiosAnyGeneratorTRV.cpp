@@ -7,15 +7,15 @@
 #include "Common/relations/MEquation.h"
 #include "Common/relations/MInequality.h"
 #include "document/MExpQuestion.h"
+#include "generators/common/AngleFigures.h"
+#include "generators/common/AnswerBuilders.h"
+#include "generators/common/RandomValues.h"
 #include "graphics/elements/MLabel.h"
 #include "graphics/elements/MPointElement.h"
 #include "graphics/shapes/MShape.h"
 #include "util/core/NumberWords.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
-#include "generators/common/AngleFigures.h"
-#include "generators/common/AnswerBuilders.h"
-#include "generators/common/RandomValues.h"
 
 #include <cmath>
 #include <memory>
@@ -321,7 +321,6 @@ void MTrigRatiosAnyGeneratorTRV::buildQuestion(bool)
     // What a file or the dialog holds passes the dialog's rules: a function
     // to ask for, and all six for one-ratio questions.
     m_options = activeOptions();
-    m_options.normalise();
     m_showRadians =
         m_options.angleUnits == 0 || (m_options.angleUnits == 2 && randomChance(50)) ? 0 : 1;
     int codes[6];

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Common/expression/MExpression.h"
+#include "document/MRecordTopic.h"
 #include "generators/trig/MTrigRatiosAnyOptionsTRV.h"
-#include "generators/trig/MTrigTopic.h"
 
 class MShape;
 
@@ -12,7 +12,7 @@ class MShape;
 // cosine. The angle, or the point, is stated in text or drawn in standard
 // position on axes.
 class MTrigRatiosAnyGeneratorTRV
-    : public MTrigTopic<MTrigRatiosAnyOptionsRecord, MTrigRatiosAnyOptionsTRV>
+    : public MRecordTopic<MTrigRatiosAnyOptionsRecord, MTrigRatiosAnyOptionsTRV>
 {
     M_DECLARE_SERIAL(MTrigRatiosAnyGeneratorTRV)
 

@@ -1,13 +1,7 @@
 #pragma once
 
-// Small rules the trigonometry topics' option records share when they read
+// A rule the trigonometry topics' option records share when they read
 // stored values, which may hold any int.
-
-// A stored flag as 0 or 1.
-inline int zeroOrOne(int value)
-{
-    return value != 0 ? 1 : 0;
-}
 
 // The entry of a size slider's table of lengths; 13 for a position outside
 // the table.

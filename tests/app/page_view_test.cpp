@@ -446,8 +446,9 @@ TEST_F(PageViewTest, DoubleClicksEditTheHeadingOrTheDirectionsUnderThePointer)
         QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, c.at);
         EXPECT_EQ(headingRuns, c.headingRuns);
         EXPECT_EQ(directionsOf.size(), c.directionsRuns);
-        if (!directionsOf.isEmpty())
+        if (!directionsOf.isEmpty()) {
             EXPECT_EQ(directionsOf.at(0), second);
+        }
         EXPECT_EQ(document().isModified(), c.modified);
     }
     EXPECT_EQ(document().heading().Subtitle, CString("Algebra 2"));

@@ -271,8 +271,9 @@ TEST_P(WorksheetWalkthrough, ATopicBecomesAPrintedSavedAndEditedWorksheet)
         EXPECT_EQ(q->answerFormat(), MQuestion::kMultipleChoice) << "question " << i + 1;
         EXPECT_GE(q->numChoices(), 2);
         EXPECT_FALSE(q->choice(q->answerIndex()).plainText().IsEmpty());
-        if (walk.figures)
+        if (walk.figures) {
             EXPECT_NE(q->workShape(), nullptr) << "question " << i + 1;
+        }
     }
 
     // Every question, with its choices, is drawn on a page of the view. A

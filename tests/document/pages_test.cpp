@@ -216,8 +216,9 @@ TEST_F(PagesTest, APageShowsOnlyWhatWasPlacedOnIt)
         overlaps =
             overlaps || (q->placement().y - q->placement().height < last.y &&
                          q->placement().y > last.y - last.height && q->placement().x == last.x);
-    if (!overlaps)
+    if (!overlaps) {
         EXPECT_FALSE(inkIn(page2, last.toRect())) << "a page-1 question drawn on page 2";
+    }
     EXPECT_TRUE(inkIn(page2, two.first()->placement().toRect()));
 }
 

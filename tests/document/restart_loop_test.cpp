@@ -109,8 +109,9 @@ TEST_F(RestartLoopTest, ChoiceCountsModesAndPreference)
         const QStringList texts = choiceTexts(*q);
         for (const QString& wanted : c.mustHave)
             EXPECT_TRUE(texts.contains(wanted)) << wanted.toStdString();
-        if (c.choiceMode == 2)
+        if (c.choiceMode == 2) {
             EXPECT_FALSE(texts.contains("7"));
+        }
         EXPECT_EQ(q->choice(q->answerIndex()).plainText(), CString("11"));
     }
 }

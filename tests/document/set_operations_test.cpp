@@ -146,8 +146,9 @@ TEST_F(SetOperationsTest, ScalingSharesTheTotalByTheSetsSizes)
                 else
                     EXPECT_EQ(valueOf(set->questionAt(q)), 1 + 200 * i + q) << i;
             }
-            if (!c.changed)
+            if (!c.changed) {
                 EXPECT_EQ(set->questionCount(), before[size_t(i)]);
+            }
         }
     }
 }
@@ -304,8 +305,9 @@ TEST_F(SetOperationsTest, ScramblingAcrossSetsMakesOneSetPerRun)
             bool& seen = origin == 1 ? seenA : seenB;
             EXPECT_EQ(set == (origin == 1 ? a : b), !seen);
             seen = true;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_NE(valueOf(document.setAt(i - 1)->questionAt(0)) / 100, origin);
+            }
         }
         std::sort(values.begin(), values.end());
         EXPECT_EQ(values, (QList<int>{100, 101, 102, 200, 201, 202}));

@@ -205,8 +205,9 @@ TEST(FigureImages, LabelInkSitsWhereTheFlagsSay)
             EXPECT_NEAR((ink.top() + ink.bottom()) / 2, y, near);
         else if (flags & 8)
             EXPECT_NEAR(ink.bottom(), y, near); // the top of the text
-        else if (flags & 32)
-            EXPECT_NEAR(ink.top(), y, near); // the bottom of the text
+        else if (flags & 32) {
+            EXPECT_NEAR(ink.top(), y, near);
+        } // the bottom of the text
     }
 }
 

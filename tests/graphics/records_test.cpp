@@ -278,8 +278,9 @@ TEST(FigureRecords, AListOfFigureItemsSavesAndLoadsByteForByte)
     ASSERT_EQ(read.getCount(), list.getCount());
     for (int i = 0; i < read.getCount(); ++i) {
         const MMathObject* item = read.getAt(i);
-        if (item->kind() == MMathObject::ShapeKind)
+        if (item->kind() == MMathObject::ShapeKind) {
             EXPECT_EQ(item->shape()->GetRuntimeClass(), RUNTIME_CLASS(MShape)) << i;
+        }
     }
     // Every prefix is refused and leaves the list as it was.
     const int step = bytes.size() / 400 + 1;

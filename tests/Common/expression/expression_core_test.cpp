@@ -242,8 +242,9 @@ TEST(ExpressionText, ReadsTermsAndIntegers)
         SCOPED_TRACE(c.text);
         const MExpression e(c.text);
         EXPECT_EQ(e.nodeType(), c.nodeType);
-        if (c.plain)
+        if (c.plain) {
             EXPECT_EQ(e.plainText(), c.plain);
+        }
         expectDefaultCodes(e);
     }
     EXPECT_EQ(ex("").state(), MExpression::Simplified);

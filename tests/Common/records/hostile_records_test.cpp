@@ -238,8 +238,9 @@ TEST(RecordRoundTrip, FreshObjectsSaveLoadAndSaveAgainIdentically)
             c.name.compare(c.name.size() - suffix.size(), suffix.size(), suffix) == 0) {
             const std::string base = c.name.substr(0, c.name.size() - suffix.size());
             for (const RecordCase& d : cases) {
-                if (d.name == base)
+                if (d.name == base) {
                     EXPECT_NE(d.bytes, c.bytes) << "the typical value is the default one";
+                }
             }
         }
         QByteArray again;

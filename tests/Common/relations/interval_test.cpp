@@ -93,4 +93,27 @@ TEST(ExpressionInterval, BracketsShowTheClosedEnds)
     }
 }
 
+// The power series' test of a narrow interval of convergence reads the two
+// bounds through these copies.
+TEST(ExpressionInterval, CopiesOfTheTwoBounds)
+{
+    MExpressionInterval in;
+    in.lower = MExpression("-1/3");
+    in.upper = MExpression("5/3");
+    MExpression lower = in.copyFirstExpression();
+    const MExpression upper = in.copySecondExpression();
+    EXPECT_TRUE(lower.isEquivalent(MExpression("-1/3")));
+    EXPECT_TRUE(upper.isEquivalent(MExpression("5/3")));
+    double lo = 0;
+    double hi = 0;
+    ASSERT_TRUE(lower.evaluate(lo));
+    ASSERT_TRUE(upper.evaluate(hi));
+    EXPECT_NEAR(hi - lo, 2.0, 1e-12);
+
+    // Copies: changing one leaves the interval as it was.
+    lower = MExpression(7);
+    EXPECT_TRUE(in.lower.isEquivalent(MExpression("-1/3")));
+    EXPECT_TRUE(MExpressionInterval().copySecondExpression().isEquivalent(MExpression(0)));
+}
+
 } // namespace

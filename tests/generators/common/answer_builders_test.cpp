@@ -165,3 +165,70 @@ TEST(AnswerBuilders, SwapsAndSorts)
     EXPECT_TRUE(e1.isEquivalent(MExpression("x")));
     EXPECT_TRUE(e2.isEquivalent(MExpression(1)));
 }
+
+TEST(AnswerBuilders, LinearFactors)
+{
+    const MExpression x("x");
+    struct Case
+    {
+        bool positiveLead, leadOne, prime;
+    };
+    const Case cases[] = {
+        {false, false, false}, {true, false, false}, {true, false, true}, {false, true, false}};
+    for (const Case& c : cases) {
+        for (int seed = 1; seed <= 100; ++seed) {
+            runtimeSrand(unsigned(seed));
+            int a = 0;
+            int b = 0;
+            const MExpression factor = randomLinearFactor(x, -5, 7, kIntegerKind, c.positiveLead,
+                                                          c.leadOne, c.prime, a, b);
+            ASSERT_EQ(a % 1000, 0);
+            ASSERT_EQ(b % 1000, 0);
+            const int lead = a / 1000;
+            const int constant = b / 1000;
+            if (c.leadOne)
+                EXPECT_EQ(lead, 1);
+            else if (c.prime)
+                EXPECT_TRUE(lead == 2 || lead == 3 || lead == 5 || lead == 7) << lead;
+            else if (c.positiveLead)
+                EXPECT_TRUE(lead >= 1 && lead <= 7) << lead;
+            else
+                EXPECT_TRUE(lead != 0 && lead >= -5 && lead <= 7) << lead;
+            EXPECT_TRUE(constant != 0 && constant >= -5 && constant <= 7) << constant;
+            EXPECT_TRUE(factor.isEquivalent(MExpression(lead) * x + MExpression(constant)))
+                << factor.editableText(false).constData();
+
+            // The same seed draws the same factor.
+            runtimeSrand(unsigned(seed));
+            int again = 0;
+            int againB = 0;
+            EXPECT_TRUE(randomLinearFactor(x, -5, 7, kIntegerKind, c.positiveLead, c.leadOne,
+                                           c.prime, again, againB)
+                            .isIdentical(factor));
+        }
+    }
+    // Decimal coefficients keep their thousandths.
+    runtimeSrand(3);
+    int a = 0;
+    int b = 0;
+    const MExpression factor =
+        randomLinearFactor(MExpression("t"), -2, 2, kDecimalKind, false, false, false, a, b);
+    double at2 = 0;
+    ASSERT_TRUE(factor.evaluateAt(2, at2, 't'));
+    EXPECT_NEAR(at2 * 1000, 2.0 * a + b, 3.0);
+}
+
+TEST(AnswerBuilders, PlaceholderWrongAnswer)
+{
+    runtimeSrand(11);
+    const int next = runtimeRand();
+    runtimeSrand(11);
+    const MMathList first = placeholderWrongAnswer();
+    // Draws nothing.
+    EXPECT_EQ(runtimeRand(), next);
+    ASSERT_EQ(first.getCount(), 1);
+    EXPECT_EQ(first.getAt(0)->kind(), int(MMathObject::TextKind));
+    EXPECT_STREQ(first.plainText().constData(), "Temporary");
+    // Any two are equal lists, so a question takes one of them at most.
+    EXPECT_TRUE(first == placeholderWrongAnswer());
+}

@@ -74,8 +74,9 @@ TEST(RandomPolygon, SimpleWithTheVerticesAskedAndAnglesInRange)
                 const double length = p->side(i)->length();
                 EXPECT_GE(length, c.minSide - 1e-6);
                 EXPECT_LE(length, c.maxSide + 1e-6);
-                if (c.grid > 1)
+                if (c.grid > 1) {
                     EXPECT_NEAR(length / c.grid, std::round(length / c.grid), 1e-9);
+                }
             }
         }
         EXPECT_GT(made, 30) << c.n;

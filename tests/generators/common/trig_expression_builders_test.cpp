@@ -50,6 +50,67 @@ TEST(TrigExpressionBuilders, RatioFromRatio)
     EXPECT_FALSE(out.evaluate(v));
 }
 
+// The same triangle answers "the function of the inverse function of the
+// argument": sin(arccos x) and the like, at the inverse's principal angle
+// (arcsin, arccsc and arctan in the first or fourth quadrant, arccos, arcsec
+// and arccot in the first or second). The hypotenuse stays positive whichever
+// part of the quotient carries the sign.
+TEST(TrigExpressionBuilders, RatioFromRatioIsTheFunctionOfTheInverseFunction)
+{
+    const auto principal = [](int inverse, double v) {
+        switch (inverse) {
+        case 0:
+            return std::asin(v);
+        case 1:
+            return std::acos(v);
+        case 2:
+            return std::atan(v);
+        case 3:
+            return std::asin(1 / v);
+        case 4:
+            return std::acos(1 / v);
+        default:
+            return v > 0 ? std::atan(1 / v) : M_PI + std::atan(1 / v);
+        }
+    };
+    const auto function = [](int code, double a) {
+        const double values[] = {std::sin(a),     std::cos(a),     std::tan(a),
+                                 1 / std::sin(a), 1 / std::cos(a), std::cos(a) / std::sin(a)};
+        return values[code];
+    };
+    struct Argument
+    {
+        int n, d;
+    };
+    // Arguments inside the domain of each inverse, with the sign on either
+    // part of the quotient; none gives a zero side.
+    const std::vector<std::vector<Argument>> arguments = {
+        {{-1, 2}, {1, -3}, {2, 3}}, {{-1, 2}, {1, -3}, {2, 3}}, {{-3, 4}, {5, -2}, {1, 7}},
+        {{-2, 1}, {5, -3}, {5, 4}}, {{-2, 1}, {5, -3}, {5, 4}}, {{-3, 4}, {5, -2}, {1, 7}}};
+    for (int inverse = 0; inverse < 6; ++inverse) {
+        for (const Argument& a : arguments[size_t(inverse)]) {
+            const double v = double(a.n) / a.d;
+            for (int code = 0; code < 6; ++code) {
+                MExpression out;
+                EXPECT_EQ(trigRatioFromRatio(code, out, inverse, fraction(a.n, a.d)), 1);
+                double value = NAN;
+                ASSERT_TRUE(out.evaluate(value))
+                    << code << " of inverse " << inverse << " of " << a.n << "/" << a.d;
+                EXPECT_NEAR(value, function(code, principal(inverse, v)), 1e-9)
+                    << code << " of inverse " << inverse << " of " << a.n << "/" << a.d;
+            }
+        }
+    }
+    // sin(arccos x) = sqrt(1 - x^2), written algebraically.
+    MExpression out;
+    trigRatioFromRatio(0, out, 1, MExpression("x"));
+    for (const double x : {-0.6, 0.0, 0.28}) {
+        double value = NAN;
+        ASSERT_TRUE(out.evaluateAt(x, value, 'x')) << x;
+        EXPECT_NEAR(value, std::sqrt(1 - x * x), 1e-12) << x;
+    }
+}
+
 TEST(TrigExpressionBuilders, RandomSpecialValues)
 {
     const double r2 = std::sqrt(2.0);

@@ -106,8 +106,9 @@ TEST_F(TrigAnglesDialogTest, ALoadedSetsDialogShowsItsOptions)
     for (bool dialogFirst : {false, true}) {
         SCOPED_TRACE(dialogFirst);
         Set set;
-        if (dialogFirst)
+        if (dialogFirst) {
             ASSERT_NE(set.dialog(), nullptr);
+        }
         ASSERT_TRUE(tryLoadObject(storeObject(source), set));
         MTrigAnglesOptionsTRV* d = set.dialog();
         ASSERT_NE(d, nullptr);

@@ -318,7 +318,7 @@ TEST(TrigAngles, EveryAnswerIsRight)
                                    : type == Record::kMeasure ? 1080
                                                               : 720;
             QSet<int> units;
-            for (unsigned seed = 1; seed <= 200; ++seed) {
+            for (unsigned seed = 1; seed <= unsigned(scaledSeeds(200)); ++seed) {
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set.produceQuestion());
                 auto* q = dynamic_cast<MExpQuestion*>(made.get());
@@ -361,16 +361,20 @@ TEST(TrigAngles, EveryAnswerIsRight)
                 EXPECT_EQ(sig[1] != 0, q->question().plainText().toQString().contains("PI") ||
                                            answer.plainText().toQString().contains("PI"))
                     << asked;
-                if (sig[1])
+                if (sig[1]) {
                     EXPECT_TRUE(std::lround(a) % 10 == 0 || std::lround(a) % 15 == 0) << a;
+                }
                 EXPECT_NE(a, 0);
                 EXPECT_LE(std::fabs(a), highest);
-                if (figure)
+                if (figure) {
                     EXPECT_GE(std::fabs(a), 20);
-                if (type == Record::kQuadrant || type == Record::kReference)
+                }
+                if (type == Record::kQuadrant || type == Record::kReference) {
                     EXPECT_FALSE(onAnAxis(a)) << a;
-                if (type == Record::kReference)
+                }
+                if (type == Record::kReference) {
                     EXPECT_GT(std::fabs(a), 90);
+                }
 
                 switch (type) {
                 case Record::kQuadrant:
@@ -404,8 +408,9 @@ TEST(TrigAngles, EveryAnswerIsRight)
                 }
                 const int shown = q->numChoices();
                 EXPECT_EQ(shown, 4);
-                if (type == Record::kQuadrant)
+                if (type == Record::kQuadrant) {
                     EXPECT_EQ(q->maxChoices(), 4);
+                }
                 for (int i = 0; i < shown; ++i) {
                     for (int j = 0; j < i; ++j) {
                         EXPECT_NE(q->choice(i), q->choice(j)) << seed;
@@ -476,8 +481,9 @@ TEST(TrigAngles, AQuadrantQuestionShowsFourChoices)
             for (int i = 0; i < shown; ++i)
                 texts.insert(q->choice(i).plainText().toQString());
             EXPECT_EQ(texts.size(), shown);
-            if (type == Record::kQuadrant)
+            if (type == Record::kQuadrant) {
                 EXPECT_EQ(texts, (QSet<QString>{"I", "II", "III", "IV"}));
+            }
         }
     }
     preferences.numChoices = kept;

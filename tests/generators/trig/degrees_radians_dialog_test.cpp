@@ -96,8 +96,9 @@ TEST_F(DegreesAndRadiansDialogTest, ALoadedSetsDialogShowsItsOptions)
     for (bool dialogFirst : {false, true}) {
         SCOPED_TRACE(dialogFirst);
         Set set;
-        if (dialogFirst)
+        if (dialogFirst) {
             ASSERT_NE(set.dialog(), nullptr);
+        }
         ASSERT_TRUE(tryLoadObject(storeObject(source), set));
         MDegreesAndRadiansOptionsTRV* d = set.dialog();
         ASSERT_NE(d, nullptr);
@@ -137,10 +138,12 @@ TEST_F(DegreesAndRadiansDialogTest, PresetsChangeOnlyTheirFields)
         const QList<const MQuestion*> made = samples(*d);
         EXPECT_EQ(made.size(), 4);
         for (const MQuestion* q : made) {
-            if (std::get<0>(c.options) != Record::kEither)
+            if (std::get<0>(c.options) != Record::kEither) {
                 EXPECT_EQ(q->signature()[1], std::get<0>(c.options));
-            if (!std::get<1>(c.options))
+            }
+            if (!std::get<1>(c.options)) {
                 EXPECT_GE(q->signature()[2], 0);
+            }
             EXPECT_EQ(q->answerFormat(), MQuestion::kMultipleChoice);
         }
     }
@@ -170,8 +173,9 @@ TEST_F(DegreesAndRadiansDialogTest, EachOptionChangeRemakesTheSamplesAndDirectio
         EXPECT_EQ(d->record.direction, c.direction);
         EXPECT_EQ(d->directionsEdit->text(), QString(c.directions));
         for (const MQuestion* q : samples(*d))
-            if (c.direction != Record::kEither)
+            if (c.direction != Record::kEither) {
                 EXPECT_EQ(q->signature()[1], c.direction);
+            }
     }
     clickOption(control<QCheckBox>(d, "IDC_INCLUDENEG"));
     clickOption(control<QCheckBox>(d, "IDC_INCLUDEBIG"));

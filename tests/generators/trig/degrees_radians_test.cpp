@@ -240,7 +240,7 @@ TEST(DegreesAndRadians, EveryAnswerIsTheConversionOfItsQuestion)
             dialog->answerFormatIndex = multipleChoice;
             const Record options = dialog->record;
             QSet<int> conversions;
-            for (unsigned seed = 1; seed <= 300; ++seed) {
+            for (unsigned seed = 1; seed <= unsigned(scaledSeeds(300)); ++seed) {
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set.produceQuestion());
                 auto* q = dynamic_cast<MExpQuestion*>(made.get());
@@ -251,8 +251,9 @@ TEST(DegreesAndRadians, EveryAnswerIsTheConversionOfItsQuestion)
                           multipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
                 const ReadQuestion read = readQuestion(*q);
                 conversions.insert(read.conversion);
-                if (options.direction != Record::kEither)
+                if (options.direction != Record::kEither) {
                     ASSERT_EQ(read.conversion, options.direction);
+                }
                 EXPECT_EQ(CString(q->prompt()), read.conversion == Record::kToRadians
                                                     ? CString("Convert to radians: ")
                                                     : CString("Convert to degrees: "));
@@ -261,8 +262,9 @@ TEST(DegreesAndRadians, EveryAnswerIsTheConversionOfItsQuestion)
                 const double a = *read.questionDegrees;
                 EXPECT_NEAR(a, std::round(a), 1e-9);
                 EXPECT_EQ(int(std::round(a)), q->signature()[2]);
-                if (!options.includeNegative)
+                if (!options.includeNegative) {
                     EXPECT_GE(a, 0);
+                }
                 EXPECT_LE(std::fabs(a), options.includeLarge ? 1080 : 360);
 
                 const auto& values = read.choiceDegrees;
@@ -279,8 +281,9 @@ TEST(DegreesAndRadians, EveryAnswerIsTheConversionOfItsQuestion)
                 }
                 // The preferences' number of choices.
                 EXPECT_EQ(int(values.size()), multipleChoice ? 4 : 0);
-                if (multipleChoice)
+                if (multipleChoice) {
                     EXPECT_TRUE(nearlySame(*values[q->answerIndex()], a));
+                }
             }
             EXPECT_EQ(conversions.size(), options.direction == Record::kEither ? 2 : 1);
         }

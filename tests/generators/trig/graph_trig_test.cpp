@@ -182,8 +182,9 @@ void expectCurveOf(const MShape& graph, const Function& f, int lo, int hi, doubl
         EXPECT_GE(p.x, lo - 1e-6);
         EXPECT_LE(p.x, hi + 1e-6);
         EXPECT_LE(std::fabs(p.y), 6 + 1e-6);
-        if (std::fabs(p.y) < 5.95)
+        if (std::fabs(p.y) < 5.95) {
             EXPECT_NEAR(p.y, f(p.x), 0.02) << "at " << p.x;
+        }
     }
 }
 
@@ -302,14 +303,18 @@ TEST(GraphTrig, SubKindsCarryTheirPresetsAndAreStoredAsThemselves)
             runtimeSrand(seed);
             std::unique_ptr<MQuestion> q(set->produceQuestion());
             ASSERT_NE(q, nullptr);
-            if (!c.amplitude)
+            if (!c.amplitude) {
                 EXPECT_TRUE(set->coefA.isEquivalent(MExpression(1)));
-            if (!c.period)
+            }
+            if (!c.period) {
                 EXPECT_TRUE(set->coefB.isEquivalent(MExpression(1)));
-            if (!c.phase)
+            }
+            if (!c.phase) {
                 EXPECT_TRUE(set->coefC.isEquivalent(MExpression(0)));
-            if (!c.vertical)
+            }
+            if (!c.vertical) {
                 EXPECT_TRUE(set->coefD.isEquivalent(MExpression(0)));
+            }
         }
         // Changed options survive the archive, and the class with them.
         set->record.radianMode = 1;
@@ -674,8 +679,9 @@ void expectPropertiesOf(const MMathList& answer, const Function& f, const Record
         }
     }
     if (r.askTransformations) {
-        if (labelled)
+        if (labelled) {
             EXPECT_EQ(lineText(*lines->line(n++)), QString("Transformations:"));
+        }
         // The sentence is wrapped into lines: read it as one.
         const QString sentence = lineText(*lines->line(n++)).replace(" / ", " ").simplified();
         EXPECT_TRUE(sentence.startsWith("Starting with ")) << sentence.toStdString();
@@ -710,7 +716,7 @@ TEST(GraphTrig, EveryAnswerIsTheQuestionsFunction)
             const Record r = set.record;
             const bool radians = r.radianMode == 1;
             std::set<int> functionsSeen;
-            for (unsigned seed = 1; seed <= 200; ++seed) {
+            for (unsigned seed = 1; seed <= unsigned(scaledSeeds(200)); ++seed) {
                 SCOPED_TRACE(seed);
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set.produceQuestion());
@@ -727,8 +733,9 @@ TEST(GraphTrig, EveryAnswerIsTheQuestionsFunction)
                           multipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
                 const MExpression params[4] = {set.coefA, set.coefB, set.coefC, set.coefD};
                 const Function f = functionOf(set, code, params, radians);
-                if (!r.allowNegativeFactor)
+                if (!r.allowNegativeFactor) {
                     EXPECT_GT(f.b, 0);
+                }
                 // The question's equation is the function, as the math core
                 // evaluates it in the unit.
                 const MEquation* asked = q->question().getAt(0)->equation();
@@ -737,8 +744,9 @@ TEST(GraphTrig, EveryAnswerIsTheQuestionsFunction)
                 rhs.setDisplayCodeEverywhere(radians ? 91 : 90);
                 for (double x : {-0.37, 0.71, 1.93, 20.3, 77.7}) {
                     double v = 0;
-                    if (rhs.evaluate(v, set.theta.zivodiVariable(), x) && std::fabs(v) < 1e6)
+                    if (rhs.evaluate(v, set.theta.zivodiVariable(), x) && std::fabs(v) < 1e6) {
                         EXPECT_NEAR(v, f(x), 1e-6 * std::max(1.0, std::fabs(v)));
+                    }
                 }
                 int lo = 0, hi = 0;
                 expectedWindow(f, r.domainMode == 1, lo, hi);

@@ -285,11 +285,13 @@ TEST(LawOfCosines, DrawsKeepTheirLimits)
                     const double third = sideOpposite(t.angle[0], t.side[2], t.side[0]);
                     EXPECT_NEAR(t.side[1], third, 0.0501);
                     EXPECT_NEAR(t.angle[1], angleOpposite(t.side[2], t.side[0], third), 0.0501);
-                    if (complexity == Record::kFindSide)
+                    if (complexity == Record::kFindSide) {
                         EXPECT_NE(t.angle[0], 90);
+                    }
                 }
-                if (form == 1)
+                if (form == 1) {
                     EXPECT_NEAR(t.angle[0], angleOpposite(t.side[1], t.side[2], t.side[0]), 0.0501);
+                }
                 if (form == 2) {
                     EXPECT_TRUE(t.noTriangle);
                     const double longest = *std::max_element(t.side, t.side + 3);
@@ -347,7 +349,7 @@ TEST(LawOfCosines, EveryAnswerFollowsFromTheStatedMeasurements)
             const auto set = setOf(o, multipleChoice);
             int noTriangles = 0;
             std::set<QChar> askedLetters;
-            for (unsigned seed = 1; seed <= 150; ++seed) {
+            for (unsigned seed = 1; seed <= unsigned(scaledSeeds(150)); ++seed) {
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set->produceQuestion());
                 auto* q = dynamic_cast<MExpQuestion*>(made.get());
@@ -416,17 +418,19 @@ TEST(LawOfCosines, EveryAnswerFollowsFromTheStatedMeasurements)
                 if (!asked.isEmpty())
                     askedLetters.insert(askedLetter);
                 const bool sss = given.side.size() == 3;
-                if (o.simpleName)
+                if (o.simpleName) {
                     for (const auto& entry : given.side)
                         EXPECT_TRUE(QString("ABC").contains(entry.first));
+                }
                 if (o.includeUnits)
                     EXPECT_EQ(given.units.size(), 1u);
                 else
                     EXPECT_TRUE(given.units.empty());
-                if (o.integersOnly)
+                if (o.integersOnly) {
                     for (const auto* values : {&given.side, &given.angle})
                         for (const auto& entry : *values)
                             EXPECT_EQ(entry.second, std::round(entry.second));
+                }
 
                 // The form and the case code.
                 EXPECT_TRUE(o.givenForm == Record::kEither || sss == (o.givenForm == 1));
@@ -451,10 +455,12 @@ TEST(LawOfCosines, EveryAnswerFollowsFromTheStatedMeasurements)
                     EXPECT_EQ(sig[1], 111 + 10 * o.complexity - (o.complexity == 2 ? 2 : 0));
                     // Asked: the side opposite the given angle, or the angle
                     // opposite a given side.
-                    if (asked == "side")
+                    if (asked == "side") {
                         EXPECT_EQ(askedLetter, given.angle.begin()->first);
-                    if (asked == "angle")
+                    }
+                    if (asked == "angle") {
                         EXPECT_TRUE(given.side.count(askedLetter));
+                    }
                 }
                 // The signature's values are the givens in hundredths, the
                 // two sides or the three in ascending order.
@@ -473,18 +479,21 @@ TEST(LawOfCosines, EveryAnswerFollowsFromTheStatedMeasurements)
                 ASSERT_TRUE(solveGivens(given, angle, side));
                 auto checkSide = [&](QChar letter, double shown) {
                     EXPECT_NEAR(shown, side[letter], 0.0501) << letter.toLatin1();
-                    if (o.integersOnly)
+                    if (o.integersOnly) {
                         EXPECT_EQ(shown, std::round(shown));
+                    }
                 };
                 auto checkAngle = [&](QChar letter, double shown) {
                     EXPECT_NEAR(shown, angle[letter], 0.0501) << letter.toLatin1();
-                    if (o.integersOnly)
+                    if (o.integersOnly) {
                         EXPECT_EQ(shown, std::round(shown));
+                    }
                 };
                 for (const auto& a : angle)
                     for (const auto& b : angle)
-                        if (a.first != b.first)
+                        if (a.first != b.first) {
                             EXPECT_GT(std::fabs(a.second - b.second), 0.5);
+                        }
                 if (asked == "side") {
                     const QStringList parts = answer.split(' ');
                     checkSide(askedLetter, parts.first().toDouble());
@@ -535,15 +544,18 @@ TEST(LawOfCosines, EveryAnswerFollowsFromTheStatedMeasurements)
                         EXPECT_GT(v, 0);
                         EXPECT_TRUE(values.insert(v).second) << v;
                     }
-                    if (choice == "No triangle formed")
+                    if (choice == "No triangle formed") {
                         EXPECT_TRUE(o.specialCases);
+                    }
                 }
             }
-            if (o.specialCases)
+            if (o.specialCases) {
                 EXPECT_GT(noTriangles, 0);
+            }
             // Every vertex is asked about in turn.
-            if (o.complexity != Record::kSolve)
+            if (o.complexity != Record::kSolve) {
                 EXPECT_GE(askedLetters.size(), 3u);
+            }
         }
     }
 }

@@ -247,8 +247,9 @@ TEST(LawOfSinesArea, EachCaseDrawsTheTrianglesItStates)
                     }
                     // Drawn lengths, and those the law of sines gives, are
                     // tenths.
-                    if (t.sideGiven[k] || caseKind >= Record::kAAS)
+                    if (t.sideGiven[k] || caseKind >= Record::kAAS) {
                         EXPECT_NEAR(t.side[k] * 10, std::round(t.side[k] * 10), 1e-6);
+                    }
                 }
                 Givens g;
                 for (int k = 0; k < 3; ++k) {
@@ -264,10 +265,12 @@ TEST(LawOfSinesArea, EachCaseDrawsTheTrianglesItStates)
                 EXPECT_EQ(count, 1);
                 // The stated values alone give the area to the tenth.
                 EXPECT_NEAR(t.area, area, 0.0501);
-                if (caseKind == Record::kSAS)
+                if (caseKind == Record::kSAS) {
                     EXPECT_FALSE(std::fabs(t.angle[0] - 90) < 5);
-                if (caseKind >= Record::kAAS)
+                }
+                if (caseKind >= Record::kAAS) {
                     EXPECT_EQ(Set::areaSpread(t), 0);
+                }
                 if (caseKind == Record::kASA) {
                     EXPECT_GE(t.side[1], 3);
                     EXPECT_GE(t.side[2], 3);

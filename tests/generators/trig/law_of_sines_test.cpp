@@ -589,7 +589,7 @@ TEST(LawOfSines, EveryAnswerSolvesTheStatedTriangle)
             set.record = config.options;
             set.multipleChoice = multipleChoice;
             std::map<int, int> counts;
-            for (int seed = 1; seed <= config.seeds; ++seed) {
+            for (int seed = 1; seed <= scaledSeeds(config.seeds, 40); ++seed) {
                 const std::unique_ptr<MQuestion> made = makeOne(set, unsigned(seed));
                 auto* q = dynamic_cast<MExpQuestion*>(made.get());
                 ASSERT_NE(q, nullptr) << seed;
@@ -607,8 +607,9 @@ TEST(LawOfSines, EveryAnswerSolvesTheStatedTriangle)
                 ASSERT_EQ(r.letters.size(), 3);
                 for (QChar c : r.letters) {
                     EXPECT_TRUE(c.isUpper());
-                    if (o.simpleName)
+                    if (o.simpleName) {
                         EXPECT_TRUE(QString("ABC").contains(c));
+                    }
                 }
                 // Three measurements, four with extra information.
                 const size_t stated = r.given.angle.size() + r.given.side.size();
@@ -645,8 +646,9 @@ TEST(LawOfSines, EveryAnswerSolvesTheStatedTriangle)
                 // Units: one unit for the question, the answer's sides in it.
                 if (o.includeUnits) {
                     ASSERT_EQ(r.units.size(), 1u);
-                    if (o.complexity == Record::kFindSide && answer.at(0) != "Not a triangle")
+                    if (o.complexity == Record::kFindSide && answer.at(0) != "Not a triangle") {
                         EXPECT_TRUE(answer.at(0).contains(" " + *r.units.begin()));
+                    }
                 } else {
                     EXPECT_TRUE(r.units.empty());
                 }
@@ -676,8 +678,9 @@ TEST(LawOfSines, EveryAnswerSolvesTheStatedTriangle)
                         const double shown = r.given.angle.count(v)    ? r.given.angle.at(v)
                                              : labelled.angle.count(v) ? labelled.angle.at(v)
                                                                        : -1;
-                        if (shown >= 0)
+                        if (shown >= 0) {
                             EXPECT_NEAR(angles[k - 1], shown, 1) << k;
+                        }
                     }
                 } else {
                     EXPECT_EQ(q->spaceTrailing(), 1300);
@@ -967,8 +970,9 @@ TEST(LawOfSines, EveryKeyValueIsTheDirectComputationOfTheStatedMeasurements)
                 }
                 // Where three of four allow two triangles, the fourth tells
                 // which.
-                if (n == 3)
+                if (n == 3) {
                     ASSERT_EQ(exact.size(), 1u);
+                }
                 ASSERT_FALSE(exact.empty());
                 QString missed;
                 for (const Parts& candidate : exact) {
@@ -983,7 +987,8 @@ TEST(LawOfSines, EveryKeyValueIsTheDirectComputationOfTheStatedMeasurements)
             ++checked;
         }
         EXPECT_GT(checked, seeds / 2);
-        if (o.includeExtra)
+        if (o.includeExtra) {
             EXPECT_GT(withExtra, seeds / 4);
+        }
     }
 }

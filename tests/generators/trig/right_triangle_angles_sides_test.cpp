@@ -156,14 +156,16 @@ TEST(RightTriangleAnglesSides, TrianglesStateWhatTheQuestionNeeds)
                     EXPECT_LE(t.side[s], maxSide);
                     EXPECT_NEAR(t.side[s] * 10, std::round(t.side[s] * 10), 1e-6);
                 }
-                if (t.sideGiven[2] && sides == 2)
+                if (t.sideGiven[2] && sides == 2) {
                     EXPECT_GE(t.side[2],
                               std::max(t.side[0] * t.sideGiven[0], t.side[1] * t.sideGiven[1]) + 1 -
                                   1e-9);
+                }
                 EXPECT_NEAR(t.side[0] * t.side[0] + t.side[1] * t.side[1], t.side[2] * t.side[2],
                             0.1 * (t.side[0] + t.side[1] + t.side[2]));
-                if (complexity == Record::kFindSide)
+                if (complexity == Record::kFindSide) {
                     EXPECT_FALSE(t.sideGiven[t.askedIndex]);
+                }
             }
             if (complexity == Record::kFindAngle)
                 EXPECT_EQ(twoSides, 400);
@@ -298,7 +300,7 @@ TEST(RightTriangleAnglesSides, EveryAnswerSolvesTheTriangle)
             set.multipleChoice = multipleChoice;
             const int complexity = config.options.complexity;
             const bool diagram = config.options.diagramFormat == 0;
-            for (unsigned seed = 1; seed <= 200; ++seed) {
+            for (unsigned seed = 1; seed <= unsigned(scaledSeeds(200)); ++seed) {
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set.produceQuestion());
                 auto* q = dynamic_cast<MExpQuestion*>(made.get());
@@ -315,8 +317,9 @@ TEST(RightTriangleAnglesSides, EveryAnswerSolvesTheTriangle)
                 const std::map<QChar, double> givens = statedValues(asked, &units);
                 const std::map<QChar, double> answered = statedValues(answer, &units);
                 EXPECT_LE(units.size(), 1u);
-                if (!config.options.includeUnits)
+                if (!config.options.includeUnits) {
                     EXPECT_TRUE(units.empty());
+                }
 
                 if (diagram) {
                     // A solving question's triangle is its work figure; the
@@ -347,8 +350,9 @@ TEST(RightTriangleAnglesSides, EveryAnswerSolvesTheTriangle)
                             unknown = letter;
                     }
                     for (QChar angle : {QChar('A'), QChar('B')})
-                        if (stated.count(angle))
+                        if (stated.count(angle)) {
                             EXPECT_NEAR(drawnAngle(d, angle == 'A' ? 1 : 2), stated[angle], 1e-6);
+                        }
                     ASSERT_EQ(stated.size(), 2u);
                     const std::map<QChar, double> exact = solved(stated);
                     if (complexity == Record::kSolve) {

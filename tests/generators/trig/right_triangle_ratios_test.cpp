@@ -222,7 +222,7 @@ TEST(RightTriangleRatios, EveryAnswerIsTheRatioAskedFor)
             set.record = config.options;
             set.multipleChoice = multipleChoice;
             const int complexity = config.options.complexity;
-            for (unsigned seed = 1; seed <= 300; ++seed) {
+            for (unsigned seed = 1; seed <= unsigned(scaledSeeds(300)); ++seed) {
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set.produceQuestion());
                 auto* q = dynamic_cast<MExpQuestion*>(made.get());

@@ -289,7 +289,7 @@ TEST(TrigRatiosAny, EveryAnswerIsTheFunctionsValue)
             dialog->answerFormatIndex = multipleChoice;
             Record options = dialog->record;
             options.normalise();
-            for (unsigned seed = 1; seed <= 300; ++seed) {
+            for (unsigned seed = 1; seed <= unsigned(scaledSeeds(300)); ++seed) {
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set.produceQuestion());
                 auto* q = dynamic_cast<MExpQuestion*>(made.get());
@@ -307,8 +307,9 @@ TEST(TrigRatiosAny, EveryAnswerIsTheFunctionsValue)
                     const std::optional<double> degrees = statedDegrees(q->question());
                     ASSERT_TRUE(degrees) << asked;
                     EXPECT_NEAR(*degrees, sig[2], 1e-9) << asked;
-                    if (options.onlyPositive)
+                    if (options.onlyPositive) {
                         EXPECT_GE(*degrees, 0);
+                    }
                     if (lastFigure(q->question())) {
                         // No terminal side within 10 degrees of the x axis.
                         const double half = std::fmod(std::fabs(*degrees), 180.0);
@@ -316,8 +317,9 @@ TEST(TrigRatiosAny, EveryAnswerIsTheFunctionsValue)
                     } else if (*degrees < 0) { // sin(-30°), not sin -30°
                         EXPECT_NE(asked.find('('), std::string::npos) << asked;
                     }
-                    if (options.lessThanOneRotation)
+                    if (options.lessThanOneRotation) {
                         EXPECT_LT(std::fabs(*degrees), 360);
+                    }
                     const double v = functionAt(code, *degrees * kPi / 180);
                     if (std::isnan(v)) {
                         EXPECT_EQ(text(answer), QString("Undefined")) << asked;
@@ -327,8 +329,9 @@ TEST(TrigRatiosAny, EveryAnswerIsTheFunctionsValue)
                         ASSERT_TRUE(value) << asked << " " << shown.constData();
                         EXPECT_EQ(shown.size() - shown.indexOf('.'), 5) << shown.constData();
                         EXPECT_NEAR(*value, std::round(v * 10000) / 10000, 1e-9) << asked;
-                        if (*value == 0)
+                        if (*value == 0) {
                             EXPECT_EQ(shown, QByteArray("0.0000")) << asked;
+                        }
                     } else {
                         const std::optional<double> exact = expressionValue(answer);
                         ASSERT_TRUE(exact) << asked;
@@ -379,10 +382,12 @@ TEST(TrigRatiosAny, EveryAnswerIsTheFunctionsValue)
                         EXPECT_NE(q->choice(i), q->choice(j)) << seed;
                         const std::optional<double> a = expressionValue(q->choice(i));
                         const std::optional<double> b = expressionValue(q->choice(j));
-                        if (a && b)
+                        if (a && b) {
                             EXPECT_FALSE(nearlySame(*a, *b)) << seed << " " << asked;
-                        if (!a && !b && options.complexity != Record::kOneRatio)
+                        }
+                        if (!a && !b && options.complexity != Record::kOneRatio) {
                             EXPECT_NE(text(q->choice(i)), text(q->choice(j)));
+                        }
                     }
             }
         }

@@ -20,6 +20,7 @@
 #include <QtEndian>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -37,6 +38,16 @@ inline int propertySeeds(int fallback = 300)
     bool ok = false;
     const int seeds = qEnvironmentVariableIntValue("MT_PROPERTY_SEEDS", &ok);
     return ok && seeds > 0 ? seeds : fallback;
+}
+
+// A test's own seed count `full` (what it runs when MT_PROPERTY_SEEDS is
+// unset) scaled by MT_PROPERTY_SEEDS against the usual 300, and never below
+// `floor`, which keeps the cases a test counts on (two triangles, none)
+// among the seeds drawn.
+inline int scaledSeeds(int full, int floor = 20)
+{
+    const long long scaled = static_cast<long long>(full) * propertySeeds() / 300;
+    return int(std::max<long long>(std::min(full, floor), scaled));
 }
 
 // The value of a list that is one expression with a value.

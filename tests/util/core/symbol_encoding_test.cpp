@@ -51,8 +51,9 @@ TEST(SymbolEncoding, EveryMappedCharacterComesBackFromItsPosition)
         ASSERT_LE(position, 0xFF);
         // Private-area characters and the old angle brackets come back as
         // standard ones.
-        if (u < 0xE000 && u != 0x2329 && u != 0x232A)
+        if (u < 0xE000 && u != 0x2329 && u != 0x232A) {
             EXPECT_EQ(symbolFontCharacters(QString(QChar(position))), QString(c)) << std::hex << u;
+        }
     }
     EXPECT_EQ(mapped, 154);
     EXPECT_EQ(symbolFontPosition(QChar('p')), -1);

@@ -1,0 +1,103 @@
+// Every trigonometry topic against stored options no dialog can make: each
+// int of the record (the multiple-choice flag too) set to a huge, a negative
+// or a large value loads, normalises to values the dialog shows and gives
+// back unchanged, and makes a question within a bounded time.
+
+#include "trig_support.h"
+
+#include "document/MGenerator.h"
+#include "document/MQuestion.h"
+#include "document/widgets/MQueryOptions.h"
+#include "util/core/Random.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kTopics[] = {
+    "MDegreesAndRadiansGeneratorTRV", "MRightTriTrigRatiosGeneratorTRV",
+    "MTrigRatiosAnyGeneratorTRV",     "MRightTriTrigAnglesSidesGeneratorTRV",
+    "MLawOfSinesAreaGeneratorTRV",    "MLawOfSinesGeneratorTRV",
+    "MTrigAnglesGeneratorTRV",        "MLawOfCosinesGeneratorTRV",
+    "MGraphTrigGeneratorTRV",
+};
+
+const qint32 kHostile[] = {INT_MAX, INT_MIN, -1, 1000};
+
+std::unique_ptr<MGenerator> create(const char* name)
+{
+    const CRuntimeClass* record = CRuntimeClass::FromName(name);
+    return std::unique_ptr<MGenerator>(record ? dynamic_cast<MGenerator*>(record->CreateObject())
+                                              : nullptr);
+}
+
+void putInt(QByteArray& bytes, int offset, qint32 value)
+{
+    bytes.replace(offset, 4, ints({value}));
+}
+
+} // namespace
+
+TEST(TrigStoredOptions, ValuesOutOfRangeLoadAsTheDialogsAndGenerate)
+{
+    for (const char* name : kTopics) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<MGenerator> fresh = create(name);
+        ASSERT_NE(fresh, nullptr);
+        const QByteArray defaults = fresh->optionBytes();
+        const QByteArray whole = storeObject(*fresh);
+        const QByteArray base = whole.left(whole.size() - defaults.size());
+
+        // The ints after the version: one field at a time, then all at once.
+        std::vector<std::pair<std::string, QByteArray>> cases;
+        int field = 0;
+        for (int offset = 4; offset + 4 <= defaults.size(); offset += 4, ++field) {
+            QByteArray options = defaults;
+            const qint32 value = kHostile[field % 4];
+            putInt(options, offset, value);
+            cases.emplace_back("int " + std::to_string(field) + " = " + std::to_string(value),
+                               options);
+        }
+        for (qint32 value : kHostile) {
+            QByteArray options = defaults;
+            for (int offset = 4; offset + 4 <= defaults.size(); offset += 4)
+                putInt(options, offset, value);
+            cases.emplace_back("every int = " + std::to_string(value), options);
+        }
+
+        // One set with its dialog, loaded again for every case: loading
+        // fills the dialog, and the questions are made from it.
+        const std::unique_ptr<MGenerator> set = create(name);
+        MQueryOptions* dialog = set->ensureOptions();
+        ASSERT_NE(dialog, nullptr);
+        for (const auto& [why, options] : cases) {
+            SCOPED_TRACE(why);
+            ASSERT_TRUE(tryLoadObject(base + options, *set));
+            const QByteArray normalised = set->optionBytes();
+            EXPECT_EQ(normalised.size(), defaults.size());
+            EXPECT_EQ(normalised.left(4), defaults.left(4));
+            // The dialog shows these values and gives them back unchanged.
+            dialog->UpdateData(false);
+            dialog->UpdateData(true);
+            set->dialogToOptions();
+            EXPECT_EQ(set->optionBytes().toHex(), normalised.toHex());
+            // Normalising twice changes nothing.
+            const std::unique_ptr<MGenerator> again = create(name);
+            ASSERT_TRUE(tryLoadObject(base + normalised, *again));
+            EXPECT_EQ(again->optionBytes().toHex(), normalised.toHex());
+
+            runtimeSrand(11);
+            QElapsedTimer clock;
+            clock.start();
+            const std::unique_ptr<MQuestion> q(set->produceQuestion());
+            EXPECT_NE(q, nullptr);
+            EXPECT_LT(clock.elapsed(), 10000);
+        }
+    }
+}
