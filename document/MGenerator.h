@@ -173,6 +173,10 @@ public:
     // number 0.
     QByteArray serializeWithoutQuestions();
     MReadOnlyGenerator* makeReadOnlyCopy();
+    // The same copy holding this set's questions themselves (shareQuestionsOf):
+    // for writing the set as documents store it without copying every
+    // question. This set must outlive the copy unchanged.
+    MReadOnlyGenerator* makeReadOnlyCopySharingQuestions();
 
     // --- making questions ---
     // makeQuestion, retried while illegal (at most 6 made), with the

@@ -35,6 +35,10 @@ MReadOnlyGenerator::MReadOnlyGenerator() = default;
 
 MReadOnlyGenerator::~MReadOnlyGenerator()
 {
+    // The shared questions are their set's: let go of them, undeleted,
+    // before the base deletes what is left.
+    for (; m_sharedQuestions > 0; --m_sharedQuestions)
+        m_questions.RemoveHead();
     delete m_originalOptions;
 }
 
@@ -206,6 +210,36 @@ MReadOnlyGenerator* MGenerator::makeReadOnlyCopy()
     copy->copyFrom(*this);
     copy->copyOrigin(*this);
     return copy.release();
+}
+
+MReadOnlyGenerator* MGenerator::makeReadOnlyCopySharingQuestions()
+{
+    auto copy = std::make_unique<MReadOnlyGenerator>();
+    withoutQuestions([&] { copy->copyFrom(*this); });
+    copy->copyOrigin(*this);
+    copy->shareQuestionsOf(*this);
+    return copy.release();
+}
+
+void MReadOnlyGenerator::shareQuestionsOf(MGenerator& set)
+{
+    // copyFrom copies each MExpQuestion as an MExpQuestion: a question of a
+    // class derived from it would be written as its base, so such a set is
+    // copied as before.
+    for (POSITION pos = set.m_questions.GetHeadPosition(); pos; pos = pos->next) {
+        auto* question = dynamic_cast<MExpQuestion*>(static_cast<MQuestion*>(pos->data));
+        if (question && question->GetRuntimeClass() != MExpQuestion::runtimeClass()) {
+            copyFrom(set);
+            return;
+        }
+    }
+    deleteAllQuestions();
+    for (POSITION pos = set.m_questions.GetHeadPosition(); pos; pos = pos->next) {
+        if (auto* question = dynamic_cast<MExpQuestion*>(static_cast<MQuestion*>(pos->data))) {
+            m_questions.AddTail(question);
+            ++m_sharedQuestions;
+        }
+    }
 }
 
 MGenerator* MReadOnlyGenerator::convertBack()

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 class CArchive;
 class CObject;
 class CString;
@@ -23,6 +25,18 @@ void readByteArray(CArchive& ar, QByteArray& bytes);
 // A length the remaining data cannot hold raises MArchiveBadLength before
 // anything is allocated.
 void readBufferFromArchive(CArchive& ar, QBuffer*& buffer);
+
+// A record of its own inside the stream: an int64 length, then what `write`
+// puts on an archive that shares no indexes with ar (as writeDeviceToArchive
+// stores a buffer the caller filled). When ar writes to a buffer the record
+// is written in place and its length filled in afterwards, so records
+// nested many levels deep cost one copy of their bytes, not one per level.
+void writeNestedRecord(CArchive& ar, const std::function<void(CArchive&)>& write);
+// Reads such a record: `read` gets an archive over exactly its bytes (it may
+// leave some unread), and ar continues after them. A length the remaining
+// data cannot hold raises MArchiveBadLength before anything is read. When
+// ar reads from a buffer the record is read where it lies, without a copy.
+void readNestedRecord(CArchive& ar, const std::function<void(CArchive&)>& read);
 
 // A deep copy made by writing the object through an archive and reading it
 // back: exactly what the class's Serialize keeps. The caller owns it.

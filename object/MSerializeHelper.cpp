@@ -426,16 +426,11 @@ void MSerializeHelper::storeSerializableDatum(CArchive& ar, const MSerializableD
     case MSerializableData::typeObject: {
         log.add(0, "Helper - Storing datum {OBJECT %s going in buffer}", name);
         Indent indent;
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadWrite);
-        {
-            // Its own archive: the object shares no indexes with the outer stream.
-            CArchive inner(&buffer, CArchive::store);
+        // Its own archive: the object shares no indexes with the outer stream.
+        writeNestedRecord(ar, [v](CArchive& inner) {
             inner << qint32(1);
             inner.WriteObject(static_cast<const CObject*>(v));
-            inner.Close();
-        }
-        writeDeviceToArchive(ar, &buffer);
+        });
         break;
     }
     case MSerializableData::typeDateTime: {
@@ -539,20 +534,12 @@ MSerializableData* readDatum(CArchive& ar, bool& failed)
         return new MSerializableData(name, raw, false);
     }
     case MSerializableData::typeObject: {
-        QBuffer* raw = nullptr;
-        try {
-            readBufferFromArchive(ar, raw);
-        } catch (...) {
-            delete raw;
-            throw;
-        }
-        std::unique_ptr<QBuffer> buffer(raw);
-        buffer->seek(0);
-        CArchive inner(buffer.get(), CArchive::load);
-        qint32 one = 0;
-        inner >> one;
-        std::unique_ptr<CObject> object(inner.readObjectChecked(nullptr, true));
-        inner.Close();
+        std::unique_ptr<CObject> object;
+        readNestedRecord(ar, [&object](CArchive& inner) {
+            qint32 one = 0;
+            inner >> one;
+            object.reset(inner.readObjectChecked(nullptr, true));
+        });
         if (!object)
             return nullptr;
         return new MSerializableData(name, object.release(), false, true);
