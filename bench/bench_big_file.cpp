@@ -35,18 +35,48 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
 
 constexpr double kTargetMs = 3000.0;
 
-double msSince(QElapsedTimer& clock)
+double threadCpuMs()
 {
-    const double ms = double(clock.nsecsElapsed()) / 1e6;
-    clock.restart();
-    return ms;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
+
+// Wall time and this thread's processor time (which other work on a busy
+// machine does not stretch) since the last lap.
+struct Lap
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+class Stopwatch
+{
+public:
+    Stopwatch() { restart(); }
+    void restart()
+    {
+        m_clock.start();
+        m_cpu = threadCpuMs();
+    }
+    Lap lap()
+    {
+        Lap l{double(m_clock.nsecsElapsed()) / 1e6, threadCpuMs() - m_cpu};
+        restart();
+        return l;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    double m_cpu = 0;
+};
 
 double median(std::vector<double> values)
 {
@@ -57,21 +87,20 @@ double median(std::vector<double> values)
 
 struct Times
 {
-    std::vector<double> writeBody, compress, save;
-    std::vector<double> readFile, inflate, readBody, open;
+    std::vector<Lap> writeBody, compress, save;
+    std::vector<Lap> readFile, inflate, readBody, open;
 };
 
 // The steps of one save and one open of the document, each alone and then
 // as the whole operation does them.
 bool runOnce(MDocument& document, const QString& path, Times& t, qint64& bodyBytes)
 {
-    QElapsedTimer clock;
-    clock.start();
+    Stopwatch clock;
     const QByteArray body = document.writeBody();
-    t.writeBody.push_back(msSince(clock));
+    t.writeBody.push_back(clock.lap());
     // As saving compresses it (the default level).
     const QByteArray compressed = qCompress(body);
-    t.compress.push_back(msSince(clock));
+    t.compress.push_back(clock.lap());
     bodyBytes = body.size();
     if (body.isEmpty() || compressed.isEmpty())
         return false;
@@ -79,7 +108,7 @@ bool runOnce(MDocument& document, const QString& path, Times& t, qint64& bodyByt
     clock.restart();
     QString why;
     const bool saved = document.saveToFile(path, &why);
-    t.save.push_back(msSince(clock));
+    t.save.push_back(clock.lap());
     if (!saved) {
         std::fprintf(stderr, "saving failed: %s\n", why.toLocal8Bit().constData());
         return false;
@@ -94,11 +123,11 @@ bool runOnce(MDocument& document, const QString& path, Times& t, qint64& bodyByt
         if (bytes.size() != file.size())
             return false;
     }
-    t.readFile.push_back(msSince(clock));
+    t.readFile.push_back(clock.lap());
     {
         clock.restart();
         const QByteArray again = qUncompress(compressed);
-        t.inflate.push_back(msSince(clock));
+        t.inflate.push_back(clock.lap());
         if (again != body)
             return false;
     }
@@ -107,7 +136,7 @@ bool runOnce(MDocument& document, const QString& path, Times& t, qint64& bodyByt
         read.reset();
         clock.restart();
         const bool ok = read.readBody(body, true);
-        t.readBody.push_back(msSince(clock));
+        t.readBody.push_back(clock.lap());
         if (!ok || read.questionCount() != document.questionCount())
             return false;
     }
@@ -115,19 +144,35 @@ bool runOnce(MDocument& document, const QString& path, Times& t, qint64& bodyByt
     opened.reset();
     clock.restart();
     const bool ok = opened.loadFromFile(path);
-    t.open.push_back(msSince(clock));
+    t.open.push_back(clock.lap());
     return ok && opened.questionCount() == document.questionCount();
 }
 
-void row(const char* label, const std::vector<double>& ms, double megabytes = 0)
+// The median and slowest wall times of a step, and the median processor
+// time; the speed is of the median wall time.
+void row(const char* label, const std::vector<Lap>& laps, double megabytes = 0)
 {
-    const double m = median(ms);
-    const double slowest = ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end());
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (const Lap& l : laps) {
+        wall.push_back(l.wall);
+        cpu.push_back(l.cpu);
+    }
+    const double m = median(wall);
+    const double slowest = wall.empty() ? 0 : *std::max_element(wall.begin(), wall.end());
+    std::printf("  %-18s %7.0f ms (slowest %7.0f), processor %7.0f ms", label, m, slowest,
+                median(cpu));
     if (megabytes > 0 && m > 0)
-        std::printf("  %-28s %8.1f ms (slowest %8.1f)  %6.1f MB/s of body\n", label, m, slowest,
-                    megabytes / (m / 1000.0));
-    else
-        std::printf("  %-28s %8.1f ms (slowest %8.1f)\n", label, m, slowest);
+        std::printf("  %6.1f MB/s of body", megabytes / (m / 1000.0));
+    std::printf("\n");
+}
+
+double medianWall(const std::vector<Lap>& laps)
+{
+    std::vector<double> wall;
+    for (const Lap& l : laps)
+        wall.push_back(l.wall);
+    return median(wall);
 }
 
 } // namespace
@@ -158,15 +203,18 @@ int main(int argc, char* argv[])
 
     MDocument& document = appContext().document();
     document.reset();
-    QElapsedTimer clock;
-    clock.start();
+    Stopwatch clock;
     if (!from.isEmpty()) {
+        // The first open of a fresh process: what a teacher who starts the
+        // program to open a file waits for.
         if (!document.loadFromFile(from)) {
             std::fprintf(stderr, "%s did not open\n", from.toLocal8Bit().constData());
             return 1;
         }
-        std::printf("%s: %d questions, opened in %.0f ms\n", from.toLocal8Bit().constData(),
-                    document.questionCount(), msSince(clock));
+        const Lap first = clock.lap();
+        std::printf("%s: %d questions, opened in %.0f ms (processor %.0f ms) in a fresh process\n",
+                    from.toLocal8Bit().constData(), document.questionCount(), first.wall,
+                    first.cpu);
     } else {
         runtimeSrand(551);
         const QList<MGenerator*> sets = newTrigSets();
@@ -175,7 +223,7 @@ int main(int argc, char* argv[])
             document.appendSet(set);
         document.renumber();
         std::printf("%d questions of %d trigonometry topics made in %.0f ms\n", made,
-                    registeredTrigTopics(), msSince(clock));
+                    registeredTrigTopics(), clock.lap().wall);
     }
 
     if (!compact.isEmpty()) {
@@ -197,7 +245,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     const double bodyMb = double(bodyBytes) / 1e6;
-    std::printf("file %.2f MB, body %.2f MB, %d runs (median, slowest)\n",
+    std::printf("file %.2f MB, body %.2f MB, %d runs (wall median and slowest, processor median)\n",
                 double(QFileInfo(path).size()) / 1e6, bodyMb, runs);
     std::printf("saving\n");
     row("body written", t.writeBody, bodyMb);
@@ -208,9 +256,11 @@ int main(int argc, char* argv[])
     row("body inflated", t.inflate, bodyMb);
     row("body read", t.readBody, bodyMb);
     row("whole open", t.open, bodyMb);
-    const bool met = median(t.save) < kTargetMs && median(t.open) < kTargetMs;
-    std::printf("save %.0f ms, open %.0f ms against the aim of %.0f ms each: %s\n",
-                median(t.save), median(t.open), kTargetMs, met ? "met" : "MISSED");
+    const double save = medianWall(t.save);
+    const double open = medianWall(t.open);
+    const bool met = save < kTargetMs && open < kTargetMs;
+    std::printf("save %.0f ms, open %.0f ms against the aim of %.0f ms each: %s\n", save, open,
+                kTargetMs, met ? "met" : "MISSED");
     if (!keep.isEmpty()) {
         QFile::remove(keep);
         QFile::copy(path, keep);
