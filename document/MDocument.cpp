@@ -460,7 +460,7 @@ CObList* MDocument::readOnlyCopies() const
     auto copies = std::make_unique<CObList>();
     try {
         for (POSITION pos = m_sets.GetHeadPosition(); pos; pos = pos->next)
-            copies->AddTail(setIn(pos)->makeReadOnlyCopy());
+            copies->AddTail(setIn(pos)->makeReadOnlyCopySharingQuestions());
     } catch (...) {
         copies->deleteAll();
         throw;
