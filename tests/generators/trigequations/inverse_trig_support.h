@@ -153,6 +153,9 @@ inline std::vector<const MLabel*> labelsOf(const MShape& shape)
 // equation in k).
 inline std::optional<bool> listHolds(const MMathList& list, double value, const char* variable)
 {
+    // A periodic list names the integer k: not read here.
+    if (list.plainText().toQString().contains(QLatin1Char('k')))
+        return std::nullopt;
     const MExpression v(value);
     const MExpression name(variable);
     bool holds = true;
