@@ -133,6 +133,10 @@ public:
     // the sets' questions themselves (a worksheet of thousands of questions
     // is not copied to be saved) and let go of them when deleted.
     CObList* readOnlyCopies() const;
+    // Read-only copies that own copies of every question, for a copy that
+    // outlives the moment (an undo snapshot written on another thread while
+    // the teacher goes on editing).
+    CObList* independentReadOnlyCopies() const;
     // Every read-only set that converts back is replaced by its full set.
     void restoreReadOnlySets();
 
