@@ -26,6 +26,10 @@
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
 #include "generators/trig/MTrigAnglesGeneratorTRV.h"
 #include "generators/trig/MTrigRatiosAnyGeneratorTRV.h"
+#include "generators/trigequations/MInverseTrigFunctionsGenerator.h"
+#include "generators/trigequations/MMoreTrigEquationsGenerator.h"
+#include "generators/trigequations/MSimpleTrigEquationsGeneratorTRV.h"
+#include "generators/trigequations/MTrigEquationsGenerator.h"
 #include "graphics/shapes/MLineSegment.h"
 #include "graphics/shapes/MTriangle.h"
 #include "object/CArchive.h"
@@ -285,6 +289,31 @@ int main(int argc, char* argv[])
         {ints({2, 0, 3, 0, 2, 2, 1, 1, 0}) + bytes({1}), ints({1, 0, 3, 0, 2, 2, 1, 1, 0}),
          ints({2, 0, 3, 0, 2, 2, 1, 1, 0}), ints({2, 0, -4, 9, 0, 1, 6, 2, 5}) + bytes({0x40})});
 
+    // The trig-equation family: records cut short, of version 2, and with
+    // values no dialog makes (every function or kind off, indexes out of
+    // range).
+    const QByteArray simpleEquations = damagedOptionsDocument(
+        new MSimpleTrigEquationsGeneratorTRV,
+        {ints({1, 1, 0, 0, 0, 0, 0, 1, 9, -4, 99, 0, 1, 7, 1}),
+         ints({1, 0, INT_MIN, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, INT_MAX}),
+         ints({2, 0, 1, 1, 1, 1, 1, 0, 0, 4, 0, 1, 0, 0, 1}), ints({1, 0, 1, 1})});
+    const QByteArray factoringEquations = damagedOptionsDocument(
+        new MTrigEquationsGenerator, {ints({1, 1}) + bytes({0, 0, 0, 0, 0, 0, 0}) + ints({9}),
+                                      ints({1, 0}) + bytes({2, 0x80, 1, 0, 0, 0, 0}) + ints({-1}),
+                                      ints({2, 0}) + bytes({1, 1, 1, 1, 1, 1, 1}) + ints({0}),
+                                      ints({1, 0}) + bytes({1, 1})});
+    const QByteArray multipleAngleEquations = damagedOptionsDocument(
+        new MMoreTrigEquationsGenerator, {ints({1, 1}) + bytes({0, 0, 0, 0}) + ints({INT_MIN}),
+                                          ints({2, 0}) + bytes({1, 1, 1, 1}) + ints({1}),
+                                          ints({1, 0}) + bytes({1})});
+    const QByteArray inverseFunctions = damagedOptionsDocument(
+        new MInverseTrigFunctionsGenerator,
+        {ints({1, 1}) + bytes({1, 1, 1, 1}) + ints({7, 12}) + bytes({0}),
+         ints({1, 0}) + bytes({0, 3, 0, 1}) + ints({-2, 4}) + bytes({9}),
+         ints({1, 0}) + bytes({1, 1, 1, 1}) + ints({INT_MAX, INT_MIN}) + bytes({1}),
+         ints({2, 0}) + bytes({0, 1, 0, 0}) + ints({2, 2}) + bytes({1}),
+         ints({1, 0}) + bytes({0, 1, 0, 0}) + ints({2})});
+
     MMFCDocument old;
     old.sets.AddTail(makeSet(2, "Older."));
     CObList sets;
@@ -331,7 +360,11 @@ int main(int argc, char* argv[])
               write(folder, "trig", 0, trig.fileBytes()) &&
               write(folder, "options-ints", 0, intsOnly) &&
               write(folder, "options-flags", 0, flags) && write(folder, "options-text", 0, text) &&
-              write(folder, "options-tail", 0, tail);
+              write(folder, "options-tail", 0, tail) &&
+              write(folder, "options-simple-trig-equations", 0, simpleEquations) &&
+              write(folder, "options-trig-equations", 0, factoringEquations) &&
+              write(folder, "options-multiple-angle-equations", 0, multipleAngleEquations) &&
+              write(folder, "options-inverse-trig-functions", 0, inverseFunctions);
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

@@ -419,6 +419,59 @@ bool MEquation::solve(MSolutionSet& out, const MRange* interval, bool excludeUnd
 
 namespace {
 
+// The general solutions at which a tangent, secant, cosecant or cotangent
+// of the tree has no value: the zeros of the cosine (tan, sec) or sine
+// (csc, cot) of its argument, in the node's angle unit.
+void addTrigPoles(const MExpression& e, MSolutionSet& out)
+{
+    for (int i = 0; i < e.childCount(); ++i) {
+        addTrigPoles(*e.child(i), out);
+    }
+    const int type = e.nodeType();
+    const bool cosineZeros = type == MExpression::Tangent || type == MExpression::Secant;
+    const bool sineZeros = type == MExpression::Cosecant || type == MExpression::Cotangent;
+    if ((!cosineZeros && !sineZeros) || e.childCount() != 1) {
+        return;
+    }
+    MExpression zeroOf = cosineZeros ? makeCos(*e.child(0)) : makeSin(*e.child(0));
+    zeroOf.setDisplayCodeEverywhere(e.angleUnit());
+    MExpression zero(0);
+    zero.setDisplayCodeEverywhere(e.angleUnit());
+    MSolutionSet zeros;
+    if (MEquation(zeroOf, zero).solve(zeros, nullptr, false) &&
+        zeros.getKind() == MSolutionSet::Listed) {
+        out.unite(zeros);
+    }
+}
+
+// Removes from the listed set every value that a pole of a side covers: a
+// value equal to a pole, or a general solution all of whose values are
+// poles (2 pi n against the poles pi n of a cotangent).
+void removeTrigPoles(const MEquation& equation, MSolutionSet& out)
+{
+    MSolutionSet poles;
+    addTrigPoles(equation.lhs(), poles);
+    addTrigPoles(equation.rhs(), poles);
+    if (poles.getCount() == 0 || out.getKind() != MSolutionSet::Listed) {
+        return;
+    }
+    MSolutionSet kept(out);
+    kept.clearSolutions();
+    for (int i = 0; i < out.getCount(); ++i) {
+        MExpression v;
+        int multiplicity = -1;
+        out.getSolution(i, v, multiplicity);
+        bool isPole = false;
+        for (int k = 0; k < poles.getCount() && !isPole; ++k) {
+            isPole = v.isEquivalent(valueAt(poles, k)) || isCoveredBy(v, valueAt(poles, k));
+        }
+        if (!isPole) {
+            kept.append(v, multiplicity);
+        }
+    }
+    out = kept;
+}
+
 // The work of MEquation::solve, inside its nesting bound.
 bool solveEquationFactors(const MEquation& equation, MSolutionSet& out, const MRange* interval,
                           bool excludeUndefined)
@@ -537,6 +590,7 @@ bool solveEquationFactors(const MEquation& equation, MSolutionSet& out, const MR
     }
     if (excludeUndefined) {
         out.subtract(equation.undefinedPoints());
+        removeTrigPoles(equation, out);
     }
     return true;
 }

@@ -100,6 +100,13 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
+    // Trigonometric equations.
+    "MSimpleTrigEquationsGeneratorTRV",
+    "MTrigEquationsGenerator",
+    "MMoreTrigEquationsGenerator",
+    "MInverseTrigFunctionsGenerator",
+    "MGraphingInverseTrigFunctionsGenerator",
+    "MGraphingInverseTrigCompositionsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
