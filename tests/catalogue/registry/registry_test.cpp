@@ -102,6 +102,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigDilationsGenerator",
     // Exponentials and logarithms: the function topics.
     "MEvaluateLogsTRVGenerator",
+    "MLogPropertiesTRVGenerator",
+    "MCondenseLogsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
