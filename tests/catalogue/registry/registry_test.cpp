@@ -104,6 +104,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MEvaluateLogsTRVGenerator",
     "MLogPropertiesTRVGenerator",
     "MCondenseLogsTRVGenerator",
+    "MLogInversesTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
