@@ -106,6 +106,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MCondenseLogsTRVGenerator",
     "MLogInversesTRVGenerator",
     "MGraphLogsTRVGenerator",
+    "MGraphExponentialTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
