@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -312,4 +313,31 @@ TEST(GraphExponentialDialog, EquationModeRulesAndPresets)
     EXPECT_EQ(d->answerFormatIndex, 1);
     EXPECT_EQ(samples(*d).size(), 4);
     d->hide();
+}
+
+// The chain of wrong candidates may reach the answer's function again
+// (4 * 2^(x + 1) after 2 * 2^(x + 2)), which a graph in its own window would
+// show as a different-looking choice: such a candidate is drawn again, so
+// no candidate is a function offered before.
+TEST(GraphExponential, WrongGraphsAreNeverAnEarlierFunction)
+{
+    Set set;
+    set.record.shiftLeftRight = 1;
+    set.record.shiftUpDown = 1;
+    set.record.negativeCoefficients = 1;
+    for (int seed = 1; seed <= std::max(6, propertySeeds() / 30); ++seed) {
+        SCOPED_TRACE(seed);
+        runtimeSrand(unsigned(seed));
+        set.buildQuestion(false);
+        std::vector<MExpression> offered{Set::buildFunction(
+            set.coefficient, set.base, set.horizontalShift, set.verticalShift)};
+        for (int candidate = 0; candidate < 8; ++candidate) {
+            ASSERT_GT(set.makeWrongAnswer().getCount(), 0);
+            const MExpression f = Set::buildFunction(set.coefficient, set.base,
+                                                     set.horizontalShift, set.verticalShift);
+            for (const MExpression& earlier : offered)
+                EXPECT_FALSE(equalInValue(earlier, f)) << f.editableText(false).constData();
+            offered.push_back(f);
+        }
+    }
 }
