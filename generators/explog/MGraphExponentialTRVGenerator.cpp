@@ -278,7 +278,8 @@ void MGraphExponentialTRVGenerator::buildQuestion(bool)
 {
     m_options = activeOptions();
     m_offered.clear();
-    m_wrongDraws = 0;
+    m_refusals = 0;
+    m_filledChoices = -1;
     int sig[4] = {0, 0, 0, 0};
     if (!drawParameters(sig, false)) {
         restart = true;
@@ -333,11 +334,31 @@ void MGraphExponentialTRVGenerator::buildQuestion(bool)
                          : 400);
 }
 
+int MGraphExponentialTRVGenerator::filledWrongChoices() const
+{
+    const MExpQuestion* q = currentQuestion();
+    if (!q)
+        return 0;
+    // An empty choice holds the integer 0, which no choice of this topic is.
+    const MMathList empty(MMathObject(MExpression(0)));
+    int filled = 0;
+    for (int i = 1; i < 5; ++i)
+        filled += q->choice(i) == empty ? 0 : 1;
+    return filled;
+}
+
 MMathList MGraphExponentialTRVGenerator::makeWrongAnswer()
 {
+    // A candidate for the same choice as the last one means the last was
+    // refused.
+    const int filled = filledWrongChoices();
+    if (filled == m_filledChoices)
+        ++m_refusals;
+    else
+        m_refusals = 0;
+    m_filledChoices = filled;
     for (int draw = 0; draw < kMaxDraws; ++draw) {
-        ++m_wrongDraws;
-        const bool variant = m_wrongDraws > kRefusalsBeforeVariant;
+        const bool variant = m_refusals > kRefusalsBeforeVariant;
         const double a = valueOf(coefficient);
         const bool shifts = m_options.shiftLeftRight || m_options.shiftUpDown;
         if (shifts && randomChance(35)) {
@@ -354,8 +375,10 @@ MMathList MGraphExponentialTRVGenerator::makeWrongAnswer()
         bool seen = false;
         for (const MExpression& earlier : m_offered)
             seen = seen || equalInValue(earlier, f);
-        if (seen)
+        if (seen) {
+            ++m_refusals;
             continue;
+        }
         m_offered.push_back(f);
 
         MMathList description;

@@ -60,6 +60,8 @@ public:
     MExpression verticalShift;
 
 private:
+    // The wrong choices the current question holds.
+    int filledWrongChoices() const;
     // New a, b, h, k and the first four signature ints; false at the bound.
     bool drawParameters(int signature[4], bool variant);
     void setGraphWindow(MGeometryGraph& graph) const;
@@ -77,5 +79,8 @@ private:
     // Functions offered as choices in this question, to refuse one function
     // shown twice in two windows.
     std::vector<MExpression> m_offered;
-    int m_wrongDraws = 0;
+    // Candidates for the choice being filled that were not taken, and how
+    // many choices were filled when the last candidate was made.
+    int m_refusals = 0;
+    int m_filledChoices = -1;
 };
