@@ -110,7 +110,6 @@ TEST(GraphLogs, DomainAndRangeFromTheQuestionsFunction)
     set.record.complexity = Record::kDomainRange;
     set.record.useCoefficient = 1;
     set.multipleChoice = 1;
-    std::set<int> constantsForThree;
     int undrawn = 0;
     for (int seed = 1; seed <= propertySeeds(); ++seed) {
         SCOPED_TRACE(seed);
@@ -120,8 +119,6 @@ TEST(GraphLogs, DomainAndRangeFromTheQuestionsFunction)
         const double m = *valueOf(set.m_coefficient);
         const double c = *valueOf(set.m_innerConstant);
         EXPECT_NE(c, 0);
-        if (m == 3)
-            constantsForThree.insert(int(c));
         const MExpression* f = questionFunction(*q);
         ASSERT_NE(f, nullptr);
         const MExpression* log = firstLog(*f);
@@ -144,9 +141,28 @@ TEST(GraphLogs, DomainAndRangeFromTheQuestionsFunction)
         if (c == 1 && std::fabs(edge - 1 / m) < 1e-12)
             ++undrawn;
     }
-    EXPECT_EQ(*constantsForThree.begin(), -18);
-    EXPECT_EQ(*constantsForThree.rbegin(), 9);
     EXPECT_GT(undrawn, 0);
+}
+
+// The ends of the inner constant's range, over enough draws to reach them
+// whatever the property seed count.
+TEST(GraphLogs, InnerConstantRangeForCoefficientThree)
+{
+    Set set;
+    set.record.complexity = Record::kDomainRange;
+    set.record.useCoefficient = 1;
+    std::set<int> constants;
+    runtimeSrand(17);
+    for (int i = 0; i < 1500; ++i) {
+        set.buildQuestion(false);
+        const double c = *valueOf(set.m_innerConstant);
+        ASSERT_NE(c, 0);
+        if (*valueOf(set.m_coefficient) == 3)
+            constants.insert(int(c));
+    }
+    ASSERT_FALSE(constants.empty());
+    EXPECT_EQ(*constants.begin(), -18);
+    EXPECT_EQ(*constants.rbegin(), 9);
 }
 
 // The blank graph's own elements come first in the overlay graph: deleting
