@@ -107,6 +107,13 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MInverseTrigFunctionsGenerator",
     "MGraphingInverseTrigFunctionsGenerator",
     "MGraphingInverseTrigCompositionsGenerator",
+    // Exponentials and logarithms: the function topics.
+    "MEvaluateLogsTRVGenerator",
+    "MLogPropertiesTRVGenerator",
+    "MCondenseLogsTRVGenerator",
+    "MLogInversesTRVGenerator",
+    "MGraphLogsTRVGenerator",
+    "MGraphExponentialTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
