@@ -17,6 +17,7 @@
 #include "document/MHeading.h"
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
+#include "generators/sequences/MArithmeticSequencesTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -259,6 +260,33 @@ int main(int argc, char* argv[])
     }
     trig.renumber();
 
+    // Sequence sets whose stored options are out of range, each with one
+    // question.
+    MDocument sequences;
+    sequences.reset();
+    auto* arithmetic = new MArithmeticSequencesTRVGenerator;
+    arithmetic->record.given = 9;
+    arithmetic->record.recursiveForm = -1;
+    arithmetic->record.explicitForm = 4;
+    arithmetic->record.integersOnly = -2;
+    arithmetic->record.stateIfArithmetic = 3;
+    arithmetic->record.findCommonDifference = 0;
+    arithmetic->record.findFirstFive = 7;
+    arithmetic->record.findNextThree = -1;
+    arithmetic->record.find52nd = 0;
+    arithmetic->record.findRandomTerm = 2;
+    arithmetic->record.writeExplicit = INT_MAX;
+    arithmetic->record.writeRecursive = INT_MIN;
+    auto* formulaAndState = new MArithmeticSequencesTRVGenerator;
+    formulaAndState->record.given = 1;
+    formulaAndState->record.stateIfArithmetic = 1;
+    for (MGenerator* set : {static_cast<MGenerator*>(arithmetic),
+                            static_cast<MGenerator*>(formulaAndState)}) {
+        set->addQuestion(makeTestQuestion(80 + sequences.setCount()));
+        sequences.appendSet(set);
+    }
+    sequences.renumber();
+
     // Ints only: the multiple-choice flag and three ints.
     const QByteArray intsOnly =
         damagedOptionsDocument(new MDegreesAndRadiansGeneratorTRV,
@@ -329,6 +357,7 @@ int main(int argc, char* argv[])
               write(folder, "small-body", 1, small.writeBody()) &&
               write(folder, "mixed-body", 1, mixed.writeBody()) &&
               write(folder, "trig", 0, trig.fileBytes()) &&
+              write(folder, "sequences", 0, sequences.fileBytes()) &&
               write(folder, "options-ints", 0, intsOnly) &&
               write(folder, "options-flags", 0, flags) && write(folder, "options-text", 0, text) &&
               write(folder, "options-tail", 0, tail);

@@ -100,6 +100,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
+    // Sequences, series and induction.
+    "MArithmeticSequencesTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

@@ -10,11 +10,13 @@
 
 #include "support/property_seeds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
 #include <optional>
 #include <string>
+#include <vector>
 
 // An exact rational with 64-bit parts (the values of these topics are far
 // smaller), always reduced, denominator positive.
@@ -50,26 +52,24 @@ struct Rational
     }
 };
 
-// The exact value of an expression that is one number (integer, fraction or
-// decimal of up to six places); nothing for anything else.
+// The exact value of an expression without variables; nothing for anything
+// else.
 inline std::optional<Rational> exactValue(const MExpression& e)
 {
     MExpression copy = e;
     copy.simplify(600);
     double value = 0;
-    if (!copy.isLegal() || !copy.evaluate(value) || !std::isfinite(value))
+    if (!copy.isLegal() || !copy.evaluate(value) || !std::isfinite(value) ||
+        std::fabs(value) > 1e12)
         return std::nullopt;
-    const MNumber n = copy.term().coefficient();
-    if (copy.nodeType() == e.nodeType() && n.isFraction() && copy.isConstantTerm(false, false)) {
-        const Rational r(n.numerator().toDouble(), n.denominator().toDouble());
-        if (std::fabs(double(r.num) / double(r.den) - value) < 1e-9 * (1 + std::fabs(value)))
-            return r;
+    // The smallest denominator that makes the value whole; these topics'
+    // numbers have denominators far below a thousand.
+    for (long long den = 1; den <= 1000; ++den) {
+        const double num = std::round(value * double(den));
+        if (std::fabs(num / double(den) - value) <= 1e-12 * std::max(1.0, std::fabs(value)))
+            return Rational((long long)num, den);
     }
-    // Integers and decimals: six places at most.
-    const double scaled = std::round(value * 1e6);
-    if (std::fabs(scaled - value * 1e6) > 1e-3 * (1 + std::fabs(value)))
-        return std::nullopt;
-    return Rational((long long)scaled, 1000000);
+    return std::nullopt;
 }
 
 inline std::optional<Rational> exactValue(const MMathList& list)
@@ -123,4 +123,120 @@ inline bool isGeometricRun(const MExpression* terms, int count)
         previous = next;
     }
     return true;
+}
+
+#include "Common/containers/MVerticalList.h"
+#include "Common/numbers/MTerm.h"
+#include "Common/numbers/MVariableFactor.h"
+#include "Common/relations/MEquation.h"
+#include "object/CObject.h"
+#include "support/object_archive.h"
+
+#include <QByteArray>
+#include <QtEndian>
+#include <initializer_list>
+#include <memory>
+
+// 32-bit little-endian ints, as the options are stored.
+inline QByteArray ints(std::initializer_list<qint32> values)
+{
+    QByteArray bytes;
+    for (qint32 v : values) {
+        char le[4];
+        qToLittleEndian(v, le);
+        bytes.append(le, 4);
+    }
+    return bytes;
+}
+
+// A stored set of the topic whose option part is replaced by `options`.
+template <class Set> QByteArray withOptionBytes(const QByteArray& options)
+{
+    Set set;
+    const QByteArray whole = storeObject(set);
+    return whole.left(whole.size() - set.optionBytes().size()) + options;
+}
+
+template <class Set> std::unique_ptr<Set> createByName(const char* name)
+{
+    const CRuntimeClass* record = CRuntimeClass::FromName(name);
+    if (!record)
+        return nullptr;
+    return std::unique_ptr<Set>(dynamic_cast<Set*>(record->CreateObject()));
+}
+
+// The integer subscript of a term a_k (the letter to `letter`), or nothing.
+inline std::optional<int> termIndex(const MExpression& e, char* letter = nullptr)
+{
+    MVariableFactor factor;
+    if (!e.term().highestPowerFactor(factor, false) || !factor.subscript())
+        return std::nullopt;
+    const MExpression* sub = factor.subscript()->expression();
+    int index = 0;
+    if (!sub || !sub->getIntegerValue(index))
+        return std::nullopt;
+    if (letter)
+        *letter = factor.symbol();
+    return index;
+}
+
+// The value of an expression in n at n = value, exactly.
+inline std::optional<Rational> valueAt(const MExpression& e, int n, char symbol = 'n')
+{
+    MExpression copy = e;
+    copy.substitute(symbol, MExpression(n), 1);
+    return exactValue(copy);
+}
+
+// The one vertical list a list holds, or null.
+inline const MVerticalList* onlyVerticalList(const MMathList& list)
+{
+    return list.getCount() == 1 ? list.getAt(0)->verticalList() : nullptr;
+}
+
+// The items of a list that are expressions, in order.
+inline std::vector<MExpression> expressionItems(const MMathList& list)
+{
+    std::vector<MExpression> items;
+    for (int i = 0; i < list.getCount(); ++i)
+        if (const MExpression* e = list.getAt(i)->expression())
+            items.push_back(*e);
+    return items;
+}
+
+// The equations of a list, in order.
+inline std::vector<MEquation> equationItems(const MMathList& list)
+{
+    std::vector<MEquation> items;
+    for (int i = 0; i < list.getCount(); ++i)
+        if (const MEquation* e = list.getAt(i)->equation())
+            items.push_back(*e);
+    return items;
+}
+
+// The text of a list's first item when it is one.
+inline std::string leadingText(const MMathList& list)
+{
+    if (list.getCount() == 0 || !list.getAt(0)->text())
+        return std::string();
+    return list.getAt(0)->text()->constData();
+}
+
+// A list as text, vertical lists line by line in braces.
+inline std::string shownText(const MMathList& list)
+{
+    std::string text;
+    for (int i = 0; i < list.getCount(); ++i) {
+        const MMathObject* item = list.getAt(i);
+        if (const MVerticalList* lines = item->verticalList()) {
+            text += "{";
+            for (int n = 0; n < lines->getCount(); ++n)
+                text += (n ? " / " : "") + shownText(*lines->line(n));
+            text += "}";
+        } else {
+            MMathList one(*item);
+            text += one.plainText().constData();
+        }
+    }
+    return text;
 }
