@@ -18,6 +18,7 @@
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
 #include "generators/sequences/MArithmeticSequencesTRVGenerator.h"
+#include "generators/sequences/MGeneralSequencesTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -280,8 +281,18 @@ int main(int argc, char* argv[])
     auto* formulaAndState = new MArithmeticSequencesTRVGenerator;
     formulaAndState->record.given = 1;
     formulaAndState->record.stateIfArithmetic = 1;
+    // A formula shown and asked for the explicit formula.
+    auto* general = new MGeneralSequencesTRVGenerator;
+    general->record.given = 2;
+    general->record.recursiveForm = 5;
+    general->record.askedFor = 4;
+    auto* generalOut = new MGeneralSequencesTRVGenerator;
+    generalOut->record.given = -7;
+    generalOut->record.askedFor = 99;
     for (MGenerator* set : {static_cast<MGenerator*>(arithmetic),
-                            static_cast<MGenerator*>(formulaAndState)}) {
+                            static_cast<MGenerator*>(formulaAndState),
+                            static_cast<MGenerator*>(general),
+                            static_cast<MGenerator*>(generalOut)}) {
         set->addQuestion(makeTestQuestion(80 + sequences.setCount()));
         sequences.appendSet(set);
     }

@@ -102,6 +102,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigDilationsGenerator",
     // Sequences, series and induction.
     "MArithmeticSequencesTRVGenerator",
+    "MGeneralSequencesTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

@@ -11,6 +11,7 @@
 #include "support/property_seeds.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -62,12 +63,26 @@ inline std::optional<Rational> exactValue(const MExpression& e)
     if (!copy.isLegal() || !copy.evaluate(value) || !std::isfinite(value) ||
         std::fabs(value) > 1e12)
         return std::nullopt;
-    // The smallest denominator that makes the value whole; these topics'
-    // numbers have denominators far below a thousand.
-    for (long long den = 1; den <= 1000; ++den) {
-        const double num = std::round(value * double(den));
-        if (std::fabs(num / double(den) - value) <= 1e-12 * std::max(1.0, std::fabs(value)))
-            return Rational((long long)num, den);
+    // The continued fraction of the value, to the first convergent that is
+    // the value itself (these topics' denominators stay far below 10^9).
+    long long p0 = 1, q0 = 0, p1 = (long long)std::floor(value), q1 = 1;
+    double rest = value - std::floor(value);
+    for (int step = 0; step < 40; ++step) {
+        if (std::fabs(double(p1) / double(q1) - value) <= 1e-12 * std::max(1.0, std::fabs(value)))
+            return Rational(p1, q1);
+        if (rest < 1e-15)
+            break;
+        const double inverse = 1.0 / rest;
+        const long long a = (long long)std::floor(inverse);
+        rest = inverse - double(a);
+        const long long p2 = a * p1 + p0;
+        const long long q2 = a * q1 + q0;
+        if (q2 > 1000000000LL)
+            break;
+        p0 = p1;
+        q0 = q1;
+        p1 = p2;
+        q1 = q2;
     }
     return std::nullopt;
 }
@@ -239,4 +254,43 @@ inline std::string shownText(const MMathList& list)
         }
     }
     return text;
+}
+
+// The right side of a recursive formula (a_n = R(a_(n-1), n) or
+// a_(n+1) = R(a_n, n)) read back as an expression in p, the previous term,
+// and n: from its text, so that no part of the formula's own arithmetic is
+// reused.
+inline std::optional<MExpression> recursiveStep(const MEquation& formula)
+{
+    std::string text = formula.rightSide().editableText(false).constData();
+    const char* tokens[] = {"a_[ n - 1 ]", "a_n"};
+    bool found = false;
+    for (const char* token : tokens) {
+        for (size_t at = text.find(token); at != std::string::npos; at = text.find(token)) {
+            const bool product = at > 0 && (std::isalnum((unsigned char)text[at - 1]) ||
+                                            text[at - 1] == ')');
+            text.replace(at, std::string(token).size(), product ? "*(p)" : "(p)");
+            found = true;
+        }
+    }
+    MExpression step(text.c_str());
+    if (!found || !step.isLegal())
+        return std::nullopt;
+    return step;
+}
+
+// The next term from the previous one and the index n of the formula's
+// right side.
+inline std::optional<Rational> nextTerm(const MExpression& step, const Rational& previous, int n)
+{
+    MExpression e = step;
+    e.substitute('p', MExpression(MNumber::exactFraction(previous.num, previous.den)), 1);
+    e.substitute('n', MExpression(n), 1);
+    return exactValue(e);
+}
+
+// Whether the left side is a_(n+1) (the forward form).
+inline bool isForwardForm(const MEquation& formula)
+{
+    return std::string(formula.leftSide().editableText(false).constData()) != "a_n";
 }
