@@ -18,6 +18,7 @@
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
 #include "generators/sequences/MArithmeticSequencesTRVGenerator.h"
+#include "generators/sequences/MArithmeticSeriesTRVGenerator.h"
 #include "generators/sequences/MGeneralSequencesTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
@@ -289,7 +290,17 @@ int main(int argc, char* argv[])
     auto* generalOut = new MGeneralSequencesTRVGenerator;
     generalOut->record.given = -7;
     generalOut->record.askedFor = 99;
-    for (MGenerator* set : {static_cast<MGenerator*>(arithmetic),
+    auto* series = new MArithmeticSeriesTRVGenerator;
+    series->record.questionKind = 3;
+    series->record.evaluateGiven = 12;
+    series->record.lengthGiven = -4;
+    series->record.integersOnly = 2;
+    series->record.sigmaStartsAtOne = -1;
+    auto* seriesCount = new MArithmeticSeriesTRVGenerator;
+    seriesCount->record.questionKind = 1;
+    seriesCount->record.lengthGiven = 9;
+    for (MGenerator* set : {static_cast<MGenerator*>(series), static_cast<MGenerator*>(seriesCount),
+                            static_cast<MGenerator*>(arithmetic),
                             static_cast<MGenerator*>(formulaAndState),
                             static_cast<MGenerator*>(general),
                             static_cast<MGenerator*>(generalOut)}) {

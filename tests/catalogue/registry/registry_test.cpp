@@ -103,6 +103,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     // Sequences, series and induction.
     "MArithmeticSequencesTRVGenerator",
     "MGeneralSequencesTRVGenerator",
+    "MArithmeticSeriesTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
