@@ -19,6 +19,7 @@
 #include "document/MReadOnlyGenerator.h"
 #include "generators/sequences/MArithmeticSequencesTRVGenerator.h"
 #include "generators/sequences/MArithmeticSeriesTRVGenerator.h"
+#include "generators/sequences/MGeneralSeriesTRVGenerator.h"
 #include "generators/sequences/MGeneralSequencesTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
@@ -299,7 +300,14 @@ int main(int argc, char* argv[])
     auto* seriesCount = new MArithmeticSeriesTRVGenerator;
     seriesCount->record.questionKind = 1;
     seriesCount->record.lengthGiven = 9;
-    for (MGenerator* set : {static_cast<MGenerator*>(series), static_cast<MGenerator*>(seriesCount),
+    auto* generalSeries = new MGeneralSeriesTRVGenerator;
+    generalSeries->record.questionKind = 5;
+    generalSeries->record.longSumsOfN = -3;
+    generalSeries->record.longSumsOfNSquared = 40;
+    generalSeries->record.integersOnly = 0;
+    generalSeries->record.indexStartsAtOne = 0;
+    for (MGenerator* set : {static_cast<MGenerator*>(generalSeries),
+                            static_cast<MGenerator*>(series), static_cast<MGenerator*>(seriesCount),
                             static_cast<MGenerator*>(arithmetic),
                             static_cast<MGenerator*>(formulaAndState),
                             static_cast<MGenerator*>(general),

@@ -104,6 +104,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MArithmeticSequencesTRVGenerator",
     "MGeneralSequencesTRVGenerator",
     "MArithmeticSeriesTRVGenerator",
+    "MGeneralSeriesTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
