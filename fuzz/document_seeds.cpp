@@ -20,6 +20,7 @@
 #include "generators/sequences/MArithmeticSequencesTRVGenerator.h"
 #include "generators/sequences/MArithmeticSeriesTRVGenerator.h"
 #include "generators/sequences/MGeneralSeriesTRVGenerator.h"
+#include "generators/sequences/MInductionGenerator.h"
 #include "generators/sequences/MGeneralSequencesTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
@@ -306,7 +307,16 @@ int main(int argc, char* argv[])
     generalSeries->record.longSumsOfNSquared = 40;
     generalSeries->record.integersOnly = 0;
     generalSeries->record.indexStartsAtOne = 0;
-    for (MGenerator* set : {static_cast<MGenerator*>(generalSeries),
+    // No step and no proof, and a kind past the list.
+    auto* induction = new MInductionGenerator;
+    induction->record.writeProof = false;
+    induction->record.statementType = 9;
+    auto* inductionBoth = new MInductionGenerator;
+    inductionBoth->record.writeHypothesis = true;
+    inductionBoth->record.statementType = -1;
+    for (MGenerator* set : {static_cast<MGenerator*>(induction),
+                            static_cast<MGenerator*>(inductionBoth),
+                            static_cast<MGenerator*>(generalSeries),
                             static_cast<MGenerator*>(series), static_cast<MGenerator*>(seriesCount),
                             static_cast<MGenerator*>(arithmetic),
                             static_cast<MGenerator*>(formulaAndState),

@@ -105,6 +105,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGeneralSequencesTRVGenerator",
     "MArithmeticSeriesTRVGenerator",
     "MGeneralSeriesTRVGenerator",
+    "MInductionGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
