@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -190,6 +191,39 @@ TEST(Induction, DivisibilityAndInequalityGoldenTexts)
     conditions = set.inductiveWork.getAt(3)->verticalList();
     ASSERT_NE(conditions, nullptr);
     EXPECT_STREQ(conditions->line(1)->plainText().constData(), "2 * k >= 2");
+}
+
+TEST(Induction, DivisibilityDrawsAreTheAcceptedOnes)
+{
+    Set set;
+    std::set<std::pair<int, int>> differences;
+    std::set<std::pair<int, int>> factors;
+    std::set<int> cubicDivisors;
+    std::set<int> quadraticDivisors;
+    for (int seed = 1; seed <= 600; ++seed) {
+        runtimeSrand(unsigned(seed));
+        set.startStatement(false);
+        set.makePowerDifference();
+        differences.insert({set.valueA, set.valueB});
+        set.startStatement(false);
+        set.makePowerFactor();
+        factors.insert({set.valueA, set.valueB});
+        set.startStatement(false);
+        set.makeCubicDivisibility();
+        cubicDivisors.insert(set.valueD);
+        set.startStatement(false);
+        set.makeQuadraticDivisibility();
+        quadraticDivisors.insert(set.valueD);
+    }
+    EXPECT_EQ(differences, (std::set<std::pair<int, int>>{{5, 2}, {5, 3}, {7, 2}, {7, 3}, {7, 4},
+                                                         {8, 3}, {9, 2}, {9, 4}, {10, 3},
+                                                         {11, 2}, {11, 3}, {11, 4}}));
+    EXPECT_EQ(factors.size(), 16u);
+    for (const auto& [a, b] : factors)
+        EXPECT_TRUE(a >= 2 && (b + 1) % a == 0) << a << " " << b;
+    EXPECT_EQ(cubicDivisors, (std::set<int>{3, 6, 9, 12, 15}));
+    for (int d : quadraticDivisors)
+        EXPECT_TRUE(d % 2 == 0 && std::abs(d) >= 2 && std::abs(d) <= 10) << d;
 }
 
 TEST(Induction, DirectionsOfTheStepChoices)
