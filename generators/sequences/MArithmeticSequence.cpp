@@ -64,8 +64,7 @@ MMathList termEquation(int index, const MExpression& value, char symbol)
 
 MArithmeticSequence::MArithmeticSequence() : firstTerm(0), difference(0) {}
 
-bool MArithmeticSequence::randomize(bool integersOnly, int maxMagnitude,
-                                    bool nonNegativeDifference)
+bool MArithmeticSequence::randomize(bool integersOnly, int maxMagnitude, bool nonNegativeDifference)
 {
     const int kind = integersOnly ? 0 : randomWeightedIndex(60, 13);
     for (int round = 0; round < kMaxRedraws; ++round) {

@@ -162,7 +162,8 @@ void MArithmeticSequencesTRVGenerator::buildQuestion(bool)
         bool found = false;
         for (int round = 0; round < kMaxRedraws && !found; ++round) {
             m_askedIndex = randomInt(20, 40);
-            found = farFrom(m_askedIndex, m_givenIndex) && farFrom(m_askedIndex, m_secondGivenIndex);
+            found =
+                farFrom(m_askedIndex, m_givenIndex) && farFrom(m_askedIndex, m_secondGivenIndex);
         }
         if (!found) {
             restart = true;
@@ -259,9 +260,8 @@ MMathList MArithmeticSequencesTRVGenerator::answerFor(const MArithmeticSequence&
     if (o.findFirstFive)
         lines.addLine(labelled("First Five Terms: ", labels, s.termList(1, 5)));
     if (o.findNextThree) {
-        const MMathList next = m_givenIndex == 0
-                                   ? s.termList(5, 7)
-                                   : s.termList(m_givenIndex + 1, m_givenIndex + 3);
+        const MMathList next =
+            m_givenIndex == 0 ? s.termList(5, 7) : s.termList(m_givenIndex + 1, m_givenIndex + 3);
         lines.addLine(labelled("Next 3 terms: ", labels, next));
     }
     if (o.find52nd)

@@ -89,12 +89,11 @@ MArithmeticSequencesTRVOptions::MArithmeticSequencesTRVOptions(QWidget* parent)
     optionsColumn->addLayout(givenRow);
 
     auto* formsRow = new QHBoxLayout;
-    recursiveGroup = addRadioGroup(this, optionsGroup, "groupBox_Recursive_formula",
-                                   "buttonGroup72", {"IDC_FORMULAN", "IDC_FORMULAn1"},
-                                   recursiveButtons);
-    explicitGroup = addRadioGroup(this, optionsGroup, "groupBox_Explicit_formula",
-                                  "buttonGroup73", {"IDC_UNSIMPLIFIED", "IDC_SIMPLIFIED"},
-                                  explicitButtons);
+    recursiveGroup =
+        addRadioGroup(this, optionsGroup, "groupBox_Recursive_formula", "buttonGroup72",
+                      {"IDC_FORMULAN", "IDC_FORMULAn1"}, recursiveButtons);
+    explicitGroup = addRadioGroup(this, optionsGroup, "groupBox_Explicit_formula", "buttonGroup73",
+                                  {"IDC_UNSIMPLIFIED", "IDC_SIMPLIFIED"}, explicitButtons);
     formsRow->addWidget(recursiveGroup);
     formsRow->addWidget(explicitGroup);
     optionsColumn->addLayout(formsRow);

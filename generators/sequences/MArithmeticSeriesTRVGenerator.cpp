@@ -84,17 +84,15 @@ void MArithmeticSeriesTRVGenerator::buildQuestion(bool)
     else
         m_termCount = 5 * randomInt(2, 10);
     m_lastIndex = m_firstIndex + m_termCount - 1;
-    m_indexLetter = randomVariableLetter(!evaluate && o.lengthGiven == Record::kLengthSigma
-                                             ? "ikm"
-                                             : "iknm");
+    m_indexLetter =
+        randomVariableLetter(!evaluate && o.lengthGiven == Record::kLengthSigma ? "ikm" : "iknm");
     m_series = m_sequence.summation(m_firstIndex, m_lastIndex, m_indexLetter);
     if (!m_series.expand(m_value, 0, false)) {
         restart = true;
         return;
     }
     m_value.simplify(kStandard);
-    const MSummation opening =
-        m_sequence.summation(m_firstIndex, m_firstIndex + 3, m_indexLetter);
+    const MSummation opening = m_sequence.summation(m_firstIndex, m_firstIndex + 3, m_indexLetter);
     if (!opening.expand(m_beginning, kStandard, true)) {
         restart = true;
         return;
@@ -142,8 +140,8 @@ MMathList MArithmeticSeriesTRVGenerator::questionText()
     const MExpression n("n");
     const bool evaluate = o.questionKind == Record::kEvaluate;
     const MMathObject sep(",  ");
-    const MMathObject closing = evaluate ? equationItem(n, MExpression(m_termCount))
-                                         : equationItem(sn, m_value);
+    const MMathObject closing =
+        evaluate ? equationItem(n, MExpression(m_termCount)) : equationItem(sn, m_value);
     MMathList list;
     if (m_givenRelatedSequence) {
         list = m_sequence.termList(m_firstIndex, m_lastIndex);

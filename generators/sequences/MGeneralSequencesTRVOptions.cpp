@@ -37,24 +37,24 @@ MGeneralSequencesTRVOptions::MGeneralSequencesTRVOptions(QWidget* parent)
     optionsGroup = new QGroupBox(this);
     optionsGroup->setObjectName(QStringLiteral("groupBox_Options"));
     auto* optionsRow = new QHBoxLayout(optionsGroup);
-    givenGroup = addRadioGroup(this, optionsGroup, "groupBox_Given", "buttonGroup74",
-                               {"IDC_FIRST", "IDC_GIVENEXPLICIT", "IDC_GIVENRECURSIVE"},
-                               givenButtons);
+    givenGroup =
+        addRadioGroup(this, optionsGroup, "groupBox_Given", "buttonGroup74",
+                      {"IDC_FIRST", "IDC_GIVENEXPLICIT", "IDC_GIVENRECURSIVE"}, givenButtons);
     optionsRow->addWidget(givenGroup);
     auto* formColumn = new QVBoxLayout;
-    recursiveGroup = addRadioGroup(this, optionsGroup, "groupBox_Recursive_formula",
-                                   "buttonGroup75", {"IDC_FORMULAN", "IDC_FORMULAn1"},
-                                   recursiveButtons);
+    recursiveGroup =
+        addRadioGroup(this, optionsGroup, "groupBox_Recursive_formula", "buttonGroup75",
+                      {"IDC_FORMULAN", "IDC_FORMULAn1"}, recursiveButtons);
     formColumn->addWidget(recursiveGroup);
     formColumn->addStretch(1);
     optionsRow->addLayout(formColumn);
     form.topicPane->addWidget(optionsGroup);
 
-    complexityGroup = addRadioGroup(this, this, "groupBox_Complexity", "buttonGroup76",
-                                    {"IDC_DETERMINE", "IDC_FIRSTFOUR", "IDC_NEXT3", "IDC_TERM10",
-                                     "IDC_EXPLICIT", "IDC_RECURSIVE",
-                                     "radioButtonConvergentDivergent"},
-                                    askedButtons);
+    complexityGroup =
+        addRadioGroup(this, this, "groupBox_Complexity", "buttonGroup76",
+                      {"IDC_DETERMINE", "IDC_FIRSTFOUR", "IDC_NEXT3", "IDC_TERM10", "IDC_EXPLICIT",
+                       "IDC_RECURSIVE", "radioButtonConvergentDivergent"},
+                      askedButtons);
     form.topicPane->addWidget(complexityGroup);
     form.topicPane->addStretch(1);
 

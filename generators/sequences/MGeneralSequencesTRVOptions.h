@@ -78,8 +78,7 @@ public:
     QGroupBox* recursiveGroup = nullptr;
     QRadioButton* recursiveButtons[2] = {nullptr, nullptr};
     QGroupBox* complexityGroup = nullptr;
-    QRadioButton* askedButtons[7] = {nullptr, nullptr, nullptr, nullptr,
-                                     nullptr, nullptr, nullptr};
+    QRadioButton* askedButtons[7] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 public slots:
     void optionsChanged() override;

@@ -73,7 +73,8 @@ void MGeneralSeriesTRVGenerator::drawGeneralTerm()
         m_generalTerm = k ^ MExpression(2);
         return;
     }
-    m_firstIndex = o.indexStartsAtOne ? 1 : randomWeightedValue(30, 30, 10, 10, 10, 15, 0, 1, 2, 3, 4, 5);
+    m_firstIndex =
+        o.indexStartsAtOne ? 1 : randomWeightedValue(30, 30, 10, 10, 10, 15, 0, 1, 2, 3, 4, 5);
     m_lastIndex = m_firstIndex + (evaluate ? randomInt(4, 6) : randomInt(3, 5));
 
     const bool familyA = o.questionKind == Record::kWriteSigma || randomChance(30);
@@ -235,9 +236,8 @@ void MGeneralSeriesTRVGenerator::addTypicalMistakeChoices()
     } else if (kind == Record::kEvaluate) {
         for (int upper : {m_lastIndex - 1, m_lastIndex + 1}) {
             MExpression value;
-            if (randomChance(80) &&
-                sigmaOf(m_indexVariable, m_firstIndex, upper, m_generalTerm)
-                    .expand(value, kStandard, true)) {
+            if (randomChance(80) && sigmaOf(m_indexVariable, m_firstIndex, upper, m_generalTerm)
+                                        .expand(value, kStandard, true)) {
                 value.simplify(kStandard);
                 addDeferredChoice(value);
             }
@@ -245,8 +245,7 @@ void MGeneralSeriesTRVGenerator::addTypicalMistakeChoices()
     } else {
         const int count = m_lastIndex - m_firstIndex + 1;
         auto offer = [&](int lower, int upper) {
-            addDeferredChoice(
-                MExpression(sigmaOf(m_indexVariable, lower, upper, m_generalTerm)));
+            addDeferredChoice(MExpression(sigmaOf(m_indexVariable, lower, upper, m_generalTerm)));
         };
         if (randomChance(65))
             offer(m_firstIndex, count);

@@ -20,8 +20,7 @@ void Record::normalise()
     keepWithin(questionKind, kExpand, kWriteSigma, kEvaluate);
 }
 
-MGeneralSeriesTRVOptions::MGeneralSeriesTRVOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+MGeneralSeriesTRVOptions::MGeneralSeriesTRVOptions(QWidget* parent) : MStandardQueryOptions(parent)
 {
     setObjectName(QStringLiteral("MGeneralSeriesTRVOptions"));
     const MTrigOptionsForm form = buildTrigOptionsForm(this, 360);

@@ -40,8 +40,7 @@ struct MGeneralSeriesOptionsRecord
     void normalise();
     bool operator==(const MGeneralSeriesOptionsRecord& other) const
     {
-        return longSumsOfN == other.longSumsOfN &&
-               longSumsOfNSquared == other.longSumsOfNSquared &&
+        return longSumsOfN == other.longSumsOfN && longSumsOfNSquared == other.longSumsOfNSquared &&
                integersOnly == other.integersOnly && indexStartsAtOne == other.indexStartsAtOne &&
                questionKind == other.questionKind;
     }

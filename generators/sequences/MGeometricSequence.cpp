@@ -103,8 +103,8 @@ bool MGeometricSequence::randomize(bool integersOnly)
     return firstTerm.isLegal() && ratio.isLegal();
 }
 
-bool MGeometricSequence::randomizeForSeries(bool integersOnly, bool seriesMode,
-                                            bool convergentOnly, bool listedDecimals)
+bool MGeometricSequence::randomizeForSeries(bool integersOnly, bool seriesMode, bool convergentOnly,
+                                            bool listedDecimals)
 {
     const bool convergent = seriesMode && convergentOnly;
     int kind = integersOnly ? 0 : randomWeightedIndex(60, 13);

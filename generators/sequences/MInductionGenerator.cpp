@@ -154,8 +154,7 @@ void MInductionGenerator::writeSummationSteps()
         if (!e.evaluateAt(double(i + 1), values[i], 'n') || values[i] > kLargestShownTerm)
             restart = true;
     }
-    const MExpression g = MExpression(values[0]) + MExpression(values[1]) +
-                          MExpression(values[2]) +
+    const MExpression g = MExpression(values[0]) + MExpression(values[1]) + MExpression(values[2]) +
                           MExpression(MTerm(kEllipsisSymbol, 1, 1));
     const MEquation statement(g + e, f);
     if (proofLayout) {
@@ -312,10 +311,8 @@ void MInductionGenerator::buildOddSquaresSum(int a)
         setSummationWork({
             L(s) * k * (L(4) * k2 - L(1)) / L(3) + pow(L(2 * a) * k1 - L(a), 2),
             L(s) * k * (L(4) * k2 - L(1)) / L(3) + pow(L(2 * a) * k + L(a), 2),
-            (L(4 * s) * k3 - L(s) * k) / L(3) +
-                L(3) * (L(4 * s) * k2 + L(4 * s) * k + L(s)) / L(3),
-            (L(4 * s) * k3 - L(s) * k) / L(3) +
-                (L(12 * s) * k2 + L(12 * s) * k + L(3 * s)) / L(3),
+            (L(4 * s) * k3 - L(s) * k) / L(3) + L(3) * (L(4 * s) * k2 + L(4 * s) * k + L(s)) / L(3),
+            (L(4 * s) * k3 - L(s) * k) / L(3) + (L(12 * s) * k2 + L(12 * s) * k + L(3 * s)) / L(3),
             (L(4 * s) * k3 + L(12 * s) * k2 + L(11 * s) * k + L(3 * s)) / L(3),
             L(s) * (L(4) * k3 + L(12) * k2 + L(12) * k + L(4) - k - L(1)) / L(3),
             L(s) * (L(4) * cube - k1) / L(3),

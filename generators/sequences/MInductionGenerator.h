@@ -10,8 +10,7 @@ class MVerticalList;
 // "Mathematical induction": a summation formula, a divisibility statement
 // or an inequality for every positive integer n, answered by the whole
 // proof or by the statements P_1, P_k and P_(k+1). Always free response.
-class MInductionGenerator
-    : public MRecordTopic<MInductionOptionsRecord, MInductionOptions>
+class MInductionGenerator : public MRecordTopic<MInductionOptionsRecord, MInductionOptions>
 {
     M_DECLARE_SERIAL(MInductionGenerator)
 

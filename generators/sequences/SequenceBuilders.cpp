@@ -112,8 +112,7 @@ void recursiveSequence(int kind, const MExpression& first, int parameter, bool f
 }
 
 bool randomRecursiveSequence(MExpression terms[], MEquation& formula, int& divergent,
-                             bool forwardForm, bool allowArithmetic, bool allowGeometric,
-                             int count)
+                             bool forwardForm, bool allowArithmetic, bool allowGeometric, int count)
 {
     const int kind = drawKind(0, 5, [&](int k) {
         return (k == kRecursiveArithmetic && !allowArithmetic) ||
@@ -184,9 +183,8 @@ MExpression randomTemplateQuotient(int& divergent)
 bool randomExplicitSequence(MExpression terms[], MEquation& formula, int& divergent,
                             bool allowArithmetic, bool allowGeometric, int count)
 {
-    const int kind = drawKind(0, 6, [&](int k) {
-        return (k == 0 && !allowArithmetic) || (k == 1 && !allowGeometric);
-    });
+    const int kind = drawKind(
+        0, 6, [&](int k) { return (k == 0 && !allowArithmetic) || (k == 1 && !allowGeometric); });
     if (kind < 0)
         return false;
     const MExpression n("n");
@@ -259,12 +257,11 @@ bool randomSequenceTerms(MExpression terms[], int& divergent, bool forwardForm,
 {
     MEquation scratch;
     for (int round = 0; round < kMaxRedraws; ++round) {
-        const bool made =
-            randomChance(50)
-                ? randomExplicitSequence(terms, scratch, divergent, allowArithmetic,
-                                         allowGeometric, count)
-                : randomRecursiveSequence(terms, scratch, divergent, forwardForm,
-                                          allowArithmetic, allowGeometric, count);
+        const bool made = randomChance(50)
+                              ? randomExplicitSequence(terms, scratch, divergent, allowArithmetic,
+                                                       allowGeometric, count)
+                              : randomRecursiveSequence(terms, scratch, divergent, forwardForm,
+                                                        allowArithmetic, allowGeometric, count);
         if (!made)
             continue;
         if (!integersOnly)

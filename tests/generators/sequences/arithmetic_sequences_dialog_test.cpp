@@ -134,8 +134,9 @@ TEST_F(ArithmeticSequencesDialogTest, UncheckingEveryItemChecksAFallback)
         int given;
         const char* fallback;
     };
-    for (const Case& c : {Case{0, "IDC_STATE"}, Case{1, "IDC_COMMONDIFF"}, Case{3, "IDC_COMMONDIFF"},
-                          Case{4, "IDC_FIRSTFIVE"}, Case{6, "IDC_FIRSTFIVE"}}) {
+    for (const Case& c :
+         {Case{0, "IDC_STATE"}, Case{1, "IDC_COMMONDIFF"}, Case{3, "IDC_COMMONDIFF"},
+          Case{4, "IDC_FIRSTFIVE"}, Case{6, "IDC_FIRSTFIVE"}}) {
         SCOPED_TRACE(c.given);
         control<QComboBox>(d, "IDC_GIVEN")->setCurrentIndex(c.given);
         for (const char* name : kItemBoxes) {

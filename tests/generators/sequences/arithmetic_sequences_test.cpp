@@ -59,8 +59,8 @@ std::optional<Solved> solveFromRecursive(const MVerticalList& definition)
 
 // Solves a1 and d from the shown question; givenIndex receives the index of
 // the (last) given term, 4 for four terms.
-std::optional<Solved> solveFromQuestion(const Record& o, const MMathList& question,
-                                        int& givenIndex, int& askedIndex)
+std::optional<Solved> solveFromQuestion(const Record& o, const MMathList& question, int& givenIndex,
+                                        int& askedIndex)
 {
     const MVerticalList* lines = onlyVerticalList(question);
     if (!lines || lines->getCount() != (o.findRandomTerm ? 2 : 1))
@@ -213,9 +213,9 @@ Record randomRecord(unsigned seed)
     r.recursiveForm = randomInt(0, 1);
     r.explicitForm = randomInt(0, 1);
     r.integersOnly = randomInt(0, 1);
-    for (int* item : {&r.stateIfArithmetic, &r.findCommonDifference, &r.findFirstFive,
-                      &r.findNextThree, &r.find52nd, &r.findRandomTerm, &r.writeExplicit,
-                      &r.writeRecursive})
+    for (int* item :
+         {&r.stateIfArithmetic, &r.findCommonDifference, &r.findFirstFive, &r.findNextThree,
+          &r.find52nd, &r.findRandomTerm, &r.writeExplicit, &r.writeRecursive})
         *item = randomChance(35) ? 1 : 0;
     r.normalise();
     return r;
@@ -256,8 +256,7 @@ TEST(ArithmeticSequences, StoredOptionsTakeTheDialogsRules)
          ints({1, 0, 0, 0, 1, 1, 1, 1, 0, 0, 1, 0, 1, 0})},
         {"a negative given kind and forms", ints({1, 0, -3, -1, 7, 2, 0, 0, 0, 0, 0, 0, 0, 0}),
          ints({1, 0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0})},
-        {"no item with a term and the difference",
-         ints({1, 0, 5, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}),
+        {"no item with a term and the difference", ints({1, 0, 5, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}),
          ints({1, 0, 5, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0})},
         {"items the given kind rules out", ints({1, 0, 2, 1, 1, 0, 5, 5, 5, 5, 0, 0, 5, 5}),
          ints({1, 0, 2, 1, 1, 0, 0, 1, 1, 0, 0, 0, 1, 0})},
@@ -359,7 +358,8 @@ TEST(ArithmeticSequences, OnlyStateIfArithmeticIsAYesOrNoQuestion)
     Set set;
     Dialog* dialog = set.dialog();
     ASSERT_NE(dialog, nullptr);
-    dialog->record.findCommonDifference = dialog->record.find52nd = dialog->record.writeExplicit = 0;
+    dialog->record.findCommonDifference = dialog->record.find52nd = dialog->record.writeExplicit =
+        0;
     dialog->answerFormatIndex = 1;
     int notArithmetic = 0;
     const int seeds = propertySeeds();
@@ -397,8 +397,8 @@ TEST(ArithmeticSequences, EveryAnswerFollowsFromTheGivens)
                             {"random options", nullptr}};
     for (const Case& preset : presets) {
         for (int multipleChoice : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << preset.name << " multiple choice "
-                                            << multipleChoice);
+            SCOPED_TRACE(testing::Message()
+                         << preset.name << " multiple choice " << multipleChoice);
             Set set;
             Dialog* dialog = set.dialog();
             ASSERT_NE(dialog, nullptr);
@@ -414,8 +414,7 @@ TEST(ArithmeticSequences, EveryAnswerFollowsFromTheGivens)
                 const std::unique_ptr<MQuestion> made(set.produceQuestion());
                 const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
                 ASSERT_NE(q, nullptr) << seed;
-                SCOPED_TRACE(testing::Message() << "seed " << seed << ": "
-                                                << str(q->question()));
+                SCOPED_TRACE(testing::Message() << "seed " << seed << ": " << str(q->question()));
                 const MMathList& answer = q->choice(q->answerIndex());
                 int givenIndex = 0;
                 int askedIndex = 0;
@@ -439,7 +438,8 @@ TEST(ArithmeticSequences, EveryAnswerFollowsFromTheGivens)
                     if (o.given == Record::kTwoTerms && askedIndex) {
                         const auto eqs = equationItems(*onlyVerticalList(q->question())->line(0));
                         for (const MEquation& e : eqs)
-                            EXPECT_GE(std::abs(termIndex(e.leftSide()).value_or(0) - askedIndex), 3);
+                            EXPECT_GE(std::abs(termIndex(e.leftSide()).value_or(0) - askedIndex),
+                                      3);
                     }
                     if (o.integersOnly) {
                         EXPECT_TRUE(solved->a1.isInteger() && solved->d.isInteger());

@@ -219,8 +219,9 @@ TEST(ArithmeticSeries, EveryAnswerFollowsFromTheGivens)
                     std::optional<Rational> d = equationValue(eqs, "d");
                     const std::optional<Rational> an = equationValue(eqs, "a_n");
                     const std::optional<Rational> sn = equationValue(eqs, "S_n");
-                    const bool beginning = c.kind == 0 ? c.evaluateGiven == Record::kEvaluateBeginning
-                                                       : c.lengthGiven == Record::kLengthBeginning;
+                    const bool beginning = c.kind == 0
+                                               ? c.evaluateGiven == Record::kEvaluateBeginning
+                                               : c.lengthGiven == Record::kLengthBeginning;
                     if (beginning) {
                         const MExpression* sum = question.getAt(0)->expression();
                         ASSERT_NE(sum, nullptr);

@@ -23,8 +23,13 @@ using Set = MGeneralSequencesTRVGenerator;
 using Dialog = MGeneralSequencesTRVOptions;
 
 const char* const kGiven[] = {"IDC_FIRST", "IDC_GIVENEXPLICIT", "IDC_GIVENRECURSIVE"};
-const char* const kAsked[] = {"IDC_DETERMINE", "IDC_FIRSTFOUR", "IDC_NEXT3", "IDC_TERM10",
-                              "IDC_EXPLICIT",  "IDC_RECURSIVE", "radioButtonConvergentDivergent"};
+const char* const kAsked[] = {"IDC_DETERMINE",
+                              "IDC_FIRSTFOUR",
+                              "IDC_NEXT3",
+                              "IDC_TERM10",
+                              "IDC_EXPLICIT",
+                              "IDC_RECURSIVE",
+                              "radioButtonConvergentDivergent"};
 
 Dialog* showDialog(Set& set)
 {

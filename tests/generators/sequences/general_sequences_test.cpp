@@ -92,8 +92,8 @@ std::vector<Rational> exactTerms(const std::vector<MExpression>& shown)
 }
 
 // Convergence read from the formula far out: explicit at n = 10^6 and
-// 10^6 + 1 (or nearer where that leaves the doubles), recursive after 300 steps; an alternating or growing value, or
-// one that leaves the doubles, diverges.
+// 10^6 + 1 (or nearer where that leaves the doubles), recursive after 300 steps; an alternating or
+// growing value, or one that leaves the doubles, diverges.
 bool convergesByFormula(const MEquation& formula, std::optional<double> first)
 {
     auto close = [](double a, double b) {
@@ -211,9 +211,8 @@ TEST(GeneralSequences, EveryAnswerFollowsFromWhatIsShown)
                     const std::unique_ptr<MQuestion> made(set.produceQuestion());
                     const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
                     ASSERT_NE(q, nullptr) << seed;
-                    SCOPED_TRACE(testing::Message() << "seed " << seed << ": "
-                                                    << str(q->question()) << " -> "
-                                                    << str(q->choice(q->answerIndex())));
+                    SCOPED_TRACE(testing::Message() << "seed " << seed << ": " << str(q->question())
+                                                    << " -> " << str(q->choice(q->answerIndex())));
                     const MMathList& answer = q->choice(q->answerIndex());
 
                     // What is shown: five terms, or a formula and its terms.
@@ -290,7 +289,8 @@ TEST(GeneralSequences, EveryAnswerFollowsFromWhatIsShown)
                         ASSERT_NE(lines, nullptr);
                         const MEquation f = equationItems(*lines->line(0)).at(0);
                         EXPECT_EQ(isForwardForm(f), seed % 2 == 1) << f.plainText().constData();
-                        const auto a1 = exactValue(equationItems(*lines->line(1)).at(0).rightSide());
+                        const auto a1 =
+                            exactValue(equationItems(*lines->line(1)).at(0).rightSide());
                         const auto computed = termsOfFormula(f, a1, 5);
                         ASSERT_TRUE(computed.has_value()) << f.plainText().constData();
                         EXPECT_EQ(*computed, terms);

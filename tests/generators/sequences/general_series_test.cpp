@@ -112,8 +112,8 @@ TEST(GeneralSeries, EveryAnswerIsTheSigmaSummedTermByTerm)
 {
     for (int kind = 0; kind <= 2; ++kind) {
         for (int multipleChoice : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << "kind " << kind << " multiple choice "
-                                            << multipleChoice);
+            SCOPED_TRACE(testing::Message()
+                         << "kind " << kind << " multiple choice " << multipleChoice);
             Set set;
             Dialog* dialog = set.dialog();
             ASSERT_NE(dialog, nullptr);

@@ -58,13 +58,11 @@ TEST(InductionDialog, ProofAndStepsExcludeEachOtherAndOneStaysChecked)
         const char* after;
     };
     const Case cases[] = {
-        {"indFirstStep", "..x."},  // a step unchecks the proof
-        {"baseCase", "x.x."},      // steps go together
-        {"proof", "...x"},         // the proof unchecks every step
-        {"proof", "x..."},         // nothing left: the anchor step
-        {"indHypothesis", "xx.."},
-        {"baseCase", ".x.."},
-        {"indHypothesis", "x..."},
+        {"indFirstStep", "..x."}, // a step unchecks the proof
+        {"baseCase", "x.x."},     // steps go together
+        {"proof", "...x"},        // the proof unchecks every step
+        {"proof", "x..."},        // nothing left: the anchor step
+        {"indHypothesis", "xx.."}, {"baseCase", ".x.."}, {"indHypothesis", "x..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.click);

@@ -117,8 +117,8 @@ TEST(Induction, OptionBytesIntFourBytesInt)
     }
     Set untouched;
     untouched.record.statementType = 2;
-    EXPECT_FALSE(tryLoadObject(
-        withOptionBytes<Set>(ints({2, 0}) + bytes({0, 0, 0, 1}) + ints({0})), untouched));
+    EXPECT_FALSE(tryLoadObject(withOptionBytes<Set>(ints({2, 0}) + bytes({0, 0, 0, 1}) + ints({0})),
+                               untouched));
     EXPECT_FALSE(tryLoadObject(withOptionBytes<Set>(ints({1, 0}) + bytes({0, 0, 0})), untouched));
     EXPECT_EQ(untouched.record.statementType, 2);
     EXPECT_NE(createByName<Set>("MInductionGenerator"), nullptr);
@@ -163,28 +163,60 @@ TEST(Induction, EveryFamilysDerivationAsItsTableWritesIt)
     const std::vector<std::pair<Build, std::vector<std::string>>> cases = {
         // linear 4 1
         {[&] { set.buildLinearSum(4, 1); },
-         {"(k (2k + 3)) + (4 (k + 1)) + 1", "(2 ((k) ^ 2)) + 3k + 4k + 4 + 1", "(2 ((k) ^ 2)) + 7k + 5", "(2 ((k) ^ 2)) + 4k + 2 + 3k + 3", "(2 (((k) ^ 2) + 2k + 1)) + (3 (k + 1))", "(2 ((k + 1) ^ 2)) + (3 (k + 1))", "(k + 1) ((2 (k + 1)) + 3)"}},
+         {"(k (2k + 3)) + (4 (k + 1)) + 1", "(2 ((k) ^ 2)) + 3k + 4k + 4 + 1",
+          "(2 ((k) ^ 2)) + 7k + 5", "(2 ((k) ^ 2)) + 4k + 2 + 3k + 3",
+          "(2 (((k) ^ 2) + 2k + 1)) + (3 (k + 1))", "(2 ((k + 1) ^ 2)) + (3 (k + 1))",
+          "(k + 1) ((2 (k + 1)) + 3)"}},
         // quadratic 2
         {[&] { set.buildQuadraticSum(2); },
-         {"(2 ((k) ^ 2) (2k + 3)) + (12 ((k + 1) ^ 2)) + (-1 * 2)", "(4 ((k) ^ 3)) + (6 ((k) ^ 2)) + (12 (((k) ^ 2) + 2k + 1)) + (-1 * 2)", "(4 ((k) ^ 3)) + (6 ((k) ^ 2)) + (12 ((k) ^ 2)) + 24k + 12 + (-1 * 2)", "(4 ((k) ^ 3)) + (18 ((k) ^ 2)) + 24k + 10", "2 ((2 ((k) ^ 3)) + (6 ((k) ^ 2)) + 6k + 2 + (3 ((k) ^ 2)) + 6k + 3)", "2 ((2 (((k) ^ 3) + (3 ((k) ^ 2)) + 3k + 1)) + (3 (((k) ^ 2) + 2k + 1)))", "2 ((2 ((k + 1) ^ 3)) + (3 ((k + 1) ^ 2)))", "2 ((k + 1) ^ 2) ((2 (k + 1)) + 3)"}},
+         {"(2 ((k) ^ 2) (2k + 3)) + (12 ((k + 1) ^ 2)) + (-1 * 2)",
+          "(4 ((k) ^ 3)) + (6 ((k) ^ 2)) + (12 (((k) ^ 2) + 2k + 1)) + (-1 * 2)",
+          "(4 ((k) ^ 3)) + (6 ((k) ^ 2)) + (12 ((k) ^ 2)) + 24k + 12 + (-1 * 2)",
+          "(4 ((k) ^ 3)) + (18 ((k) ^ 2)) + 24k + 10",
+          "2 ((2 ((k) ^ 3)) + (6 ((k) ^ 2)) + 6k + 2 + (3 ((k) ^ 2)) + 6k + 3)",
+          "2 ((2 (((k) ^ 3) + (3 ((k) ^ 2)) + 3k + 1)) + (3 (((k) ^ 2) + 2k + 1)))",
+          "2 ((2 ((k + 1) ^ 3)) + (3 ((k + 1) ^ 2)))", "2 ((k + 1) ^ 2) ((2 (k + 1)) + 3)"}},
         // odd 2
         {[&] { set.buildOddSquaresSum(2); },
-         {"((4k ((4 ((k) ^ 2)) - 1)) / 3) + (((4 (k + 1)) + (-1 * 2)) ^ 2)", "((4k ((4 ((k) ^ 2)) - 1)) / 3) + ((4k + 2) ^ 2)", "(((16 ((k) ^ 3)) + (-1 * 4k)) / 3) + ((3 ((16 ((k) ^ 2)) + 16k + 4)) / 3)", "(((16 ((k) ^ 3)) + (-1 * 4k)) / 3) + (((48 ((k) ^ 2)) + 48k + 12) / 3)", "((16 ((k) ^ 3)) + (48 ((k) ^ 2)) + 44k + 12) / 3", "(4 ((4 ((k) ^ 3)) + (12 ((k) ^ 2)) + 12k + 4 - k - 1)) / 3", "(4 ((4 (((k) ^ 3) + (3 ((k) ^ 2)) + 3k + 1)) + (-1 (k + 1)))) / 3", "(4 ((4 ((k + 1) ^ 3)) + (-1 (k + 1)))) / 3", "(4 (k + 1) ((4 ((k + 1) ^ 2)) - 1)) / 3"}},
+         {"((4k ((4 ((k) ^ 2)) - 1)) / 3) + (((4 (k + 1)) + (-1 * 2)) ^ 2)",
+          "((4k ((4 ((k) ^ 2)) - 1)) / 3) + ((4k + 2) ^ 2)",
+          "(((16 ((k) ^ 3)) + (-1 * 4k)) / 3) + ((3 ((16 ((k) ^ 2)) + 16k + 4)) / 3)",
+          "(((16 ((k) ^ 3)) + (-1 * 4k)) / 3) + (((48 ((k) ^ 2)) + 48k + 12) / 3)",
+          "((16 ((k) ^ 3)) + (48 ((k) ^ 2)) + 44k + 12) / 3",
+          "(4 ((4 ((k) ^ 3)) + (12 ((k) ^ 2)) + 12k + 4 - k - 1)) / 3",
+          "(4 ((4 (((k) ^ 3) + (3 ((k) ^ 2)) + 3k + 1)) + (-1 (k + 1)))) / 3",
+          "(4 ((4 ((k + 1) ^ 3)) + (-1 (k + 1)))) / 3", "(4 (k + 1) ((4 ((k + 1) ^ 2)) - 1)) / 3"}},
         // odd 3
         {[&] { set.buildOddSquaresSum(3); },
-         {"(3k ((4 ((k) ^ 2)) - 1)) + (((6 (k + 1)) + (-1 * 3)) ^ 2)", "(12 ((k) ^ 3)) + (-1 * 3k) + ((6k + 3) ^ 2)", "(12 ((k) ^ 3)) + (-1 * 3k) + (36 ((k) ^ 2)) + 36k + 9", "(12 ((k) ^ 3)) + (36 ((k) ^ 2)) + 33k + 9", "3 ((4 ((k) ^ 3)) + (12 ((k) ^ 2)) + 11k + 3)", "3 ((4 ((k) ^ 3)) + (12 ((k) ^ 2)) + 12k + 4 - k - 1)", "3 ((4 (((k) ^ 3) + (3 ((k) ^ 2)) + 3k + 1)) + (-1 (k + 1)))", "3 ((4 ((k + 1) ^ 3)) + (-1 (k + 1)))", "3 (k + 1) ((4 ((k + 1) ^ 2)) - 1)"}},
+         {"(3k ((4 ((k) ^ 2)) - 1)) + (((6 (k + 1)) + (-1 * 3)) ^ 2)",
+          "(12 ((k) ^ 3)) + (-1 * 3k) + ((6k + 3) ^ 2)",
+          "(12 ((k) ^ 3)) + (-1 * 3k) + (36 ((k) ^ 2)) + 36k + 9",
+          "(12 ((k) ^ 3)) + (36 ((k) ^ 2)) + 33k + 9",
+          "3 ((4 ((k) ^ 3)) + (12 ((k) ^ 2)) + 11k + 3)",
+          "3 ((4 ((k) ^ 3)) + (12 ((k) ^ 2)) + 12k + 4 - k - 1)",
+          "3 ((4 (((k) ^ 3) + (3 ((k) ^ 2)) + 3k + 1)) + (-1 (k + 1)))",
+          "3 ((4 ((k + 1) ^ 3)) + (-1 (k + 1)))", "3 (k + 1) ((4 ((k + 1) ^ 2)) - 1)"}},
         // geo 2 1 0
         {[&] { set.buildGeometricSum(2, 1, 0); },
-         {"(2 ((2 ^ k) - 1)) + (2 ^ (k + 1))", "(2 ((2 ^ k) - 1)) + (2 ^ (k + 1))", "(2 ((2 ^ k) - 1)) + ((2 ^ k) * 2 (2 - 1))", "2 ((2 ^ k) - 1 + (2 ^ (k + 1)) + (-1 (2 ^ k)))", "2 ((2 ^ (k + 1)) - 1)"}},
+         {"(2 ((2 ^ k) - 1)) + (2 ^ (k + 1))", "(2 ((2 ^ k) - 1)) + (2 ^ (k + 1))",
+          "(2 ((2 ^ k) - 1)) + ((2 ^ k) * 2 (2 - 1))",
+          "2 ((2 ^ k) - 1 + (2 ^ (k + 1)) + (-1 (2 ^ k)))", "2 ((2 ^ (k + 1)) - 1)"}},
         // geo 3 2 -1
         {[&] { set.buildGeometricSum(3, 2, -1); },
-         {"((3 ((3 ^ 2k) - 1)) / 8) + (3 ^ ((2 (k + 1)) - 1))", "((3 ((3 ^ 2k) - 1)) / 8) + (3 ^ (2k + 2 - 1))", "((3 ((3 ^ 2k) - 1)) / 8) + (((3 ^ 2k) * 3 ((3 ^ 2) - 1)) / 8)", "(3 ((3 ^ 2k) - 1 + (3 ^ (2k + 2)) + (-1 (3 ^ 2k)))) / 8", "(3 ((3 ^ ((2 (k + 1)))) - 1)) / 8"}},
+         {"((3 ((3 ^ 2k) - 1)) / 8) + (3 ^ ((2 (k + 1)) - 1))",
+          "((3 ((3 ^ 2k) - 1)) / 8) + (3 ^ (2k + 2 - 1))",
+          "((3 ((3 ^ 2k) - 1)) / 8) + (((3 ^ 2k) * 3 ((3 ^ 2) - 1)) / 8)",
+          "(3 ((3 ^ 2k) - 1 + (3 ^ (2k + 2)) + (-1 (3 ^ 2k)))) / 8",
+          "(3 ((3 ^ ((2 (k + 1)))) - 1)) / 8"}},
         // quaddiv 3 1 -2
         {[&] { set.buildQuadraticDivisibility(3, 1, -2); },
-         {"((((3 ((k) ^ 2)) + (6 * k)) + 3) + (1 * k)) + 1", "(3 ((k) ^ 2)) + k + 6k + 4", "-2r + 6k + 4", "-2 (r - 3k - 2)"}},
+         {"((((3 ((k) ^ 2)) + (6 * k)) + 3) + (1 * k)) + 1", "(3 ((k) ^ 2)) + k + 6k + 4",
+          "-2r + 6k + 4", "-2 (r - 3k - 2)"}},
         // cubic 1 2 3
         {[&] { set.buildCubicDivisibility(1, 2, 3); },
-         {"((1 (((((k) ^ 3) + (3 ((k) ^ 2))) + (3 * k)) + 1)) + (2 * k)) + 2", "((k) ^ 3) + (3 ((k) ^ 2)) + 3k + 1 + 2k + 2", "((k) ^ 3) + 2k + (3 ((k) ^ 2)) + 3k + 3", "3r + (3 ((k) ^ 2)) + 3k + 3", "3 (r + ((k) ^ 2) + k + 1)"}},
+         {"((1 (((((k) ^ 3) + (3 ((k) ^ 2))) + (3 * k)) + 1)) + (2 * k)) + 2",
+          "((k) ^ 3) + (3 ((k) ^ 2)) + 3k + 1 + 2k + 2", "((k) ^ 3) + 2k + (3 ((k) ^ 2)) + 3k + 3",
+          "3r + (3 ((k) ^ 2)) + 3k + 3", "3 (r + ((k) ^ 2) + k + 1)"}},
     };
     for (const auto& [build, expected] : cases) {
         set.startStatement(true);
@@ -253,9 +285,18 @@ TEST(Induction, DivisibilityDrawsAreTheAcceptedOnes)
         set.makeQuadraticDivisibility();
         quadraticDivisors.insert(set.valueD);
     }
-    EXPECT_EQ(differences, (std::set<std::pair<int, int>>{{5, 2}, {5, 3}, {7, 2}, {7, 3}, {7, 4},
-                                                         {8, 3}, {9, 2}, {9, 4}, {10, 3},
-                                                         {11, 2}, {11, 3}, {11, 4}}));
+    EXPECT_EQ(differences, (std::set<std::pair<int, int>>{{5, 2},
+                                                          {5, 3},
+                                                          {7, 2},
+                                                          {7, 3},
+                                                          {7, 4},
+                                                          {8, 3},
+                                                          {9, 2},
+                                                          {9, 4},
+                                                          {10, 3},
+                                                          {11, 2},
+                                                          {11, 3},
+                                                          {11, 4}}));
     EXPECT_EQ(factors.size(), 16u);
     for (const auto& [a, b] : factors)
         EXPECT_TRUE(a >= 2 && (b + 1) % a == 0) << a << " " << b;
@@ -275,7 +316,8 @@ TEST(Induction, DirectionsOfTheStepChoices)
         {true, true, true,
          "Write the induction proof statements [P_1] , [P_k] , and [P_(k+1)] for each "
          "conjecture."},
-        {true, true, false, "Write the induction proof statements [P_1] and [P_k] for each conjecture."},
+        {true, true, false,
+         "Write the induction proof statements [P_1] and [P_k] for each conjecture."},
         {false, true, false, "Write the induction proof statement [P_k] for each conjecture."},
         {false, false, true, "Write the induction proof statement [P_(k+1)] for each conjecture."},
     };
@@ -321,8 +363,8 @@ TEST(Induction, EveryStatementHoldsAndEveryDerivationLineFollows)
             const std::unique_ptr<MQuestion> made(set.produceQuestion());
             const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
             ASSERT_NE(q, nullptr) << seed;
-            SCOPED_TRACE(testing::Message() << "seed " << seed << ": "
-                                            << q->question().plainText().constData());
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << ": " << q->question().plainText().constData());
             const MMathList& answer = q->choice(q->answerIndex());
             ASSERT_EQ(answer.lineCount(), type == 2 ? 11 : 10);
             // The question's last item is the 71 blanks that make it wide.
@@ -359,8 +401,8 @@ TEST(Induction, EveryStatementHoldsAndEveryDerivationLineFollows)
                 const MMathList& statement = q->question();
                 const std::vector<MExpression> parts = expressionItems(statement);
                 ASSERT_EQ(parts.size(), 2u);
-                const bool factor = leadingText(MMathList(*statement.getAt(1))) ==
-                                    " is a factor of ";
+                const bool factor =
+                    leadingText(MMathList(*statement.getAt(1))) == " is a factor of ";
                 const MExpression d = factor ? parts[0] : parts[1];
                 const MExpression e = factor ? parts[1] : parts[0];
                 const auto divisor = exactValue(d);
@@ -379,7 +421,8 @@ TEST(Induction, EveryStatementHoldsAndEveryDerivationLineFollows)
                     const double r = doubleAtN(e, k) / double(divisor->num);
                     const double ek1 = doubleAtN(e, k + 1);
                     for (size_t i = 0; i < lines.size(); ++i)
-                        EXPECT_NEAR(doubleAtK(lines[i], k, r), ek1, 1e-9 * std::max(1.0, std::fabs(ek1)))
+                        EXPECT_NEAR(doubleAtK(lines[i], k, r), ek1,
+                                    1e-9 * std::max(1.0, std::fabs(ek1)))
                             << "line " << i + 1 << " at k = " << k << ": "
                             << lines[i].plainText().constData();
                 }

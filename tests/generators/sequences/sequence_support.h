@@ -40,8 +40,14 @@ struct Rational
             den /= g;
         }
     }
-    friend Rational operator+(Rational a, Rational b) { return {a.num * b.den + b.num * a.den, a.den * b.den}; }
-    friend Rational operator-(Rational a, Rational b) { return {a.num * b.den - b.num * a.den, a.den * b.den}; }
+    friend Rational operator+(Rational a, Rational b)
+    {
+        return {a.num * b.den + b.num * a.den, a.den * b.den};
+    }
+    friend Rational operator-(Rational a, Rational b)
+    {
+        return {a.num * b.den - b.num * a.den, a.den * b.den};
+    }
     friend Rational operator*(Rational a, Rational b) { return {a.num * b.num, a.den * b.den}; }
     friend Rational operator/(Rational a, Rational b) { return {a.num * b.den, a.den * b.num}; }
     friend bool operator==(Rational a, Rational b) { return a.num == b.num && a.den == b.den; }
@@ -267,8 +273,8 @@ inline std::optional<MExpression> recursiveStep(const MEquation& formula)
     bool found = false;
     for (const char* token : tokens) {
         for (size_t at = text.find(token); at != std::string::npos; at = text.find(token)) {
-            const bool product = at > 0 && (std::isalnum((unsigned char)text[at - 1]) ||
-                                            text[at - 1] == ')');
+            const bool product =
+                at > 0 && (std::isalnum((unsigned char)text[at - 1]) || text[at - 1] == ')');
             text.replace(at, std::string(token).size(), product ? "*(p)" : "(p)");
             found = true;
         }

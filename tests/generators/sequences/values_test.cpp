@@ -149,8 +149,7 @@ TEST(GeometricSequence, WorkedExamples)
     EXPECT_EQ(s.termList(1, 1).getCount(), 1);
     EXPECT_EQ(text(s.nthTerm(1)), "3");
     EXPECT_EQ(text(s.nthTerm(0)), "-3 / 2");
-    EXPECT_EQ(std::string(s.explicitFormula().plainText().constData()),
-              "a_n = 3 ((-2) ^ (n - 1))");
+    EXPECT_EQ(std::string(s.explicitFormula().plainText().constData()), "a_n = 3 ((-2) ^ (n - 1))");
     EXPECT_EQ(std::string(s.summation(1, 0, 'k').plainText().constData()),
               "sum from [k = 1] to [ INFINITY ] of [ 3 ((-2) ^ (k - 1)) ]");
     EXPECT_EQ(std::string(s.summation(1, 5, 'n').plainText().constData()),
@@ -230,8 +229,8 @@ TEST(RandomBuilders, NeitherArithmeticNorGeometricWhenRefused)
         runtimeSrand(unsigned(seed));
         int divergent = -1;
         const int count = seed % 2 == 0 ? 10 : 5;
-        ASSERT_TRUE(randomRecursiveSequence(terms, formula, divergent, seed % 3 == 0, false,
-                                            false, count));
+        ASSERT_TRUE(
+            randomRecursiveSequence(terms, formula, divergent, seed % 3 == 0, false, false, count));
         EXPECT_FALSE(isArithmeticRun(terms, count)) << seed << joinedTerms(terms, count);
         EXPECT_FALSE(isGeometricRun(terms, count)) << seed << joinedTerms(terms, count);
         if (count > 8) // the ten-times kind is never drawn for long runs
