@@ -103,10 +103,8 @@ MInductionGenerator::MInductionGenerator()
 
 MInductionGenerator::~MInductionGenerator() = default;
 
-void MInductionGenerator::setAnswerFormat(int)
-{
-    MRecordTopic::setAnswerFormat(MQuestion::kFreeResponse);
-}
+// Proofs stay free response: the set takes no answer format.
+void MInductionGenerator::setAnswerFormat(int) {}
 
 void MInductionGenerator::dialogToOptions()
 {

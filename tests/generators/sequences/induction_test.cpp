@@ -462,3 +462,53 @@ TEST(Induction, EveryStatementHoldsAndEveryDerivationLineFollows)
         }
     }
 }
+
+TEST(Induction, TheAnchorStepOfTheStepsHolds)
+{
+    for (int type = 0; type <= 2; ++type) {
+        SCOPED_TRACE(testing::Message() << "statement type " << type);
+        Set set;
+        MInductionOptions* dialog = set.dialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->record.statementType = type;
+        dialog->record.writeProof = false;
+        dialog->record.writeAnchorStep = true;
+        dialog->record.writeInductiveStep = true;
+        const int seeds = std::max(20, propertySeeds() / 5);
+        for (int seed = 1; seed <= seeds; ++seed) {
+            runtimeSrand(unsigned(seed));
+            const std::unique_ptr<MQuestion> made(set.produceQuestion());
+            const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+            ASSERT_NE(q, nullptr) << seed;
+            const MMathList& answer = q->choice(q->answerIndex());
+            ASSERT_EQ(answer.lineCount(), 2);
+            const MVerticalList* lines = answer.getAt(0)->verticalList();
+            const MMathList& anchor = *lines->line(0);
+            const MMathList& step = *lines->line(1);
+            SCOPED_TRACE(anchor.plainText().constData());
+            EXPECT_EQ(std::string(anchor.getAt(0)->expression()->plainText().constData()), "P1");
+            EXPECT_EQ(leadingText(MMathList(*anchor.getAt(1))), ":  ");
+            EXPECT_EQ(leadingText(MMathList(*step.getAt(1))), ":  ");
+            if (type == Record::kSummation) {
+                const MEquation* e = anchor.getAt(2)->equation();
+                ASSERT_NE(e, nullptr);
+                EXPECT_EQ(exactValue(e->lhs()), exactValue(e->rhs()));
+            } else if (type == Record::kDivisibility) {
+                const std::vector<MExpression> parts = expressionItems(anchor);
+                ASSERT_EQ(parts.size(), 3u); // P_1, then the two sides of the claim
+                const bool factor = leadingText(MMathList(*anchor.getAt(3))) == " is a factor of ";
+                const auto d = exactValue(factor ? parts[1] : parts[2]);
+                const auto value = exactValue(factor ? parts[2] : parts[1]);
+                ASSERT_TRUE(d && value);
+                EXPECT_TRUE((*value / *d).isInteger());
+            } else {
+                const MInequality* e = anchor.getAt(2)->inequality();
+                ASSERT_NE(e, nullptr);
+                const auto left = exactValue(e->lhs());
+                const auto right = exactValue(e->rhs());
+                ASSERT_TRUE(left && right);
+                EXPECT_GE(double(left->num) / left->den, double(right->num) / right->den);
+            }
+        }
+    }
+}
