@@ -22,6 +22,11 @@
 #include "generators/explog/MGraphLogsTRVGenerator.h"
 #include "generators/explog/MLogInversesTRVGenerator.h"
 #include "generators/explog/MLogPropertiesTRVGenerator.h"
+#include "generators/sequences/MArithmeticSequencesTRVGenerator.h"
+#include "generators/sequences/MArithmeticSeriesTRVGenerator.h"
+#include "generators/sequences/MGeneralSeriesTRVGenerator.h"
+#include "generators/sequences/MInductionGenerator.h"
+#include "generators/sequences/MGeneralSequencesTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -304,6 +309,68 @@ int main(int argc, char* argv[])
         explog.appendSet(set);
     }
     explog.renumber();
+    // Sequence sets whose stored options are out of range, each with one
+    // question.
+    MDocument sequences;
+    sequences.reset();
+    auto* arithmetic = new MArithmeticSequencesTRVGenerator;
+    arithmetic->record.given = 9;
+    arithmetic->record.recursiveForm = -1;
+    arithmetic->record.explicitForm = 4;
+    arithmetic->record.integersOnly = -2;
+    arithmetic->record.stateIfArithmetic = 3;
+    arithmetic->record.findCommonDifference = 0;
+    arithmetic->record.findFirstFive = 7;
+    arithmetic->record.findNextThree = -1;
+    arithmetic->record.find52nd = 0;
+    arithmetic->record.findRandomTerm = 2;
+    arithmetic->record.writeExplicit = INT_MAX;
+    arithmetic->record.writeRecursive = INT_MIN;
+    auto* formulaAndState = new MArithmeticSequencesTRVGenerator;
+    formulaAndState->record.given = 1;
+    formulaAndState->record.stateIfArithmetic = 1;
+    // A formula shown and asked for the explicit formula.
+    auto* general = new MGeneralSequencesTRVGenerator;
+    general->record.given = 2;
+    general->record.recursiveForm = 5;
+    general->record.askedFor = 4;
+    auto* generalOut = new MGeneralSequencesTRVGenerator;
+    generalOut->record.given = -7;
+    generalOut->record.askedFor = 99;
+    auto* series = new MArithmeticSeriesTRVGenerator;
+    series->record.questionKind = 3;
+    series->record.evaluateGiven = 12;
+    series->record.lengthGiven = -4;
+    series->record.integersOnly = 2;
+    series->record.sigmaStartsAtOne = -1;
+    auto* seriesCount = new MArithmeticSeriesTRVGenerator;
+    seriesCount->record.questionKind = 1;
+    seriesCount->record.lengthGiven = 9;
+    auto* generalSeries = new MGeneralSeriesTRVGenerator;
+    generalSeries->record.questionKind = 5;
+    generalSeries->record.longSumsOfN = -3;
+    generalSeries->record.longSumsOfNSquared = 40;
+    generalSeries->record.integersOnly = 0;
+    generalSeries->record.indexStartsAtOne = 0;
+    // No step and no proof, and a kind past the list.
+    auto* induction = new MInductionGenerator;
+    induction->record.writeProof = false;
+    induction->record.statementType = 9;
+    auto* inductionBoth = new MInductionGenerator;
+    inductionBoth->record.writeHypothesis = true;
+    inductionBoth->record.statementType = -1;
+    for (MGenerator* set : {static_cast<MGenerator*>(induction),
+                            static_cast<MGenerator*>(inductionBoth),
+                            static_cast<MGenerator*>(generalSeries),
+                            static_cast<MGenerator*>(series), static_cast<MGenerator*>(seriesCount),
+                            static_cast<MGenerator*>(arithmetic),
+                            static_cast<MGenerator*>(formulaAndState),
+                            static_cast<MGenerator*>(general),
+                            static_cast<MGenerator*>(generalOut)}) {
+        set->addQuestion(makeTestQuestion(80 + sequences.setCount()));
+        sequences.appendSet(set);
+    }
+    sequences.renumber();
 
     // Ints only: the multiple-choice flag and three ints.
     const QByteArray intsOnly =
@@ -401,6 +468,7 @@ int main(int argc, char* argv[])
               write(folder, "mixed-body", 1, mixed.writeBody()) &&
               write(folder, "trig", 0, trig.fileBytes()) &&
               write(folder, "explog", 0, explog.fileBytes()) &&
+              write(folder, "sequences", 0, sequences.fileBytes()) &&
               write(folder, "options-ints", 0, intsOnly) &&
               write(folder, "options-flags", 0, flags) && write(folder, "options-text", 0, text) &&
               write(folder, "options-tail", 0, tail) &&

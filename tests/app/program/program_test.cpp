@@ -8,11 +8,14 @@
 #include "app/MainWindow.h"
 #include "document/MAppContext.h"
 #include "document/widgets/MFixedSizeDialog.h"
+#include "object/CObject.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -89,4 +92,20 @@ TEST(Program, ScalesForHighDensityScreensFromItsStart)
     EXPECT_NE(g_seen.screenRatio, qRound(g_seen.screenRatio));
     EXPECT_DOUBLE_EQ(g_seen.pageRatio, g_seen.screenRatio);
     EXPECT_EQ(g_seen.pixmap, g_seen.expectedPixmap);
+}
+
+// The program links every topic family whole, so that each family's classes
+// register before main; one class of each is made by name here, as a topic
+// row or a file makes it.
+TEST(Program, MakesATopicOfEveryFamilyByName)
+{
+    for (const char* name :
+         {"MTrigAnglesGeneratorTRV", "MSimpleTrigEquationsGeneratorTRV",
+          "MGraphExponentialTRVGenerator", "MArithmeticSequencesTRVGenerator"}) {
+        SCOPED_TRACE(name);
+        const CRuntimeClass* type = CRuntimeClass::FromName(name);
+        ASSERT_NE(type, nullptr);
+        const std::unique_ptr<CObject> made(type->CreateObject());
+        EXPECT_NE(made, nullptr);
+    }
 }

@@ -114,6 +114,12 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MLogInversesTRVGenerator",
     "MGraphLogsTRVGenerator",
     "MGraphExponentialTRVGenerator",
+    // Sequences, series and induction.
+    "MArithmeticSequencesTRVGenerator",
+    "MGeneralSequencesTRVGenerator",
+    "MArithmeticSeriesTRVGenerator",
+    "MGeneralSeriesTRVGenerator",
+    "MInductionGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

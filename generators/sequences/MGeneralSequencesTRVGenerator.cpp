@@ -1,0 +1,290 @@
+#include "generators/sequences/MGeneralSequencesTRVGenerator.h"
+
+#include "Common/MMathObject.h"
+#include "Common/containers/MVerticalList.h"
+#include "document/MExpQuestion.h"
+#include "generators/common/RandomValues.h"
+#include "generators/common/functions/NumericComparisons.h"
+#include "generators/sequences/SequenceBuilders.h"
+#include "util/core/Random.h"
+
+namespace {
+
+using Record = MGeneralSequencesOptionsRecord;
+
+constexpr int kStandard = 600;
+
+const char* const kGivenNames[] = {"First Five Terms", "Explicit Formula", "Recursive Formula"};
+
+bool showsOrAsksExplicit(const Record& o)
+{
+    return o.given == Record::kExplicitFormula || o.askedFor == Record::kExplicit;
+}
+
+bool showsOrAsksRecursive(const Record& o)
+{
+    return o.given == Record::kRecursiveFormula || o.askedFor == Record::kRecursive;
+}
+
+// The terms from..to (1-based), separated by ",  ".
+MMathList termRun(const MExpression* terms, int from, int to)
+{
+    MMathList list;
+    for (int i = from; i <= to; ++i) {
+        if (i > from)
+            list.add(MMathObject(",  "));
+        list.add(MMathObject(terms[i - 1]));
+    }
+    return list;
+}
+
+} // namespace
+
+M_IMPLEMENT_SERIAL(MGeneralSequencesTRVGenerator, CObject, 1)
+
+MGeneralSequencesTRVGenerator::MGeneralSequencesTRVGenerator()
+{
+    kindCode = kKindCode;
+    setDefaultDirections("DIRECTIONS NOT SET");
+    setDescription("General Sequences");
+}
+
+MGeneralSequencesTRVGenerator::~MGeneralSequencesTRVGenerator() = default;
+
+bool MGeneralSequencesTRVGenerator::ratioConverges(const MExpression& ratio)
+{
+    return isNumericallyLess(ratio, MExpression(1)) && isNumericallyGreater(ratio, MExpression(-1));
+}
+
+void MGeneralSequencesTRVGenerator::rebuildFormula()
+{
+    const Record& o = m_options;
+    if (m_kind == kArithmetic) {
+        if (showsOrAsksExplicit(o))
+            m_formula = m_arithmetic.explicitFormula(true);
+        if (showsOrAsksRecursive(o))
+            m_formula = m_arithmetic.recursiveFormula(o.recursiveForm != 0);
+    } else if (m_kind == kGeometric) {
+        if (showsOrAsksExplicit(o))
+            m_formula = m_geometric.explicitFormula();
+        if (showsOrAsksRecursive(o))
+            m_formula = m_geometric.recursiveFormula(o.recursiveForm != 0);
+    }
+}
+
+bool MGeneralSequencesTRVGenerator::drawSequence(int count)
+{
+    const Record& o = m_options;
+    int highest = o.given == Record::kFirstFiveTerms ? 5 : 0;
+    if (o.askedFor == Record::kFirstFour)
+        highest = qMax(highest, 4);
+    else if (o.askedFor == Record::kNextThree)
+        highest = qMax(highest, 8);
+    else if (o.askedFor == Record::kTenthTerm)
+        highest = qMax(highest, 10);
+
+    if (m_kind == kArithmetic) {
+        m_divergent = 1;
+        const bool nonNegative = randomChance(65);
+        const bool integersOnly = randomChance(30);
+        if (!m_arithmetic.randomize(integersOnly, 0, nonNegative))
+            return false;
+        for (int i = 0; i < count; ++i)
+            m_terms[i] = m_arithmetic.nthTerm(i + 1);
+        rebuildFormula();
+        return true;
+    }
+    if (m_kind == kGeometric) {
+        bool fits = false;
+        for (int round = 0; round < kMaxRedraws && !fits; ++round) {
+            if (!m_geometric.randomize(false))
+                return false;
+            fits = highest == 0 || !m_geometric.exceedsBound(kLargestTerm, highest);
+        }
+        if (!fits)
+            return false;
+        m_divergent = ratioConverges(m_geometric.ratio) ? 0 : 1;
+        for (int i = 0; i < count; ++i)
+            m_terms[i] = m_geometric.nthTerm(i + 1);
+        rebuildFormula();
+        return true;
+    }
+    bool explicitKind = false;
+    if (showsOrAsksExplicit(o))
+        explicitKind = true;
+    else if (showsOrAsksRecursive(o))
+        explicitKind = false;
+    else
+        explicitKind = randomChance(50);
+    if (explicitKind)
+        return randomExplicitSequence(m_terms, m_formula, m_divergent, false, false, count);
+    return randomRecursiveSequence(m_terms, m_formula, m_divergent, o.recursiveForm != 0, false,
+                                   false, count);
+}
+
+void MGeneralSequencesTRVGenerator::buildQuestion(bool)
+{
+    m_options = activeOptions();
+    const Record& o = m_options;
+    clearDeferredChoices();
+    m_kind = o.askedFor == Record::kKind ? randomInt(0, 2) : randomWeightedIndex(30, 30);
+    if (!drawSequence(kTermCount)) {
+        restart = true;
+        return;
+    }
+    questionContent = questionText();
+    answerContent = answerText();
+    for (int i = 0; i < 5; ++i) {
+        const quint32 pair = m_terms[2 * i].hash() * 10000u + m_terms[2 * i + 1].hash();
+        signature[i] = int(pair);
+    }
+    signature[5] = o.askedFor;
+
+    choiceCount = 5;
+    if (o.askedFor == Record::kKind) {
+        choiceCount = 3;
+        for (const char* word : {"Arithmetic", "Geometric", "Neither"})
+            addDeferredChoice(CString(word));
+    } else if (o.askedFor == Record::kConvergence) {
+        choiceCount = 2;
+        for (const char* word : {"Converges", "Diverges"})
+            addDeferredChoice(CString(word));
+    }
+}
+
+MMathList MGeneralSequencesTRVGenerator::recursiveDefinitionText() const
+{
+    MVerticalList lines;
+    lines.addLine(MMathObject(m_formula));
+    lines.addLine(MMathObject(MEquation(subscriptedSymbol(1), m_terms[0])));
+    return MMathList(MMathObject(lines));
+}
+
+MMathList MGeneralSequencesTRVGenerator::questionText() const
+{
+    switch (m_options.given) {
+    case Record::kExplicitFormula:
+        return MMathList(MMathObject(m_formula));
+    case Record::kRecursiveFormula:
+        return recursiveDefinitionText();
+    default: {
+        MMathList list = termRun(m_terms, 1, 5);
+        list.add(MMathObject(", ..."));
+        return list;
+    }
+    }
+}
+
+MMathList MGeneralSequencesTRVGenerator::answerText() const
+{
+    switch (m_options.askedFor) {
+    case Record::kKind: {
+        static const char* const kWords[] = {"Arithmetic", "Geometric", "Neither"};
+        return MMathList(MMathObject(kWords[m_kind]));
+    }
+    case Record::kFirstFour:
+        return termRun(m_terms, 1, 4);
+    case Record::kNextThree:
+        return termRun(m_terms, 6, 8);
+    case Record::kTenthTerm:
+        return termEquation(10, m_terms[9]);
+    case Record::kExplicit:
+        return MMathList(MMathObject(m_formula));
+    case Record::kRecursive:
+        return recursiveDefinitionText();
+    default:
+        return MMathList(MMathObject(m_divergent ? "Diverges" : "Converges"));
+    }
+}
+
+MMathList MGeneralSequencesTRVGenerator::makeWrongAnswer()
+{
+    const Record& o = m_options;
+    if (o.askedFor == Record::kKind || o.askedFor == Record::kConvergence) {
+        // Only the words are choices; the deferred ones fill every index.
+        restart = true;
+        return MMathList();
+    }
+    const bool termsAsked = o.askedFor <= Record::kTenthTerm;
+    if (m_kind == kArithmetic || m_kind == kGeometric) {
+        if (m_kind == kArithmetic) {
+            if (!m_arithmetic.perturb()) {
+                restart = true;
+                return MMathList();
+            }
+        } else {
+            m_geometric.perturb();
+        }
+        if (!termsAsked) {
+            rebuildFormula();
+        } else {
+            for (int i = 0; i < kTermCount; ++i)
+                m_terms[i] = m_kind == kArithmetic ? m_arithmetic.nthTerm(i + 1)
+                                                   : m_geometric.nthTerm(i + 1);
+        }
+    } else if (termsAsked) {
+        for (MExpression& term : m_terms) {
+            term.perturbByPercent(20, 4, 30, false);
+            term.simplify(kStandard);
+        }
+    } else if (!drawSequence(0)) {
+        restart = true;
+        return MMathList();
+    }
+    return answerText();
+}
+
+void MGeneralSequencesTRVGenerator::updateDirections()
+{
+    const Record o = activeOptions();
+    const CString givenName = kGivenNames[o.given];
+    const char* prompt = "";
+    CString directions;
+    CString description;
+    switch (o.askedFor) {
+    case Record::kKind:
+        prompt = "Is the sequence arithmetic, geometric, or neither of these? ";
+        directions = "For each sequence, state if it is arithmetic, geometric, or neither.";
+        description = "Recognizing Arithmetic and Geometric Sequences from " + givenName;
+        break;
+    case Record::kFirstFour:
+        prompt = "Find the first four terms in the sequence: ";
+        directions = "Find the first four terms in each sequence.";
+        description = "Generating a Sequence from the " + givenName;
+        break;
+    case Record::kNextThree:
+        prompt = "Find the next three terms: ";
+        directions = "Find the next three terms in each sequence.";
+        description = "Extending a Sequence";
+        break;
+    case Record::kTenthTerm:
+        prompt = "Find the 10th term in the sequence: ";
+        directions = "Find the tenth term in each sequence.";
+        description = "Find the 10th Term Given the " + givenName;
+        break;
+    case Record::kExplicit:
+        prompt = "Write the explicit formula for the sequence: ";
+        directions = "Write the explicit formula for each sequence.";
+        description = "Find the Explicit Formula for General Sequences";
+        break;
+    case Record::kRecursive:
+        prompt = "Write the recursive formula for the sequence: ";
+        directions = "Write the recursive formula for each sequence.";
+        description = "Find the Recursive Formula for General Sequences";
+        break;
+    default:
+        prompt = "Determine if each sequence converges or diverges: ";
+        directions = "Determine if each sequence converges or diverges.";
+        description = "Determine if General Sequences Converge or Diverge";
+        break;
+    }
+    setDefaultDirections(directions);
+    setDescription(description);
+    // Multiple choice leaves 400 behind it, and the set keeps that.
+    if (activeMultipleChoice())
+        setSpaceTrailing(400);
+    if (MExpQuestion* q = currentQuestion()) {
+        q->setPrompt(prompt);
+        q->setSpaceTrailing(spaceTrailing());
+    }
+}
