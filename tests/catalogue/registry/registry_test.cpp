@@ -100,6 +100,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
+    // Exponential and logarithmic equations, and compound interest.
+    "MCompoundInterestGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
