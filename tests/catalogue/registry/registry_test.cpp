@@ -102,6 +102,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigDilationsGenerator",
     // Exponential and logarithmic equations, and compound interest.
     "MCompoundInterestGenerator",
+    "MExponentialEquationsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

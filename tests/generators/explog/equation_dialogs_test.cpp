@@ -7,6 +7,7 @@
 
 #include "document/MQuestion.h"
 #include "generators/explog/MCompoundInterestGenerator.h"
+#include "generators/explog/MExponentialEquationsTRVGenerator.h"
 #include "support/object_archive.h"
 #include "util/core/Random.h"
 
@@ -86,5 +87,69 @@ TEST_F(EquationDialogsTest, CompoundInterestShowsALoadedSetAndKeepsNonIntegerRat
         EXPECT_EQ(d->answerFormatIndex, 1);
     }
     waitForSamples(*d);
+    d->hide();
+}
+
+// Exact answers check and lock "Only use integers in problems"; back to
+// "Round" the box is free again and keeps its check. The presets leave the
+// question type and the number of questions alone.
+TEST_F(EquationDialogsTest, ExponentialEquationsExactAnswersUseIntegersOnly)
+{
+    MExponentialEquationsTRVGenerator set;
+    auto* d = showDialog(set, 8);
+    EXPECT_EQ(d->windowTitle(), QString("Solving Exponential Equations With Logarithms"));
+    // A new set: any base, round, one step inside and outside, decimals.
+    EXPECT_TRUE(checked(d, "IDC_3_ANY"));
+    EXPECT_TRUE(checked(d, "IDC_ROUND"));
+    EXPECT_TRUE(checked(d, "IDC_ONEIN"));
+    EXPECT_TRUE(checked(d, "IDC_ONEOUT"));
+    EXPECT_FALSE(checked(d, "IDC_NOSOLUTION"));
+    EXPECT_FALSE(checked(d, "IDC_INTEGERS"));
+    EXPECT_TRUE(enabled(d, "IDC_INTEGERS"));
+
+    clickOption(control<QRadioButton>(d, "IDC_EXACT2"));
+    EXPECT_TRUE(checked(d, "IDC_INTEGERS"));
+    EXPECT_FALSE(enabled(d, "IDC_INTEGERS"));
+    EXPECT_EQ(d->record.integersOnly, 1);
+    EXPECT_EQ(d->record.precision, 1);
+    clickOption(control<QRadioButton>(d, "IDC_ROUND"));
+    EXPECT_TRUE(checked(d, "IDC_INTEGERS"));
+    EXPECT_TRUE(enabled(d, "IDC_INTEGERS"));
+    clickOption(control<QCheckBox>(d, "IDC_INTEGERS"));
+    EXPECT_EQ(d->record.integersOnly, 0);
+
+    clickOption(control<QRadioButton>(d, "multipleChoice"));
+    d->quantityEdit->setText("9");
+    QTest::mouseClick(control<QPushButton>(d, "hard"), Qt::LeftButton);
+    EXPECT_TRUE(checked(d, "IDC_1_BASEE2"));
+    EXPECT_TRUE(checked(d, "IDC_TWOIN"));
+    EXPECT_TRUE(checked(d, "IDC_TWOOUT"));
+    EXPECT_TRUE(checked(d, "IDC_NOSOLUTION"));
+    EXPECT_FALSE(checked(d, "IDC_INTEGERS"));
+    EXPECT_EQ(d->quantityEdit->text(), QString("9"));
+    EXPECT_EQ(d->answerFormatIndex, 1);
+    QTest::mouseClick(control<QPushButton>(d, "easy"), Qt::LeftButton);
+    EXPECT_TRUE(checked(d, "IDC_3_ANY"));
+    EXPECT_TRUE(checked(d, "IDC_ZEROIN"));
+    EXPECT_TRUE(checked(d, "IDC_INTEGERS"));
+    for (const MQuestion* q : samples(*d))
+        EXPECT_EQ(q->answerFormat(), MQuestion::kMultipleChoice);
+    // The set keeps its own options until the dialog is accepted.
+    EXPECT_EQ(set.record.stepsInside, 1);
+
+    // A loaded set's dialog shows its options.
+    MExponentialEquationsTRVGenerator source;
+    source.record = {2, 1, 0, 2, 1, 1};
+    MExponentialEquationsTRVGenerator loaded;
+    ASSERT_TRUE(tryLoadObject(storeObject(source), loaded));
+    auto* shown = showDialog(loaded, 4);
+    EXPECT_TRUE(checked(shown, "IDC_2_BASE10ORE"));
+    EXPECT_TRUE(checked(shown, "IDC_EXACT2"));
+    EXPECT_TRUE(checked(shown, "IDC_ZEROIN"));
+    EXPECT_TRUE(checked(shown, "IDC_TWOOUT"));
+    EXPECT_TRUE(checked(shown, "IDC_NOSOLUTION"));
+    EXPECT_FALSE(enabled(shown, "IDC_INTEGERS"));
+    waitForSamples(*shown);
+    shown->hide();
     d->hide();
 }
