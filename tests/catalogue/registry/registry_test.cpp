@@ -100,6 +100,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
+    // Exponentials and logarithms: the function topics.
+    "MEvaluateLogsTRVGenerator",
     // Exponential and logarithmic equations, and compound interest.
     "MCompoundInterestGenerator",
     "MExponentialEquationsTRVGenerator",
