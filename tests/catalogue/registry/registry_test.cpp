@@ -105,6 +105,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     // Exponential and logarithmic equations, and compound interest.
     "MCompoundInterestGenerator",
     "MExponentialEquationsTRVGenerator",
+    "MLogEquationsSimpleTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

@@ -8,6 +8,7 @@
 #include "document/MQuestion.h"
 #include "generators/explog/MCompoundInterestGenerator.h"
 #include "generators/explog/MExponentialEquationsTRVGenerator.h"
+#include "generators/explog/MLogEquationsSimpleTRVGenerator.h"
 #include "support/object_archive.h"
 #include "util/core/Random.h"
 
@@ -149,6 +150,88 @@ TEST_F(EquationDialogsTest, ExponentialEquationsExactAnswersUseIntegersOnly)
     EXPECT_TRUE(checked(shown, "IDC_TWOOUT"));
     EXPECT_TRUE(checked(shown, "IDC_NOSOLUTION"));
     EXPECT_FALSE(enabled(shown, "IDC_INTEGERS"));
+    waitForSamples(*shown);
+    shown->hide();
+    d->hide();
+}
+
+// Exact answers lock "Only use integers in problems"; quadratic problems
+// force exact answers and lock the precision group; multi-step problems
+// uncheck and lock the extraneous box, which leaving them frees again,
+// still unchecked.
+TEST_F(EquationDialogsTest, SimpleLogEquationsKeepTheirOptionsConsistent)
+{
+    MLogEquationsSimpleTRVGenerator set;
+    set.record.precision = 0;
+    set.record.integersOnly = 0;
+    auto* d = showDialog(set, 5);
+    EXPECT_EQ(d->windowTitle(), QString("Solving Simple Logarithmic Equations"));
+    EXPECT_TRUE(checked(d, "IDC_3_ANY"));
+    EXPECT_TRUE(checked(d, "IDC_ROUND"));
+    EXPECT_TRUE(checked(d, "IDC_LOGLOG"));
+    EXPECT_FALSE(checked(d, "IDC_INTEGERS"));
+    EXPECT_TRUE(enabled(d, "IDC_INTEGERS"));
+    EXPECT_FALSE(enabled(d, "IDC_ONEIN"));
+    EXPECT_FALSE(enabled(d, "IDC_INSTATIC"));
+
+    clickOption(control<QRadioButton>(d, "IDC_EXACT2"));
+    EXPECT_TRUE(checked(d, "IDC_INTEGERS"));
+    EXPECT_FALSE(enabled(d, "IDC_INTEGERS"));
+    clickOption(control<QRadioButton>(d, "IDC_ROUND"));
+    EXPECT_TRUE(checked(d, "IDC_INTEGERS"));
+    EXPECT_TRUE(enabled(d, "IDC_INTEGERS"));
+
+    clickOption(control<QRadioButton>(d, "IDC_LOGQUAD"));
+    EXPECT_TRUE(checked(d, "IDC_EXACT2"));
+    EXPECT_FALSE(checked(d, "IDC_ROUND"));
+    EXPECT_FALSE(enabled(d, "groupBox_Precision"));
+    EXPECT_FALSE(enabled(d, "IDC_INTEGERS"));
+    EXPECT_EQ(d->record.precision, 1);
+
+    EXPECT_TRUE(checked(d, "IDC_NOSOLUTION"));
+    clickOption(control<QRadioButton>(d, "IDC_MULTISTEP"));
+    EXPECT_FALSE(checked(d, "IDC_NOSOLUTION"));
+    EXPECT_FALSE(enabled(d, "IDC_NOSOLUTION"));
+    EXPECT_TRUE(enabled(d, "IDC_TWOOUT"));
+    EXPECT_TRUE(enabled(d, "IDC_OUTSTATIC"));
+    EXPECT_TRUE(enabled(d, "groupBox_Precision"));
+    clickOption(control<QRadioButton>(d, "IDC_LOGLOG"));
+    EXPECT_TRUE(enabled(d, "IDC_NOSOLUTION"));
+    EXPECT_FALSE(checked(d, "IDC_NOSOLUTION"));
+
+    // The presets set only their own fields.
+    clickOption(control<QRadioButton>(d, "IDC_TWOIN"));
+    QTest::mouseClick(control<QPushButton>(d, "hard"), Qt::LeftButton);
+    EXPECT_TRUE(checked(d, "IDC_LOGQUAD"));
+    EXPECT_TRUE(checked(d, "IDC_NOSOLUTION"));
+    EXPECT_EQ(d->record.stepsInside, 1); // the steps radios were disabled
+    QTest::mouseClick(control<QPushButton>(d, "medium"), Qt::LeftButton);
+    EXPECT_TRUE(checked(d, "IDC_MULTISTEP"));
+    EXPECT_TRUE(checked(d, "IDC_ONEIN"));
+    EXPECT_TRUE(checked(d, "IDC_ONEOUT"));
+    EXPECT_FALSE(checked(d, "IDC_NOSOLUTION"));
+    QTest::mouseClick(control<QPushButton>(d, "easy"), Qt::LeftButton);
+    EXPECT_TRUE(checked(d, "IDC_0_BASE10"));
+    EXPECT_TRUE(checked(d, "IDC_LOGLOG"));
+    EXPECT_FALSE(checked(d, "IDC_NOSOLUTION"));
+    EXPECT_EQ(d->quantityEdit->text(), QString("5"));
+    for (const MQuestion* q : samples(*d))
+        EXPECT_EQ(q->answerFormat(), MQuestion::kFreeResponse);
+
+    // A loaded set's dialog shows its options.
+    MLogEquationsSimpleTRVGenerator source;
+    source.record = {2, 0, 2, 2, 0, 0, 0};
+    source.multipleChoice = 1;
+    MLogEquationsSimpleTRVGenerator loaded;
+    ASSERT_TRUE(tryLoadObject(storeObject(source), loaded));
+    auto* shown = showDialog(loaded, 4);
+    EXPECT_TRUE(checked(shown, "IDC_2_BASE10ORE"));
+    EXPECT_TRUE(checked(shown, "IDC_ROUND"));
+    EXPECT_TRUE(checked(shown, "IDC_MULTISTEP"));
+    EXPECT_TRUE(checked(shown, "IDC_TWOIN"));
+    EXPECT_TRUE(checked(shown, "IDC_ZEROOUT"));
+    EXPECT_FALSE(checked(shown, "IDC_INTEGERS"));
+    EXPECT_TRUE(checked(shown, "multipleChoice"));
     waitForSamples(*shown);
     shown->hide();
     d->hide();
