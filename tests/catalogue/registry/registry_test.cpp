@@ -106,6 +106,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MCompoundInterestGenerator",
     "MExponentialEquationsTRVGenerator",
     "MLogEquationsSimpleTRVGenerator",
+    "MLogEquationsHardTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

@@ -8,6 +8,7 @@
 #include "document/MQuestion.h"
 #include "generators/explog/MCompoundInterestGenerator.h"
 #include "generators/explog/MExponentialEquationsTRVGenerator.h"
+#include "generators/explog/MLogEquationsHardTRVGenerator.h"
 #include "generators/explog/MLogEquationsSimpleTRVGenerator.h"
 #include "support/object_archive.h"
 #include "util/core/Random.h"
@@ -232,6 +233,80 @@ TEST_F(EquationDialogsTest, SimpleLogEquationsKeepTheirOptionsConsistent)
     EXPECT_TRUE(checked(shown, "IDC_ZEROOUT"));
     EXPECT_FALSE(checked(shown, "IDC_INTEGERS"));
     EXPECT_TRUE(checked(shown, "multipleChoice"));
+    waitForSamples(*shown);
+    shown->hide();
+    d->hide();
+}
+
+// Linear off disables "None" (a selected "None" moves to "Some") and
+// checks and locks the integers box; the kinds are never all off; without
+// rational and quadratic problems the extraneous box is off and locked.
+TEST_F(EquationDialogsTest, HardLogEquationsKeepTheirOptionsConsistent)
+{
+    MLogEquationsHardTRVGenerator set;
+    auto* d = showDialog(set, 5);
+    EXPECT_EQ(d->windowTitle(),
+              QString("Solving Logarithmic Equations Using Properties of Logarithms"));
+    // A new set: any base, exact, some steps, all kinds, extraneous, integers.
+    EXPECT_TRUE(checked(d, "IDC_4_ANY"));
+    EXPECT_TRUE(checked(d, "IDC_EXACT2"));
+    EXPECT_TRUE(checked(d, "IDC_SOME"));
+    for (const char* name :
+         {"IDC_LINEAR", "IDC_RATIONAL", "IDC_QUADRATIC", "IDC_NOSOLUTION", "IDC_INTEGERS"})
+        EXPECT_TRUE(checked(d, name)) << name;
+
+    clickOption(control<QRadioButton>(d, "IDC_ROUND"));
+    EXPECT_TRUE(enabled(d, "IDC_INTEGERS"));
+    clickOption(control<QCheckBox>(d, "IDC_INTEGERS"));
+    EXPECT_EQ(d->record.integersOnly, 0);
+    clickOption(control<QRadioButton>(d, "IDC_NONE"));
+    EXPECT_EQ(d->record.stepsInside, 0);
+
+    clickOption(control<QCheckBox>(d, "IDC_LINEAR"));
+    EXPECT_FALSE(checked(d, "IDC_NONE"));
+    EXPECT_TRUE(checked(d, "IDC_SOME"));
+    EXPECT_FALSE(enabled(d, "IDC_NONE"));
+    EXPECT_TRUE(checked(d, "IDC_INTEGERS"));
+    EXPECT_FALSE(enabled(d, "IDC_INTEGERS"));
+    EXPECT_EQ(d->record.stepsInside, 1);
+
+    // Rational and quadratic off too: linear comes back on.
+    clickOption(control<QCheckBox>(d, "IDC_RATIONAL"));
+    clickOption(control<QCheckBox>(d, "IDC_QUADRATIC"));
+    EXPECT_TRUE(checked(d, "IDC_LINEAR"));
+    EXPECT_TRUE(enabled(d, "IDC_NONE"));
+    EXPECT_FALSE(checked(d, "IDC_NOSOLUTION"));
+    EXPECT_FALSE(enabled(d, "IDC_NOSOLUTION"));
+    EXPECT_TRUE(enabled(d, "IDC_INTEGERS"));
+    EXPECT_EQ(d->record.linear + d->record.rational + d->record.quadratic, 1);
+
+    QTest::mouseClick(control<QPushButton>(d, "medium"), Qt::LeftButton);
+    EXPECT_TRUE(checked(d, "IDC_4_ANY"));
+    EXPECT_TRUE(checked(d, "IDC_NOSOLUTION"));
+    EXPECT_TRUE(enabled(d, "IDC_NOSOLUTION"));
+    QTest::mouseClick(control<QPushButton>(d, "easy"), Qt::LeftButton);
+    EXPECT_TRUE(checked(d, "IDC_1_BASE10"));
+    EXPECT_TRUE(checked(d, "IDC_ROUND"));
+    EXPECT_TRUE(checked(d, "IDC_NONE"));
+    EXPECT_TRUE(checked(d, "IDC_LINEAR"));
+    EXPECT_FALSE(checked(d, "IDC_RATIONAL"));
+    EXPECT_FALSE(checked(d, "IDC_QUADRATIC"));
+    EXPECT_FALSE(checked(d, "IDC_NOSOLUTION"));
+    EXPECT_TRUE(checked(d, "IDC_INTEGERS"));
+    EXPECT_EQ(d->quantityEdit->text(), QString("5"));
+    waitForSamples(*d);
+
+    MLogEquationsHardTRVGenerator source;
+    source.record = {2, 0, 1, 0, 3, 1, 0, 1};
+    MLogEquationsHardTRVGenerator loaded;
+    ASSERT_TRUE(tryLoadObject(storeObject(source), loaded));
+    auto* shown = showDialog(loaded, 4);
+    EXPECT_TRUE(checked(shown, "IDC_3_BASE10ORE"));
+    EXPECT_TRUE(checked(shown, "IDC_ROUND"));
+    EXPECT_TRUE(checked(shown, "IDC_DONTCARE"));
+    EXPECT_FALSE(checked(shown, "IDC_RATIONAL"));
+    EXPECT_TRUE(checked(shown, "IDC_QUADRATIC"));
+    EXPECT_FALSE(checked(shown, "IDC_INTEGERS"));
     waitForSamples(*shown);
     shown->hide();
     d->hide();
