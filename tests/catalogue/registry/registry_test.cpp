@@ -107,6 +107,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MExponentialEquationsTRVGenerator",
     "MLogEquationsSimpleTRVGenerator",
     "MLogEquationsHardTRVGenerator",
+    "MLogGameTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

@@ -9,6 +9,7 @@
 #include "generators/explog/MCompoundInterestGenerator.h"
 #include "generators/explog/MExponentialEquationsTRVGenerator.h"
 #include "generators/explog/MLogEquationsHardTRVGenerator.h"
+#include "generators/explog/MLogGameTRVGenerator.h"
 #include "generators/explog/MLogEquationsSimpleTRVGenerator.h"
 #include "support/object_archive.h"
 #include "util/core/Random.h"
@@ -308,6 +309,48 @@ TEST_F(EquationDialogsTest, HardLogEquationsKeepTheirOptionsConsistent)
     EXPECT_TRUE(checked(shown, "IDC_QUADRATIC"));
     EXPECT_FALSE(checked(shown, "IDC_INTEGERS"));
     waitForSamples(*shown);
+    shown->hide();
+    d->hide();
+}
+
+TEST_F(EquationDialogsTest, LogGamePresetsAndALoadedSet)
+{
+    MLogGameTRVGenerator set;
+    auto* d = showDialog(set, 3);
+    EXPECT_EQ(d->windowTitle(), QString("Writing Logarithms in Terms of Others"));
+    // A new set: any base, rough approximations, one operation, the base
+    // as a factor, free response.
+    EXPECT_TRUE(checked(d, "IDC_ANY"));
+    EXPECT_TRUE(checked(d, "IDC_APPROX"));
+    EXPECT_TRUE(checked(d, "IDC_ONEOP"));
+    EXPECT_TRUE(checked(d, "IDC_BASE"));
+    EXPECT_TRUE(checked(d, "freeResponse"));
+    QTest::mouseClick(control<QPushButton>(d, "easy"), Qt::LeftButton);
+    EXPECT_TRUE(checked(d, "IDC_BASE10"));
+    EXPECT_FALSE(checked(d, "IDC_BASE"));
+    EXPECT_TRUE(checked(d, "IDC_APPROX"));
+    QTest::mouseClick(control<QPushButton>(d, "hard"), Qt::LeftButton);
+    EXPECT_TRUE(checked(d, "IDC_VARS"));
+    EXPECT_TRUE(checked(d, "IDC_THREEOP"));
+    EXPECT_TRUE(checked(d, "IDC_ANY"));
+    EXPECT_TRUE(checked(d, "IDC_BASE"));
+    EXPECT_EQ(d->quantityEdit->text(), QString("3"));
+    EXPECT_TRUE(checked(d, "freeResponse"));
+    waitForSamples(*d);
+
+    MLogGameTRVGenerator source;
+    source.record = {0, 1, 1, 0};
+    source.multipleChoice = 1;
+    MLogGameTRVGenerator loaded;
+    ASSERT_TRUE(tryLoadObject(storeObject(source), loaded));
+    auto* shown = showDialog(loaded, 4);
+    EXPECT_TRUE(checked(shown, "IDC_BASE10"));
+    EXPECT_TRUE(checked(shown, "IDC_VARS"));
+    EXPECT_TRUE(checked(shown, "IDC_TWOOP"));
+    EXPECT_FALSE(checked(shown, "IDC_BASE"));
+    EXPECT_TRUE(checked(shown, "multipleChoice"));
+    for (const MQuestion* q : samples(*shown))
+        EXPECT_EQ(q->answerFormat(), MQuestion::kMultipleChoice);
     shown->hide();
     d->hide();
 }
