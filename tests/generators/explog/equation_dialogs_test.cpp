@@ -10,6 +10,7 @@
 #include "generators/explog/MExponentialEquationsTRVGenerator.h"
 #include "generators/explog/MLogEquationsHardTRVGenerator.h"
 #include "generators/explog/MLogGameTRVGenerator.h"
+#include "generators/explog/MExponentialEquationsNoLogsTRVGenerator.h"
 #include "generators/explog/MLogEquationsSimpleTRVGenerator.h"
 #include "support/object_archive.h"
 #include "util/core/Random.h"
@@ -351,6 +352,47 @@ TEST_F(EquationDialogsTest, LogGamePresetsAndALoadedSet)
     EXPECT_TRUE(checked(shown, "multipleChoice"));
     for (const MQuestion* q : samples(*shown))
         EXPECT_EQ(q->answerFormat(), MQuestion::kMultipleChoice);
+    shown->hide();
+    d->hide();
+}
+
+TEST_F(EquationDialogsTest, ExponentialNoLogsPresetsAndALoadedSet)
+{
+    MExponentialEquationsNoLogsTRVGenerator set;
+    auto* d = showDialog(set, 7);
+    EXPECT_EQ(d->windowTitle(), QString("Exponential Equations Not Requiring Logarithms"));
+    // A new set: base change sometimes, combining never, negative exponents
+    // and special cases on, free response.
+    EXPECT_TRUE(checked(d, "IDC_SOMETIMES"));
+    EXPECT_TRUE(checked(d, "IDC_NEVER2"));
+    EXPECT_TRUE(checked(d, "IDC_NEGATIVE"));
+    EXPECT_TRUE(checked(d, "IDC_SPECIAL"));
+    clickOption(control<QRadioButton>(d, "multipleChoice"));
+    QTest::mouseClick(control<QPushButton>(d, "easy"), Qt::LeftButton);
+    EXPECT_TRUE(checked(d, "IDC_NEVER"));
+    EXPECT_TRUE(checked(d, "IDC_NEVER2"));
+    EXPECT_FALSE(checked(d, "IDC_NEGATIVE"));
+    EXPECT_FALSE(checked(d, "IDC_SPECIAL"));
+    EXPECT_EQ(d->quantityEdit->text(), QString("7"));
+    EXPECT_TRUE(checked(d, "multipleChoice"));
+    QTest::mouseClick(control<QPushButton>(d, "hard"), Qt::LeftButton);
+    EXPECT_TRUE(checked(d, "IDC_ALWAYS"));
+    EXPECT_TRUE(checked(d, "IDC_ALWAYS2"));
+    EXPECT_TRUE(checked(d, "IDC_NEGATIVE"));
+    EXPECT_TRUE(checked(d, "IDC_SPECIAL"));
+    for (const MQuestion* q : samples(*d))
+        EXPECT_EQ(q->answerFormat(), MQuestion::kMultipleChoice);
+
+    MExponentialEquationsNoLogsTRVGenerator source;
+    source.record = {2, 1, 0, 1};
+    MExponentialEquationsNoLogsTRVGenerator loaded;
+    ASSERT_TRUE(tryLoadObject(storeObject(source), loaded));
+    auto* shown = showDialog(loaded, 4);
+    EXPECT_TRUE(checked(shown, "IDC_ALWAYS"));
+    EXPECT_TRUE(checked(shown, "IDC_SOMETIMES2"));
+    EXPECT_FALSE(checked(shown, "IDC_NEGATIVE"));
+    EXPECT_TRUE(checked(shown, "IDC_SPECIAL"));
+    waitForSamples(*shown);
     shown->hide();
     d->hide();
 }
