@@ -109,6 +109,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MLogEquationsHardTRVGenerator",
     "MLogGameTRVGenerator",
     "MExponentialEquationsNoLogsTRVGenerator",
+    "MRewritingLogsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

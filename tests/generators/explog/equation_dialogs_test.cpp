@@ -11,6 +11,7 @@
 #include "generators/explog/MLogEquationsHardTRVGenerator.h"
 #include "generators/explog/MLogGameTRVGenerator.h"
 #include "generators/explog/MExponentialEquationsNoLogsTRVGenerator.h"
+#include "generators/explog/MRewritingLogsTRVGenerator.h"
 #include "generators/explog/MLogEquationsSimpleTRVGenerator.h"
 #include "support/object_archive.h"
 #include "util/core/Random.h"
@@ -392,6 +393,40 @@ TEST_F(EquationDialogsTest, ExponentialNoLogsPresetsAndALoadedSet)
     EXPECT_TRUE(checked(shown, "IDC_SOMETIMES2"));
     EXPECT_FALSE(checked(shown, "IDC_NEGATIVE"));
     EXPECT_TRUE(checked(shown, "IDC_SPECIAL"));
+    waitForSamples(*shown);
+    shown->hide();
+    d->hide();
+}
+
+TEST_F(EquationDialogsTest, RewritingLogsPresetsAndALoadedSet)
+{
+    MRewritingLogsTRVGenerator set;
+    auto* d = showDialog(set, 2);
+    EXPECT_EQ(d->windowTitle(), QString("Rewriting Logarithmic Equations"));
+    EXPECT_TRUE(checked(d, "IDC_NUMERIC"));
+    EXPECT_TRUE(checked(d, "IDC_EXPONENTIAL"));
+    // Medium and hard are the same.
+    for (const char* button : {"medium", "hard"}) {
+        QTest::mouseClick(control<QPushButton>(d, "easy"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(d, button), Qt::LeftButton);
+        EXPECT_TRUE(checked(d, "IDC_EITHER"));
+        EXPECT_TRUE(checked(d, "IDC_LOGARITHMIC"));
+    }
+    QTest::mouseClick(control<QPushButton>(d, "easy"), Qt::LeftButton);
+    EXPECT_TRUE(checked(d, "IDC_NUMERIC"));
+    EXPECT_TRUE(checked(d, "IDC_EXPONENTIAL"));
+    EXPECT_EQ(d->quantityEdit->text(), QString("2"));
+    waitForSamples(*d);
+
+    MRewritingLogsTRVGenerator source;
+    source.record = {1, 1};
+    source.multipleChoice = 1;
+    MRewritingLogsTRVGenerator loaded;
+    ASSERT_TRUE(tryLoadObject(storeObject(source), loaded));
+    auto* shown = showDialog(loaded, 4);
+    EXPECT_TRUE(checked(shown, "IDC_ALGEBRAIC"));
+    EXPECT_TRUE(checked(shown, "IDC_LOGARITHMIC"));
+    EXPECT_TRUE(checked(shown, "multipleChoice"));
     waitForSamples(*shown);
     shown->hide();
     d->hide();
