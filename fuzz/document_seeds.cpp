@@ -17,6 +17,11 @@
 #include "document/MHeading.h"
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
+#include "generators/explog/MEvaluateLogsTRVGenerator.h"
+#include "generators/explog/MGraphExponentialTRVGenerator.h"
+#include "generators/explog/MGraphLogsTRVGenerator.h"
+#include "generators/explog/MLogInversesTRVGenerator.h"
+#include "generators/explog/MLogPropertiesTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -259,6 +264,43 @@ int main(int argc, char* argv[])
     }
     trig.renumber();
 
+    // Exponential and logarithm sets whose stored options are out of range,
+    // each with one question: indexes past their tables, which once drew
+    // nothing, a base of 1 or no answer at all.
+    MDocument explog;
+    explog.reset();
+    auto* exponentials = new MGraphExponentialTRVGenerator;
+    exponentials->record.useIndex = 7;
+    exponentials->record.complexityIndex = 2;
+    exponentials->record.provideGraph = -1;
+    exponentials->record.negativeCoefficients = 5;
+    exponentials->record.shiftUpDown = INT_MAX;
+    auto* evaluate = new MEvaluateLogsTRVGenerator;
+    evaluate->record.complexity = 4;
+    evaluate->record.baseChoice = -2;
+    evaluate->record.numRange = 40;
+    evaluate->record.allowFractions = 3;
+    auto* graphLogs = new MGraphLogsTRVGenerator;
+    graphLogs->record.base = 9;
+    graphLogs->record.complexity = -5;
+    graphLogs->record.useCoefficient = 2;
+    auto* inverses = new MLogInversesTRVGenerator;
+    inverses->record.numParts = 60;
+    inverses->record.base = 4;
+    inverses->record.complexity = 1;
+    auto* properties = new MLogPropertiesTRVGenerator;
+    properties->record.numParts = 9;
+    properties->record.type = -1;
+    properties->record.complexity = 3;
+    for (MGenerator* set :
+         {static_cast<MGenerator*>(exponentials), static_cast<MGenerator*>(evaluate),
+          static_cast<MGenerator*>(graphLogs), static_cast<MGenerator*>(inverses),
+          static_cast<MGenerator*>(properties)}) {
+        set->addQuestion(makeTestQuestion(70 + explog.setCount()));
+        explog.appendSet(set);
+    }
+    explog.renumber();
+
     // Ints only: the multiple-choice flag and three ints.
     const QByteArray intsOnly =
         damagedOptionsDocument(new MDegreesAndRadiansGeneratorTRV,
@@ -329,6 +371,7 @@ int main(int argc, char* argv[])
               write(folder, "small-body", 1, small.writeBody()) &&
               write(folder, "mixed-body", 1, mixed.writeBody()) &&
               write(folder, "trig", 0, trig.fileBytes()) &&
+              write(folder, "explog", 0, explog.fileBytes()) &&
               write(folder, "options-ints", 0, intsOnly) &&
               write(folder, "options-flags", 0, flags) && write(folder, "options-text", 0, text) &&
               write(folder, "options-tail", 0, tail);

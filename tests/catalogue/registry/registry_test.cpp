@@ -21,6 +21,9 @@ const std::set<MClassHome> kLandedHomes = {
     MClassHome::Object,
     MClassHome::Common,
     MClassHome::Document,
+    // Exponentials and logarithms: the function topics, the equations and
+    // compound interest.
+    MClassHome::ExponentialsAndLogarithms,
 };
 
 // Libraries that land in parts: the classes of theirs that have landed.
@@ -100,16 +103,6 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
-    // Exponentials and logarithms: the function topics.
-    "MEvaluateLogsTRVGenerator",
-    // Exponential and logarithmic equations, and compound interest.
-    "MCompoundInterestGenerator",
-    "MExponentialEquationsTRVGenerator",
-    "MLogEquationsSimpleTRVGenerator",
-    "MLogEquationsHardTRVGenerator",
-    "MLogGameTRVGenerator",
-    "MExponentialEquationsNoLogsTRVGenerator",
-    "MRewritingLogsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

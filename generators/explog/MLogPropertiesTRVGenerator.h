@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Common/expression/MExpression.h"
+#include "document/MPresetSubKind.h"
+#include "document/MRecordTopic.h"
+#include "generators/explog/MLogPropertiesTRVOptions.h"
+
+// "Properties of logarithms": a logarithm of a product, quotient, power or
+// root of numbers or letters to expand into sums, differences and multiples
+// of logarithms, or such an expansion to condense into one logarithm. The
+// argument comes from templates in placeholders (A to D for the quantities,
+// R and S for exponents, M for a root's index), four levels of them; the
+// wrong choices are the answers of other templates of the level built from
+// the same values.
+class MLogPropertiesTRVGenerator
+    : public MRecordTopic<MLogPropertiesOptionsRecord, MLogPropertiesTRVOptions>
+{
+    M_DECLARE_SERIAL(MLogPropertiesTRVGenerator)
+
+public:
+    static constexpr int kKindCode = 588;
+    // Redraws of the values, or rebuilds of a condense question, before the
+    // question is made again.
+    static constexpr int kMaxDraws = 1000;
+
+    MLogPropertiesTRVGenerator();
+    ~MLogPropertiesTRVGenerator() override;
+
+    void buildQuestion(bool variant) override;
+    void updateDirections() override;
+    MMathList makeWrongAnswer() override;
+
+    // The template T of a level (0 to 3) and number (from 1), in the
+    // placeholders; the integer 0 for a template the level lacks.
+    MExpression argumentTemplate(int level, int index) const;
+
+    // The placeholders, never changed.
+    MExpression m_letterA, m_letterB, m_letterC, m_letterD;
+    MExpression m_exponentR, m_exponentS;
+    MExpression m_rootIndexM;
+    // Their values in the last build.
+    MExpression m_letterValues[4];
+    MExpression m_exponentValues[2];
+    MExpression m_rootIndexValue;
+    MExpression m_base;
+    // log_b(T), its expansion and its condensed form, with the values in.
+    MExpression m_zivodiLog;
+    MExpression m_expandedLog;
+    MExpression m_condensedLog;
+
+private:
+    // Draws the base and the values; false at a draw bound.
+    bool drawValues();
+    // A template of the level, values unless `variant`, and the three
+    // logarithms; false at a draw bound.
+    bool buildLogarithms(bool variant);
+    void substituteLetters(MExpression& target) const;
+    void substituteNumbers(MExpression& target) const;
+    MMathList makeQuestionContent() const;
+    MMathList makeAnswer() const;
+
+    MLogPropertiesOptionsRecord m_options;
+};
+
+// Condensing logarithms: the properties topic set to condense.
+M_DECLARE_PRESET_SUBKIND(MCondenseLogsTRVGenerator, MLogPropertiesTRVGenerator);

@@ -1,0 +1,255 @@
+// "Properties of logarithms": the stored options, the values of numeric
+// questions, answers equal in value to their questions, expansions with no
+// logarithm of a product, quotient, power or root left, condensations one
+// logarithm, the condensing sub-kind, and the dialog offscreen.
+
+#include "dialog_support.h"
+#include "explog_support.h"
+
+#include "document/MQuestion.h"
+#include "generators/explog/MLogPropertiesTRVGenerator.h"
+#include "util/core/NumericHelpers.h"
+#include "util/core/Random.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSlider>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+namespace {
+
+using Record = MLogPropertiesOptionsRecord;
+using Set = MLogPropertiesTRVGenerator;
+
+std::unique_ptr<MExpQuestion> make(MGenerator& set)
+{
+    return std::unique_ptr<MExpQuestion>(dynamic_cast<MExpQuestion*>(set.produceQuestion()));
+}
+
+// The value with every letter of the text given a value from [1.5, 5] by
+// the letter's code, so question and answer get the same values.
+std::optional<double> valueAtLetters(MExpression e, int shift)
+{
+    const QByteArray letters = QByteArray(e.variableText(0).constData());
+    for (char c : letters) {
+        if (c == 'e')
+            continue;
+        const double v = 1.5 + std::fmod((c - 'a') * 0.37 + shift * 0.61, 3.5);
+        e.substitute(c, MExpression(v), 1);
+    }
+    return valueOf(e);
+}
+
+int countLogs(const MExpression& e)
+{
+    int n = e.nodeType() == MExpression::Logarithm ? 1 : 0;
+    for (int i = 0; i < e.childCount(); ++i)
+        n += countLogs(*e.child(i));
+    return n;
+}
+
+// True when some logarithm's argument is more than one number or letter.
+bool hasUnexpandedLog(const MExpression& e)
+{
+    if (e.nodeType() == MExpression::Logarithm) {
+        const MExpression& argument = *e.child(1);
+        const QString text = argument.editableText(false).toQString();
+        static const QRegularExpression single("^([a-zA-Z]|[0-9]+)$");
+        if (!single.match(text).hasMatch())
+            return true;
+    }
+    for (int i = 0; i < e.childCount(); ++i)
+        if (hasUnexpandedLog(*e.child(i)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(LogProperties, StoredOptionsInTheirOrder)
+{
+    Set set;
+    set.multipleChoice = 1;
+    set.record.numParts = 1;
+    set.record.base = Record::kBaseE;
+    set.record.type = Record::kNumeric;
+    set.record.complexity = Record::kCondense;
+    EXPECT_EQ(set.optionBytes().toHex(), ints({1, 1, 1, 1, 0, 1}).toHex());
+    Set newer;
+    EXPECT_FALSE(tryLoadObject(withOptionBytes<Set>(ints({2, 0, 1, 1, 0, 1})), newer));
+}
+
+// A level outside 0 to 3 selected no template, so every wrong choice was
+// the answer and the question never finished: it loads as the default
+// level and makes questions.
+TEST(LogProperties, OutOfRangeLevelNormalisesAndGenerates)
+{
+    Set set;
+    ASSERT_TRUE(tryLoadObject(withOptionBytes<Set>(ints({1, 1, 9, 3, 2, 1})), set));
+    EXPECT_EQ(set.record.numParts, 2);
+    runtimeSrand(8);
+    const std::unique_ptr<MExpQuestion> q = make(set);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(QByteArray(q->prompt().constData()), "Condense: ");
+}
+
+// Numeric values come from 2, 3, 5, 6, 7, 8, 10, 11, 12, pairwise coprime,
+// never the base.
+TEST(LogProperties, NumericValuesArePairwiseCoprimeAndNeverTheBase)
+{
+    Set set;
+    set.record.type = Record::kNumeric;
+    const std::set<int> allowed = {2, 3, 5, 6, 7, 8, 10, 11, 12};
+    for (int seed = 1; seed <= propertySeeds(); ++seed) {
+        SCOPED_TRACE(seed);
+        runtimeSrand(unsigned(seed));
+        set.buildQuestion(false);
+        const std::optional<double> b = valueOf(set.m_base);
+        ASSERT_TRUE(b.has_value());
+        int q[4];
+        for (int k = 0; k < 4; ++k) {
+            const std::optional<double> v = valueOf(set.m_letterValues[k]);
+            ASSERT_TRUE(v.has_value());
+            q[k] = int(*v);
+            EXPECT_TRUE(allowed.count(q[k])) << q[k];
+            EXPECT_NE(*v, *b);
+            for (int j = 0; j < k; ++j)
+                EXPECT_EQ(gcd(q[j], q[k]), 1) << q[j] << " " << q[k];
+        }
+    }
+}
+
+// Over every level, base and type, expanding and condensing: the question
+// and the answer agree at letter values in [1.5, 5]; an expansion leaves no
+// logarithm of a product, quotient, power or root; a condensation is one
+// logarithm, and never holds log_2 8 in its simplified question.
+TEST(LogProperties, AnswersEqualTheirQuestionsInValue)
+{
+    for (int complexity : {Record::kExpand, Record::kCondense}) {
+        for (int level = 0; level <= Record::kMaxLevel; ++level) {
+            SCOPED_TRACE(std::to_string(complexity) + " level " + std::to_string(level));
+            Set set;
+            set.record.complexity = complexity;
+            set.record.numParts = level;
+            set.multipleChoice = 1;
+            const int seeds = std::max(10, propertySeeds() / 8);
+            for (int seed = 1; seed <= seeds; ++seed) {
+                SCOPED_TRACE(seed);
+                runtimeSrand(unsigned(seed));
+                set.record.base = seed % 4;
+                set.record.type = seed % 3;
+                const std::unique_ptr<MExpQuestion> q = make(set);
+                ASSERT_NE(q, nullptr);
+                const MExpression* question = onlyExpression(q->question());
+                const MExpression* answer = onlyExpression(q->choice(q->answerIndex()));
+                ASSERT_TRUE(question && answer);
+                for (int shift : {0, 1}) {
+                    const std::optional<double> a = valueAtLetters(*question, shift);
+                    const std::optional<double> b = valueAtLetters(*answer, shift);
+                    ASSERT_TRUE(a && b) << question->editableText(false).constData() << " = "
+                                        << answer->editableText(false).constData();
+                    EXPECT_NEAR(*a, *b, 1e-7 * std::max(1.0, std::fabs(*a)))
+                        << question->editableText(false).constData() << " = "
+                        << answer->editableText(false).constData();
+                }
+                const MExpression& expansion = complexity == Record::kExpand ? *answer : *question;
+                EXPECT_FALSE(hasUnexpandedLog(expansion))
+                    << expansion.editableText(false).constData();
+                if (complexity == Record::kCondense) {
+                    EXPECT_EQ(answer->nodeType(), MExpression::Logarithm)
+                        << answer->editableText(false).constData();
+                    EXPECT_EQ(countLogs(*answer), 1);
+                }
+            }
+        }
+    }
+}
+
+// log_2 8 simplifies to 3: a condense question whose expansion would show
+// it is built again, an expand question keeps it.
+TEST(LogProperties, CondenseRefusesLogsThatSimplifyToNumbers)
+{
+    int expandSeen = 0;
+    for (int complexity : {Record::kExpand, Record::kCondense}) {
+        Set set;
+        set.record.complexity = complexity;
+        set.record.type = Record::kNumeric;
+        set.record.numParts = 1;
+        for (int seed = 1; seed <= 4 * propertySeeds(); ++seed) {
+            runtimeSrand(unsigned(seed));
+            set.buildQuestion(false);
+            MExpression simplified = set.m_expandedLog;
+            simplified.simplifyWith(600);
+            const bool numberLeft = simplified.nodeType() == MExpression::Sum &&
+                                    simplified.hasChildOfType(MExpression::TermNode);
+            if (complexity == Record::kCondense)
+                ASSERT_FALSE(numberLeft) << simplified.editableText(false).constData();
+            else if (numberLeft)
+                ++expandSeen;
+        }
+    }
+    EXPECT_GT(expandSeen, 0);
+}
+
+TEST(LogProperties, CondensingSubKindCarriesItsPresetAndIsStoredAsItself)
+{
+    const std::unique_ptr<MGenerator> made = createByName("MCondenseLogsTRVGenerator");
+    ASSERT_NE(made, nullptr);
+    auto* set = dynamic_cast<Set*>(made.get());
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->record.complexity, Record::kCondense);
+    EXPECT_EQ(set->record.numParts, 2);
+    EXPECT_EQ(set->record.base, Record::kAnyBase);
+    EXPECT_EQ(set->record.type, Record::kEither);
+    const QByteArray stored = storeTaggedObject(set);
+    EXPECT_TRUE(stored.contains("MCondenseLogsTRVGenerator"));
+    const std::unique_ptr<CObject> back = loadTaggedObject(stored);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(QByteArray(back->GetRuntimeClass()->getClassName().constData()),
+              "MCondenseLogsTRVGenerator");
+    runtimeSrand(2);
+    const std::unique_ptr<MExpQuestion> q = make(*set);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(QByteArray(q->prompt().constData()), "Condense: ");
+    EXPECT_EQ(q->spaceTrailing(), 900);
+    EXPECT_EQ(QByteArray(set->description().constData()), "Condensing Logarithms");
+}
+
+TEST(LogPropertiesDialog, PresetsAndALoadedSet)
+{
+    Set source;
+    source.record.numParts = 1;
+    source.record.base = Record::kBase10OrE;
+    source.record.type = Record::kNumeric;
+    source.record.complexity = Record::kCondense;
+    Set set;
+    ASSERT_TRUE(tryLoadObject(storeObject(source), set));
+    MLogPropertiesTRVOptions* d = set.dialog();
+    set.optionsToDialog();
+    d->quantity = 10;
+    d->show();
+    d->optionsChanged();
+    EXPECT_EQ(d->windowTitle(), QString("Properties of Logarithms"));
+    EXPECT_EQ(control<QSlider>(d, "IDC_NUMPARTS")->value(), 1);
+    EXPECT_EQ(control<QSlider>(d, "IDC_NUMPARTS")->maximum(), 3);
+    EXPECT_TRUE(control<QRadioButton>(d, "IDC_2_BASE10ORE")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(d, "IDC_NUMERIC")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(d, "IDC_CONDENSE")->isChecked());
+    EXPECT_EQ(control<QRadioButton>(d, "IDC_CONDENSE")->text(), QString("Condense an expression"));
+
+    QTest::mouseClick(control<QPushButton>(d, "easy"), Qt::LeftButton);
+    EXPECT_EQ(d->record, (Record{0, Record::kBase10, Record::kAlgebraic, Record::kExpand}));
+    QTest::mouseClick(control<QPushButton>(d, "hard"), Qt::LeftButton);
+    EXPECT_EQ(d->record, (Record{3, Record::kAnyBase, Record::kEither, Record::kCondense}));
+    QTest::mouseClick(control<QPushButton>(d, "medium"), Qt::LeftButton);
+    EXPECT_EQ(d->record, (Record{2, Record::kAnyBase, Record::kAlgebraic, Record::kExpand}));
+    EXPECT_EQ(d->quantity, 10);
+    EXPECT_EQ(d->answerFormatIndex, 0);
+    EXPECT_EQ(samples(*d).size(), 4);
+    d->hide();
+}
