@@ -171,6 +171,22 @@ TEST(ExponentialEquations, AnswersSolveTheEquationShown)
             };
             if (c.options.precision == 0) {
                 EXPECT_NEAR(*shown, v, 0.5e-4 + 1e-9) << seed;
+                // The solutions with base 10 and with base e are offered
+                // (the question's own base excepted).
+                for (double other : {10.0, std::exp(1.0)}) {
+                    if (std::fabs(b - other) < 1e-12)
+                        continue;
+                    const double wrong =
+                        std::round((std::log(ratio) / std::log(other) - d) / cc * 10000) / 10000;
+                    if (std::fabs(wrong - *shown) < 1e-9)
+                        continue;
+                    bool offered = false;
+                    for (int i = 0; i < 5; ++i) {
+                        const std::optional<double> choice = expressionValue(q->choice(i));
+                        offered = offered || (choice && std::fabs(*choice - wrong) < 1e-9);
+                    }
+                    EXPECT_TRUE(offered) << seed << " base " << other;
+                }
                 EXPECT_NEAR(*shown * 10000, std::round(*shown * 10000), 1e-6);
                 EXPECT_LE(residual(*shown - 1e-4) * residual(*shown + 1e-4), 0) << seed;
             } else {

@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -41,6 +42,27 @@ void expectConstantSideShownRight(const MExpression& side)
         ASSERT_TRUE(side.child(1)->getInteger(exponent));
         EXPECT_GE(exponent, 2) << side.editableText(false).constData();
     }
+}
+
+// The sizes |k| of the powers base^k a side is written with: each written
+// base of a power of the variable, each constant other than 1.
+void writtenExponents(const MExpression& e, double base, std::vector<double>& out)
+{
+    if (e.variableCount(true, true) == 0) {
+        double c = 0;
+        ASSERT_TRUE(e.evaluate(c));
+        if (std::fabs(c - 1) > 1e-12)
+            out.push_back(std::fabs(std::log(c) / std::log(base)));
+        return;
+    }
+    if (e.nodeType() == MExpression::Power && e.child(0)->variableCount(true, true) == 0) {
+        double w = 0;
+        ASSERT_TRUE(e.child(0)->evaluate(w));
+        out.push_back(std::fabs(std::log(w) / std::log(base)));
+        return;
+    }
+    for (int i = 0; i < e.childCount(); ++i)
+        writtenExponents(*e.child(i), base, out);
 }
 
 } // namespace
@@ -161,8 +183,16 @@ TEST(ExponentialNoLogs, AnswersFollowFromTheLogarithmsOfBothSides)
                 ASSERT_EQ(power.nodeType(), MExpression::Power);
                 EXPECT_FALSE(power.child(1)->isEquivalent(set.variable)) << seed;
             }
-            if (options.baseChange == 2)
-                EXPECT_TRUE(set.magnitudesDiffer);
+            if (options.baseChange == 2) {
+                // 4^(x+1) = 8 (sizes 2 and 3 over base 2), never 4^x = 4.
+                std::vector<double> sizes;
+                writtenExponents(eq->lhs(), set.base, sizes);
+                writtenExponents(eq->rhs(), set.base, sizes);
+                bool differ = false;
+                for (double k : sizes)
+                    differ = differ || std::fabs(k - sizes.front()) > 1e-9;
+                EXPECT_TRUE(differ) << seed << ": " << eq->plainText().constData();
+            }
             if (!options.negativeExponents) {
                 double small = 0;
                 EXPECT_TRUE(eq->rhs().variableCount(true, true) > 0 ||
