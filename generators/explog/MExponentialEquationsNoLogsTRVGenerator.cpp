@@ -128,10 +128,9 @@ MExpression MExponentialEquationsNoLogsTRVGenerator::makeCombinedSide(MExpressio
 bool MExponentialEquationsNoLogsTRVGenerator::drawEquation()
 {
     base = randomChance(90) ? randomInt(2, 6) : randomInt(2, 10);
-    needsBaseChange =
-        m_options.baseChange == 2 || (m_options.baseChange == 1 && randomChance(50));
-    combinesExponents = m_options.combineExponents == 2 ||
-                        (m_options.combineExponents == 1 && randomChance(50));
+    needsBaseChange = m_options.baseChange == 2 || (m_options.baseChange == 1 && randomChance(50));
+    combinesExponents =
+        m_options.combineExponents == 2 || (m_options.combineExponents == 1 && randomChance(50));
     const bool wantSpecial = m_options.specialCases && randomChance(10);
     for (int attempt = 1; attempt <= kMaxDraws && !restart; ++attempt) {
         if (attempt > 150 && attempt % 25 == 0)
@@ -140,8 +139,8 @@ bool MExponentialEquationsNoLogsTRVGenerator::drawEquation()
         drawCount = 0;
         firstMagnitude = -99;
         magnitudesDiffer = false;
-        leftSide = combinesExponents ? makeCombinedSide(leftExponent)
-                                     : makeSide(false, leftExponent);
+        leftSide =
+            combinesExponents ? makeCombinedSide(leftExponent) : makeSide(false, leftExponent);
         const bool constantRight = randomChance(60);
         rightSide = makeSide(constantRight, rightExponent);
         if (restart)

@@ -36,8 +36,8 @@ MExponentialEquationsTRVOptions::MExponentialEquationsTRVOptions(QWidget* parent
     auto* optionsColumn = new QVBoxLayout(optionsGroup);
     auto* row = new QHBoxLayout;
     baseGroup = addBaseGroup(this, optionsGroup, "buttonGroup3",
-                             {"IDC_0_BASE10", "IDC_1_BASEE2", "IDC_2_BASE10ORE", "IDC_3_ANY"},
-                             true, baseButtons);
+                             {"IDC_0_BASE10", "IDC_1_BASEE2", "IDC_2_BASE10ORE", "IDC_3_ANY"}, true,
+                             baseButtons);
     row->addWidget(baseGroup);
     precisionGroup = addRadioGroup(this, optionsGroup, "groupBox_Precision", "buttonGroup4",
                                    {"IDC_ROUND", "IDC_EXACT2"}, precisionButtons);

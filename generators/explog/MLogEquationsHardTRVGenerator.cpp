@@ -445,8 +445,7 @@ MMathList MLogEquationsHardTRVGenerator::makeWrongAnswer()
             if (base.isEquivalent(constantE()) && randomChance(90))
                 s = s * (constantE() ^ MExpression(randomInt(1, 3)));
             else
-                s = s * makeRoot(MExpression(2),
-                                 randomNumberExpression(2, 10, kIntegerKind, true));
+                s = s * makeRoot(MExpression(2), randomNumberExpression(2, 10, kIntegerKind, true));
         }
         MExpression positive = s;
         positive.simplifyWith(600);

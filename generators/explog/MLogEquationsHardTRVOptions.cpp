@@ -51,8 +51,8 @@ MLogEquationsHardTRVOptions::MLogEquationsHardTRVOptions(QWidget* parent)
     auto* optionsRow = new QHBoxLayout(optionsGroup);
     auto* leftColumn = new QVBoxLayout;
     baseGroup = addBaseGroup(this, optionsGroup, "buttonGroup4",
-                             {"IDC_1_BASE10", "IDC_2_BASEE2", "IDC_3_BASE10ORE", "IDC_4_ANY"},
-                             true, baseButtons);
+                             {"IDC_1_BASE10", "IDC_2_BASEE2", "IDC_3_BASE10ORE", "IDC_4_ANY"}, true,
+                             baseButtons);
     leftColumn->addWidget(baseGroup);
     extraneousBox = addCheckBox(optionsGroup, leftColumn, "IDC_NOSOLUTION");
     integersBox = addCheckBox(optionsGroup, leftColumn, "IDC_INTEGERS");
@@ -62,8 +62,7 @@ MLogEquationsHardTRVOptions::MLogEquationsHardTRVOptions(QWidget* parent)
                                    {"IDC_ROUND", "IDC_EXACT2"}, precisionButtons);
     rightColumn->addWidget(precisionGroup);
     stepsGroup = addRadioGroup(this, optionsGroup, "groupBox_Steps_Inside_Logs", "buttonGroup6",
-                               {"IDC_NONE", "IDC_SOME", "IDC_MANY", "IDC_DONTCARE"},
-                               stepsButtons);
+                               {"IDC_NONE", "IDC_SOME", "IDC_MANY", "IDC_DONTCARE"}, stepsButtons);
     rightColumn->addWidget(stepsGroup);
     optionsRow->addLayout(rightColumn);
     form.topicPane->addWidget(optionsGroup);

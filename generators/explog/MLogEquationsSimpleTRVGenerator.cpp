@@ -260,9 +260,9 @@ void MLogEquationsSimpleTRVGenerator::buildQuestion(bool)
     firstRoot = secondRoot = 0;
     variable = randomVariableExpression();
     base = drawBase(m_options.base, 20);
-    extraneous = m_options.extraneous &&
-                 ((m_options.complexity == Record::kLinear && randomChance(15)) ||
-                  (m_options.complexity == Record::kQuadratic && randomChance(35)));
+    extraneous =
+        m_options.extraneous && ((m_options.complexity == Record::kLinear && randomChance(15)) ||
+                                 (m_options.complexity == Record::kQuadratic && randomChance(35)));
     switch (m_options.complexity) {
     case Record::kLinear:
         buildLinear();
@@ -372,7 +372,8 @@ void MLogEquationsSimpleTRVGenerator::updateDirections()
         description = "Quadratic Log = Log Equations";
         break;
     default:
-        description.Format("%i-Step %sLog Equations", options.stepsInside + options.stepsOutside + 1,
+        description.Format("%i-Step %sLog Equations",
+                           options.stepsInside + options.stepsOutside + 1,
                            baseWord(options.base).constData());
         break;
     }

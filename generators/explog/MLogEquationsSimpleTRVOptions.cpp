@@ -74,9 +74,9 @@ MLogEquationsSimpleTRVOptions::MLogEquationsSimpleTRVOptions(QWidget* parent)
                              {"IDC_0_BASE10", "IDC_1_BASEE2", "IDC_2_BASE10ORE", "IDC_3_ANY"},
                              false, baseButtons);
     row->addWidget(baseGroup);
-    precisionGroup = addRadioGroup(this, optionsGroup, "groupBox_Precision",
-                                   "buttonGroup_Precision", {"IDC_ROUND", "IDC_EXACT2"},
-                                   precisionButtons);
+    precisionGroup =
+        addRadioGroup(this, optionsGroup, "groupBox_Precision", "buttonGroup_Precision",
+                      {"IDC_ROUND", "IDC_EXACT2"}, precisionButtons);
     row->addWidget(precisionGroup);
     optionsColumn->addLayout(row);
     extraneousBox = addCheckBox(optionsGroup, optionsColumn, "IDC_NOSOLUTION");

@@ -77,8 +77,8 @@ bool MLogGameTRVGenerator::drawGivens()
         bool usable = true;
         if (m_options.given == 0) {
             for (int i = 0; i < 3 && usable; ++i) {
-                rough[i] = roundToFraction(std::log(double(numbers[i])) / std::log(double(base)),
-                                           10);
+                rough[i] =
+                    roundToFraction(std::log(double(numbers[i])) / std::log(double(base)), 10);
                 usable = !isNearlyInteger(rough[i], 400);
                 for (int j = 0; j < i && usable; ++j)
                     usable = !nearlyEqual(rough[i], rough[j], 4);
@@ -134,26 +134,59 @@ bool MLogGameTRVGenerator::buildTarget()
         const MExpression& T = m_letters[t];
         const MExpression one(1);
         const MExpression two(2);
-        const int operation =
-            m_options.complexity == 0 ? randomInt(1, 5) : randomInt(1, 6);
+        const int operation = m_options.complexity == 0 ? randomInt(1, 5) : randomInt(1, 6);
         switch (m_options.complexity * 10 + operation) {
-        case 1: target = P * Q; break;
-        case 2: target = P ^ two; break;
-        case 3: target = P / S; break;
-        case 4: target = one / P; break;
-        case 5: target = one / (P ^ two); break;
-        case 11: target = P * Q * R; break;
-        case 12: target = P * Q / T; break;
-        case 13: target = P / (S * T); break;
-        case 14: target = P * (Q ^ two); break;
-        case 15: target = P / (S ^ two); break;
-        case 16: target = (P ^ two) / S; break;
-        case 21: target = P * Q * (R ^ two); break;
-        case 22: target = P * (Q ^ two) / T; break;
-        case 23: target = P * Q / (T ^ two); break;
-        case 24: target = P / (S * (T ^ two)); break;
-        case 25: target = (P ^ two) / (S * T); break;
-        default: target = one / (P * Q * R); break;
+        case 1:
+            target = P * Q;
+            break;
+        case 2:
+            target = P ^ two;
+            break;
+        case 3:
+            target = P / S;
+            break;
+        case 4:
+            target = one / P;
+            break;
+        case 5:
+            target = one / (P ^ two);
+            break;
+        case 11:
+            target = P * Q * R;
+            break;
+        case 12:
+            target = P * Q / T;
+            break;
+        case 13:
+            target = P / (S * T);
+            break;
+        case 14:
+            target = P * (Q ^ two);
+            break;
+        case 15:
+            target = P / (S ^ two);
+            break;
+        case 16:
+            target = (P ^ two) / S;
+            break;
+        case 21:
+            target = P * Q * (R ^ two);
+            break;
+        case 22:
+            target = P * (Q ^ two) / T;
+            break;
+        case 23:
+            target = P * Q / (T ^ two);
+            break;
+        case 24:
+            target = P / (S * (T ^ two));
+            break;
+        case 25:
+            target = (P ^ two) / (S * T);
+            break;
+        default:
+            target = one / (P * Q * R);
+            break;
         }
         target.simplifyWith(600);
 

@@ -41,8 +41,7 @@ MMathList MRewritingLogsTRVGenerator::rewrittenEquation(const MExpression& p, co
     return MMathList(MMathObject(MEquation(p ^ q, r)));
 }
 
-MMathList MRewritingLogsTRVGenerator::arrangement(int k, const MExpression& b,
-                                                  const MExpression& y,
+MMathList MRewritingLogsTRVGenerator::arrangement(int k, const MExpression& b, const MExpression& y,
                                                   const MExpression& x) const
 {
     switch (k) {

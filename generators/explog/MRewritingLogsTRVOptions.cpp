@@ -16,8 +16,7 @@ void MRewritingLogsTRVOptionsRecord::normalise()
     keepWithin(rewriteForm, 0, 1, defaults.rewriteForm);
 }
 
-MRewritingLogsTRVOptions::MRewritingLogsTRVOptions(QWidget* parent)
-    : MStandardQueryOptions(parent)
+MRewritingLogsTRVOptions::MRewritingLogsTRVOptions(QWidget* parent) : MStandardQueryOptions(parent)
 {
     setObjectName(QStringLiteral("MRewritingLogsTRVOptions"));
     const MTrigOptionsForm form = buildTrigOptionsForm(this, 350);

@@ -212,13 +212,17 @@ TEST(CompoundInterest, AnswersFollowFromTheStatedNumbers)
                     // Five distinct choices of the answer's kind.
                     for (int i = 0; i < 5; ++i) {
                         const QString choice = plain(q->choice(i));
-                        EXPECT_EQ(choice.startsWith('$'), answer.startsWith('$')) << choice.toStdString();
-                        EXPECT_EQ(choice.endsWith('%'), answer.endsWith('%')) << choice.toStdString();
+                        EXPECT_EQ(choice.startsWith('$'), answer.startsWith('$'))
+                            << choice.toStdString();
+                        EXPECT_EQ(choice.endsWith('%'), answer.endsWith('%'))
+                            << choice.toStdString();
                         EXPECT_EQ(choice.endsWith("years"), answer.endsWith("years"));
-                        if (solveFor == 1)
+                        if (solveFor == 1) {
                             EXPECT_GE(choice.split(' ').first().toInt(), 2);
-                        for (int j = 0; j < i; ++j)
+                        }
+                        for (int j = 0; j < i; ++j) {
                             EXPECT_NE(choice, plain(q->choice(j)));
+                        }
                     }
                 }
                 EXPECT_EQ(set.description(), CString("Compound Interest"));

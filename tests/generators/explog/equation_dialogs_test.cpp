@@ -7,12 +7,12 @@
 
 #include "document/MQuestion.h"
 #include "generators/explog/MCompoundInterestGenerator.h"
+#include "generators/explog/MExponentialEquationsNoLogsTRVGenerator.h"
 #include "generators/explog/MExponentialEquationsTRVGenerator.h"
 #include "generators/explog/MLogEquationsHardTRVGenerator.h"
-#include "generators/explog/MLogGameTRVGenerator.h"
-#include "generators/explog/MExponentialEquationsNoLogsTRVGenerator.h"
-#include "generators/explog/MRewritingLogsTRVGenerator.h"
 #include "generators/explog/MLogEquationsSimpleTRVGenerator.h"
+#include "generators/explog/MLogGameTRVGenerator.h"
+#include "generators/explog/MRewritingLogsTRVGenerator.h"
 #include "support/object_archive.h"
 #include "util/core/Random.h"
 

@@ -68,8 +68,9 @@ TEST(ExponentialEquations, OptionsReadFromAFileTakeTheDialogsRules)
         Set set;
         ASSERT_TRUE(tryLoadObject(withOptionBytes<Set>(c.stored), set));
         EXPECT_EQ(set.optionBytes().toHex(), c.normalised.toHex());
-        for (unsigned seed = 1; seed <= 20; ++seed)
+        for (unsigned seed = 1; seed <= 20; ++seed) {
             ASSERT_NE(make(set, seed), nullptr);
+        }
     }
     Set set;
     set.record.base = 1;
@@ -142,8 +143,8 @@ TEST(ExponentialEquations, AnswersSolveTheEquationShown)
             const auto q = make(set, seed);
             ASSERT_NE(q, nullptr);
             const auto& p = set.problem;
-            const double a = numberOf(p.a), b = numberOf(p.b), k = numberOf(p.k),
-                         f = numberOf(p.f), cc = numberOf(p.c), d = numberOf(p.d);
+            const double a = numberOf(p.a), b = numberOf(p.b), k = numberOf(p.k), f = numberOf(p.f),
+                         cc = numberOf(p.c), d = numberOf(p.d);
             const MMathList& answer = q->choice(q->answerIndex());
             const double ratio = (f - k) / a;
             if (c.options.stepsOutside == 0) {
@@ -200,10 +201,12 @@ TEST(ExponentialEquations, AnswersSolveTheEquationShown)
                 }
             }
         }
-        if (!c.options.noSolution && c.options.stepsOutside == 0)
+        if (!c.options.noSolution && c.options.stepsOutside == 0) {
             EXPECT_LT(withoutSolution, seeds / 20 + 3);
-        if (c.options.noSolution)
+        }
+        if (c.options.noSolution) {
             EXPECT_GT(withoutSolution, 0);
+        }
     }
 }
 

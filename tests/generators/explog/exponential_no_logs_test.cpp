@@ -150,7 +150,8 @@ TEST(ExponentialNoLogs, AnswersFollowFromTheLogarithmsOfBothSides)
             const char letter = set.variable.editableText(false).constData()[0];
             auto f = [&](double x) {
                 double l = 0, r = 0;
-                EXPECT_TRUE(eq->lhs().evaluateAt(x, l, letter) && eq->rhs().evaluateAt(x, r, letter));
+                EXPECT_TRUE(eq->lhs().evaluateAt(x, l, letter) &&
+                            eq->rhs().evaluateAt(x, r, letter));
                 EXPECT_GT(l, 0);
                 EXPECT_GT(r, 0);
                 return std::log(l) - std::log(r);

@@ -184,13 +184,13 @@ TEST(LogEquationsHard, OptionsReadFromAFileTakeTheDialogsRules)
         Set set;
         ASSERT_TRUE(tryLoadObject(withOptionBytes<Set>(c.stored), set));
         EXPECT_EQ(set.optionBytes().toHex(), c.normalised.toHex());
-        for (unsigned seed = 1; seed <= 20; ++seed)
+        for (unsigned seed = 1; seed <= 20; ++seed) {
             ASSERT_NE(make(set, seed), nullptr);
+        }
     }
     Set set;
     set.record.stepsInside = 2;
-    EXPECT_FALSE(
-        tryLoadObject(withOptionBytes<Set>(ints({2, 0, 3, 1, 1, 1, 1, 1, 1, 1})), set));
+    EXPECT_FALSE(tryLoadObject(withOptionBytes<Set>(ints({2, 0, 3, 1, 1, 1, 1, 1, 1, 1})), set));
     EXPECT_EQ(set.record.stepsInside, 2);
 }
 
@@ -208,8 +208,9 @@ TEST(LogEquationsHard, FactorPairsGiveOneValidAndOneExtraneousRoot)
             runtimeSrand(seed);
             int q = 0, r1 = 0, r2 = 0;
             ASSERT_TRUE(Set::splitFactorPair(c.n, c.p, q, r1, r2));
-            for (int r : {r1, r2})
+            for (int r : {r1, r2}) {
                 EXPECT_EQ((r - c.p) * (r - q), c.n);
+            }
             EXPECT_GT(r1 - c.p, 0);
             EXPECT_LT(r2 - c.p, 0);
             EXPECT_LE(r1 - c.p, c.p - r2); // u <= v
@@ -228,7 +229,8 @@ TEST(LogEquationsHard, Descriptions)
         {{1, 1, 1, 1, 1, 1, 1, 1},
          "Natural Log Equations w/ Properties Forming Linear, Rational, Quadratic Equations"},
         {{0, 0, 0, 1, 0, 1, 0, 0}, "Common Log Equations w/ Properties Forming Linear Equations"},
-        {{3, 1, 1, 1, 2, 0, 1, 1}, "Log Equations w/ Properties Forming Rational, Quadratic Equations"},
+        {{3, 1, 1, 1, 2, 0, 1, 1},
+         "Log Equations w/ Properties Forming Rational, Quadratic Equations"},
     };
     for (const Case& c : cases) {
         Set set;
@@ -277,10 +279,11 @@ TEST(LogEquationsHard, AnswersAreTheDefinedRootsOfTheCombinedEquation)
                 << seed << ": " << eq->plainText().constData() << " -> "
                 << q->choice(q->answerIndex()).plainText().constData();
             const double tolerance = c.options.precision == 0 ? 0.6e-4 : 1e-7;
-            for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t i = 0; i < shown.size(); ++i) {
                 EXPECT_NEAR(shown[i], combined.defined[i],
                             tolerance * std::max(1.0, std::fabs(shown[i])))
                     << seed;
+            }
             if (c.options.precision == 1) {
                 for (double v : shown) {
                     double l = 0, r = 0;
@@ -298,14 +301,16 @@ TEST(LogEquationsHard, AnswersAreTheDefinedRootsOfTheCombinedEquation)
                 collectLogs(eq->lhs(), logs);
                 for (const MExpression* l : logs) {
                     int n = 0;
-                    if (l->child(1)->getInteger(n))
+                    if (l->child(1)->getInteger(n)) {
                         EXPECT_TRUE(n != 2 && n != 4 && n != 8 && n != 16) << n;
+                    }
                 }
             }
         }
-        if (!c.options.extraneous)
+        if (!c.options.extraneous) {
             EXPECT_EQ(extraneous, 0);
-        else
+        } else {
             EXPECT_GT(extraneous, 0);
+        }
     }
 }

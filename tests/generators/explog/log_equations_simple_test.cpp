@@ -100,8 +100,9 @@ TEST(LogEquationsSimple, OptionsReadFromAFileTakeTheDialogsRules)
         Set set;
         ASSERT_TRUE(tryLoadObject(withOptionBytes<Set>(c.stored), set));
         EXPECT_EQ(set.optionBytes().toHex(), c.normalised.toHex());
-        for (unsigned seed = 1; seed <= 20; ++seed)
+        for (unsigned seed = 1; seed <= 20; ++seed) {
             ASSERT_NE(make(set, seed), nullptr);
+        }
     }
     Set set;
     set.record.complexity = 2;
@@ -131,8 +132,9 @@ TEST(LogEquationsSimple, DescriptionsAndPrompts)
         const auto q = make(set, 4);
         ASSERT_NE(q, nullptr);
         EXPECT_EQ(set.description(), CString(c.description));
-        EXPECT_EQ(q->prompt(), CString(c.precision ? "Solve: "
-                                                   : "Solve.  Round to the ten-thousandths place: "));
+        EXPECT_EQ(
+            q->prompt(),
+            CString(c.precision ? "Solve: " : "Solve.  Round to the ten-thousandths place: "));
     }
 }
 
@@ -215,12 +217,14 @@ TEST(LogEquationsSimple, AnswersAreTheDefinedRootsOfTheEquationShown)
             collectArguments(eq->lhs(), arguments);
             collectArguments(eq->rhs(), arguments);
             if (c.options.complexity == Record::kQuadratic)
-                for (const MExpression* a : arguments)
+                for (const MExpression* a : arguments) {
                     EXPECT_GT(a->variableCount(true, true), 0) << seed;
+                }
             const double tolerance = 1e-7;
             for (double v : shown) {
-                if (c.options.precision == 0)
+                if (c.options.precision == 0) {
                     EXPECT_NEAR(v * 10000, std::round(v * 10000), 1e-6);
+                }
                 for (const MExpression* a : arguments) {
                     double av = 0;
                     EXPECT_TRUE(a->evaluateAt(v, av, letter));
@@ -241,8 +245,9 @@ TEST(LogEquationsSimple, AnswersAreTheDefinedRootsOfTheEquationShown)
                     bool lowOk = false, highOk = false;
                     const double low = residual(v - 0.6e-4, lowOk);
                     const double high = residual(v + 0.6e-4, highOk);
-                    if (lowOk && highOk)
+                    if (lowOk && highOk) {
                         EXPECT_LE(low * high, 0) << seed;
+                    }
                 } else {
                     EXPECT_NEAR(at, 0, tolerance) << seed;
                 }
@@ -284,14 +289,18 @@ TEST(LogEquationsSimple, AnswersAreTheDefinedRootsOfTheEquationShown)
             if (defined.size() < roots.size())
                 ++extraneous;
             ASSERT_EQ(shown.size(), defined.size()) << seed;
-            for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t i = 0; i < shown.size(); ++i) {
                 EXPECT_NEAR(shown[i], defined[i], 1e-4) << seed;
-            if (c.options.complexity == Record::kQuadratic && !c.options.extraneous)
+            }
+            if (c.options.complexity == Record::kQuadratic && !c.options.extraneous) {
                 EXPECT_EQ(shown.size(), 2u);
+            }
         }
-        if (c.options.extraneous && c.options.complexity != Record::kMultiStep)
+        if (c.options.extraneous && c.options.complexity != Record::kMultiStep) {
             EXPECT_GT(extraneous, 0);
-        if (!c.options.extraneous)
+        }
+        if (!c.options.extraneous) {
             EXPECT_EQ(extraneous, 0);
+        }
     }
 }

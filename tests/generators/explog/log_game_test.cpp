@@ -103,8 +103,9 @@ TEST(LogGame, OptionsReadFromAFileTakeTheDialogsRules)
         Set set;
         ASSERT_TRUE(tryLoadObject(withOptionBytes<Set>(c.stored), set));
         EXPECT_EQ(set.optionBytes().toHex(), c.normalised.toHex());
-        for (unsigned seed = 1; seed <= 10; ++seed)
+        for (unsigned seed = 1; seed <= 10; ++seed) {
             ASSERT_NE(make(set, seed), nullptr);
+        }
     }
     Set set;
     set.record.complexity = 2;
@@ -121,10 +122,12 @@ TEST(LogGame, DirectionsAndDescriptions)
         const char* directions;
     };
     const Case cases[] = {
-        {{0, 0, 0, 0}, "Rewriting Common Logarithms in Terms of Another (1-Operation)",
+        {{0, 0, 0, 0},
+         "Rewriting Common Logarithms in Terms of Another (1-Operation)",
          "Use the properties of logarithms and the values below to find the logarithm "
          "indicated.  Do not use a calculator to evaluate the logs."},
-        {{1, 1, 2, 1}, "Rewriting Logarithms in Terms of Another (3-Operations)",
+        {{1, 1, 2, 1},
+         "Rewriting Logarithms in Terms of Another (3-Operations)",
          "Use the properties of logarithms and the logarithms provided to rewrite each "
          "logarithm in terms of the variables given."},
         {{1, 0, 1, 1}, "Rewriting Logarithms in Terms of Another (2-Operations)", nullptr},
@@ -135,8 +138,9 @@ TEST(LogGame, DirectionsAndDescriptions)
         const auto q = make(set, 1);
         ASSERT_NE(q, nullptr);
         EXPECT_EQ(set.description(), CString(c.description));
-        if (c.directions)
+        if (c.directions) {
             EXPECT_EQ(set.defaultDirections(), CString(c.directions));
+        }
         EXPECT_EQ(q->prompt(), CString("Use properties of logarithms: "));
     }
 }
@@ -167,15 +171,17 @@ TEST(LogGame, AnswersSumTheGivenValuesOfAFactoring)
             Shown shown;
             ASSERT_TRUE(readQuestion(q->question(), shown)) << seed;
             const int b = shown.base;
-            if (options.logBase == 0)
+            if (options.logBase == 0) {
                 EXPECT_EQ(b, 10);
+            }
             int sharing = 0;
             for (int i = 0; i < 3; ++i) {
                 const int n = shown.numbers[i];
                 EXPECT_NE(n % b, 0);
                 EXPECT_NE(b % n, 0);
-                if (b == 10)
+                if (b == 10) {
                     EXPECT_TRUE(n != 2 && n != 5 && n != 10) << n;
+                }
                 for (int j = 0; j < i; ++j) {
                     EXPECT_NE(n % shown.numbers[j], 0);
                     EXPECT_NE(shown.numbers[j] % n, 0);
@@ -195,8 +201,7 @@ TEST(LogGame, AnswersSumTheGivenValuesOfAFactoring)
             for (int e0 = -3; e0 <= 4 && !matched; ++e0)
                 for (int e1 = -3; e1 <= 4 && !matched; ++e1)
                     for (int e2 = -3; e2 <= 4 && !matched; ++e2)
-                        for (int e3 = -std::min(3, baseRange); e3 <= baseRange && !matched;
-                             ++e3) {
+                        for (int e3 = -std::min(3, baseRange); e3 <= baseRange && !matched; ++e3) {
                             const int e[4] = {e0, e1, e2, e3};
                             double product = std::pow(double(b), e3);
                             for (int i = 0; i < 3; ++i)
@@ -226,7 +231,8 @@ TEST(LogGame, AnswersSumTheGivenValuesOfAFactoring)
             EXPECT_TRUE(matched) << seed << ": " << shown.find.editableText(false).constData()
                                  << " -> " << answer->editableText(false).constData();
         }
-        if (options.baseAsFactor)
+        if (options.baseAsFactor) {
             EXPECT_TRUE(usedBase);
+        }
     }
 }

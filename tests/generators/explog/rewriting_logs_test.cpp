@@ -76,8 +76,9 @@ TEST(RewritingLogs, OptionsReadFromAFileTakeTheDialogsRules)
         Set set;
         ASSERT_TRUE(tryLoadObject(withOptionBytes<Set>(c.stored), set));
         EXPECT_EQ(set.optionBytes().toHex(), c.normalised.toHex());
-        for (unsigned seed = 1; seed <= 10; ++seed)
+        for (unsigned seed = 1; seed <= 10; ++seed) {
             ASSERT_NE(make(set, seed), nullptr);
+        }
     }
     Set set;
     set.record.rewriteForm = 1;
@@ -95,14 +96,22 @@ TEST(RewritingLogs, DirectionsAndDescriptions)
         const char* prompt;
     };
     const Case cases[] = {
-        {{0, 0}, "Rewriting Numeric Logarithmic Equations in Exponential Form",
-         "Rewrite each equation in exponential form.", "Rewrite in exponential form: "},
-        {{1, 1}, "Rewriting Algebraic Exponential Equations in Logarithmic Form",
-         "Rewrite each equation in logarithmic form.", "Rewrite in logarithmic form: "},
-        {{2, 0}, "Rewriting Logarithmic Equations in Exponential Form",
-         "Rewrite each equation in exponential form.", "Rewrite in exponential form: "},
-        {{2, 1}, "Rewriting Exponential Equations in Logarithmic Form",
-         "Rewrite each equation in logarithmic form.", "Rewrite in logarithmic form: "},
+        {{0, 0},
+         "Rewriting Numeric Logarithmic Equations in Exponential Form",
+         "Rewrite each equation in exponential form.",
+         "Rewrite in exponential form: "},
+        {{1, 1},
+         "Rewriting Algebraic Exponential Equations in Logarithmic Form",
+         "Rewrite each equation in logarithmic form.",
+         "Rewrite in logarithmic form: "},
+        {{2, 0},
+         "Rewriting Logarithmic Equations in Exponential Form",
+         "Rewrite each equation in exponential form.",
+         "Rewrite in exponential form: "},
+        {{2, 1},
+         "Rewriting Exponential Equations in Logarithmic Form",
+         "Rewrite each equation in logarithmic form.",
+         "Rewrite in logarithmic form: "},
     };
     for (const Case& c : cases) {
         Set set;
@@ -135,8 +144,8 @@ TEST(RewritingLogs, TheAnswerHoldsTheSameTripleInTheOtherForm)
             const MEquation* shown = q->question().getAt(0)->equation();
             const MEquation* answer = q->choice(q->answerIndex()).getAt(0)->equation();
             ASSERT_TRUE(shown && answer);
-            const int shownType = options.rewriteForm == 0 ? MExpression::Logarithm
-                                                           : MExpression::Power;
+            const int shownType =
+                options.rewriteForm == 0 ? MExpression::Logarithm : MExpression::Power;
             EXPECT_EQ(shown->lhs().nodeType(), shownType);
             EXPECT_NE(answer->lhs().nodeType(), shownType);
             MExpression b1, y1, x1, b2, y2, x2;
@@ -152,10 +161,12 @@ TEST(RewritingLogs, TheAnswerHoldsTheSameTripleInTheOtherForm)
             } else {
                 EXPECT_NE(options.numericAlgebraic, 0);
             }
-            for (int i = 0; i < 5; ++i)
+            for (int i = 0; i < 5; ++i) {
                 EXPECT_NE(q->choice(i).getAt(0)->equation(), nullptr);
+            }
         }
-        if (options.numericAlgebraic == 0)
+        if (options.numericAlgebraic == 0) {
             EXPECT_TRUE(exponentOne);
+        }
     }
 }
