@@ -2,8 +2,10 @@
 // PNG files so that a person can look over the questions, their choices and
 // the answer key: every topic of the chapter's functions with each of its
 // presets (the graph topics with blank grids and red overlays, and with the
-// characteristics described), the condensing sub-kind, alternately free
-// response and multiple choice, from a fixed seed.
+// characteristics described), the condensing sub-kind, and the equation
+// topics and compound interest with each preset (compound interest also
+// with every quantity asked for), alternately free response and multiple
+// choice, from a fixed seed.
 //
 //   explog_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -16,11 +18,18 @@
 #include "document/MDocument.h"
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
+#include "generators/explog/MCompoundInterestGenerator.h"
 #include "generators/explog/MEvaluateLogsTRVGenerator.h"
+#include "generators/explog/MExponentialEquationsNoLogsTRVGenerator.h"
+#include "generators/explog/MExponentialEquationsTRVGenerator.h"
 #include "generators/explog/MGraphExponentialTRVGenerator.h"
 #include "generators/explog/MGraphLogsTRVGenerator.h"
+#include "generators/explog/MLogEquationsHardTRVGenerator.h"
+#include "generators/explog/MLogEquationsSimpleTRVGenerator.h"
+#include "generators/explog/MLogGameTRVGenerator.h"
 #include "generators/explog/MLogInversesTRVGenerator.h"
 #include "generators/explog/MLogPropertiesTRVGenerator.h"
+#include "generators/explog/MRewritingLogsTRVGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
@@ -118,6 +127,25 @@ int main(int argc, char* argv[])
     auto* condense = new MCondenseLogsTRVGenerator;
     condense->applyPresets();
     document.appendSet(fill(condense, 4, false));
+    addPresets<MLogGameTRVGenerator, MLogGameTRVOptions>(document, 3);
+    addPresets<MExponentialEquationsNoLogsTRVGenerator, MExponentialEquationsNoLogsTRVOptions>(
+        document, 4);
+    addPresets<MRewritingLogsTRVGenerator, MRewritingLogsTRVOptions>(document, 4);
+    addPresets<MExponentialEquationsTRVGenerator, MExponentialEquationsTRVOptions>(document, 4);
+    addPresets<MLogEquationsHardTRVGenerator, MLogEquationsHardTRVOptions>(document, 4);
+    addPresets<MLogEquationsSimpleTRVGenerator, MLogEquationsSimpleTRVOptions>(document, 4);
+    addPresets<MCompoundInterestGenerator, MCompoundInterestOptions>(document, 2);
+    // Compound interest asked for the rate and for the principal, with
+    // hundredths of a percent.
+    for (int solveFor : {2, 3}) {
+        auto* interest = new MCompoundInterestGenerator;
+        interest->record.solveFor = solveFor;
+        interest->record.continuous = solveFor == 2 ? 0 : 1;
+        interest->record.nonIntegerRates = 1;
+        interest->multipleChoice = solveFor == 3 ? 1 : 0;
+        interest->optionsToDialog();
+        document.appendSet(fill(interest, 2, solveFor == 3));
+    }
     document.renumber();
     document.setAnswersRevealed(answers);
 

@@ -17,9 +17,15 @@
 #include "document/MHeading.h"
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
+#include "generators/explog/MCompoundInterestGenerator.h"
 #include "generators/explog/MEvaluateLogsTRVGenerator.h"
+#include "generators/explog/MExponentialEquationsNoLogsTRVGenerator.h"
+#include "generators/explog/MExponentialEquationsTRVGenerator.h"
 #include "generators/explog/MGraphExponentialTRVGenerator.h"
 #include "generators/explog/MGraphLogsTRVGenerator.h"
+#include "generators/explog/MLogEquationsHardTRVGenerator.h"
+#include "generators/explog/MLogEquationsSimpleTRVGenerator.h"
+#include "generators/explog/MLogGameTRVGenerator.h"
 #include "generators/explog/MLogInversesTRVGenerator.h"
 #include "generators/explog/MLogPropertiesTRVGenerator.h"
 #include "generators/sequences/MArithmeticSequencesTRVGenerator.h"
@@ -27,6 +33,7 @@
 #include "generators/sequences/MGeneralSeriesTRVGenerator.h"
 #include "generators/sequences/MInductionGenerator.h"
 #include "generators/sequences/MGeneralSequencesTRVGenerator.h"
+#include "generators/explog/MRewritingLogsTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -372,6 +379,48 @@ int main(int argc, char* argv[])
     }
     sequences.renumber();
 
+    // The equation topics and compound interest, with stored options out of
+    // range: a base past the radio group (once no base at all), every kind
+    // of hard equation off (once an endless family draw), a complexity past
+    // the target table, solve-for past its group.
+    auto* logGame = new MLogGameTRVGenerator;
+    logGame->record.complexity = 9;
+    logGame->record.logBase = -3;
+    auto* noLogs = new MExponentialEquationsNoLogsTRVGenerator;
+    noLogs->record.baseChange = 7;
+    noLogs->record.combineExponents = -1;
+    auto* rewriting = new MRewritingLogsTRVGenerator;
+    rewriting->record.numericAlgebraic = 3;
+    rewriting->record.rewriteForm = INT_MIN;
+    auto* exponential = new MExponentialEquationsTRVGenerator;
+    exponential->record.base = 4;
+    exponential->record.stepsInside = 3;
+    exponential->record.precision = 2;
+    auto* hard = new MLogEquationsHardTRVGenerator;
+    hard->record.linear = 0;
+    hard->record.rational = 0;
+    hard->record.quadratic = 0;
+    hard->record.stepsInside = 4;
+    hard->record.base = -1;
+    auto* simple = new MLogEquationsSimpleTRVGenerator;
+    simple->record.base = 5;
+    simple->record.complexity = 3;
+    simple->record.stepsOutside = -2;
+    auto* interest = new MCompoundInterestGenerator;
+    interest->record.solveFor = 4;
+    interest->record.continuous = 2;
+    MDocument equations;
+    equations.reset();
+    for (MGenerator* set :
+         {static_cast<MGenerator*>(logGame), static_cast<MGenerator*>(noLogs),
+          static_cast<MGenerator*>(rewriting), static_cast<MGenerator*>(exponential),
+          static_cast<MGenerator*>(hard), static_cast<MGenerator*>(simple),
+          static_cast<MGenerator*>(interest)}) {
+        set->addQuestion(makeTestQuestion(80 + equations.setCount()));
+        equations.appendSet(set);
+    }
+    equations.renumber();
+
     // Ints only: the multiple-choice flag and three ints.
     const QByteArray intsOnly =
         damagedOptionsDocument(new MDegreesAndRadiansGeneratorTRV,
@@ -469,6 +518,7 @@ int main(int argc, char* argv[])
               write(folder, "trig", 0, trig.fileBytes()) &&
               write(folder, "explog", 0, explog.fileBytes()) &&
               write(folder, "sequences", 0, sequences.fileBytes()) &&
+              write(folder, "explog-equations", 0, equations.fileBytes()) &&
               write(folder, "options-ints", 0, intsOnly) &&
               write(folder, "options-flags", 0, flags) && write(folder, "options-text", 0, text) &&
               write(folder, "options-tail", 0, tail) &&

@@ -21,6 +21,9 @@ const std::set<MClassHome> kLandedHomes = {
     MClassHome::Object,
     MClassHome::Common,
     MClassHome::Document,
+    // Exponentials and logarithms: the function topics, the equations and
+    // compound interest.
+    MClassHome::ExponentialsAndLogarithms,
 };
 
 // Libraries that land in parts: the classes of theirs that have landed.
@@ -107,13 +110,6 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MInverseTrigFunctionsGenerator",
     "MGraphingInverseTrigFunctionsGenerator",
     "MGraphingInverseTrigCompositionsGenerator",
-    // Exponentials and logarithms: the function topics.
-    "MEvaluateLogsTRVGenerator",
-    "MLogPropertiesTRVGenerator",
-    "MCondenseLogsTRVGenerator",
-    "MLogInversesTRVGenerator",
-    "MGraphLogsTRVGenerator",
-    "MGraphExponentialTRVGenerator",
     // Sequences, series and induction.
     "MArithmeticSequencesTRVGenerator",
     "MGeneralSequencesTRVGenerator",

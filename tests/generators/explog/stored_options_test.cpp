@@ -27,6 +27,11 @@ namespace {
 const char* const kTopics[] = {
     "MGraphExponentialTRVGenerator", "MEvaluateLogsTRVGenerator", "MGraphLogsTRVGenerator",
     "MLogInversesTRVGenerator",      "MLogPropertiesTRVGenerator", "MCondenseLogsTRVGenerator",
+    // The equations and compound interest.
+    "MLogGameTRVGenerator", "MExponentialEquationsNoLogsTRVGenerator",
+    "MRewritingLogsTRVGenerator", "MExponentialEquationsTRVGenerator",
+    "MLogEquationsHardTRVGenerator", "MLogEquationsSimpleTRVGenerator",
+    "MCompoundInterestGenerator",
 };
 
 const qint32 kHostile[] = {INT_MAX, INT_MIN, -1, 1000};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Common/expression/MExpression.h"
+#include "document/MRecordTopic.h"
+#include "generators/explog/MLogGameTRVOptions.h"
+
+#include <deque>
+
+// "Writing logs in terms of others": the logarithms of three small numbers
+// to one base are given, as rough decimals or as capital letters, and the
+// logarithm of a product or quotient of them (and of the base) is to be
+// written with them by the product, quotient and power rules.
+class MLogGameTRVGenerator : public MRecordTopic<MLogGameTRVOptionsRecord, MLogGameTRVOptions>
+{
+    M_DECLARE_SERIAL(MLogGameTRVGenerator)
+
+public:
+    static constexpr int kKindCode = 589;
+    // Redraws of the givens, a number or a target before the question is
+    // made again.
+    static constexpr int kMaxDraws = 2000;
+
+    MLogGameTRVGenerator();
+    ~MLogGameTRVGenerator() override;
+
+    void buildQuestion(bool variant) override;
+    void updateDirections() override;
+    MMathList makeWrongAnswer() override;
+
+    // The question being made.
+    int base = 10;
+    int givenCount = 3;
+    // u, v, w and, fourth, the base.
+    int numbers[4] = {0, 0, 0, 0};
+    // The values of their logarithms as given (the base's 1).
+    MExpression givenValues[4];
+    MExpression target;
+    MExpression questionLog;
+    MExpression answer;
+
+private:
+    bool drawGivens();
+    bool buildTarget();
+    MExpression withValues(MExpression e) const;
+    MMathList givensList() const;
+    void addValueChoices();
+
+    MLogGameTRVOptionsRecord m_options;
+    // Stand-ins "a" to "d" for the numbers while a target is built.
+    MExpression m_letters[4];
+    // Wrong choices made together, handed out one at a time.
+    std::deque<MMathList> m_pending;
+};

@@ -1,0 +1,238 @@
+// "Writing logs in terms of others": the stored options byte for byte,
+// options read from damaged files, the descriptions, and the questions of
+// every preset over many seeds, each answer recomputed by factoring the
+// shown argument over the given numbers and the base and summing their
+// logarithms' values or letters.
+
+#include "trig_support.h"
+
+#include "Common/containers/MVerticalList.h"
+#include "Common/relations/MApproximation.h"
+#include "Common/relations/MEquation.h"
+#include "document/MExpQuestion.h"
+#include "generators/explog/MLogGameTRVGenerator.h"
+#include "support/object_archive.h"
+#include "util/core/NumericHelpers.h"
+#include "util/core/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using Record = MLogGameTRVOptionsRecord;
+using Set = MLogGameTRVGenerator;
+
+std::unique_ptr<MExpQuestion> make(Set& set, unsigned seed)
+{
+    runtimeSrand(seed);
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.produceQuestion()));
+}
+
+double value(const MExpression& e)
+{
+    double v = NAN;
+    return e.evaluate(v) ? v : NAN;
+}
+
+// What the question shows: the three givens log_b(n) and their values, and
+// the logarithm to find.
+struct Shown
+{
+    int base = 0;
+    int numbers[3] = {0, 0, 0};
+    MExpression values[3];
+    MExpression find;
+};
+
+bool readQuestion(const MMathList& question, Shown& out)
+{
+    const MVerticalList* lines =
+        question.getCount() == 1 ? question.getAt(0)->verticalList() : nullptr;
+    if (!lines || lines->getCount() != 4)
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        const MMathObject* item = lines->line(i)->getAt(0);
+        const MBinaryRelation* relation = item->approximation();
+        if (!relation)
+            relation = item->equation();
+        if (!relation || relation->lhs().nodeType() != MExpression::Logarithm)
+            return false;
+        if (!relation->lhs().child(0)->getInteger(out.base) ||
+            !relation->lhs().child(1)->getInteger(out.numbers[i]))
+            return false;
+        out.values[i] = relation->rhs();
+    }
+    const MMathList* last = lines->line(3);
+    if (last->getCount() != 2 || !last->getAt(0)->text() || !last->getAt(1)->expression())
+        return false;
+    if (QByteArray(last->getAt(0)->text()->constData()) != "Find ")
+        return false;
+    out.find = *last->getAt(1)->expression();
+    return true;
+}
+
+} // namespace
+
+TEST(LogGame, OptionBytesAfterTheBaseRecord)
+{
+    Set set;
+    EXPECT_EQ(set.optionBytes().toHex(), ints({1, 0, 1, 0, 0, 1}).toHex());
+    set.setAnswerFormat(MQuestion::kMultipleChoice);
+    set.record = {0, 1, 2, 0};
+    EXPECT_EQ(set.optionBytes().toHex(), ints({1, 1, 0, 1, 2, 0}).toHex());
+}
+
+TEST(LogGame, OptionsReadFromAFileTakeTheDialogsRules)
+{
+    struct Case
+    {
+        QByteArray stored, normalised;
+    };
+    const Case cases[] = {
+        {ints({1, 0, 0, 1, 2, 0}), ints({1, 0, 0, 1, 2, 0})},
+        // The complexity indexes the target table: outside it, one operation.
+        {ints({1, 0, 1, 0, 3, 1}), ints({1, 0, 1, 0, 0, 1})},
+        {ints({1, 0, 1, 0, -1, 1}), ints({1, 0, 1, 0, 0, 1})},
+        {ints({1, 1, 2, 5, 1, 9}), ints({1, 1, 1, 0, 1, 1})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toHex().constData());
+        Set set;
+        ASSERT_TRUE(tryLoadObject(withOptionBytes<Set>(c.stored), set));
+        EXPECT_EQ(set.optionBytes().toHex(), c.normalised.toHex());
+        for (unsigned seed = 1; seed <= 10; ++seed) {
+            ASSERT_NE(make(set, seed), nullptr);
+        }
+    }
+    Set set;
+    set.record.complexity = 2;
+    EXPECT_FALSE(tryLoadObject(withOptionBytes<Set>(ints({2, 0, 1, 0, 0, 1})), set));
+    EXPECT_EQ(set.record.complexity, 2);
+}
+
+TEST(LogGame, DirectionsAndDescriptions)
+{
+    struct Case
+    {
+        Record options;
+        const char* description;
+        const char* directions;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0},
+         "Rewriting Common Logarithms in Terms of Another (1-Operation)",
+         "Use the properties of logarithms and the values below to find the logarithm "
+         "indicated.  Do not use a calculator to evaluate the logs."},
+        {{1, 1, 2, 1},
+         "Rewriting Logarithms in Terms of Another (3-Operations)",
+         "Use the properties of logarithms and the logarithms provided to rewrite each "
+         "logarithm in terms of the variables given."},
+        {{1, 0, 1, 1}, "Rewriting Logarithms in Terms of Another (2-Operations)", nullptr},
+    };
+    for (const Case& c : cases) {
+        Set set;
+        set.record = c.options;
+        const auto q = make(set, 1);
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(set.description(), CString(c.description));
+        if (c.directions) {
+            EXPECT_EQ(set.defaultDirections(), CString(c.directions));
+        }
+        EXPECT_EQ(q->prompt(), CString("Use properties of logarithms: "));
+    }
+}
+
+// Every preset and both kinds of givens over many seeds. The numbers never
+// divide one another or the base, two of them share a factor, base 10
+// never shows 2, 5 or 10, and the argument to find factors over the given
+// numbers (and the base, when allowed) with exponents from -3 to 4 (three
+// operations on one number reach its cube over or its fourth power): the
+// answer is the matching sum of the given values (rough answers: of the
+// rounded decimals, so within 0.05 a factor of the true logarithm) or of
+// the letters, the base counting 1.
+TEST(LogGame, AnswersSumTheGivenValuesOfAFactoring)
+{
+    const Record cases[] = {{0, 0, 0, 0}, {1, 0, 1, 1}, {1, 1, 2, 1},
+                            {0, 1, 1, 1}, {1, 0, 2, 1}, {1, 1, 0, 0}};
+    const int seeds = scaledSeeds(250, 20);
+    for (const Record& options : cases) {
+        SCOPED_TRACE(testing::Message() << options.logBase << options.given << options.complexity
+                                        << options.baseAsFactor);
+        Set set;
+        set.record = options;
+        set.setAnswerFormat(MQuestion::kMultipleChoice);
+        bool usedBase = false;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            const auto q = make(set, seed);
+            ASSERT_NE(q, nullptr);
+            Shown shown;
+            ASSERT_TRUE(readQuestion(q->question(), shown)) << seed;
+            const int b = shown.base;
+            if (options.logBase == 0) {
+                EXPECT_EQ(b, 10);
+            }
+            int sharing = 0;
+            for (int i = 0; i < 3; ++i) {
+                const int n = shown.numbers[i];
+                EXPECT_NE(n % b, 0);
+                EXPECT_NE(b % n, 0);
+                if (b == 10) {
+                    EXPECT_TRUE(n != 2 && n != 5 && n != 10) << n;
+                }
+                for (int j = 0; j < i; ++j) {
+                    EXPECT_NE(n % shown.numbers[j], 0);
+                    EXPECT_NE(shown.numbers[j] % n, 0);
+                    sharing += gcd(n, shown.numbers[j]) != 1;
+                }
+            }
+            EXPECT_GT(sharing, 0);
+
+            ASSERT_EQ(shown.find.nodeType(), MExpression::Logarithm) << seed;
+            const double argument = value(*shown.find.child(1));
+            const MMathList& answerList = q->choice(q->answerIndex());
+            ASSERT_EQ(answerList.getCount(), 1);
+            const MExpression* answer = answerList.getAt(0)->expression();
+            ASSERT_NE(answer, nullptr);
+            const int baseRange = options.baseAsFactor ? 4 : 0;
+            bool matched = false;
+            for (int e0 = -3; e0 <= 4 && !matched; ++e0)
+                for (int e1 = -3; e1 <= 4 && !matched; ++e1)
+                    for (int e2 = -3; e2 <= 4 && !matched; ++e2)
+                        for (int e3 = -std::min(3, baseRange); e3 <= baseRange && !matched; ++e3) {
+                            const int e[4] = {e0, e1, e2, e3};
+                            double product = std::pow(double(b), e3);
+                            for (int i = 0; i < 3; ++i)
+                                product *= std::pow(double(shown.numbers[i]), e[i]);
+                            if (std::fabs(product - argument) > 1e-9 * argument)
+                                continue;
+                            MExpression sum(e3);
+                            for (int i = 0; i < 3; ++i)
+                                sum = sum + MExpression(e[i]) * shown.values[i];
+                            sum.simplifyWith(600);
+                            if (options.given == 0) {
+                                matched = std::fabs(value(sum) - value(*answer)) < 1e-9;
+                                if (matched) {
+                                    int terms = std::abs(e3);
+                                    for (int i = 0; i < 3; ++i)
+                                        terms += std::abs(e[i]);
+                                    EXPECT_NEAR(value(*answer),
+                                                std::log(argument) / std::log(double(b)),
+                                                0.05 * terms + 1e-9);
+                                }
+                            } else {
+                                matched = sum.isEquivalent(*answer);
+                            }
+                            if (matched && e3 != 0)
+                                usedBase = true;
+                        }
+            EXPECT_TRUE(matched) << seed << ": " << shown.find.editableText(false).constData()
+                                 << " -> " << answer->editableText(false).constData();
+        }
+        if (options.baseAsFactor) {
+            EXPECT_TRUE(usedBase);
+        }
+    }
+}
