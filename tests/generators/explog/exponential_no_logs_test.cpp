@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -142,7 +143,10 @@ TEST(ExponentialNoLogs, AnswersFollowFromTheLogarithmsOfBothSides)
         set.record = options;
         set.setAnswerFormat(MQuestion::kMultipleChoice);
         int special = 0;
-        for (int seed = 1; seed <= seeds; ++seed) {
+        // How often special cases come is measured over enough questions to
+        // tell one in ten from one in thirty, whatever the seed count.
+        const int count = options.specialCases ? std::max(seeds, 200) : seeds;
+        for (int seed = 1; seed <= count; ++seed) {
             const auto q = make(set, seed);
             ASSERT_NE(q, nullptr);
             const MEquation* eq = q->question().getAt(0)->equation();
@@ -201,8 +205,8 @@ TEST(ExponentialNoLogs, AnswersFollowFromTheLogarithmsOfBothSides)
             }
         }
         if (options.specialCases) {
-            EXPECT_GT(special, seeds / 30);
-            EXPECT_LT(special, seeds / 5);
+            EXPECT_GT(special, count / 30);
+            EXPECT_LT(special, count / 5);
         } else {
             EXPECT_EQ(special, 0);
         }
