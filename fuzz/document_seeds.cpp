@@ -17,6 +17,7 @@
 #include "document/MHeading.h"
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
+#include "generators/polynomials/MDividePolyTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -259,6 +260,24 @@ int main(int argc, char* argv[])
     }
     trig.renumber();
 
+    // Polynomial sets whose stored options are out of range or break the
+    // dialogs' rules, each with one question.
+    MDocument polynomials;
+    polynomials.reset();
+    auto* division = new MDividePolyTRVGenerator;
+    division->record.m_nNumberRange = 99;
+    division->record.m_nComplexity = -2;
+    division->record.m_nAnswerForm = 7;
+    for (int d = 2; d <= 7; ++d)
+        division->record.dividendDegree(d) = d == 2;
+    for (int d = 1; d <= 4; ++d)
+        division->record.divisorDegree(d) = d == 2;
+    for (MGenerator* set : {static_cast<MGenerator*>(division)}) {
+        set->addQuestion(makeTestQuestion(80 + polynomials.setCount()));
+        polynomials.appendSet(set);
+    }
+    polynomials.renumber();
+
     // Ints only: the multiple-choice flag and three ints.
     const QByteArray intsOnly =
         damagedOptionsDocument(new MDegreesAndRadiansGeneratorTRV,
@@ -329,6 +348,7 @@ int main(int argc, char* argv[])
               write(folder, "small-body", 1, small.writeBody()) &&
               write(folder, "mixed-body", 1, mixed.writeBody()) &&
               write(folder, "trig", 0, trig.fileBytes()) &&
+              write(folder, "polynomials", 0, polynomials.fileBytes()) &&
               write(folder, "options-ints", 0, intsOnly) &&
               write(folder, "options-flags", 0, flags) && write(folder, "options-text", 0, text) &&
               write(folder, "options-tail", 0, tail);

@@ -100,6 +100,10 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
+    // Polynomials: dividing, the remainder theorem, writing polynomial
+    // functions and their zeros.
+    "MDividePolyTRVGenerator",
+    "MSyntheticDivisionTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
