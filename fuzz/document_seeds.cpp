@@ -18,6 +18,7 @@
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
 #include "generators/polynomials/MDividePolyTRVGenerator.h"
+#include "generators/polynomials/MRemainderTheoremTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -272,7 +273,13 @@ int main(int argc, char* argv[])
         division->record.dividendDegree(d) = d == 2;
     for (int d = 1; d <= 4; ++d)
         division->record.divisorDegree(d) = d == 2;
-    for (MGenerator* set : {static_cast<MGenerator*>(division)}) {
+    auto* remainder = new MRemainderTheoremTRVGenerator;
+    remainder->record.m_nNumberRange = -5;
+    remainder->record.m_nComplexity = 4;
+    for (int d = 2; d <= 7; ++d)
+        remainder->record.degree(d) = false;
+    for (MGenerator* set :
+         {static_cast<MGenerator*>(division), static_cast<MGenerator*>(remainder)}) {
         set->addQuestion(makeTestQuestion(80 + polynomials.setCount()));
         polynomials.appendSet(set);
     }

@@ -104,6 +104,9 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     // functions and their zeros.
     "MDividePolyTRVGenerator",
     "MSyntheticDivisionTRVGenerator",
+    "MRemainderTheoremTRVGenerator",
+    "MSyntheticSubstitutionTRVGenerator",
+    "MPolynomialRealZeroBoundsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

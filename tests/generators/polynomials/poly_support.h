@@ -8,6 +8,7 @@
 #include "Common/expression/MExpression.h"
 #include "Common/numbers/MIntegerPolynomial.h"
 #include "Common/relations/MEquation.h"
+#include "Common/relations/MSolutionSet.h"
 #include "object/CObject.h"
 
 #include "support/object_archive.h"
@@ -16,6 +17,9 @@
 #include <QByteArray>
 #include <QtEndian>
 
+#include <cmath>
+
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -96,6 +100,11 @@ inline std::optional<Poly> polyOf(const MExpression& e)
     return trimmed(out);
 }
 
+// The real zeros of p from lo to hi: its sign changes on a fine grid (the
+// zeros of odd multiplicity) and the zeros the library's numeric root finder
+// reaches from the same grid (those of even multiplicity as well), sorted.
+std::vector<double> realZerosOf(const Poly& p, double lo, double hi);
+
 // 32-bit little-endian ints and single bytes, as the options are stored.
 inline QByteArray ints(std::initializer_list<qint32> values)
 {
@@ -129,4 +138,85 @@ template <class Set> std::unique_ptr<Set> createByName(const char* name)
     if (!record)
         return nullptr;
     return std::unique_ptr<Set>(dynamic_cast<Set*>(record->CreateObject()));
+}
+
+// The whole number of an expression with an integer value.
+inline std::optional<long long> integerOf(const MExpression* e)
+{
+    double value = 0;
+    if (!e || !e->evaluate(value) || value != std::floor(value))
+        return std::nullopt;
+    return (long long)value;
+}
+
+// The upper-bound test by synthetic division by x - k (k >= 0): no negative
+// number in the bottom row.
+inline bool passesUpperTest(const Poly& p, long long k)
+{
+    if (k < 0 || p.empty())
+        return false;
+    long long v = p.back();
+    for (size_t i = p.size() - 1; i-- > 0;) {
+        v = v * k + p[i];
+        if (v < 0)
+            return false;
+    }
+    return true;
+}
+
+// The lower-bound test (k <= 0): the bottom row alternates in sign, 0
+// counting as either sign.
+inline bool passesLowerTest(const Poly& p, long long k)
+{
+    if (k > 0 || p.empty())
+        return false;
+    long long v = p.back();
+    int sign = v > 0 ? 1 : -1;
+    for (size_t i = p.size() - 1; i-- > 0;) {
+        v = v * k + p[i];
+        sign = -sign;
+        if ((sign > 0 && v < 0) || (sign < 0 && v > 0))
+            return false;
+    }
+    return true;
+}
+
+// Where p changes sign on a fine grid from lo to hi (the odd-multiplicity
+// real zeros, to the grid's step).
+inline std::vector<double> signChanges(const Poly& p, double lo, double hi, double step = 0.001)
+{
+    std::vector<double> found;
+    const auto at = [&p](double x) {
+        double v = 0;
+        for (size_t i = p.size(); i-- > 0;)
+            v = v * x + double(p[i]);
+        return v;
+    };
+    double previous = at(lo);
+    for (double x = lo + step; x <= hi; x += step) {
+        const double v = at(x);
+        if (v == 0 || (previous < 0) != (v < 0))
+            found.push_back(x);
+        previous = v;
+    }
+    return found;
+}
+
+inline std::vector<double> realZerosOf(const Poly& p, double lo, double hi)
+{
+    std::vector<double> zeros = signChanges(p, lo, hi);
+    MIntegerPolynomial q(int(p.size()));
+    for (size_t i = 0; i < p.size(); ++i)
+        q.setCoefficient(unsigned(i), int(p[i]));
+    MSolutionSet found;
+    if (MExpression(q, 'x', false).numericRoots(found, lo, hi, 0.0001, 0.01, 5.0)) {
+        for (int i = 0; i < found.getCount(); ++i) {
+            MExpression zero;
+            double value = 0;
+            if (found.getSolution(i, zero) && zero.evaluate(value))
+                zeros.push_back(value);
+        }
+    }
+    std::sort(zeros.begin(), zeros.end());
+    return zeros;
 }
