@@ -3,7 +3,9 @@
 // "Dividing polynomial functions" with each preset, in fraction and in
 // polynomial form and as the synthetic-division sub-kind; "The Remainder
 // Theorem and bounds of real zeros" with each of its four problems and its
-// two sub-kinds; free response and multiple choice, from a fixed seed.
+// two sub-kinds; "Writing polynomial functions and conjugate roots" with
+// each preset, with a leading coefficient of 1 and as the conjugate-roots
+// sub-kind; free response and multiple choice, from a fixed seed.
 //
 //   polynomials_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -19,6 +21,7 @@
 #include "document/MQuestion.h"
 #include "generators/polynomials/MDividePolyTRVGenerator.h"
 #include "generators/polynomials/MRemainderTheoremTRVGenerator.h"
+#include "generators/polynomials/MWritingPolyFunctionsTRVGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
@@ -113,6 +116,20 @@ int main(int argc, char* argv[])
     }
     document.appendSet(subKind<Remainder>("MSyntheticSubstitutionTRVGenerator", 4, false));
     document.appendSet(subKind<Remainder>("MPolynomialRealZeroBoundsTRVGenerator", 4, true));
+
+    using Writing = MWritingPolyFunctionsTRVGenerator;
+    using WritingOptions = MWritingPolyFunctionsTRVOptions;
+    document.appendSet(
+        withPreset<Writing, WritingOptions>(4, true, &WritingOptions::setEasyOptions));
+    document.appendSet(
+        withPreset<Writing, WritingOptions>(4, false, &WritingOptions::setMediumOptions));
+    document.appendSet(
+        withPreset<Writing, WritingOptions>(4, true, &WritingOptions::setHardOptions));
+    auto* leadingOne = new Writing;
+    leadingOne->record.coefficientForm = MWritingPolyFunctionsTRVOptionsRecord::kLeadingOne;
+    leadingOne->record.useIrrational = 1;
+    document.appendSet(fill(leadingOne, 4, false));
+    document.appendSet(subKind<Writing>("MPolyConjugateRootsTRVGenerator", 4, false));
     document.renumber();
     document.setAnswersRevealed(answers);
 

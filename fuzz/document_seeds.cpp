@@ -19,6 +19,7 @@
 #include "document/MReadOnlyGenerator.h"
 #include "generators/polynomials/MDividePolyTRVGenerator.h"
 #include "generators/polynomials/MRemainderTheoremTRVGenerator.h"
+#include "generators/polynomials/MWritingPolyFunctionsTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -278,8 +279,16 @@ int main(int argc, char* argv[])
     remainder->record.m_nComplexity = 4;
     for (int d = 2; d <= 7; ++d)
         remainder->record.degree(d) = false;
-    for (MGenerator* set :
-         {static_cast<MGenerator*>(division), static_cast<MGenerator*>(remainder)}) {
+    auto* writing = new MWritingPolyFunctionsTRVGenerator;
+    writing->record.problemKind = 0;
+    writing->record.conjugateFrequency = 9;
+    writing->record.coefficientForm = -3;
+    writing->record.useIntegers = 0;
+    writing->record.useFractions = 0;
+    writing->record.useIrrational = 0;
+    writing->record.useImaginary = 0;
+    for (MGenerator* set : {static_cast<MGenerator*>(division), static_cast<MGenerator*>(remainder),
+                            static_cast<MGenerator*>(writing)}) {
         set->addQuestion(makeTestQuestion(80 + polynomials.setCount()));
         polynomials.appendSet(set);
     }

@@ -107,6 +107,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MRemainderTheoremTRVGenerator",
     "MSyntheticSubstitutionTRVGenerator",
     "MPolynomialRealZeroBoundsTRVGenerator",
+    "MWritingPolyFunctionsTRVGenerator",
+    "MPolyConjugateRootsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
