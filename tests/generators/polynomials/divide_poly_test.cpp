@@ -340,13 +340,16 @@ TEST_P(DividePolyPreset, EveryAnswerIsTheDivisionOfItsQuestion)
             ASSERT_GT(d.back(), 0);
             for (long long c : f)
                 ASSERT_LE(std::llabs(c), 5 * s) << seed;
-            if (options.m_bDividendNoMissingPowers)
+            if (options.m_bDividendNoMissingPowers) {
                 for (long long c : f)
                     ASSERT_NE(c, 0) << seed;
-            if (options.m_bDivisorLeadCoefIsOne)
+            }
+            if (options.m_bDivisorLeadCoefIsOne) {
                 ASSERT_EQ(d.back(), 1);
-            if (degreeOf(d) == 1)
+            }
+            if (degreeOf(d) == 1) {
                 ASSERT_NE(d[0], 0) << "a linear divisor has its constant";
+            }
             const MMathList& answer = q->choice(q->answerIndex());
             if (options.m_nComplexity == Record::kCheckFactor) {
                 const bool divides = pseudoRemainder(f, d).empty();

@@ -230,8 +230,9 @@ TEST_P(RemainderTheoremPreset, EveryAnswerIsRedoneFromItsQuestion)
                 ASSERT_LE(std::llabs(c), 5 * s) << seed;
                 anyZero = anyZero || c == 0;
             }
-            if (options.m_bDividendNoMissingPowers)
+            if (options.m_bDividendNoMissingPowers) {
                 ASSERT_FALSE(anyZero) << seed;
+            }
             const MMathList& answer = q->choice(q->answerIndex());
             if (interval) {
                 long long a = 0;
@@ -294,13 +295,15 @@ TEST_P(RemainderTheoremPreset, EveryAnswerIsRedoneFromItsQuestion)
             ASSERT_LE(std::llabs(*value), 5 * s);
             if (multipleChoice)
                 for (int i = 0; i < q->numChoices(); ++i)
-                    if (i != q->answerIndex())
+                    if (i != q->answerIndex()) {
                         ASSERT_NE(integerOf(q->choice(i).getExpression()), value);
+                    }
         }
         if (options.m_nComplexity == Record::kBoundTest) {
             EXPECT_EQ(boundAnswers.size(), 3u);
-            if (!options.m_bAllowZero)
+            if (!options.m_bAllowZero) {
                 EXPECT_FALSE(zeroTested);
+            }
         }
     }
 }

@@ -276,16 +276,18 @@ TEST_P(WritingPolyPreset, TheAnswerHasExactlyTheZerosAndTheirConjugates)
             ASSERT_LE(given.size(), 5u);
             for (Complex z : given) {
                 const bool rational = near(conjugateOf(z), z);
-                if (rational && std::abs(z - std::round(z.real())) < 1e-9)
+                if (rational && std::abs(z - std::round(z.real())) < 1e-9) {
                     ASSERT_TRUE(options.useIntegers) << seed;
-                else if (rational)
+                } else if (rational) {
                     ASSERT_TRUE(options.useFractions) << seed;
-                else if (std::abs(z.imag()) > 1e-9)
+                } else if (std::abs(z.imag()) > 1e-9) {
                     ASSERT_TRUE(options.useImaginary) << seed;
-                else
+                } else {
                     ASSERT_TRUE(options.useIrrational) << seed;
-                if (options.conjugateFrequency == Record::kNever && !rational)
+                }
+                if (options.conjugateFrequency == Record::kNever && !rational) {
                     ASSERT_EQ(countNear(given, conjugateOf(z)), 0) << seed << " a listed conjugate";
+                }
             }
             const std::vector<Complex> all = conjugateClosed(given);
             const MMathList& answer = q->choice(q->answerIndex());
@@ -310,8 +312,9 @@ TEST_P(WritingPolyPreset, TheAnswerHasExactlyTheZerosAndTheirConjugates)
             double largest = 0;
             ASSERT_TRUE(p.largestNumber(largest));
             ASSERT_LE(largest, 200) << seed;
-            if (options.conjugateFrequency == Record::kAlways)
+            if (options.conjugateFrequency == Record::kAlways) {
                 ASSERT_EQ(all.size(), given.size()) << seed << " every conjugate is listed";
+            }
             // p(x) = c * product of (x - z), the same c at every point.
             std::optional<double> c;
             for (double x : {0.37, 1.91, -2.3, 3.7, -4.1, 6.25}) {
