@@ -34,6 +34,9 @@
 #include "generators/sequences/MInductionGenerator.h"
 #include "generators/sequences/MGeneralSequencesTRVGenerator.h"
 #include "generators/explog/MRewritingLogsTRVGenerator.h"
+#include "generators/polynomials/MDividePolyTRVGenerator.h"
+#include "generators/polynomials/MRemainderTheoremTRVGenerator.h"
+#include "generators/polynomials/MWritingPolyFunctionsTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -420,6 +423,37 @@ int main(int argc, char* argv[])
         equations.appendSet(set);
     }
     equations.renumber();
+    // Polynomial sets whose stored options are out of range or break the
+    // dialogs' rules, each with one question.
+    MDocument polynomials;
+    polynomials.reset();
+    auto* division = new MDividePolyTRVGenerator;
+    division->record.m_nNumberRange = 99;
+    division->record.m_nComplexity = -2;
+    division->record.m_nAnswerForm = 7;
+    for (int d = 2; d <= 7; ++d)
+        division->record.dividendDegree(d) = d == 2;
+    for (int d = 1; d <= 4; ++d)
+        division->record.divisorDegree(d) = d == 2;
+    auto* remainder = new MRemainderTheoremTRVGenerator;
+    remainder->record.m_nNumberRange = -5;
+    remainder->record.m_nComplexity = 4;
+    for (int d = 2; d <= 7; ++d)
+        remainder->record.degree(d) = false;
+    auto* writing = new MWritingPolyFunctionsTRVGenerator;
+    writing->record.problemKind = 0;
+    writing->record.conjugateFrequency = 9;
+    writing->record.coefficientForm = -3;
+    writing->record.useIntegers = 0;
+    writing->record.useFractions = 0;
+    writing->record.useIrrational = 0;
+    writing->record.useImaginary = 0;
+    for (MGenerator* set : {static_cast<MGenerator*>(division), static_cast<MGenerator*>(remainder),
+                            static_cast<MGenerator*>(writing)}) {
+        set->addQuestion(makeTestQuestion(80 + polynomials.setCount()));
+        polynomials.appendSet(set);
+    }
+    polynomials.renumber();
 
     // Ints only: the multiple-choice flag and three ints.
     const QByteArray intsOnly =
@@ -519,6 +553,7 @@ int main(int argc, char* argv[])
               write(folder, "explog", 0, explog.fileBytes()) &&
               write(folder, "sequences", 0, sequences.fileBytes()) &&
               write(folder, "explog-equations", 0, equations.fileBytes()) &&
+              write(folder, "polynomials", 0, polynomials.fileBytes()) &&
               write(folder, "options-ints", 0, intsOnly) &&
               write(folder, "options-flags", 0, flags) && write(folder, "options-text", 0, text) &&
               write(folder, "options-tail", 0, tail) &&

@@ -101,7 +101,8 @@ TEST(Program, MakesATopicOfEveryFamilyByName)
 {
     for (const char* name :
          {"MTrigAnglesGeneratorTRV", "MSimpleTrigEquationsGeneratorTRV",
-          "MGraphExponentialTRVGenerator", "MArithmeticSequencesTRVGenerator"}) {
+          "MGraphExponentialTRVGenerator", "MArithmeticSequencesTRVGenerator",
+          "MDividePolyTRVGenerator"}) {
         SCOPED_TRACE(name);
         const CRuntimeClass* type = CRuntimeClass::FromName(name);
         ASSERT_NE(type, nullptr);

@@ -116,6 +116,15 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MArithmeticSeriesTRVGenerator",
     "MGeneralSeriesTRVGenerator",
     "MInductionGenerator",
+    // Polynomials: dividing, the remainder theorem, writing polynomial
+    // functions and their zeros.
+    "MDividePolyTRVGenerator",
+    "MSyntheticDivisionTRVGenerator",
+    "MRemainderTheoremTRVGenerator",
+    "MSyntheticSubstitutionTRVGenerator",
+    "MPolynomialRealZeroBoundsTRVGenerator",
+    "MWritingPolyFunctionsTRVGenerator",
+    "MPolyConjugateRootsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
