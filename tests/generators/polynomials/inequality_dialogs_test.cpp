@@ -1,0 +1,97 @@
+// The options dialogs of the two inequality topics, offscreen: the rules
+// that keep a degree ticked and multiplicities only where a factor can
+// repeat, presets that change only their fields, and a loaded set's dialog
+// showing its options.
+
+#include "dialog_support.h"
+#include "poly_support.h"
+
+#include "document/MExpQuestion.h"
+#include "generators/polynomials/MPolynomialInequalitiesGenerator.h"
+#include "util/core/Random.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::initializer_list<const char*> kDegreeBoxes = {"checkBoxQuadratic", "checkBoxCubic",
+                                                         "checkBoxQuartic", "checkBoxQuintic"};
+const std::initializer_list<const char*> kFactorBoxes = {"checkBoxAllowFractions",
+                                                         "checkBoxAllowNegativeCoefficients",
+                                                         "checkBoxAllowMultiplicities"};
+
+} // namespace
+
+TEST(PolynomialInequalitiesDialog, QuadraticIsTickedWhenNoDegreeIs)
+{
+    runtimeSrand(51);
+    MPolynomialInequalitiesGenerator set;
+    auto* d = showDialog(set);
+    EXPECT_EQ(d->windowTitle(), QString("Polynomial Inequalities"));
+    EXPECT_EQ(checkMarks(d, kDegreeBoxes), QString("1000"));
+    clickOption(control<QCheckBox>(d, "checkBoxQuartic"));
+    clickOption(control<QCheckBox>(d, "checkBoxQuadratic"));
+    EXPECT_EQ(checkMarks(d, kDegreeBoxes), QString("0010"));
+    for (const MQuestion* q : samples(*d))
+        EXPECT_EQ(q->signature()[6], 4);
+    clickOption(control<QCheckBox>(d, "checkBoxQuartic"));
+    EXPECT_EQ(checkMarks(d, kDegreeBoxes), QString("1000"));
+    EXPECT_TRUE(d->record.useQuadratic);
+    EXPECT_FALSE(d->record.useQuartic);
+    waitForSamples(*d);
+    d->hide();
+}
+
+TEST(PolynomialInequalitiesDialog, PresetsChangeOnlyTheirFields)
+{
+    runtimeSrand(52);
+    MPolynomialInequalitiesGenerator set;
+    auto* d = showDialog(set);
+    clickOption(control<QRadioButton>(d, "multipleChoice"));
+    d->quantityEdit->setText("7");
+    struct Case
+    {
+        const char* button;
+        const char* degrees;
+        const char* factors;
+        const char* form;
+    };
+    for (const Case& c : {Case{"easy", "1100", "000", "radioButtonGivenFactored"},
+                          Case{"medium", "1000", "111", "radioButtonGivenUnfactored"},
+                          Case{"hard", "1000", "111", "radioButtonGivenUnfactoredBothSides"}}) {
+        SCOPED_TRACE(c.button);
+        QTest::mouseClick(control<QPushButton>(d, c.button), Qt::LeftButton);
+        EXPECT_EQ(checkMarks(d, kDegreeBoxes), QString(c.degrees));
+        EXPECT_EQ(checkMarks(d, kFactorBoxes), QString(c.factors));
+        EXPECT_TRUE(control<QRadioButton>(d, c.form)->isChecked());
+        EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
+        EXPECT_EQ(d->quantityEdit->text(), QString("7"));
+        for (const MQuestion* q : samples(*d))
+            EXPECT_EQ(q->answerFormat(), MQuestion::kMultipleChoice);
+    }
+    d->hide();
+}
+
+TEST(PolynomialInequalitiesDialog, ALoadedSetsDialogShowsItsOptions)
+{
+    runtimeSrand(53);
+    MPolynomialInequalitiesGenerator source;
+    source.record.useQuadratic = false;
+    source.record.useQuintic = true;
+    source.record.allowNegativeFactors = false;
+    source.record.inequalityForm = 2;
+    source.multipleChoice = 1;
+    MPolynomialInequalitiesGenerator set;
+    ASSERT_TRUE(tryLoadObject(storeObject(source), set));
+    auto* d = showDialog(set);
+    EXPECT_TRUE(d->record == source.record);
+    EXPECT_EQ(checkMarks(d, kDegreeBoxes), QString("0001"));
+    EXPECT_EQ(checkMarks(d, kFactorBoxes), QString("101"));
+    EXPECT_TRUE(control<QRadioButton>(d, "radioButtonGivenUnfactoredBothSides")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
+    waitForSamples(*d);
+    d->hide();
+}
