@@ -102,6 +102,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigDilationsGenerator",
     // Polynomial and rational graphs, equations and inequalities.
     "MPolynomialInequalitiesGenerator",
+    "MRationalInequalitiesGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

@@ -8,6 +8,7 @@
 
 #include "document/MExpQuestion.h"
 #include "generators/polynomials/MPolynomialInequalitiesGenerator.h"
+#include "generators/polynomials/MRationalInequalitiesGenerator.h"
 #include "util/core/Random.h"
 
 #include <QLineEdit>
@@ -92,6 +93,85 @@ TEST(PolynomialInequalitiesDialog, ALoadedSetsDialogShowsItsOptions)
     EXPECT_EQ(checkMarks(d, kFactorBoxes), QString("101"));
     EXPECT_TRUE(control<QRadioButton>(d, "radioButtonGivenUnfactoredBothSides")->isChecked());
     EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
+    waitForSamples(*d);
+    d->hide();
+}
+
+TEST(RationalInequalitiesDialog, MultiplicitiesOnlyWhereAFactorCanRepeat)
+{
+    runtimeSrand(54);
+    MRationalInequalitiesGenerator set;
+    auto* d = showDialog(set);
+    EXPECT_EQ(d->windowTitle(), QString("Rational Inequalities"));
+    auto* multiplicities = control<QCheckBox>(d, "checkBoxAllowMultiplicities");
+    // The default form combines terms: no repeat.
+    EXPECT_FALSE(multiplicities->isEnabled());
+    clickOption(control<QRadioButton>(d, "radioButtonThreeZerosFactored"));
+    EXPECT_TRUE(multiplicities->isEnabled());
+    clickOption(multiplicities);
+    EXPECT_TRUE(d->record.allowMultiplicities);
+    clickOption(control<QRadioButton>(d, "radioButtonTwoZerosCombineTerms"));
+    EXPECT_FALSE(multiplicities->isChecked());
+    EXPECT_FALSE(multiplicities->isEnabled());
+    EXPECT_FALSE(d->record.allowMultiplicities);
+    EXPECT_EQ(d->record.complexity, 1);
+    clickOption(control<QRadioButton>(d, "radioButtonFourZeros"));
+    EXPECT_TRUE(multiplicities->isEnabled());
+    EXPECT_FALSE(multiplicities->isChecked());
+    for (const MQuestion* q : samples(*d))
+        EXPECT_EQ(q->signature()[6], 4);
+    d->hide();
+}
+
+TEST(RationalInequalitiesDialog, PresetsClearBothBoxesAndSetTheForm)
+{
+    runtimeSrand(55);
+    MRationalInequalitiesGenerator set;
+    auto* d = showDialog(set);
+    clickOption(control<QRadioButton>(d, "multipleChoice"));
+    d->quantityEdit->setText("9");
+    struct Case
+    {
+        const char* button;
+        const char* form;
+        int complexity;
+    };
+    for (const Case& c : {Case{"easy", "radioButtonTwoZerosFactored", 0},
+                          Case{"medium", "radioButtonTwoZerosCombineTerms", 1},
+                          Case{"hard", "radioButtonThreeZerosMustCombineTerms", 4}}) {
+        SCOPED_TRACE(c.button);
+        clickOption(control<QRadioButton>(d, "radioButtonFourZerosMustFactor"));
+        clickOption(control<QCheckBox>(d, "checkBoxAllowFractions"));
+        clickOption(control<QCheckBox>(d, "checkBoxAllowMultiplicities"));
+        EXPECT_EQ(checkMarks(d, {"checkBoxAllowFractions", "checkBoxAllowMultiplicities"}),
+                  QString("11"));
+        QTest::mouseClick(control<QPushButton>(d, c.button), Qt::LeftButton);
+        EXPECT_EQ(checkMarks(d, {"checkBoxAllowFractions", "checkBoxAllowMultiplicities"}),
+                  QString("00"));
+        EXPECT_TRUE(control<QRadioButton>(d, c.form)->isChecked());
+        EXPECT_EQ(d->record.complexity, c.complexity);
+        EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
+        EXPECT_EQ(d->quantityEdit->text(), QString("9"));
+        waitForSamples(*d);
+    }
+    d->hide();
+}
+
+TEST(RationalInequalitiesDialog, ALoadedSetsDialogShowsItsOptions)
+{
+    runtimeSrand(56);
+    MRationalInequalitiesGenerator source;
+    source.record.allowFractions = true;
+    source.record.allowMultiplicities = true;
+    source.record.complexity = 6;
+    MRationalInequalitiesGenerator set;
+    ASSERT_TRUE(tryLoadObject(storeObject(source), set));
+    auto* d = showDialog(set);
+    EXPECT_TRUE(d->record == source.record);
+    EXPECT_EQ(checkMarks(d, {"checkBoxAllowFractions", "checkBoxAllowMultiplicities"}),
+              QString("11"));
+    EXPECT_TRUE(control<QRadioButton>(d, "radioButtonFourZerosMustFactor")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(d, "freeResponse")->isChecked());
     waitForSamples(*d);
     d->hide();
 }

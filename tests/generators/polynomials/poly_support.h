@@ -197,11 +197,11 @@ inline bool inAnswer(const std::vector<Piece>& pieces, double x)
 
 // Whether "difference relation 0" holds at x, from the difference's value
 // alone: no value there fails; a value within `tolerance` of 0 is 0.
-inline bool holdsAt(const MExpression& difference, int relation, double x,
+inline bool holdsAt(const MExpression& difference, int relation, double x, double pole,
                     double tolerance = 1e-8)
 {
     double d = 0;
-    if (!difference.evaluateAt(x, d, 'x') || !std::isfinite(d))
+    if (!difference.evaluateAt(x, d, 'x') || !std::isfinite(d) || std::fabs(d) > pole)
         return false;
     if (std::fabs(d) <= tolerance)
         d = 0;
@@ -221,9 +221,11 @@ inline bool holdsAt(const MExpression& difference, int relation, double x,
 
 // Checks an answer against its inequality at every end of a piece, between
 // neighbouring ends, on a fine grid over [-10, 10] and at ±1000. Returns the
-// first x where they disagree.
-inline std::optional<double> firstDisagreement(const MInequality& inequality,
-                                               const std::vector<Piece>& pieces)
+// first x where they disagree. A value beyond `pole` in magnitude counts as
+// no value (a denominator's zero that is no double, such as 1/3).
+inline std::optional<double> firstDisagreement(
+    const MInequality& inequality, const std::vector<Piece>& pieces,
+    double pole = std::numeric_limits<double>::infinity())
 {
     std::vector<double> points = {-1000, 1000};
     std::vector<double> ends;
@@ -248,7 +250,7 @@ inline std::optional<double> firstDisagreement(const MInequality& inequality,
     MExpression difference = inequality.lhs() - inequality.rhs();
     difference.simplifyWith(600);
     for (double x : points)
-        if (holdsAt(difference, inequality.getRelation(), x) != inAnswer(pieces, x))
+        if (holdsAt(difference, inequality.getRelation(), x, pole) != inAnswer(pieces, x))
             return x;
     return std::nullopt;
 }
