@@ -103,6 +103,9 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     // Polynomial and rational graphs, equations and inequalities.
     "MPolynomialInequalitiesGenerator",
     "MRationalInequalitiesGenerator",
+    "MGraphPolyFunctionsTRVGenerator",
+    "MPolynomialEndBehaviorTRVGenerator",
+    "MPolynomialRealZerosTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

@@ -69,14 +69,18 @@ inline int scaledSeeds(int full, int floor = 20)
 
 // The expression's plain text with infinity as the sign and a quotient of
 // numbers without blanks, as the answers are written.
-inline std::string plain(const MExpression& e)
+inline std::string cleaned(std::string text)
 {
-    std::string text = e.plainText().constData();
     for (size_t at; (at = text.find("INFINITY")) != std::string::npos;)
         text.replace(at, 8, "\u221E");
     for (size_t at; (at = text.find(" / ")) != std::string::npos;)
         text.replace(at, 3, "/");
     return text;
+}
+
+inline std::string plain(const MExpression& e)
+{
+    return cleaned(e.plainText().constData());
 }
 
 // "(-∞, -2) ∪ [3, ∞)", "{1}", "Ø": the answer as a reader sees it.
