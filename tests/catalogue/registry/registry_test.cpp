@@ -106,6 +106,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphPolyFunctionsTRVGenerator",
     "MPolynomialEndBehaviorTRVGenerator",
     "MPolynomialRealZerosTRVGenerator",
+    "MGraphRationalTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

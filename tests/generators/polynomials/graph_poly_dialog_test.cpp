@@ -8,6 +8,7 @@
 
 #include "document/MExpQuestion.h"
 #include "generators/polynomials/MGraphPolyFunctionsTRVGenerator.h"
+#include "generators/polynomials/MGraphRationalTRVGenerator.h"
 #include "util/core/Random.h"
 
 #include <QLineEdit>
@@ -142,6 +143,84 @@ TEST(GraphPolyDialog, SubKindsAndLoadedSetsShowTheirOptions)
     EXPECT_EQ(checkMarks(d, kTasks), QString("100010"));
     EXPECT_EQ(checkMarks(d, {"IDC_GIVEGRAPH", "givenSketch"}), QString("00"));
     EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
+    waitForSamples(*d);
+    d->hide();
+}
+
+TEST(GraphRationalDialog, EnablingRulesAndPresets)
+{
+    runtimeSrand(65);
+    MGraphRationalTRVGenerator set;
+    auto* d = showDialog(set);
+    EXPECT_EQ(d->windowTitle(), QString("Graphs of Rational Functions"));
+    EXPECT_TRUE(control<QRadioButton>(d, "IDC_GENERAL")->isChecked());
+    auto* graph = control<QCheckBox>(d, "IDC_GRAPH");
+    auto* blank = control<QCheckBox>(d, "IDC_PROVIDEGRAPH");
+    auto* given = control<QCheckBox>(d, "checkBoxGraphFunction");
+    const std::initializer_list<const char*> properties = {
+        "IDC_DISCONTINUITY", "IDC_HOLES",  "IDC_HORIZONTALASYMPTOTE", "IDC_XINTERCEPTS",
+        "IDC_DOMAIN",        "checkBoxVerticalAsymptoteLimit", "checkBoxEndAsymptote"};
+    EXPECT_EQ(checkMarks(d, properties), QString("0111000"));
+    EXPECT_FALSE(given->isEnabled());
+    // Without graphing: the blank graph goes, the given graph is offered.
+    clickOption(graph);
+    EXPECT_FALSE(graph->isChecked());
+    EXPECT_FALSE(blank->isChecked());
+    EXPECT_FALSE(blank->isEnabled());
+    EXPECT_TRUE(given->isEnabled());
+    clickOption(given);
+    EXPECT_EQ(d->record.provideFunctionGraph, 1);
+    // Clearing the last property brings the graph back at once, and the
+    // given graph goes.
+    for (const char* name : {"IDC_HOLES", "IDC_HORIZONTALASYMPTOTE", "IDC_XINTERCEPTS"})
+        clickOption(control<QCheckBox>(d, name));
+    EXPECT_TRUE(graph->isChecked());
+    EXPECT_FALSE(given->isChecked());
+    EXPECT_FALSE(given->isEnabled());
+    EXPECT_TRUE(blank->isEnabled());
+    EXPECT_EQ(d->record.graphFunction, 1);
+    EXPECT_EQ(d->record.provideFunctionGraph, 0);
+    waitForSamples(*d);
+
+    // Presets: only the complexity and the tasks; the blank graph stays.
+    clickOption(control<QRadioButton>(d, "multipleChoice"));
+    d->quantityEdit->setText("5");
+    struct Case
+    {
+        const char* button;
+        const char* complexity;
+        const char* properties;
+    };
+    for (const Case& c : {Case{"easy", "IDC_SIMPLE", "0000000"},
+                          Case{"medium", "IDC_GENERAL", "0111000"},
+                          Case{"hard", "IDC_GENERAL", "0111011"}}) {
+        SCOPED_TRACE(c.button);
+        QTest::mouseClick(control<QPushButton>(d, c.button), Qt::LeftButton);
+        EXPECT_TRUE(control<QRadioButton>(d, c.complexity)->isChecked());
+        EXPECT_EQ(checkMarks(d, properties), QString(c.properties));
+        EXPECT_TRUE(graph->isChecked());
+        EXPECT_FALSE(blank->isChecked());
+        EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
+        EXPECT_EQ(d->quantityEdit->text(), QString("5"));
+        waitForSamples(*d);
+    }
+    d->hide();
+
+    // A loaded set's dialog shows its options.
+    MGraphRationalTRVGenerator source;
+    source.record.complexity = 0;
+    source.record.graphFunction = 0;
+    source.record.provideBlankGraph = 0;
+    source.record.provideFunctionGraph = 1;
+    source.record.findDomain = 1;
+    MGraphRationalTRVGenerator loaded;
+    ASSERT_TRUE(tryLoadObject(storeObject(source), loaded));
+    d = showDialog(loaded);
+    EXPECT_TRUE(d->record == source.record);
+    EXPECT_TRUE(control<QRadioButton>(d, "IDC_SIMPLE")->isChecked());
+    EXPECT_EQ(checkMarks(d, {"IDC_GRAPH", "IDC_PROVIDEGRAPH", "checkBoxGraphFunction"}),
+              QString("001"));
+    EXPECT_EQ(checkMarks(d, properties), QString("0111100"));
     waitForSamples(*d);
     d->hide();
 }

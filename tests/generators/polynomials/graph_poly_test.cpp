@@ -42,64 +42,6 @@ QByteArray stored(int multipleChoice, const Record& r)
     return bytes;
 }
 
-// The plain text of every item of a list, lines and vertical lists opened.
-std::string flatText(const MMathList& list);
-
-std::string itemText(const MMathObject* item)
-{
-    if (const CString* t = item->text())
-        return t->constData();
-    if (const MExpression* e = item->expression())
-        return plain(*e);
-    if (const MSolutionSet* s = item->solutionSet())
-        return cleaned(s->plainText().constData());
-    if (const MEquation* e = item->equation())
-        return cleaned(e->plainText().constData());
-    if (const MVerticalList* v = item->verticalList()) {
-        std::string out;
-        for (int i = 0; i < v->getCount(); ++i)
-            out += (i ? " | " : "") + flatText(*v->line(i));
-        return out;
-    }
-    return "?";
-}
-
-std::string flatText(const MMathList& list)
-{
-    std::string out;
-    for (int i = 0; i < list.getCount(); ++i)
-        out += itemText(list.getAt(i));
-    return out;
-}
-
-// The statements of an answer: its own vertical list, or the label on its
-// graph.
-const MMathList* statementsOf(const MMathList& answer)
-{
-    if (answer.getCount() != 1)
-        return nullptr;
-    if (const MShape* graph = answer.getAt(0)->shape()) {
-        for (int i = graph->elementCount() - 1; i >= 0; --i)
-            if (const auto* label = dynamic_cast<const MLabel*>(graph->elementAt(i)))
-                return &label->text();
-        return nullptr;
-    }
-    return &answer;
-}
-
-// The lines of a statements list.
-std::vector<std::string> statementLines(const MMathList& statements)
-{
-    std::vector<std::string> lines;
-    const MVerticalList* v = statements.getCount() == 1 ? statements.getAt(0)->verticalList()
-                                                        : nullptr;
-    if (!v)
-        return lines;
-    for (int i = 0; i < v->getCount(); ++i)
-        lines.push_back(flatText(*v->line(i)));
-    return lines;
-}
-
 // A set with the options and the statements of f, as a question would
 // make them.
 std::vector<std::string> statementsFor(const Record& options, const char* f)

@@ -8,7 +8,11 @@
 #include "Common/containers/MMathList.h"
 #include "Common/containers/MVerticalList.h"
 #include "Common/expression/MExpression.h"
+#include "Common/relations/MEquation.h"
 #include "Common/relations/MInequality.h"
+#include "Common/relations/MSolutionSet.h"
+#include "graphics/elements/MLabel.h"
+#include "graphics/shapes/MShape.h"
 #include "support/object_archive.h"
 #include "support/property_seeds.h"
 
@@ -258,3 +262,65 @@ inline std::optional<double> firstDisagreement(
             return x;
     return std::nullopt;
 }
+
+// The plain text of every item of a list, lines and vertical lists opened.
+inline std::string flatText(const MMathList& list);
+
+inline std::string itemText(const MMathObject* item)
+{
+    if (const CString* t = item->text())
+        return t->constData();
+    if (const MExpression* e = item->expression())
+        return plain(*e);
+    if (const MSolutionSet* s = item->solutionSet())
+        return cleaned(s->plainText().constData());
+    if (const MEquation* e = item->equation())
+        return cleaned(e->plainText().constData());
+    if (const MVerticalList* v = item->verticalList()) {
+        std::string out;
+        for (int i = 0; i < v->getCount(); ++i)
+            out += (i ? " | " : "") + flatText(*v->line(i));
+        return out;
+    }
+    return "?";
+}
+
+inline std::string flatText(const MMathList& list)
+{
+    std::string out;
+    for (int i = 0; i < list.getCount(); ++i)
+        out += itemText(list.getAt(i));
+    return out;
+}
+
+// The statements of an answer: its own vertical list, or the label on its
+// graph.
+inline const MMathList* statementsOf(const MMathList& answer)
+{
+    if (answer.getCount() != 1)
+        return nullptr;
+    if (const MShape* graph = answer.getAt(0)->shape()) {
+        // The statements' label is the last thing drawn; the axes have
+        // labels of their own before it.
+        const int last = graph->elementCount() - 1;
+        const auto* label = last >= 0 ? dynamic_cast<const MLabel*>(graph->elementAt(last)) : nullptr;
+        return label && label->text().getCount() == 1 && label->text().getAt(0)->verticalList()
+                   ? &label->text()
+                   : nullptr;
+    }
+    return &answer;
+}
+
+// The lines of a statements list.
+inline std::vector<std::string> statementLines(const MMathList& statements)
+{
+    std::vector<std::string> lines;
+    const MVerticalList* v = statements.getCount() == 1 ? statements.getAt(0)->verticalList()
+                                                        : nullptr;
+    if (!v)
+        return lines;
+    for (int i = 0; i < v->getCount(); ++i)
+        lines.push_back(flatText(*v->line(i)));
+    return lines;
+}
+
