@@ -17,6 +17,10 @@
 #include "document/MHeading.h"
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
+#include "generators/polynomials/MGraphPolyFunctionsTRVGenerator.h"
+#include "generators/polynomials/MGraphRationalTRVGenerator.h"
+#include "generators/polynomials/MPolynomialInequalitiesGenerator.h"
+#include "generators/polynomials/MRationalInequalitiesGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -285,6 +289,30 @@ int main(int argc, char* argv[])
         {ints({2, 0, 3, 0, 2, 2, 1, 1, 0}) + bytes({1}), ints({1, 0, 3, 0, 2, 2, 1, 1, 0}),
          ints({2, 0, 3, 0, 2, 2, 1, 1, 0}), ints({2, 0, -4, 9, 0, 1, 6, 2, 5}) + bytes({0x40})});
 
+    // The polynomial and rational graphs and inequalities: records cut
+    // short, of version 2, and with values no dialog makes (no degree,
+    // nothing asked, forms past their tables).
+    const QByteArray polynomialGraphs = damagedOptionsDocument(
+        new MGraphPolyFunctionsTRVGenerator,
+        {ints({1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         ints({1, 0, -3, 0, 0, 9, 1, 0, INT_MIN, 0, 0, 0, 0, INT_MAX}),
+         ints({2, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), ints({1, 0, 1, 1, 1})});
+    const QByteArray rationalGraphs = damagedOptionsDocument(
+        new MGraphRationalTRVGenerator,
+        {ints({1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}),
+         ints({1, 0, 7, -1, 0, 0, 0, 0, 0, 0, INT_MIN, 0, 5}),
+         ints({2, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), ints({1, 0, 1})});
+    const QByteArray polynomialInequalities = damagedOptionsDocument(
+        new MPolynomialInequalitiesGenerator,
+        {ints({1, 1}) + bytes({0, 0, 0, 0, 0, 0, 0}) + ints({9}),
+         ints({1, 0}) + bytes({0x80, 2, 0, 1, 1, 1, 1}) + ints({INT_MIN}),
+         ints({2, 0}) + bytes({1, 1, 1, 1, 1, 1, 1}) + ints({0}), ints({1, 0}) + bytes({1, 1})});
+    const QByteArray rationalInequalities = damagedOptionsDocument(
+        new MRationalInequalitiesGenerator,
+        {ints({1, 1}) + bytes({1, 1}) + ints({7}), ints({1, 0}) + bytes({3, 1}) + ints({-1}),
+         ints({1, 0}) + bytes({1, 1}) + ints({INT_MAX}),
+         ints({2, 0}) + bytes({1, 1}) + ints({6}), ints({1, 0}) + bytes({1})});
+
     MMFCDocument old;
     old.sets.AddTail(makeSet(2, "Older."));
     CObList sets;
@@ -331,7 +359,11 @@ int main(int argc, char* argv[])
               write(folder, "trig", 0, trig.fileBytes()) &&
               write(folder, "options-ints", 0, intsOnly) &&
               write(folder, "options-flags", 0, flags) && write(folder, "options-text", 0, text) &&
-              write(folder, "options-tail", 0, tail);
+              write(folder, "options-tail", 0, tail) &&
+              write(folder, "options-polynomial-graphs", 0, polynomialGraphs) &&
+              write(folder, "options-rational-graphs", 0, rationalGraphs) &&
+              write(folder, "options-polynomial-inequalities", 0, polynomialInequalities) &&
+              write(folder, "options-rational-inequalities", 0, rationalInequalities);
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;
