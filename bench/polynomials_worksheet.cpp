@@ -2,7 +2,8 @@
 // questions to PNG files so that a person can look over the questions,
 // their choices and the answer key: "Graphs, real zeros, and end behavior
 // of polynomial functions" with each preset, as graphs and as statements,
-// with its two sub-kinds; "Polynomial inequalities" and "Rational
+// with its two sub-kinds; "Graphs of rational functions" with each preset
+// and with every property in text; "Polynomial inequalities" and "Rational
 // inequalities" with each preset and with every form, from a fixed seed.
 //
 //   polynomials_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
@@ -18,6 +19,7 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/polynomials/MGraphPolyFunctionsTRVGenerator.h"
+#include "generators/polynomials/MGraphRationalTRVGenerator.h"
 #include "generators/polynomials/MPolynomialInequalitiesGenerator.h"
 #include "generators/polynomials/MRationalInequalitiesGenerator.h"
 #include "object/CObject.h"
@@ -115,6 +117,26 @@ int main(int argc, char* argv[])
          {"MPolynomialEndBehaviorTRVGenerator", "MPolynomialRealZerosTRVGenerator"})
         if (auto* set = created<MGraphPolyFunctionsTRVGenerator>(subKind))
             document.appendSet(fill(set, 3, true));
+
+    // Rational graphs: each preset (the medium one as multiple choice), then
+    // every property in text with the graph given, simple and general.
+    using RationalOptions = MGraphRationalTRVOptions;
+    for (auto preset : {&RationalOptions::setEasyOptions, &RationalOptions::setMediumOptions,
+                        &RationalOptions::setHardOptions})
+        document.appendSet(withPreset(new MGraphRationalTRVGenerator, preset, 2,
+                                      preset == &RationalOptions::setMediumOptions));
+    for (int complexity : {0, 1}) {
+        auto* properties = new MGraphRationalTRVGenerator;
+        MGraphRationalTRVOptionsRecord& r = properties->record;
+        r.complexity = complexity;
+        r.graphFunction = 0;
+        r.provideBlankGraph = 0;
+        r.provideFunctionGraph = 1;
+        r.findDiscontinuities = r.findDomain = r.describeVerticalAsymptotes = 1;
+        r.findEndBehaviorAsymptote = 1;
+        properties->optionsToDialog();
+        document.appendSet(fill(properties, 2, complexity == 1));
+    }
 
     // Polynomial inequalities: each preset, then every degree.
     using PolyOptions = MPolynomialInequalitiesOptions;

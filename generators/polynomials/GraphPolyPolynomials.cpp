@@ -27,11 +27,13 @@ bool MGraphPolyFunctionsTRVGenerator::randomPolynomial(MExpression& out)
 bool MGraphPolyFunctionsTRVGenerator::makePolynomial(int degree, bool negative, MExpression& out)
 {
     const MExpression x("x");
+    lastDraws = 1;
     if (!m_options.asksZeros()) {
         out = makeShapedPolynomial(degree, negative, x);
         return true;
     }
     for (int draws = 0; draws < kMaxDraws; ++draws) {
+        lastDraws = draws + 1;
         MExpression p = makeFactoredPolynomial(degree, negative, x);
         // One unbroken visible piece: it enters the window once and leaves
         // it once.

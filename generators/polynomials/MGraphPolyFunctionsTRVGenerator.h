@@ -90,6 +90,8 @@ public:
     // The present polynomial: the question's, then that of the last wrong
     // answer drawn from another polynomial.
     MExpression polynomial;
+    // The draws the last makePolynomial made (1 for a shaped polynomial).
+    int lastDraws = 0;
     MSolutionSet zeroSet;
     int statementCount = 0;
     // The statements, and one more with graphing: above 1, every statement

@@ -78,6 +78,8 @@ public:
     // properties.
     MExpression function;
     int answerWeight = 0;
+    // The draws the last makeRationalFunction made.
+    int lastDraws = 0;
 
 private:
     MGraphRationalTRVOptionsRecord m_options;

@@ -149,6 +149,7 @@ bool MGraphRationalTRVGenerator::makeRationalFunction(bool forceGeneral, MExpres
         q = randomChance(40);
     }
     for (int draws = 0; draws < kMaxDraws; ++draws) {
+        lastDraws = draws + 1;
         MExpression f;
         double midpoint = 0;
         int hasMidpoint = 0;
