@@ -3,7 +3,8 @@
 // their choices and the answer key: "Graphs, real zeros, and end behavior
 // of polynomial functions" with each preset, as graphs and as statements,
 // with its two sub-kinds; "Graphs of rational functions" with each preset
-// and with every property in text; "Polynomial inequalities" and "Rational
+// and with every property in text; "Rational equations" with each preset;
+// "Polynomial inequalities" and "Rational
 // inequalities" with each preset and with every form, from a fixed seed.
 //
 //   polynomials_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
@@ -21,6 +22,7 @@
 #include "generators/polynomials/MGraphPolyFunctionsTRVGenerator.h"
 #include "generators/polynomials/MGraphRationalTRVGenerator.h"
 #include "generators/polynomials/MPolynomialInequalitiesGenerator.h"
+#include "generators/polynomials/MRationalEquationsTRVGenerator.h"
 #include "generators/polynomials/MRationalInequalitiesGenerator.h"
 #include "object/CObject.h"
 #include "object/MLogFile.h"
@@ -137,6 +139,13 @@ int main(int argc, char* argv[])
         properties->optionsToDialog();
         document.appendSet(fill(properties, 2, complexity == 1));
     }
+
+    // Rational equations: each preset, the hard one as multiple choice.
+    using EquationOptions = MRationalEquationsTRVOptions;
+    for (auto preset : {&EquationOptions::setEasyOptions, &EquationOptions::setMediumOptions,
+                        &EquationOptions::setHardOptions})
+        document.appendSet(withPreset(new MRationalEquationsTRVGenerator, preset, 4,
+                                      preset == &EquationOptions::setHardOptions));
 
     // Polynomial inequalities: each preset, then every degree.
     using PolyOptions = MPolynomialInequalitiesOptions;

@@ -20,6 +20,7 @@
 #include "generators/polynomials/MGraphPolyFunctionsTRVGenerator.h"
 #include "generators/polynomials/MGraphRationalTRVGenerator.h"
 #include "generators/polynomials/MPolynomialInequalitiesGenerator.h"
+#include "generators/polynomials/MRationalEquationsTRVGenerator.h"
 #include "generators/polynomials/MRationalInequalitiesGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
@@ -313,6 +314,11 @@ int main(int argc, char* argv[])
          ints({1, 0}) + bytes({1, 1}) + ints({INT_MAX}),
          ints({2, 0}) + bytes({1, 1}) + ints({6}), ints({1, 0}) + bytes({1})});
 
+    const QByteArray rationalEquations = damagedOptionsDocument(
+        new MRationalEquationsTRVGenerator,
+        {ints({1, 1, 11, 2, -1, 5}), ints({1, 0, INT_MIN, INT_MAX, 7, 0}),
+         ints({2, 0, 3, 1, 1, 1}), ints({1, 0, 3})});
+
     MMFCDocument old;
     old.sets.AddTail(makeSet(2, "Older."));
     CObList sets;
@@ -363,7 +369,8 @@ int main(int argc, char* argv[])
               write(folder, "options-polynomial-graphs", 0, polynomialGraphs) &&
               write(folder, "options-rational-graphs", 0, rationalGraphs) &&
               write(folder, "options-polynomial-inequalities", 0, polynomialInequalities) &&
-              write(folder, "options-rational-inequalities", 0, rationalInequalities);
+              write(folder, "options-rational-inequalities", 0, rationalInequalities) &&
+              write(folder, "options-rational-equations", 0, rationalEquations);
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

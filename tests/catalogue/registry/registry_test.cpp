@@ -107,6 +107,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MPolynomialEndBehaviorTRVGenerator",
     "MPolynomialRealZerosTRVGenerator",
     "MGraphRationalTRVGenerator",
+    "MRationalEquationsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

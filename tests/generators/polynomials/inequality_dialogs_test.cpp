@@ -8,10 +8,13 @@
 
 #include "document/MExpQuestion.h"
 #include "generators/polynomials/MPolynomialInequalitiesGenerator.h"
+#include "generators/polynomials/MRationalEquationsTRVGenerator.h"
 #include "generators/polynomials/MRationalInequalitiesGenerator.h"
 #include "util/core/Random.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QSlider>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -173,5 +176,47 @@ TEST(RationalInequalitiesDialog, ALoadedSetsDialogShowsItsOptions)
     EXPECT_TRUE(control<QRadioButton>(d, "radioButtonFourZerosMustFactor")->isChecked());
     EXPECT_TRUE(control<QRadioButton>(d, "freeResponse")->isChecked());
     waitForSamples(*d);
+    d->hide();
+}
+
+TEST(RationalEquationsDialog, TheRangeLabelFollowsTheSliderAndPresets)
+{
+    runtimeSrand(57);
+    MRationalEquationsTRVGenerator set;
+    auto* d = showDialog(set);
+    EXPECT_EQ(d->windowTitle(), QString("Solving Rational Equations"));
+    auto* slider = control<QSlider>(d, "numRange");
+    auto* label = control<QLabel>(d, "rangeLabel");
+    EXPECT_EQ(slider->maximum(), 10);
+    EXPECT_EQ(label->text(), QString("\u00B16"));
+    // The slider's action refreshes the dialog once the value is taken.
+    slider->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == QString("\u00B13"); }, 5000));
+    EXPECT_EQ(d->record.numberSize, 0);
+    slider->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == QString("\u00B1100"); }, 5000));
+    waitForSamples(*d);
+    clickOption(control<QRadioButton>(d, "multipleChoice"));
+    struct Case
+    {
+        const char* button;
+        const char* bound;
+        const char* kind;
+        const char* denominators;
+        const char* noDenominator;
+    };
+    for (const Case& c : {Case{"easy", "\u00B16", "IDC_LINEAR", "IDC_MONOMIALS", "0"},
+                          Case{"medium", "\u00B18", "IDC_LINEAR", "IDC_TWOFACTORS", "1"},
+                          Case{"hard", "\u00B18", "IDC_QUADRATIC", "IDC_TWOFACTORS", "1"}}) {
+        SCOPED_TRACE(c.button);
+        QTest::mouseClick(control<QPushButton>(d, c.button), Qt::LeftButton);
+        EXPECT_EQ(label->text(), QString(c.bound));
+        EXPECT_TRUE(control<QRadioButton>(d, c.kind)->isChecked());
+        EXPECT_TRUE(control<QRadioButton>(d, c.denominators)->isChecked());
+        EXPECT_EQ(checkMarks(d, {"IDC_NODENOM"}), QString(c.noDenominator));
+        EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
+        for (const MQuestion* q : samples(*d))
+            EXPECT_EQ(q->answerFormat(), MQuestion::kMultipleChoice);
+    }
     d->hide();
 }
