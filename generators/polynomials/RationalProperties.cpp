@@ -157,6 +157,8 @@ MMathList MGraphRationalTRVGenerator::propertiesList(const MExpression& f) const
 
     if (o.findDiscontinuities) {
         MSolutionSet all = asymptotes.unionWith(holes);
+        // A union of two empty sets would read "No solution.".
+        all.setEmptyText("None");
         all.sort();
         MMathList line = text("Discontinuities: ");
         line.append(MMathList::formatSolutionSet(all, 1));

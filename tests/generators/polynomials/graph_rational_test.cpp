@@ -258,6 +258,7 @@ TEST(GraphRational, EightLinesForTwoOverXMinusOne)
     EXPECT_EQ(withGraph[5], "  All reals except 1");
     // No vertical asymptote; undefined at 0; numerator above denominator.
     EXPECT_EQ(propertiesFor(all, "(x - 2)/(x - 2)")[6], "  None");
+    EXPECT_EQ(propertiesFor(all, "x - 2")[0], "Discontinuities: None");
     EXPECT_EQ(propertiesFor(all, "(x + 1)/x")[3], "x-intercepts: -1, y-intercept: None");
     EXPECT_EQ(propertiesFor(all, "(x*x - 4)/(x + 1)")[2], "Horz. Asym.: None");
     // The simple form: y = k twice.
