@@ -384,6 +384,11 @@ TEST(GraphPolyFunctions, StatementsFollowTheShownPolynomial)
             const int degreeFlags[4] = {o.useDegree2, o.useDegree3, o.useDegree4, o.useDegree5};
             EXPECT_TRUE(degreeFlags[n - 2]) << seed;
             const MMathList* statements = statementsOf(q->choice(q->answerIndex()));
+            if (set.statementCount == 0) {
+                // A bare graph: no label beside it.
+                EXPECT_EQ(statements, nullptr) << seed;
+                continue;
+            }
             ASSERT_NE(statements, nullptr) << seed;
             const std::vector<std::string> lines = statementLines(*statements);
             ASSERT_EQ(int(lines.size()), set.statementCount) << seed;

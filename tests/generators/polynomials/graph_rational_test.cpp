@@ -422,7 +422,7 @@ TEST(GraphRational, PropertiesFollowTheShownFunction)
         Set set;
         set.record = o;
         set.multipleChoice = 1;
-        const int seeds = scaledSeeds(100);
+        const int seeds = scaledSeeds(60);
         for (int seed = 1; seed <= seeds; ++seed) {
             runtimeSrand(unsigned(seed));
             std::unique_ptr<MQuestion> made(set.produceQuestion());

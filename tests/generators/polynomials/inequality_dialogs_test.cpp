@@ -220,3 +220,27 @@ TEST(RationalEquationsDialog, TheRangeLabelFollowsTheSliderAndPresets)
     }
     d->hide();
 }
+
+TEST(RationalEquationsDialog, ALoadedSetsDialogShowsItsOptions)
+{
+    runtimeSrand(58);
+    MRationalEquationsTRVGenerator source;
+    source.record.numberSize = 9;
+    source.record.quadratic = 1;
+    source.record.denominators = 1;
+    source.record.noDenominator = 0;
+    source.multipleChoice = 1;
+    MRationalEquationsTRVGenerator set;
+    ASSERT_TRUE(tryLoadObject(storeObject(source), set));
+    auto* d = showDialog(set);
+    EXPECT_TRUE(d->record == source.record);
+    EXPECT_EQ(control<QSlider>(d, "numRange")->value(), 9);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return control<QLabel>(d, "rangeLabel")->text() == QString("\u00B150"); }, 5000));
+    EXPECT_TRUE(control<QRadioButton>(d, "IDC_QUADRATIC")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(d, "IDC_TWOFACTORS")->isChecked());
+    EXPECT_EQ(checkMarks(d, {"IDC_NODENOM"}), QString("0"));
+    EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
+    waitForSamples(*d);
+    d->hide();
+}
