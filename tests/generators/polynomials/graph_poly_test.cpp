@@ -394,8 +394,9 @@ TEST(GraphPolyFunctions, StatementsFollowTheShownPolynomial)
             ASSERT_EQ(int(lines.size()), set.statementCount) << seed;
             size_t line = 0;
             const bool headings = set.partCount > 1;
-            if (o.stateTurns)
+            if (o.stateTurns) {
                 EXPECT_EQ(lines[line++], (headings ? "Max # turns: " : "") + std::to_string(n - 1));
+            }
             if (o.asksZeros()) {
                 // The zeros are integers and halves in [-5, 5]; together
                 // they are every root.

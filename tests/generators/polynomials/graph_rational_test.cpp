@@ -471,8 +471,9 @@ TEST(GraphRational, PropertiesFollowTheShownFunction)
             auto asSet = [](const std::vector<double>& v) { return std::set<double>(v.begin(), v.end()); };
             std::set<double> discontinuities = holes;
             discontinuities.insert(poles.begin(), poles.end());
-            if (o.findDiscontinuities)
+            if (o.findDiscontinuities) {
                 EXPECT_EQ(asSet(lines[at++].values), discontinuities) << shown;
+            }
             if (o.findHoles) {
                 const Line& l = lines[at++];
                 EXPECT_EQ(asSet(l.values), holes) << shown;
@@ -519,8 +520,9 @@ TEST(GraphRational, PropertiesFollowTheShownFunction)
             }
             if (o.describeVerticalAsymptotes) {
                 EXPECT_EQ(lines[at++].text, "Vert. Asym. behavior:");
-                if (poles.empty())
+                if (poles.empty()) {
                     EXPECT_EQ(lines[at++].text, "  None");
+                }
                 for (double a : poles) {
                     const Line& l = lines[at++];
                     ASSERT_EQ(l.values.size(), 2u) << shown;

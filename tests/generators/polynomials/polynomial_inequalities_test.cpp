@@ -128,8 +128,9 @@ TEST(PolynomialInequalities, AnswersHoldAtEveryPointOfTheLine)
                 double value = 0;
                 ASSERT_TRUE(zero.evaluate(value));
                 EXPECT_LE(std::fabs(value), 8.0);
-                if (!preset.options.allowLeadingCoefficients)
+                if (!preset.options.allowLeadingCoefficients) {
                     EXPECT_EQ(value, std::round(value)) << seed;
+                }
             }
             const auto pieces = answerPieces(q->choice(q->answerIndex()));
             ASSERT_TRUE(pieces.has_value()) << seed;

@@ -137,8 +137,9 @@ TEST(RationalInequalities, CombiningFormsRewriteToTheirFactors)
             if (HasFailure())
                 return;
         }
-        if (complexity == 4)
+        if (complexity == 4) {
             EXPECT_GT(neighbours, seeds * 3 / 4);
+        }
     }
 }
 
@@ -170,8 +171,9 @@ TEST(RationalInequalities, AnswersHoldAtEveryPointOfTheLine)
                 for (double v : distinct) {
                     EXPECT_GT(v, -10.0);
                     EXPECT_LE(v, 8.0);
-                    if (!extras)
+                    if (!extras) {
                         EXPECT_EQ(v, std::round(v)) << seed;
+                    }
                 }
                 const auto pieces = answerPieces(q->choice(q->answerIndex()));
                 ASSERT_TRUE(pieces.has_value()) << seed;
@@ -188,8 +190,9 @@ TEST(RationalInequalities, AnswersHoldAtEveryPointOfTheLine)
                 if (HasFailure())
                     return;
             }
-            if (extras && Record::formRepeats(complexity) && seeds >= 100)
+            if (extras && Record::formRepeats(complexity) && seeds >= 100) {
                 EXPECT_TRUE(repeatSeen);
+            }
         }
     }
 }
