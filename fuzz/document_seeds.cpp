@@ -37,6 +37,11 @@
 #include "generators/polynomials/MDividePolyTRVGenerator.h"
 #include "generators/polynomials/MRemainderTheoremTRVGenerator.h"
 #include "generators/polynomials/MWritingPolyFunctionsTRVGenerator.h"
+#include "generators/polynomials/MGraphPolyFunctionsTRVGenerator.h"
+#include "generators/polynomials/MGraphRationalTRVGenerator.h"
+#include "generators/polynomials/MPolynomialInequalitiesGenerator.h"
+#include "generators/polynomials/MRationalEquationsTRVGenerator.h"
+#include "generators/polynomials/MRationalInequalitiesGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -505,6 +510,34 @@ int main(int argc, char* argv[])
          ints({1, 0}) + bytes({1, 1, 1, 1}) + ints({INT_MAX, INT_MIN}) + bytes({1}),
          ints({2, 0}) + bytes({0, 1, 0, 0}) + ints({2, 2}) + bytes({1}),
          ints({1, 0}) + bytes({0, 1, 0, 0}) + ints({2})});
+    // The polynomial and rational graphs and inequalities: records cut
+    // short, of version 2, and with values no dialog makes (no degree,
+    // nothing asked, forms past their tables).
+    const QByteArray polynomialGraphs = damagedOptionsDocument(
+        new MGraphPolyFunctionsTRVGenerator,
+        {ints({1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         ints({1, 0, -3, 0, 0, 9, 1, 0, INT_MIN, 0, 0, 0, 0, INT_MAX}),
+         ints({2, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), ints({1, 0, 1, 1, 1})});
+    const QByteArray rationalGraphs = damagedOptionsDocument(
+        new MGraphRationalTRVGenerator,
+        {ints({1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0}),
+         ints({1, 0, 7, -1, 0, 0, 0, 0, 0, 0, INT_MIN, 0, 5}),
+         ints({2, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), ints({1, 0, 1})});
+    const QByteArray polynomialInequalities = damagedOptionsDocument(
+        new MPolynomialInequalitiesGenerator,
+        {ints({1, 1}) + bytes({0, 0, 0, 0, 0, 0, 0}) + ints({9}),
+         ints({1, 0}) + bytes({0x80, 2, 0, 1, 1, 1, 1}) + ints({INT_MIN}),
+         ints({2, 0}) + bytes({1, 1, 1, 1, 1, 1, 1}) + ints({0}), ints({1, 0}) + bytes({1, 1})});
+    const QByteArray rationalInequalities = damagedOptionsDocument(
+        new MRationalInequalitiesGenerator,
+        {ints({1, 1}) + bytes({1, 1}) + ints({7}), ints({1, 0}) + bytes({3, 1}) + ints({-1}),
+         ints({1, 0}) + bytes({1, 1}) + ints({INT_MAX}),
+         ints({2, 0}) + bytes({1, 1}) + ints({6}), ints({1, 0}) + bytes({1})});
+
+    const QByteArray rationalEquations = damagedOptionsDocument(
+        new MRationalEquationsTRVGenerator,
+        {ints({1, 1, 11, 2, -1, 5}), ints({1, 0, INT_MIN, INT_MAX, 7, 0}),
+         ints({2, 0, 3, 1, 1, 1}), ints({1, 0, 3})});
 
     MMFCDocument old;
     old.sets.AddTail(makeSet(2, "Older."));
@@ -561,6 +594,11 @@ int main(int argc, char* argv[])
               write(folder, "options-trig-equations", 0, factoringEquations) &&
               write(folder, "options-multiple-angle-equations", 0, multipleAngleEquations) &&
               write(folder, "options-inverse-trig-functions", 0, inverseFunctions);
+              write(folder, "options-polynomial-graphs", 0, polynomialGraphs) &&
+              write(folder, "options-rational-graphs", 0, rationalGraphs) &&
+              write(folder, "options-polynomial-inequalities", 0, polynomialInequalities) &&
+              write(folder, "options-rational-inequalities", 0, rationalInequalities) &&
+              write(folder, "options-rational-equations", 0, rationalEquations);
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

@@ -125,6 +125,14 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MPolynomialRealZeroBoundsTRVGenerator",
     "MWritingPolyFunctionsTRVGenerator",
     "MPolyConjugateRootsTRVGenerator",
+    // Polynomial and rational graphs, equations and inequalities.
+    "MPolynomialInequalitiesGenerator",
+    "MRationalInequalitiesGenerator",
+    "MGraphPolyFunctionsTRVGenerator",
+    "MPolynomialEndBehaviorTRVGenerator",
+    "MPolynomialRealZerosTRVGenerator",
+    "MGraphRationalTRVGenerator",
+    "MRationalEquationsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
