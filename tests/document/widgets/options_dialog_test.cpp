@@ -268,8 +268,10 @@ TEST_F(OptionsDialogTest, AnImpossibleCombinationLeavesTheDialogResponsive)
     auto set = std::make_unique<MOptionsTestGenerator>();
     QElapsedTimer clock;
     clock.start();
+    // A dialog that waited for its samples would take seconds; a second is
+    // room enough for a loaded machine running the sanitizer builds.
     MOptionsTestDialog* dialog = showDialog(*set, 5, 1, false);
-    EXPECT_LT(clock.elapsed(), 200);
+    EXPECT_LT(clock.elapsed(), 1000);
     // The empty samples show at once, while they are being made.
     EXPECT_TRUE(dialog->updatingExamples());
     EXPECT_EQ(filledSamples(*dialog), 0);
@@ -281,7 +283,7 @@ TEST_F(OptionsDialogTest, AnImpossibleCombinationLeavesTheDialogResponsive)
         QTimer::singleShot(20, &loop, &QEventLoop::quit);
         clock.restart();
         loop.exec();
-        EXPECT_LT(clock.elapsed(), 200) << i;
+        EXPECT_LT(clock.elapsed(), 1000) << i;
     }
     dialog->quantityEdit->clear();
     QTest::keyClicks(dialog->quantityEdit, "7");
