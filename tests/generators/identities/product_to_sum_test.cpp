@@ -165,3 +165,111 @@ TEST(ProductToSum, WorkedExamples)
         EXPECT_NEAR(*valueOf(d.question), value, 1e-12);
     }
 }
+
+// A coefficient in front of a product of special and other angles: the
+// question shows both functions and is worth the same.
+TEST(ProductToSum, QuestionWithACoefficientKeepsItsFunctions)
+{
+    for (int form : {0, 1, 2, 3}) {
+        const Drawn d =
+            drawn(recordOf(true, 0, 0, 0), 90, false, MExpression(45), MExpression(25), 3, 0, form);
+        SCOPED_TRACE(shown(d.question).toStdString());
+        EXPECT_EQ(d.question.trigFunctionMask(), form == 0 ? 1 : form == 1 ? 2 : 3);
+        ASSERT_TRUE(valueOf(d.question) && valueOf(d.answer));
+        EXPECT_NEAR(*valueOf(d.question), *valueOf(d.answer), 1e-12);
+    }
+}
+
+// At the hundredth candidate a sum-to-product question's wrong answers take
+// twice or three times the coefficient, once: a candidate of value 0 drawn
+// then (cos 90° here) is drawn again without multiplying again.
+TEST(ProductToSum, LateWrongAnswersMultiplyTheCoefficientOnce)
+{
+    std::set<int> seen;
+    for (unsigned seed = 1; seed <= 80; ++seed) {
+        runtimeSrand(seed);
+        CandidateCounter set;
+        set.setDrawForTest(recordOf(false, 0, 0, 2), 90, false, MExpression(150), MExpression(30),
+                           MExpression(1), 1, 2);
+        set.setCandidates(Set::kCoefficientChangeCandidate);
+        const MMathList wrong = set.makeWrongAnswer();
+        ASSERT_NE(onlyExpression(wrong), nullptr);
+        EXPECT_FALSE(onlyExpression(wrong)->isEquivalent(MExpression(0)));
+        int k = 0;
+        ASSERT_TRUE(set.coefficient.getInteger(k));
+        seen.insert(k);
+        // Later candidates keep it.
+        set.setCandidates(Set::kCoefficientChangeCandidate + 1);
+        set.makeWrongAnswer();
+        EXPECT_TRUE(set.coefficient.equalsInteger(k));
+    }
+    EXPECT_EQ(seen, (std::set<int>{2, 3}));
+}
+
+// Every preset, free response and multiple choice: the question and the
+// answer are worth the same (at sample points when they hold a variable),
+// the question shows the functions of its form, an exact value has none,
+// and the wrong choices are worth something else.
+TEST(ProductToSum, QuestionsAndAnswersAreWorthTheSame)
+{
+    struct Config
+    {
+        const char* name;
+        Record options;
+    };
+    const Config configs[] = {
+        {"defaults", Record()},
+        {"easy", recordOf(false, 0, 1, 0)},
+        {"medium", recordOf(true, 2, 0, 1)},
+        {"hard", recordOf(false, 1, 0, 2)},
+        {"exact, either", recordOf(false, 2, 0, 2)},
+        {"sums, either angles", recordOf(false, 0, 2, 1)},
+    };
+    const double points[] = {0.37, 1.3, 2.9, 4.1};
+    for (const Config& config : configs) {
+        for (int multipleChoice : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << config.name << " multiple choice " << multipleChoice);
+            Set set;
+            set.record = config.options;
+            set.multipleChoice = multipleChoice;
+            for (unsigned seed = 1; seed <= unsigned(scaledSeeds(100)); ++seed) {
+                runtimeSrand(seed);
+                std::unique_ptr<MQuestion> made(set.produceQuestion());
+                auto* q = dynamic_cast<MExpQuestion*>(made.get());
+                ASSERT_NE(q, nullptr) << seed;
+                const MExpression* question = onlyExpression(q->question());
+                const MExpression* answer = onlyExpression(q->choice(q->answerIndex()));
+                ASSERT_TRUE(question && answer) << seed;
+                SCOPED_TRACE(testing::Message() << seed << ": " << shown(*question).toStdString()
+                                                << " = " << shown(*answer).toStdString());
+                EXPECT_EQ(q->signature()[0], Set::kKindCode);
+                const int masks[2][4] = {{1, 2, 3, 3}, {1, 1, 2, 2}};
+                EXPECT_EQ(question->trigFunctionMask(), masks[set.direction][set.form]);
+                if (config.options.complexity == Record::kExactValue)
+                    EXPECT_EQ(answer->trigFunctionMask(), 0);
+                for (double x : points) {
+                    const auto a = valueAt(*question, x);
+                    const auto b = valueAt(*answer, x);
+                    ASSERT_TRUE(a && b) << x;
+                    EXPECT_TRUE(near(*a, *b)) << x << ": " << *a << " " << *b;
+                }
+                if (multipleChoice) {
+                    EXPECT_GE(q->numChoices(), 2);
+                    for (int i = 0; i < q->numChoices(); ++i) {
+                        if (i == q->answerIndex())
+                            continue;
+                        const MExpression* wrong = onlyExpression(q->choice(i));
+                        ASSERT_NE(wrong, nullptr) << i;
+                        bool differs = false;
+                        for (double x : points) {
+                            const auto a = valueAt(*answer, x);
+                            const auto w = valueAt(*wrong, x);
+                            differs = differs || !w || !near(*a, *w);
+                        }
+                        EXPECT_TRUE(differs) << shown(*wrong).toStdString();
+                    }
+                }
+            }
+        }
+    }
+}
