@@ -17,6 +17,9 @@
 #include "document/MHeading.h"
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
+#include "generators/identities/MMultipleAngleIdentitiesGenerator.h"
+#include "generators/identities/MProductToSumIdentitiesGenerator.h"
+#include "generators/identities/MSumDifferenceIdentitiesTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -216,6 +219,34 @@ int main(int argc, char* argv[])
     }
     trig.renumber();
 
+    // Identity sets whose stored options are out of range, each with one
+    // question: indexes past their groups, every function off, a proof kind
+    // stored as multiple choice.
+    MDocument identities;
+    identities.reset();
+    auto* multiple = new MMultipleAngleIdentitiesGenerator;
+    multiple->record.sine = multiple->record.cosine = multiple->record.tangent = false;
+    multiple->record.units = 7;
+    multiple->record.multiplier = -2;
+    multiple->record.complexity = 9;
+    auto* proofs = new MMultipleAngleIdentitiesGenerator;
+    proofs->record.complexity = MMultipleAngleOptionsRecord::kVerifyHard;
+    proofs->multipleChoice = 1;
+    auto* sums = new MSumDifferenceIdentitiesTRVGenerator;
+    sums->record.sine = sums->record.cosine = sums->record.tangent = false;
+    sums->record.units = -1;
+    sums->record.complexity = 12;
+    auto* products = new MProductToSumIdentitiesGenerator;
+    products->record.units = 4;
+    products->record.angles = -3;
+    products->record.complexity = 3;
+    for (MGenerator* set : {static_cast<MGenerator*>(multiple), static_cast<MGenerator*>(proofs),
+                            static_cast<MGenerator*>(sums), static_cast<MGenerator*>(products)}) {
+        set->addQuestion(makeTestQuestion(80 + identities.setCount()));
+        identities.appendSet(set);
+    }
+    identities.renumber();
+
     // Ints only: the multiple-choice flag and three ints.
     const QByteArray intsOnly =
         damagedOptionsDocument(new MDegreesAndRadiansGeneratorTRV,
@@ -254,6 +285,7 @@ int main(int argc, char* argv[])
               write(folder, "small-body", 1, small.writeBody()) &&
               write(folder, "mixed-body", 1, mixed.writeBody()) &&
               write(folder, "trig", 0, trig.fileBytes()) &&
+              write(folder, "identities", 0, identities.fileBytes()) &&
               write(folder, "options-ints", 0, intsOnly) &&
               write(folder, "options-flags", 0, flags) && write(folder, "options-text", 0, text) &&
               write(folder, "options-tail", 0, tail);

@@ -100,6 +100,15 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
+    // Trigonometric identities.
+    "MMultipleAngleIdentitiesGenerator",
+    "MDoubleAngleIdentitiesGenerator",
+    "MHalfAngleIdentitiesGenerator",
+    "MMultipleAngleIdentitiesTrigProofsGenerator",
+    "MSumDifferenceIdentitiesTRVGenerator",
+    "MSumDifferenceIdentitiesTrigProofsGenerator",
+    "MProductToSumIdentitiesGenerator",
+    "MSumToProductIdentitiesGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
