@@ -210,21 +210,16 @@ TEST(ProductToSum, LateWrongAnswersMultiplyTheCoefficientOnce)
 // answer are worth the same (at sample points when they hold a variable),
 // the question shows the functions of its form, an exact value has none,
 // and the wrong choices are worth something else.
-TEST(ProductToSum, QuestionsAndAnswersAreWorthTheSame)
+namespace {
+
+struct Config
 {
-    struct Config
-    {
-        const char* name;
-        Record options;
-    };
-    const Config configs[] = {
-        {"defaults", Record()},
-        {"easy", recordOf(false, 0, 1, 0)},
-        {"medium", recordOf(true, 2, 0, 1)},
-        {"hard", recordOf(false, 1, 0, 2)},
-        {"exact, either", recordOf(false, 2, 0, 2)},
-        {"sums, either angles", recordOf(false, 0, 2, 1)},
-    };
+    const char* name;
+    Record options;
+};
+
+void checkWorthTheSame(std::initializer_list<Config> configs)
+{
     const double points[] = {0.37, 1.3, 2.9, 4.1};
     for (const Config& config : configs) {
         for (int multipleChoice : {0, 1}) {
@@ -272,4 +267,23 @@ TEST(ProductToSum, QuestionsAndAnswersAreWorthTheSame)
             }
         }
     }
+}
+
+} // namespace
+
+TEST(ProductToSum, ProductsAsSumsAreWorthTheQuestion)
+{
+    checkWorthTheSame({{"defaults", Record()}, {"easy", recordOf(false, 0, 1, 0)}});
+}
+
+TEST(ProductToSum, SumsAsProductsAreWorthTheQuestion)
+{
+    checkWorthTheSame(
+        {{"medium", recordOf(true, 2, 0, 1)}, {"sums, either angles", recordOf(false, 0, 2, 1)}});
+}
+
+TEST(ProductToSum, ExactValuesAreWorthTheQuestion)
+{
+    checkWorthTheSame(
+        {{"hard", recordOf(false, 1, 0, 2)}, {"exact, either", recordOf(false, 2, 0, 2)}});
 }

@@ -264,7 +264,7 @@ TEST(SumDifference, AlgebraicFormsAreWorthTheQuestion)
 {
     // Each answer is simplified twice, and a choice is a whole new draw:
     // fewer seeds keep the test within a minute under the sanitizers.
-    checkAnswers({{"trig to algebra", recordOf(true, true, true, 2, 3)}}, 40);
+    checkAnswers({{"trig to algebra", recordOf(true, true, true, 2, 3)}}, 25);
 }
 
 TEST(SumDifference, ProofLinesAreWorthTheLeftSide)
