@@ -1,6 +1,7 @@
 #include "document/MRestartGenerator.h"
 
 #include "Common/MMathObject.h"
+#include "Common/containers/ChoiceValues.h"
 #include "Common/expression/MExpression.h"
 #include "document/MAppContext.h"
 #include "document/MExpQuestion.h"
@@ -9,6 +10,21 @@
 #include "util/core/Random.h"
 
 #include <memory>
+
+namespace {
+
+// A wrong choice is taken only when no earlier choice equals it, in value
+// (0.5 beside 1/2) or as a list (the question's own test): a student could
+// otherwise rule out the copies, or find two right answers.
+bool offerWrongChoice(MExpQuestion* question, int index, const MMathList& candidate)
+{
+    for (int i = 0; i < index && i < 5; ++i)
+        if (equalInValue(question->choice(i), candidate))
+            return false;
+    return question->addChoice(index, candidate, false);
+}
+
+} // namespace
 
 // --- deferred choices ---
 
@@ -51,7 +67,7 @@ void MDeferredChoicesGenerator::moveDeferredChoicesTo(int& nextIndex, MExpQuesti
          pos = pos->next) {
         if (byChance && !randomChance(percent))
             continue;
-        if (question->addChoice(nextIndex, *static_cast<MMathList*>(pos->data), false))
+        if (offerWrongChoice(question, nextIndex, *static_cast<MMathList*>(pos->data)))
             ++nextIndex;
     }
 }
@@ -229,7 +245,7 @@ bool MRestartGenerator::addWrongChoices()
                 dropCurrentQuestion();
                 return false;
             }
-            if (m_currentQuestion->addChoice(nextIndex, candidate, false)) {
+            if (offerWrongChoice(m_currentQuestion, nextIndex, candidate)) {
                 ++nextIndex;
                 break;
             }

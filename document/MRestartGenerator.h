@@ -41,7 +41,9 @@ public:
     // Offers the deferred choices as wrong choices from nextIndex on (up to
     // index 4), advancing nextIndex for each the question takes. Modes: 0
     // and 1 all in the order collected, 2 all shuffled, 3 each with a
-    // percent chance in order, 4 each with the chance, shuffled.
+    // percent chance in order, 4 each with the chance, shuffled. A choice
+    // equal to an earlier one, as a list or in value (equalInValue,
+    // Common/containers/ChoiceValues.h), is not taken.
     void moveDeferredChoicesTo(int& nextIndex, MExpQuestion* question, int mode, int percent);
 
 protected:
@@ -114,7 +116,8 @@ public:
     // A copy of the answer of a variant build; the current question is kept.
     MMathList buildVariantAnswer();
     // Fills the wrong choices; false when the question has to be rebuilt
-    // (the current question is then deleted).
+    // (the current question is then deleted). A candidate equal to an
+    // earlier choice as a list or in value is refused.
     bool addWrongChoices();
 
     MExpQuestion* currentQuestion() const { return m_currentQuestion; }
