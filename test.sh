@@ -3,8 +3,8 @@
 # UndefinedBehaviorSanitizer and runs every test, builds the program as
 # ./run.sh builds it (the system compiler, Release) and runs every test on
 # that build too, compares the seeded questions of the two builds, runs the
-# thread stress test under ThreadSanitizer, then runs each fuzz target for a
-# short fixed time. Exits non-zero when anything failed.
+# thread and generation stress tests under ThreadSanitizer, then runs each
+# fuzz target for a short fixed time. Exits non-zero when anything failed.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -45,19 +45,24 @@ echo "Running every test on the release build"
 (cd "$shipped" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs") || status=1
 scripts/compare-builds.sh "$build" "$shipped" || status=1
 
-# The thread stress test again under ThreadSanitizer, which cannot share a
-# build with AddressSanitizer: a build of its own that holds only the test and
-# the libraries it links.
+# The stress tests again under ThreadSanitizer, which cannot share a build
+# with AddressSanitizer: a build of its own that holds only the two tests and
+# the libraries they link. The suppressions cover locks the sanitizer cannot
+# see (in glibc and the toolkit), never the project's own code.
 tsan=build/tsan
 cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g1" \
       -DMT_TSAN=ON -DMT_BENCH=OFF -DMT_FUZZ=OFF >/dev/null
-cmake --build "$tsan" -j "$jobs" --target test_thread_stress
-echo "Running the thread stress test under ThreadSanitizer"
-if ! QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
-        "$tsan/tests/stress/test_thread_stress" >"$tsan/thread_stress.log" 2>&1; then
-    echo "FAILED: test_thread_stress under ThreadSanitizer (see below)"
-    tail -n 80 "$tsan/thread_stress.log"; status=1
-fi
+cmake --build "$tsan" -j "$jobs" --target test_thread_stress test_generation_stress
+for stress in stress/test_thread_stress stress/generation/test_generation_stress; do
+    name=$(basename "$stress")
+    echo "Running $name under ThreadSanitizer"
+    if ! QT_QPA_PLATFORM=offscreen \
+            TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/tsan.supp" \
+            "$tsan/tests/$stress" >"$tsan/$name.log" 2>&1; then
+        echo "FAILED: $name under ThreadSanitizer (see below)"
+        tail -n 80 "$tsan/$name.log"; status=1
+    fi
+done
 
 if [ "$fuzz" = ON ]; then
     seconds="${FUZZ_SECONDS:-15}"

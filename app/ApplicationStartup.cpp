@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "document/MAppContext.h"
 #include "document/widgets/MDialogReporter.h"
+#include "util/core/Cores.h"
 #include "util/core/Random.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int runProgram(int& argc, char** argv)
     MAppContext& context = appContext();
     context.initialize();
     seedRandom();
+    sizeThreadPoolToCores();
     MDialogReporter reporter;
     context.setReporter(&reporter);
 

@@ -5,6 +5,7 @@
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
+#include "document/MPreferences.h"
 #include "document/MQuestion.h"
 #include "util/core/NumericHelpers.h"
 
@@ -29,6 +30,12 @@ QRect inclusiveRect(const CRect& r)
     return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
 }
 
+// Pages rendered ahead on either side of those on screen, pages that keep
+// a pixmap they hold, and pixmaps given up that are kept for reuse.
+constexpr int kRenderedAround = 1;
+constexpr int kKeptAround = 2;
+constexpr int kSparePixmaps = 2;
+
 } // namespace
 
 MScreenAssignment::MScreenAssignment(QWidget* parent, MDocument* document)
@@ -47,6 +54,9 @@ MScreenAssignment::MScreenAssignment(QWidget* parent, MDocument* document)
     outer->setAlignment(m_pagesLayout, Qt::AlignTop);
     setMouseTracking(true);
     buildQuestionContextMenu();
+    m_pixmapTimer.setSingleShot(true);
+    m_pixmapTimer.setInterval(0);
+    connect(&m_pixmapTimer, &QTimer::timeout, this, &MScreenAssignment::updatePagePixmaps);
 
     updatePageWidgets();
     redrawAllPages();
@@ -110,7 +120,9 @@ void MScreenAssignment::updatePageWidgets()
     const int wanted = std::max(0, ceilToInt(m_document->measureLength(true, false)));
     if (wanted == pageCount())
         return;
-    const bool wasVisible = isVisible();
+    // Hidden or not of its own: a view whose window is not shown yet must
+    // not stay hidden when the window shows.
+    const bool wasHidden = isHidden();
     hide();
     while (pageCount() < wanted) {
         auto* page = new MScreenPage(pageCount() + 1, m_document, this);
@@ -122,14 +134,33 @@ void MScreenAssignment::updatePageWidgets()
         delete item->widget();
         delete item;
     }
-    setVisible(wasVisible);
+    setVisible(!wasHidden);
 }
 
 void MScreenAssignment::docChanged()
 {
+    ++m_documentChanges;
     pruneSelection();
+    // The page numbers printed on the pages follow the worksheet's own
+    // length, which the window measures only after the view.
+    if (appContext().preferences().pageNumbers)
+        m_document->measureLength(false, false);
     updatePageWidgets();
-    redrawAllPages();
+    // Held pixmaps stay true: a changed page near the viewport is rendered
+    // again, one further away gives its pixmap up.
+    const PageRange rendered = pagesOnScreen().widened(kRenderedAround);
+    for (int n = 1; n <= pageCount(); ++n) {
+        MScreenPage* page = pageWidget(n);
+        if (!page->contentChanged())
+            continue;
+        if (rendered.contains(n)) {
+            page->renderPage();
+            page->update();
+        } else {
+            releasePixmap(page);
+        }
+    }
+    schedulePixmapUpdate();
     update();
 }
 
@@ -144,16 +175,113 @@ void MScreenAssignment::pruneSelection()
 
 void MScreenAssignment::redrawAllPages()
 {
-    for (int n = 1; n <= pageCount(); ++n)
-        redrawPage(n);
+    const PageRange rendered = pagesOnScreen().widened(kRenderedAround);
+    for (int n = 1; n <= pageCount(); ++n) {
+        MScreenPage* page = pageWidget(n);
+        if (!page->hasPixmap())
+            continue;
+        if (rendered.contains(n)) {
+            page->renderPage();
+            page->update();
+        } else {
+            releasePixmap(page);
+        }
+    }
+    schedulePixmapUpdate();
 }
 
 void MScreenAssignment::redrawPage(int n)
 {
+    // A page without a pixmap is rendered as it is when it is painted.
     if (MScreenPage* page = pageWidget(n)) {
-        page->renderPage();
+        if (page->hasPixmap())
+            page->renderPage();
         page->update();
     }
+}
+
+MScreenAssignment::PageRange MScreenAssignment::pagesOnScreen() const
+{
+    PageRange range;
+    if (!isVisible() || pageCount() == 0)
+        return range;
+    QRect area = rect();
+    if (QWidget* viewport = parentWidget())
+        area &= QRect(mapFromParent(QPoint(0, 0)), viewport->size());
+    if (area.isEmpty())
+        return range;
+    // A page the layout has not placed yet (of another size than the pages
+    // take) is on no screen.
+    const QSize laidOut = pageWidget(1)->sizeHint();
+    for (int n = 1; n <= pageCount(); ++n) {
+        const QRect g = pageWidget(n)->geometry();
+        if (g.size() != laidOut || g.bottom() < area.top() || g.top() > area.bottom())
+            continue;
+        if (range.last < range.first)
+            range.first = n;
+        range.last = n;
+    }
+    return range;
+}
+
+bool MScreenAssignment::wantsPixmap(int n) const
+{
+    return pagesOnScreen().widened(kRenderedAround).contains(n);
+}
+
+void MScreenAssignment::schedulePixmapUpdate()
+{
+    if (!m_pixmapTimer.isActive())
+        m_pixmapTimer.start();
+}
+
+void MScreenAssignment::updatePagePixmaps()
+{
+    const PageRange onScreen = pagesOnScreen();
+    const PageRange rendered = onScreen.widened(kRenderedAround);
+    const PageRange kept = onScreen.widened(kKeptAround);
+    for (int n = 1; n <= pageCount(); ++n) {
+        MScreenPage* page = pageWidget(n);
+        if (rendered.contains(n) && !page->hasPixmap()) {
+            page->renderPage();
+            page->update();
+        } else if (!kept.contains(n) && page->hasPixmap()) {
+            releasePixmap(page);
+        }
+    }
+}
+
+void MScreenAssignment::releasePixmap(MScreenPage* page)
+{
+    QPixmap pixmap = page->takePixmap();
+    if (!pixmap.isNull() && m_sparePixmaps.size() < kSparePixmaps)
+        m_sparePixmaps.append(pixmap);
+}
+
+QPixmap MScreenAssignment::sparePixmap(const QSize& size)
+{
+    for (int i = 0; i < m_sparePixmaps.size(); ++i) {
+        if (m_sparePixmaps.at(i).size() == size)
+            return m_sparePixmaps.takeAt(i);
+    }
+    // Spares of another zoom or paper are of no further use.
+    m_sparePixmaps.clear();
+    return QPixmap();
+}
+
+void MScreenAssignment::moveEvent(QMoveEvent*)
+{
+    schedulePixmapUpdate();
+}
+
+void MScreenAssignment::resizeEvent(QResizeEvent*)
+{
+    schedulePixmapUpdate();
+}
+
+void MScreenAssignment::showEvent(QShowEvent*)
+{
+    schedulePixmapUpdate();
 }
 
 void MScreenAssignment::redrawPageSet(const QList<int>& pages)

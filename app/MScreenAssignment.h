@@ -3,7 +3,9 @@
 #include "object/CGeometry.h"
 
 #include <QList>
+#include <QPixmap>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 class MDocument;
@@ -35,6 +37,13 @@ struct PagePosition
 // maps pixels to those placements, keeps the selection and re-renders the
 // pages concerned. The selection holds questions of the document only:
 // after every document change it drops those that left.
+//
+// Only pages near the viewport hold a rendered pixmap: the pages on screen
+// and the next one on either side are rendered, a pixmap is kept up to two
+// pages away, and farther pages give theirs up (a few given up are kept
+// for the next pages to draw into). A document change renders again only
+// the held pages whose content changed. What the document draws apart from
+// its content (the preferences) asks for redrawAllPages.
 class MScreenAssignment : public QWidget
 {
     Q_OBJECT
@@ -59,6 +68,17 @@ public:
 
     void redrawPage(int n);
     bool isDragging() const { return m_dragging; }
+
+    // Whether page n is to hold a pixmap now: the view is shown and the page
+    // is on screen or next to a page that is.
+    bool wantsPixmap(int n) const;
+    // Settles which pages hold pixmaps once the event loop runs, after the
+    // view or a page moved or changed size.
+    void schedulePixmapUpdate();
+    // A pixmap of that size that a page gave up, or a null one.
+    QPixmap sparePixmap(const QSize& size);
+    // How many times the document reported a change.
+    int documentChanges() const { return m_documentChanges; }
 
     // --- question actions (MScreenAssignmentActions.cpp) ---
     enum QuestionAction
@@ -121,12 +141,30 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // Pages from first to last (none when last < first).
+    struct PageRange
+    {
+        int first = 1;
+        int last = 0;
+        bool contains(int n) const { return n >= first && n <= last; }
+        PageRange widened(int pages) const { return last < first ? *this : PageRange{first - pages, last + pages}; }
+    };
+    // The laid-out pages that the viewport shows; none while the view is
+    // hidden.
+    PageRange pagesOnScreen() const;
+    // Renders the pages near the viewport that hold no pixmap, and takes the
+    // pixmaps of the pages far from it.
+    void updatePagePixmaps();
+    void releasePixmap(MScreenPage* page);
     void buildQuestionContextMenu();
     // The selection's questions with their sets, the selection emptied
     // first, while every question still exists to be redrawn.
@@ -157,4 +195,7 @@ private:
     bool m_cursorPushed = false;
     QAction* m_questionActions[kQuestionActionCount] = {};
     QMenu* m_questionMenu = nullptr;
+    QTimer m_pixmapTimer;
+    QList<QPixmap> m_sparePixmaps;
+    int m_documentChanges = 0;
 };

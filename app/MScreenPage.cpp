@@ -4,12 +4,18 @@
 #include "app/PunchHoles.h"
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
+#include "document/MGenerator.h"
+#include "document/MHeading.h"
 #include "document/MPreferences.h"
 #include "document/MQuestion.h"
 #include "document/widgets/MFixedSizeDialog.h"
+#include "object/CArchive.h"
+#include "object/MException.h"
 #include "util/core/DeviceMapping.h"
 #include "util/core/TwipsPainter.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -27,7 +33,7 @@ CSize layoutPageSize(const MDocument& document)
 } // namespace
 
 MScreenPage::MScreenPage(int pageNumber, MDocument* document, MScreenAssignment* view)
-    : QWidget(view), m_pageNumber(pageNumber), m_document(document), m_view(view), m_pixmap(1, 1),
+    : QWidget(view), m_pageNumber(pageNumber), m_document(document), m_view(view),
       m_measuringPixmap(5, 5)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -88,30 +94,146 @@ int MScreenPage::shadowPixels() const
     return int(std::lround(kMargin * m_devicePixelRatio));
 }
 
+QSize MScreenPage::wantedPixmapSize() const
+{
+    return scaleSize(sizeHint(), m_devicePixelRatio);
+}
+
 void MScreenPage::paintEvent(QPaintEvent*)
 {
+    // A page is rendered when it is first painted, and again after a zoom
+    // or paper change that left it without a pixmap of its size.
+    if (m_pixmap.isNull() || m_pixmap.size() != wantedPixmapSize())
+        renderPage();
     // The pixmap carries its ratio: drawn at the widget's logical size, one
     // pixmap pixel lands on one screen pixel.
     QPainter painter(this);
     painter.drawPixmap(QPoint(0, 0), m_pixmap);
 }
 
+void MScreenPage::moveEvent(QMoveEvent*)
+{
+    m_view->schedulePixmapUpdate();
+}
+
+void MScreenPage::resizeEvent(QResizeEvent*)
+{
+    m_view->schedulePixmapUpdate();
+}
+
+QPixmap MScreenPage::takePixmap()
+{
+    QPixmap pixmap;
+    pixmap.swap(m_pixmap);
+    m_renderedKey.clear();
+    return pixmap;
+}
+
 void MScreenPage::renderPage()
 {
     const qreal d = m_devicePixelRatio;
-    const QSize wanted = scaleSize(sizeHint(), d);
-    if (m_pixmap.size() != wanted)
-        m_pixmap = QPixmap(wanted);
+    const QSize wanted = wantedPixmapSize();
+    if (wanted.isEmpty()) {
+        takePixmap();
+        return;
+    }
+    if (m_pixmap.size() != wanted || !m_pixmap.hasAlphaChannel()) {
+        // A pixmap another page gave up has its memory in place already; a
+        // new one is left unfilled, since drawPaper sets every pixel.
+        m_pixmap = m_view->sparePixmap(wanted);
+        if (m_pixmap.isNull())
+            m_pixmap = QPixmap::fromImage(QImage(wanted, QImage::Format_ARGB32_Premultiplied));
+    }
     if (m_pixmap.isNull())
         return;
+    ++m_renderCount;
     // Drawn in device pixels; the pixmap takes the ratio once it is drawn.
     m_pixmap.setDevicePixelRatio(1);
-    m_pixmap.fill(QColor(0, 0, 0, 0));
     {
         QPainter painter(&m_pixmap);
         drawPage(painter);
     }
     m_pixmap.setDevicePixelRatio(d);
+    // Taken after drawing: the drawing placed the page's questions.
+    m_renderedKey = contentKey();
+}
+
+void MScreenPage::writeDocumentKey(CArchive& ar) const
+{
+    MDocument& document = *m_document;
+    const CSize paper = layoutPageSize(document);
+    const CRect& margins = document.desiredMargins();
+    ar << qint32(paper.cx) << qint32(paper.cy) << qint32(document.pageSize())
+       << qint32(document.orientation()) << qint32(margins.left) << qint32(margins.top)
+       << qint32(margins.right) << qint32(margins.bottom) << qint32(document.tightLayout())
+       << qint32(document.numColumns()) << qint32(document.answersRevealed())
+       << qint32(appContext().preferences().pageNumbers != 0 && document.pageCount() > 1);
+    if (m_pageNumber == 1) {
+        MHeading heading(document.heading());
+        heading.Serialize(ar);
+    }
+    // Each question on the page with its place and its whole record; the
+    // directions drawn with a set's first question, and what decides
+    // whether and how they are drawn.
+    const QList<MQuestion*> selection = m_view->selectedQuestions();
+    bool anyQuestion = false;
+    CString lastDirections;
+    const CObList& sets = document.sets();
+    for (POSITION pos = sets.GetHeadPosition(); pos; pos = pos->next) {
+        auto* set = static_cast<MGenerator*>(pos->data);
+        const CString directions = set->effectiveDirections();
+        const CObList& questions = set->questions();
+        bool first = true;
+        for (POSITION q = questions.GetHeadPosition(); q; q = q->next, first = false) {
+            auto* question = static_cast<MQuestion*>(q->data);
+            const MPageRect& r = question->placement();
+            if (r.page != m_pageNumber)
+                continue;
+            anyQuestion = true;
+            if (first) {
+                const auto* next = pos->next ? static_cast<MGenerator*>(pos->next->data) : nullptr;
+                ar << directions << qint32(directions == lastDirections)
+                   << qint32(next && next->effectiveDirections() == directions);
+            }
+            ar << qint32(r.x) << qint32(r.y) << qint32(r.width) << qint32(r.height)
+               << qint32(selection.contains(question));
+            question->Serialize(ar);
+        }
+        if (!questions.IsEmpty())
+            lastDirections = directions;
+    }
+    // A page without questions (the answer key's) follows from every
+    // question: it counts as changed by every change of the document.
+    if (!anyQuestion)
+        ar << qint32(m_view->documentChanges());
+}
+
+bool MScreenPage::contentChanged() const
+{
+    return hasPixmap() && contentKey() != m_renderedKey;
+}
+
+QByteArray MScreenPage::contentKey() const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    try {
+        CArchive ar(&buffer, CArchive::store);
+        const QSize size = wantedPixmapSize();
+        ar << qint32(m_pageNumber) << qint32(zoom()) << qint32(size.width())
+           << qint32(size.height()) << qint32(appContext().preferences().showPunchHoles);
+        for (const QRect& r : {m_outline, m_indicator})
+            ar << qint32(r.left()) << qint32(r.top()) << qint32(r.right()) << qint32(r.bottom());
+        ar << qint32(m_draggedNumber) << qint32(m_targetNumber);
+        if (m_document)
+            writeDocumentKey(ar);
+        ar.Close();
+    } catch (const MException&) {
+        // Whatever cannot be written is taken as changed.
+        static int unwritable = 0;
+        return QByteArray("unwritable ") + QByteArray::number(++unwritable);
+    }
+    return QCryptographicHash::hash(buffer.data(), QCryptographicHash::Md5);
 }
 
 void MScreenPage::drawPage(QPainter& painter)
@@ -143,6 +265,19 @@ void MScreenPage::drawPaper(QPainter& painter)
     const int w = m_pixmap.width();
     const int h = m_pixmap.height();
     QRect paper(QPoint(m, m), QPoint(w - m - 1, h - m - 1));
+    // The pixmap's old pixels are cleared only in the shadow's band around
+    // the paper: filling the whole page first would write every pixel twice.
+    const QColor clear(0, 0, 0, 0);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (paper.isEmpty()) {
+        painter.fillRect(QRect(0, 0, w, h), clear);
+    } else {
+        painter.fillRect(QRect(0, 0, w, m), clear);
+        painter.fillRect(QRect(0, h - m, w, m), clear);
+        painter.fillRect(QRect(0, m, m, h - 2 * m), clear);
+        painter.fillRect(QRect(w - m, m, m, h - 2 * m), clear);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.fillRect(paper, Qt::white);
     painter.setBrush(Qt::NoBrush);
     for (int i = 0; i < m; ++i) {
@@ -231,13 +366,19 @@ void MScreenPage::drawDropIndicator(QPainter& painter)
     painter.restore();
 }
 
+void MScreenPage::refresh()
+{
+    if (hasPixmap())
+        renderPage();
+    update();
+}
+
 void MScreenPage::setOutlineRect(const QRect& rect)
 {
     if (rect == m_outline)
         return;
     m_outline = rect;
-    renderPage();
-    update();
+    refresh();
 }
 
 void MScreenPage::clearOutlineRect(bool redraw)
@@ -245,10 +386,8 @@ void MScreenPage::clearOutlineRect(bool redraw)
     if (m_outline.isNull())
         return;
     m_outline = QRect();
-    if (redraw) {
-        renderPage();
-        update();
-    }
+    if (redraw)
+        refresh();
 }
 
 void MScreenPage::setDragDropIndicator(const QRect& rect, int targetNumber, int draggedNumber)
@@ -258,8 +397,7 @@ void MScreenPage::setDragDropIndicator(const QRect& rect, int targetNumber, int 
     m_targetNumber = targetNumber;
     m_draggedNumber = draggedNumber;
     m_indicator = rect;
-    renderPage();
-    update();
+    refresh();
 }
 
 void MScreenPage::clearDragDropIndicatorRect(bool redraw)
@@ -267,17 +405,19 @@ void MScreenPage::clearDragDropIndicatorRect(bool redraw)
     if (m_indicator.isNull())
         return;
     m_indicator = QRect();
-    if (redraw) {
-        renderPage();
-        update();
-    }
+    if (redraw)
+        refresh();
 }
 
 void MScreenPage::pixelSizeChanged()
 {
     // A zoom or paper change moves everything: a hover outline is stale.
     clearOutlineRect(false);
-    renderPage();
+    // The old pixmap has the old size. A page on screen gets its new one at
+    // once; the others when they are painted (a zoom hides the whole view).
+    takePixmap();
+    if (m_view->wantsPixmap(m_pageNumber))
+        renderPage();
     update();
     updateGeometry();
 }

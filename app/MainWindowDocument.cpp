@@ -22,7 +22,9 @@ void MainWindow::onDocumentChanged()
 
 void MainWindow::onDocumentChanged(bool saveUndo)
 {
-    if (saveUndo)
+    // One snapshot for each change. A document marked unmodified (a new or
+    // opened worksheet, whose history starts afresh) is no change to undo.
+    if (saveUndo && appContext().document().isModified())
         saveUndoState();
     refreshAfterChange();
 }

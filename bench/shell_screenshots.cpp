@@ -104,10 +104,13 @@ bool shootWorksheet(MainWindow& window, int questions, const QDir& folder)
     MScreenAssignment* view = window.pageView();
     view->setZoom(100);
     settle();
-    for (int p = 1; p <= view->pageCount(); ++p)
-        ok = save(view->pageWidget(p)->pixmap().toImage(), folder,
-                  QStringLiteral("page-%1-100.png").arg(p)) &&
+    for (int p = 1; p <= view->pageCount(); ++p) {
+        // Pages far from the viewport hold no pixmap: each is rendered here.
+        MScreenPage* page = view->pageWidget(p);
+        page->renderPage();
+        ok = save(page->pixmap().toImage(), folder, QStringLiteral("page-%1-100.png").arg(p)) &&
              ok;
+    }
     // The answer key's pages follow the questions'.
     const int questionPages = int(std::ceil(document.measureLength(false, false)));
     const int allPages = int(std::ceil(document.measureLength(true, false)));

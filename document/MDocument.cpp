@@ -132,6 +132,27 @@ void MDocument::takeContentFrom(MDocument& other)
     publishLayout();
 }
 
+std::unique_ptr<MDocument> MDocument::snapshotCopy() const
+{
+    std::unique_ptr<CObList> copies(readOnlyCopies());
+    auto copy = std::make_unique<MDocument>();
+    copy->m_holdsReadOnlyCopies = true;
+    copy->m_sets.AddTail(copies.get());
+    copies->RemoveAll();
+    copy->m_pageSize = m_pageSize;
+    copy->m_orientation = m_orientation;
+    copy->m_physicalWidthMm = m_physicalWidthMm;
+    copy->m_physicalHeightMm = m_physicalHeightMm;
+    copy->m_desiredMargins = m_desiredMargins;
+    copy->m_tightLayout = m_tightLayout;
+    copy->m_answersRevealed = m_answersRevealed;
+    copy->m_startNum = m_startNum;
+    copy->m_heading = m_heading;
+    copy->m_numColumns = m_numColumns;
+    copy->m_pageCount = m_pageCount;
+    return copy;
+}
+
 void MDocument::setModified(bool modified)
 {
     m_modified = modified;

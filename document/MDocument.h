@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class CArchive;
 class MGenerator;
 class MMFCDocument;
@@ -70,6 +72,11 @@ public:
     // Takes every field and every set of other (which is left empty) except
     // the modified flag and the last paper.
     void takeContentFrom(MDocument& other);
+    // A document whose body is this one's (heading, page settings, the sets
+    // as the read-only copies the body holds) and which shares nothing with
+    // it, so that another thread may write its body while this one changes.
+    // Its body is written without copying the sets again.
+    std::unique_ptr<MDocument> snapshotCopy() const;
 
     // --- change notification ---
     void setModified(bool modified);
@@ -296,6 +303,8 @@ private:
     qint32 m_lastOrientation = 0;
     qint32 m_pageCount = 0;
     bool m_compact = false;
+    // Its sets are read-only copies made for a snapshot.
+    bool m_holdsReadOnlyCopies = false;
     // The file being read, for the messages; empty otherwise.
     QString m_readingFile;
     // Why the last storing of the file failed, when the archive told.

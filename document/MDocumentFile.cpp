@@ -89,7 +89,11 @@ QByteArray MDocument::writeBody()
         ar << kBodyVersion;
         m_heading.Serialize(ar);
         MSerializeHelper helper;
-        helper.addObject("GenericList", readOnlyCopies(), false, true);
+        // A snapshot's copy holds read-only copies already (snapshotCopy).
+        if (m_holdsReadOnlyCopies)
+            helper.addObject("GenericList", &m_sets, false, false);
+        else
+            helper.addObject("GenericList", readOnlyCopies(), false, true);
         const ProgramInfo& program = appContext().programInfo();
         helper.addString("ProductName", program.displayName());
         helper.addString("ProductVersion", program.version().print(2));

@@ -57,21 +57,25 @@ struct LabelledList
 {
     QString label;
     MMathList list;
+    // Shown instead of list when set: a list the question keeps, which keeps
+    // its measurement from one layout pass to the next.
+    const MMathList* kept = nullptr;
     MExtent labelExtent;
     MExtent extent;
 
+    const MMathList& shown() const { return kept ? *kept : list; }
     void measure(QPainter* painter)
     {
         CPoint origin;
         labelExtent = drawTextRun(painter, defaultMathFont(), label, origin, true);
-        extent = labelExtent + list.measure(painter);
+        extent = labelExtent + shown().measure(painter);
     }
     // Draws with the baseline's left end at (x, baseline).
     void draw(QPainter* painter, int x, int baseline) const
     {
         CPoint at(x, baseline);
         drawTextRun(painter, defaultMathFont(), label, at, false);
-        list.draw(painter, at, false);
+        shown().draw(painter, at, false);
     }
 };
 
@@ -461,7 +465,9 @@ CSize MExpQuestion::printAnswer(QPainter* painter, CPoint* position, bool measur
     } else {
         entry.label = QStringLiteral("%1)  ").arg(number());
         const bool special = m_specialFreeResponseAnswer.getCount() > 0 && m_multipleChoiceShape;
-        entry.list = special ? m_specialFreeResponseAnswer : m_choices[m_answerIndex];
+        // Not copied: every page view or printout lays the answer key out
+        // again, and a copy would measure (and find the ink of) it afresh.
+        entry.kept = special ? &m_specialFreeResponseAnswer : &m_choices[m_answerIndex];
     }
     entry.measure(painter);
     if (draw)

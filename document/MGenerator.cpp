@@ -8,6 +8,7 @@
 #include "document/TitleCase.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
+#include "object/MMutexLocker.h"
 #include "object/MSerializeHelper.h"
 #include "util/core/Random.h"
 
@@ -183,7 +184,7 @@ QByteArray MGenerator::optionBytes()
             m_startNum = startNum;
             m_useCustomDirections = useCustom;
         };
-        QMutexLocker lock(&g_optionBytesMutex);
+        MMutexLocker<QMutex> lock(&g_optionBytesMutex);
         try {
             if (g_basePartLength < 0) {
                 QBuffer base;

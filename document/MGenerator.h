@@ -166,6 +166,11 @@ public:
     // number 0.
     QByteArray serializeWithoutQuestions();
     MReadOnlyGenerator* makeReadOnlyCopy();
+    // A copy without questions and without a dialog whose options are the
+    // values the dialog holds now (those being tried, not yet the set's),
+    // for making sample questions on another thread; null when the set
+    // cannot be copied. GUI thread.
+    MGenerator* copyWithDialogOptions();
 
     // --- making questions ---
     // makeQuestion, retried while illegal (at most 6 made), with the

@@ -5,9 +5,12 @@
 #include "document/MGeneratorThreadController.h"
 #include "document/widgets/MGenerateProgress.h"
 #include "document/widgets/MQueryOptions.h"
+#include "object/CPtrList.h"
 
 #include <QApplication>
 #include <QThread>
+
+#include <memory>
 
 namespace {
 
@@ -52,6 +55,28 @@ void MGenerator::releaseOptions()
     else
         dialog->deleteLater();
     m_options.clear();
+}
+
+MGenerator* MGenerator::copyWithDialogOptions()
+{
+    std::unique_ptr<CObList> copies(cloneWithoutQuestions(1));
+    if (copies->IsEmpty())
+        return nullptr;
+    std::unique_ptr<MGenerator> copy(static_cast<MGenerator*>(copies->RemoveHead()));
+    copies->deleteAll();
+    if (m_options) {
+        // The copy takes the values through this set's dialog, here on the
+        // GUI thread, and lets go of it at once: a copy never holds a
+        // dialog it does not own.
+        struct Lend
+        {
+            MGenerator& copy;
+            ~Lend() { copy.m_options.clear(); }
+        } lend{*copy};
+        copy->m_options = m_options;
+        copy->dialogToOptions();
+    }
+    return copy.release();
 }
 
 int MGenerator::editOptions(bool resetQuestionFormats, int showSecondButton, int quantity,

@@ -149,12 +149,13 @@ CSize MGenerator::printCompactBlock(QPainter* painter, MPageCursor& cursor, int 
     const int directionsHeight = saturatingAdd(directions.height(), 200);
     MQuestion* q = questionAt(0);
     CPoint questionTop(position.x, saturatingSub(position.y, directionsHeight));
-    if (drawsOn(page, cursor)) {
+    // Placed by every pass, as the questions are: the page view hit-tests
+    // directions on pages it has not drawn since the last change.
+    m_directionsPlacement.setPosition(position, cursor.currentPage());
+    m_directionsPlacement.setSize(CSize(directions.width(), directionsHeight));
+    if (drawsOn(page, cursor))
         directionsBlock(painter, CPoint(position.x, position.y - directions.ascent()), false,
                         MPageCursor::kHalfWidth, document);
-        m_directionsPlacement.setPosition(position, cursor.currentPage());
-        m_directionsPlacement.setSize(CSize(directions.width(), directionsHeight));
-    }
     if (q) {
         q->placement().setPosition(questionTop, cursor.currentPage());
         if (drawsOn(page, cursor))
@@ -184,12 +185,11 @@ CSize MGenerator::print(QPainter* painter, MPageCursor& cursor, bool skipDirecti
         CSize slot(directions.width(), height);
         CPoint position;
         cursor.place(slot, position, MPageCursor::kFullWidth);
-        if (drawsOn(page, cursor)) {
+        m_directionsPlacement.setPosition(position, cursor.currentPage());
+        m_directionsPlacement.setSize(CSize(directions.width(), height));
+        if (drawsOn(page, cursor))
             directionsBlock(painter, CPoint(position.x, position.y - directions.ascent()), false,
                             MPageCursor::kFullWidth, document);
-            m_directionsPlacement.setPosition(position, cursor.currentPage());
-            m_directionsPlacement.setSize(CSize(directions.width(), height));
-        }
         result = CSize(directions.width(), height);
     }
     for (POSITION pos = m_questions.GetHeadPosition(); pos; pos = pos->next) {

@@ -4,10 +4,10 @@
 #include "document/MQuestion.h"
 #include "object/CPtrList.h"
 #include "object/MLogFile.h"
+#include "object/MMutexLocker.h"
 #include "util/core/Random.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 #include <QThreadPool>
 #include <QWaitCondition>
 
@@ -20,20 +20,20 @@ class MWorkerGate
 public:
     void enter()
     {
-        QMutexLocker lock(&m_mutex);
+        MMutexLocker<QMutex> lock(&m_mutex);
         ++m_inside;
     }
     void leave()
     {
-        QMutexLocker lock(&m_mutex);
+        MMutexLocker<QMutex> lock(&m_mutex);
         --m_inside;
         m_empty.wakeAll();
     }
     void waitUntilEmpty()
     {
-        QMutexLocker lock(&m_mutex);
+        MMutexLocker<QMutex> lock(&m_mutex);
         while (m_inside > 0)
-            m_empty.wait(&m_mutex);
+            lock.wait(m_empty);
     }
 
 private:
@@ -66,6 +66,9 @@ MGeneratorThread::~MGeneratorThread() = default;
 
 void MGeneratorThread::run()
 {
+    // Paired with start: what the controller set up before handing this
+    // worker to the pool comes before its run.
+    annotateLockAcquired(this);
     runtimeSrand(seed);
     for (;;) {
         semaphore.acquire();
@@ -112,7 +115,7 @@ MGeneratorThreadController::~MGeneratorThreadController()
 void MGeneratorThreadController::stopWorkers()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        MMutexLocker<QMutex> lock(&m_mutex);
         if (m_stopping)
             return;
         m_stopping = true;
@@ -125,7 +128,7 @@ void MGeneratorThreadController::stopWorkers()
     // restart loop is bounded), hands it back and then sees the stop flag.
     m_gate->waitUntilEmpty();
     // The pool has deleted them.
-    QMutexLocker lock(&m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     m_threads.clear();
     m_threadStates.clear();
     m_jobOfThread.clear();
@@ -146,16 +149,15 @@ void MGeneratorThreadController::addJob(MGenerator* set, int wanted)
             job->staging = clone;
             continue;
         }
-        // The copy's own dialog holds its options, for the topic to read:
-        // made and filled here, on the GUI thread.
-        clone->ensureOptions();
-        clone->optionsToDialog();
+        // The copy read its options with the rest of the set and makes its
+        // questions from them: it never gets a dialog, which would cost more
+        // than the copy itself.
         job->copies.insert(clone, false);
     }
     if (job->copies.isEmpty())
         return;
     {
-        QMutexLocker lock(&m_mutex);
+        MMutexLocker<QMutex> lock(&m_mutex);
         m_totalWanted += wanted;
         m_jobs.append(job.release());
     }
@@ -164,61 +166,61 @@ void MGeneratorThreadController::addJob(MGenerator* set, int wanted)
 
 void MGeneratorThreadController::setTimeBudget(qint64 milliseconds)
 {
-    QMutexLocker lock(&m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     m_timeBudget = milliseconds;
 }
 
 qint64 MGeneratorThreadController::timeBudget() const
 {
-    QMutexLocker lock(&m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     return m_timeBudget;
 }
 
 int MGeneratorThreadController::totalWanted() const
 {
-    QMutexLocker lock(&m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     return m_totalWanted;
 }
 
 int MGeneratorThreadController::acceptedCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     return m_accepted;
 }
 
 int MGeneratorThreadController::abandonedCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     return m_abandoned;
 }
 
 int MGeneratorThreadController::threadCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     return m_threadCount;
 }
 
 int MGeneratorThreadController::runningCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     return m_running;
 }
 
 int MGeneratorThreadController::jobCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     return m_jobs.size();
 }
 
 int MGeneratorThreadController::copyCount(int job) const
 {
-    QMutexLocker lock(&m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     return job >= 0 && job < m_jobs.size() ? m_jobs.at(job)->copies.size() : 0;
 }
 
 QList<int> MGeneratorThreadController::jobCounts(int job) const
 {
-    QMutexLocker lock(&m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     if (job < 0 || job >= m_jobs.size())
         return {};
     const MGenerationJob* j = m_jobs.at(job);
@@ -254,7 +256,7 @@ void MGeneratorThreadController::setIdle(MGeneratorThread* worker)
 
 int MGeneratorThreadController::start()
 {
-    QMutexLocker lock(&m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     if (m_started)
         return m_totalWanted;
     m_started = true;
@@ -265,6 +267,9 @@ int MGeneratorThreadController::start()
         m_threads.append(worker);
         setRunning(worker);
         m_gate->enter();
+        // The pool hands the worker to one of its threads under a lock of
+        // its own, which the thread sanitizer does not see: tell it.
+        annotateLockReleasing(worker);
         pool->start(worker, 1);
         worker->semaphore.release();
     }
@@ -274,7 +279,7 @@ int MGeneratorThreadController::start()
 
 MGenerator* MGeneratorThreadController::nextJob(MGeneratorThread* worker)
 {
-    QMutexLocker lock(&m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     if (m_stopping)
         return nullptr;
     for (MGenerationJob* job : qAsConst(m_jobs)) {
@@ -300,7 +305,7 @@ MGenerator* MGeneratorThreadController::nextJob(MGeneratorThread* worker)
 void MGeneratorThreadController::questionDone(MGeneratorThread* worker, MGenerator* copy,
                                               MQuestion* question)
 {
-    QMutexLocker lock(&m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     if (m_stopping) {
         delete question;
         return;
@@ -358,7 +363,7 @@ void MGeneratorThreadController::questionDone(MGeneratorThread* worker, MGenerat
 
 void MGeneratorThreadController::retry()
 {
-    QMutexLocker lock(&m_mutex);
+    MMutexLocker<QMutex> lock(&m_mutex);
     m_timeBudget += 1000;
     for (MGenerationJob* job : qAsConst(m_jobs)) {
         if (!job->exhausted)
@@ -403,7 +408,7 @@ bool MRegenerateThreadController::acceptQuestion(MGenerator* set, MQuestion* que
 
 void MRegenerateThreadController::applyResults()
 {
-    QMutexLocker lock(&mutex());
+    MMutexLocker<QMutex> lock(&mutex());
     for (MGenerationJob* job : jobs()) {
         MGenerator* staging = job->staging;
         if (!staging || staging->questionCount() == 0)

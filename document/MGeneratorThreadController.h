@@ -98,7 +98,8 @@ public:
 
     // Before start, on the GUI thread: a job for the set wanting that many
     // questions (ignored for 0 or less), with min(wanted, pool size) copies
-    // of the set, each with its options dialog filled.
+    // of the set through the archive: each holds the set's options as the
+    // set stores them, and none has an options dialog.
     void addJob(MGenerator* set, int wanted);
 
     // The time after the last success (or the first attempt) at which a job

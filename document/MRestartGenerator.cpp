@@ -1,6 +1,7 @@
 #include "document/MRestartGenerator.h"
 
 #include "Common/MMathObject.h"
+#include "Common/containers/ChoiceValues.h"
 #include "Common/expression/MExpression.h"
 #include "document/MAppContext.h"
 #include "document/MExpQuestion.h"
@@ -9,6 +10,21 @@
 #include "util/core/Random.h"
 
 #include <memory>
+
+namespace {
+
+// A wrong choice is taken only when no earlier choice equals it, in value
+// (0.5 beside 1/2) or as a list (the question's own test): a student could
+// otherwise rule out the copies, or find two right answers.
+bool offerWrongChoice(MExpQuestion* question, int index, const MMathList& candidate)
+{
+    for (int i = 0; i < index && i < 5; ++i)
+        if (equalInValue(question->choice(i), candidate))
+            return false;
+    return question->addChoice(index, candidate, false);
+}
+
+} // namespace
 
 // --- deferred choices ---
 
@@ -51,7 +67,7 @@ void MDeferredChoicesGenerator::moveDeferredChoicesTo(int& nextIndex, MExpQuesti
          pos = pos->next) {
         if (byChance && !randomChance(percent))
             continue;
-        if (question->addChoice(nextIndex, *static_cast<MMathList*>(pos->data), false))
+        if (offerWrongChoice(question, nextIndex, *static_cast<MMathList*>(pos->data)))
             ++nextIndex;
     }
 }
@@ -80,16 +96,16 @@ MRestartGenerator::~MRestartGenerator()
     dropCurrentQuestion();
 }
 
-void MRestartGenerator::setRestartBounds(int maxRounds, int maxBuilds, int maxMilliseconds)
+void MRestartGenerator::setRestartBounds(int maxRounds, int maxBuilds, int maxCandidates)
 {
     m_maxRounds = qMax(1, maxRounds);
     m_maxBuilds = qMax(1, maxBuilds);
-    m_maxMilliseconds = qMax(1, maxMilliseconds);
+    m_maxCandidates = qMax(1, maxCandidates);
 }
 
-bool MRestartGenerator::outOfTime() const
+bool MRestartGenerator::offersAnswerFormat() const
 {
-    return m_clock.isValid() && m_clock.elapsed() > m_maxMilliseconds;
+    return false;
 }
 
 void MRestartGenerator::dropCurrentQuestion()
@@ -108,15 +124,27 @@ MQuestion* MRestartGenerator::makeQuestion()
     // The previous question belongs to its caller.
     m_currentQuestion = nullptr;
     m_boundReached = false;
-    m_clock.start();
+    m_rounds = 0;
+    m_builds = 0;
+    m_candidates = 0;
+    struct Making
+    {
+        bool& flag;
+        explicit Making(bool& f) : flag(f) { flag = true; }
+        ~Making() { flag = false; }
+    } making(m_making);
     MQuestion* made = nullptr;
-    for (int round = 0; round < m_maxRounds && !m_boundReached && !outOfTime(); ++round) {
+    while (m_rounds < m_maxRounds && m_candidates < m_maxCandidates && !m_boundReached &&
+           !stopped()) {
+        ++m_rounds;
         candidateCount = 0;
         if (!buildUntilValid(false))
             break;
         configureQuestion();
         updateDirections();
-        if (addWrongChoices()) {
+        const bool filled = addWrongChoices();
+        m_candidates += candidateCount;
+        if (filled) {
             m_currentQuestion->scrambleChoices(true);
             made = m_currentQuestion;
             m_currentQuestion = nullptr;
@@ -124,13 +152,17 @@ MQuestion* MRestartGenerator::makeQuestion()
         }
     }
     dropCurrentQuestion();
-    m_clock.invalidate();
     return made;
 }
 
 bool MRestartGenerator::buildUntilValid(bool variant)
 {
-    for (int build = 0; build < m_maxBuilds && !outOfTime(); ++build) {
+    // Outside makeQuestion (a topic running the steps itself) each call has
+    // the whole budget.
+    if (!m_making)
+        m_builds = 0;
+    while (m_builds < m_maxBuilds && !stopped()) {
+        ++m_builds;
         questionContent.clear();
         answerContent.clear();
         clearDeferredChoices();
@@ -158,10 +190,16 @@ void MRestartGenerator::configureQuestion()
     MExpQuestion* q = m_currentQuestion;
     if (!q)
         return;
-    // The dialog's choice while there is a dialog, else the set's own flag
-    // (sets read or copied without widgets have none).
-    const auto* standard = dynamic_cast<const MStandardQueryOptions*>(options());
-    const bool multiple = standard ? standard->answerFormatIndex != 0 : multipleChoice != 0;
+    // Multiple choice only where the dialog offers it and it is chosen. A set
+    // read or copied where no widget may be made has no dialog yet: its own
+    // flag stands for the dialog's choice, which optionsToDialog fills from it.
+    bool multiple = false;
+    if (const MQueryOptions* dialog = options()) {
+        const auto* standard = dynamic_cast<const MStandardQueryOptions*>(dialog);
+        multiple = standard && standard->answerFormatIndex != 0;
+    } else {
+        multiple = offersAnswerFormat() && multipleChoice != 0;
+    }
     q->setAnswerFormat(multiple ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
     q->setSignature(kindCode, signature[0], signature[1], signature[2], signature[3], signature[4],
                     signature[5]);
@@ -203,11 +241,11 @@ bool MRestartGenerator::addWrongChoices()
             } else {
                 candidate = buildVariantAnswer();
             }
-            if (m_boundReached || candidates > kMaxCandidates || outOfTime()) {
+            if (m_boundReached || candidates > kMaxCandidates) {
                 dropCurrentQuestion();
                 return false;
             }
-            if (m_currentQuestion->addChoice(nextIndex, candidate, false)) {
+            if (offerWrongChoice(m_currentQuestion, nextIndex, candidate)) {
                 ++nextIndex;
                 break;
             }

@@ -4,10 +4,12 @@
 #include "document/MGenerator.h"
 #include "object/CPtrList.h"
 
-#include <QElapsedTimer>
+#include <atomic>
+#include <type_traits>
 
 class MExpQuestion;
 class MExpression;
+class MStandardQueryOptions;
 class QWidget;
 
 // The layers between MGenerator and a topic that turn random draws and a
@@ -39,7 +41,9 @@ public:
     // Offers the deferred choices as wrong choices from nextIndex on (up to
     // index 4), advancing nextIndex for each the question takes. Modes: 0
     // and 1 all in the order collected, 2 all shuffled, 3 each with a
-    // percent chance in order, 4 each with the chance, shuffled.
+    // percent chance in order, 4 each with the chance, shuffled. A choice
+    // equal to an earlier one, as a list or in value (equalInValue,
+    // Common/containers/ChoiceValues.h), is not taken.
     void moveDeferredChoicesTo(int& nextIndex, MExpQuestion* question, int mode, int percent);
 
 protected:
@@ -65,19 +69,22 @@ public:
 // configures it, then fills its wrong choices, rebuilding the whole question
 // when no distinct wrong choice can be found.
 //
-// The loop is bounded: at most maxRounds whole rebuilds, maxBuilds draws
-// per build, and maxMilliseconds per question, far above what any topic
-// needs. At a bound makeQuestion returns null, which the generation
-// controller counts as a failure and the options dialog shows as an empty
-// sample: an impossible combination of options never hangs the program.
+// The loop is bounded in work, never in time, so that a seeded worker makes
+// the same questions however loaded the machine is: at most maxRounds whole
+// rebuilds, maxBuilds builds (first and variant builds together, over all
+// rounds) and maxCandidates wrong-answer candidates per question, far above
+// what any topic needs. At a bound makeQuestion returns null, which the
+// generation controller counts as a failure and the options dialog shows as
+// an empty sample: an impossible combination of options never hangs the
+// program.
 //
 // Not shared between threads: every worker runs its own copy of the set.
 class MRestartGenerator : public MStandardGenerator
 {
 public:
     static constexpr int kDefaultMaxRounds = 1000;
-    static constexpr int kDefaultMaxBuilds = 20000;
-    static constexpr int kDefaultMaxMilliseconds = 5000;
+    static constexpr int kDefaultMaxBuilds = 2000;
+    static constexpr int kDefaultMaxCandidates = 100000;
     // Candidates per choice index before the question is rebuilt.
     static constexpr int kMaxCandidates = 200;
 
@@ -109,13 +116,23 @@ public:
     // A copy of the answer of a variant build; the current question is kept.
     MMathList buildVariantAnswer();
     // Fills the wrong choices; false when the question has to be rebuilt
-    // (the current question is then deleted).
+    // (the current question is then deleted). A candidate equal to an
+    // earlier choice as a list or in value is refused.
     bool addWrongChoices();
 
     MExpQuestion* currentQuestion() const { return m_currentQuestion; }
 
-    // Test and topic hook: the loop's bounds.
-    void setRestartBounds(int maxRounds, int maxBuilds, int maxMilliseconds);
+    // Test and topic hook: the loop's bounds per question (each at least 1).
+    void setRestartBounds(int maxRounds, int maxBuilds, int maxCandidates = kDefaultMaxCandidates);
+    // While *stop is true the loop ends at its next build or round, as at a
+    // bound (any thread may set it; null: never).
+    void setStopFlag(const std::atomic<bool>* stop) { m_stop = stop; }
+
+    // The work of the last makeQuestion: whole rounds started, builds
+    // (first and variant) and wrong-answer candidates made.
+    int lastRounds() const { return m_rounds; }
+    int lastBuilds() const { return m_builds; }
+    int lastCandidates() const { return m_candidates; }
 
 protected:
     MMathList questionContent;
@@ -135,16 +152,26 @@ protected:
     // Wrong-answer candidates made since the question was started.
     int candidateCount = 0;
 
+    // Whether the topic's options dialog offers free response or multiple
+    // choice (an MStandardQueryOptions). Decides the format of a question
+    // made before the dialog exists; MModernGenerator knows its class.
+    virtual bool offersAnswerFormat() const;
+
 private:
-    bool outOfTime() const;
+    bool stopped() const { return m_stop && m_stop->load(std::memory_order_relaxed); }
     void dropCurrentQuestion();
 
     MExpQuestion* m_currentQuestion = nullptr;
     int m_maxRounds = kDefaultMaxRounds;
     int m_maxBuilds = kDefaultMaxBuilds;
-    int m_maxMilliseconds = kDefaultMaxMilliseconds;
-    QElapsedTimer m_clock;
+    int m_maxCandidates = kDefaultMaxCandidates;
+    const std::atomic<bool>* m_stop = nullptr;
     bool m_boundReached = false;
+    // Inside makeQuestion: the builds count over the whole question.
+    bool m_making = false;
+    int m_rounds = 0;
+    int m_builds = 0;
+    int m_candidates = 0;
 };
 
 // A topic bound to its options dialog class. The dialog is made on first
@@ -163,6 +190,10 @@ public:
 
 protected:
     MQueryOptions* createOptions() override;
+    bool offersAnswerFormat() const override
+    {
+        return std::is_base_of<MStandardQueryOptions, Options>::value;
+    }
 };
 
 // Declared apart so that this header needs no widget header.

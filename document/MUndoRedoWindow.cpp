@@ -3,14 +3,41 @@
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
 
+#include <QRunnable>
+
+#include <future>
+
+// The bytes of one snapshot, or the job still writing them.
+class MUndoRedoWindow::Snapshot
+{
+public:
+    explicit Snapshot(std::future<QByteArray> job) : m_job(std::move(job)) {}
+
+    // Waits for the job when it has not finished.
+    const QByteArray& bytes()
+    {
+        if (m_job.valid())
+            m_job.get().swap(m_bytes);
+        return m_bytes;
+    }
+
+private:
+    std::future<QByteArray> m_job;
+    QByteArray m_bytes;
+};
+
 MUndoRedoWindow::MUndoRedoWindow(QWidget* parent, MDocument* document)
     : QMainWindow(parent), m_document(document)
 {
+    m_snapshotWriter.setMaxThreadCount(1);
 }
 
 MUndoRedoWindow::~MUndoRedoWindow()
 {
     clearUndo();
+    // The pool's own destructor would wait as well; the jobs hold nothing of
+    // the window.
+    m_snapshotWriter.waitForDone();
 }
 
 MDocument& MUndoRedoWindow::document() const
@@ -23,11 +50,38 @@ QByteArray MUndoRedoWindow::takeSnapshot() const
     return document().compressedBody();
 }
 
+std::unique_ptr<MUndoRedoWindow::Snapshot> MUndoRedoWindow::startSnapshot()
+{
+    ++m_snapshotsTaken;
+    // Copied here, while nothing changes the document; written there. The
+    // copy belongs to no thread, so the writer may delete it.
+    std::shared_ptr<MDocument> copy(document().snapshotCopy());
+    copy->moveToThread(nullptr);
+    auto written = std::make_shared<std::promise<QByteArray>>();
+    auto snapshot = std::make_unique<Snapshot>(written->get_future());
+    m_snapshotWriter.start(QRunnable::create([copy, written]() mutable {
+        QByteArray bytes;
+        try {
+            bytes = copy->compressedBody();
+        } catch (...) {
+            // Out of memory: no snapshot, which undo ignores.
+            bytes.clear();
+        }
+        // The copies go as soon as they are written.
+        copy.reset();
+        written->set_value(bytes);
+    }));
+    return snapshot;
+}
+
+void MUndoRedoWindow::waitForSnapshots()
+{
+    m_snapshotWriter.waitForDone();
+}
+
 void MUndoRedoWindow::clearUndo()
 {
-    qDeleteAll(m_undoStack);
     m_undoStack.clear();
-    qDeleteAll(m_redoStack);
     m_redoStack.clear();
     m_currentState.reset();
 }
@@ -35,36 +89,37 @@ void MUndoRedoWindow::clearUndo()
 void MUndoRedoWindow::resetUndo()
 {
     clearUndo();
-    m_currentState = std::make_unique<QByteArray>(takeSnapshot());
+    m_currentState = startSnapshot();
 }
 
 void MUndoRedoWindow::saveUndoState()
 {
     if (m_currentState)
-        m_undoStack.append(m_currentState.release());
-    m_currentState = std::make_unique<QByteArray>(takeSnapshot());
-    qDeleteAll(m_redoStack);
+        m_undoStack.push_back(std::move(m_currentState));
+    m_currentState = startSnapshot();
     m_redoStack.clear();
 }
 
 void MUndoRedoWindow::onUndo()
 {
-    if (m_undoStack.isEmpty() || !m_currentState)
+    if (m_undoStack.empty() || !m_currentState)
         return;
-    if (!restore(*m_undoStack.last()))
+    if (!restore(m_undoStack.back()->bytes()))
         return;
-    m_redoStack.append(m_currentState.release());
-    m_currentState.reset(m_undoStack.takeLast());
+    m_redoStack.push_back(std::move(m_currentState));
+    m_currentState = std::move(m_undoStack.back());
+    m_undoStack.pop_back();
 }
 
 void MUndoRedoWindow::onRedo()
 {
-    if (m_redoStack.isEmpty() || !m_currentState)
+    if (m_redoStack.empty() || !m_currentState)
         return;
-    if (!restore(*m_redoStack.last()))
+    if (!restore(m_redoStack.back()->bytes()))
         return;
-    m_undoStack.append(m_currentState.release());
-    m_currentState.reset(m_redoStack.takeLast());
+    m_undoStack.push_back(std::move(m_currentState));
+    m_currentState = std::move(m_redoStack.back());
+    m_redoStack.pop_back();
 }
 
 bool MUndoRedoWindow::restore(const QByteArray& snapshot)

@@ -1,5 +1,7 @@
 #include "document/TitleCase.h"
 
+#include "object/MMutexLocker.h"
+
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -161,7 +163,7 @@ bool matchesAt(const QString& text, int p, const QString& entry, Qt::CaseSensiti
 
 CString titleCaseDescription(const CString& description)
 {
-    QMutexLocker lock(&g_titleCaseMutex);
+    MMutexLocker<QMutex> lock(&g_titleCaseMutex);
     QString text = description.toQString().toLower();
     const QStringList& fixed = fixedForms();
     const QStringList& minor = minorWords();

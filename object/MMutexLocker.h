@@ -57,6 +57,15 @@ public:
         annotateLockReleasing(m_mutex);
         m_mutex->unlock();
     }
+    // Waits on the condition (a QWaitCondition), which lets go of the mutex
+    // meanwhile and takes it again before returning: annotated as an unlock
+    // and a lock.
+    template <class Condition> void wait(Condition& condition)
+    {
+        annotateLockReleasing(m_mutex);
+        condition.wait(m_mutex);
+        annotateLockAcquired(m_mutex);
+    }
     MMutexLocker(const MMutexLocker&) = delete;
     MMutexLocker& operator=(const MMutexLocker&) = delete;
 

@@ -9,6 +9,7 @@
 #include "util/core/LayoutCache.h"
 #include "util/core/MExtent.h"
 
+#include <QByteArray>
 #include <QList>
 
 class CArchive;
@@ -153,6 +154,13 @@ public:
     MExtent inkExtent() const;
     // The painted ink's rectangle relative to the origin, y upward.
     CRect inkRect(double scale) const;
+    // What the list's ink, painted on an image of `grid` layout units per
+    // pixel, depends on: the grid, the notation in force on this thread, the
+    // line thickness and the list as it would be stored. Equal keys paint
+    // the same ink, so it is painted once for each key and kept for every
+    // thread (util/core/InkCache.h). Empty when the list is too large to be
+    // worth keeping.
+    QByteArray inkKey(int grid) const;
     // Word-wraps the list into lines at most width layout units wide; a word
     // wider than that stands alone on its line.
     void wrapToWidth(int width, QPainter* painter);
@@ -178,8 +186,10 @@ public:
 
 private:
     // Draws the list's ink onto a fresh white image with a 50-unit margin
-    // and finds the blank rows and columns around it.
+    // and finds the blank rows and columns around it (paintInkMargins), or
+    // takes what was found for an equal key.
     void findInkMargins(MExtent& measured, int& top, int& bottom, int& left, int& right) const;
+    void paintInkMargins(MExtent& measured, int& top, int& bottom, int& left, int& right) const;
 
     const CObList& parts() const { return m_items; }
 

@@ -7,11 +7,15 @@
 #include "Common/containers/MVerticalList.h"
 #include "Common/expression/MExpression.h"
 #include "Common/relations/MSolutionSet.h"
+#include "object/CArchive.h"
 #include "object/CGeometry.h"
+#include "object/MException.h"
 #include "util/core/ImageMargins.h"
+#include "util/core/InkCache.h"
 #include "util/core/Scanning.h"
 #include "util/core/TwipsPainter.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -89,8 +93,64 @@ void MMathList::appendToLastLine(const MMathList& list)
     appendToLine(count > 0 ? count - 1 : 0, list);
 }
 
+QByteArray MMathList::inkKey(int grid) const
+{
+    const MNotationKey notation = MNotationKey::current();
+    // Pens of vector arrows and of figures in the list scale with it.
+    const double thickness = MNotationSettings::lineThickness();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    try {
+        // Storing changes nothing, so a list shared by threads that draw it
+        // may be keyed on each of them at once.
+        CArchive ar(&buffer, CArchive::store);
+        ar << qint32(grid) << qint32(notation.greatIntStyle)
+           << qint8(notation.combinatoricsFunctionForm ? 1 : 0)
+           << qint8(notation.vectorArrowStyle ? 1 : 0) << qint8(notation.unicodeSymbols ? 1 : 0)
+           << thickness;
+        ar.WriteCount(quint32(m_items.GetCount()));
+        for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+            ar.WriteObject(static_cast<const CObject*>(pos->data));
+            if (buffer.size() > inkcache::kMaxKeyBytes)
+                return QByteArray();
+        }
+        ar.Close();
+    } catch (const MException&) {
+        return QByteArray();
+    }
+    return buffer.size() > inkcache::kMaxKeyBytes ? QByteArray() : buffer.data();
+}
+
 void MMathList::findInkMargins(MExtent& measured, int& top, int& bottom, int& left,
                                int& right) const
+{
+    // The key and the painting read one notation. The line thickness is not
+    // pinned: a box painted while it changed is not kept.
+    const MNotationScope notation;
+    const double thickness = MNotationSettings::lineThickness();
+    const QByteArray key = inkKey(1);
+    MInkBox box;
+    if (inkcache::find(key, box)) {
+        measured = box.extent;
+        top = box.top;
+        bottom = box.bottom;
+        left = box.left;
+        right = box.right;
+        return;
+    }
+    paintInkMargins(measured, top, bottom, left, right);
+    if (MNotationSettings::lineThickness() != thickness)
+        return;
+    box.extent = measured;
+    box.top = top;
+    box.bottom = bottom;
+    box.left = left;
+    box.right = right;
+    inkcache::store(key, box);
+}
+
+void MMathList::paintInkMargins(MExtent& measured, int& top, int& bottom, int& left,
+                                int& right) const
 {
     measured = measure();
     const qint64 width = qint64(qMax(0, measured.width())) + 100;

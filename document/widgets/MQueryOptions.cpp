@@ -2,10 +2,11 @@
 
 #include "document/MGenerator.h"
 #include "document/MQuestion.h"
-#include "document/OverrideCursor.h"
 #include "document/widgets/MDataExchange.h"
 #include "document/widgets/MPreviewWidget.h"
+#include "document/widgets/MSampleRun.h"
 #include "object/MLogFile.h"
+#include "util/core/Random.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,17 +30,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
-
-// Repaints a widget and lets the event loop draw it, without user input.
-void repaintNow(QWidget* widget)
-{
-    if (widget)
-        widget->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
 
 template <class T> void setTextIf(QObject* root, const char* name, const QString& text)
 {
@@ -55,6 +50,9 @@ MQueryOptions::MQueryOptions(QWidget* parent)
 
 MQueryOptions::~MQueryOptions()
 {
+    // The passes' threads post to this dialog: they end before it goes.
+    m_run.reset();
+    m_cancelledRuns.clear();
     clearSamples();
 }
 
@@ -300,46 +298,101 @@ void MQueryOptions::showEvent(QShowEvent* event)
     initialUpdate();
 }
 
+void MQueryOptions::hideEvent(QHideEvent* event)
+{
+    cancelSamples();
+    MMFCDialog::hideEvent(event);
+}
+
+void MQueryOptions::cancelSamples()
+{
+    // Passes that have ended are gone at once; the others on a later call.
+    m_cancelledRuns.erase(
+        std::remove_if(m_cancelledRuns.begin(), m_cancelledRuns.end(),
+                       [](const std::unique_ptr<MSampleRun>& run) { return run->finished(); }),
+        m_cancelledRuns.end());
+    if (!m_run)
+        return;
+    m_run->cancel();
+    m_cancelledRuns.push_back(std::move(m_run));
+    if (previewWidget)
+        previewWidget->unsetCursor();
+}
+
 void MQueryOptions::updateExamples()
 {
-    // Making a sample processes events, which may ask for new samples (a
-    // slider's posted rebuild): that request runs once this pass is over.
-    if (m_updating) {
-        m_updateAgain = true;
+    cancelSamples();
+    clearSamples();
+    MGenerator* copy = nullptr;
+    if (generator) {
+        try {
+            copy = generator->copyWithDialogOptions();
+        } catch (const std::exception& e) {
+            applicationLog().add(3, "Making a sample question failed: %s", e.what());
+        }
+    }
+    // The set's directions now; those of the new options when the pass ends.
+    showDirections();
+    if (!copy) {
+        samplesDone();
         return;
     }
-    m_updating = true;
-    do {
-        m_updateAgain = false;
-        if (!generator)
-            break;
-        OverrideCursor wait(Qt::WaitCursor);
-        clearSamples();
-        repaintNow(previewWidget);
-        for (int i = 0; i < numExamples; ++i) {
-            MQuestion* q = nullptr;
-            try {
-                q = generator->produceQuestion();
-            } catch (const std::exception& e) {
-                applicationLog().add(3, "Making a sample question failed: %s", e.what());
-            }
-            // A topic that found no question within its bounds leaves the
-            // slot empty.
-            if (q) {
-                q->setNumber(i + 1);
-                q->setAnswersShown(true);
-            }
-            sampleQuestions[i] = q;
-            if (previewWidget)
-                previewWidget->setQuestion(i, q);
-            repaintNow(previewWidget);
+    // Drawn here, so that the same seed gives the same samples.
+    const unsigned seed = unsigned(runtimeRand());
+    m_run = std::make_unique<MSampleRun>(copy, numExamples, seed, [this] {
+        QMetaObject::invokeMethod(this, "takeSamples", Qt::QueuedConnection);
+    });
+    if (previewWidget)
+        previewWidget->setCursor(Qt::BusyCursor);
+}
+
+void MQueryOptions::takeSamples()
+{
+    if (!m_run)
+        return;
+    // Asked first: once the pass is over, take() holds its last sample.
+    const bool over = m_run->finished();
+    for (const MSampleRun::Sample& sample : m_run->take()) {
+        const int i = sample.index;
+        MQuestion* q = sample.question;
+        if (i < 0 || i >= kMaxExamples) {
+            delete q;
+            continue;
         }
-    } while (m_updateAgain);
-    m_updating = false;
+        // A topic that found no question within its bounds leaves the slot
+        // empty.
+        if (q) {
+            q->setNumber(i + 1);
+            q->setAnswersShown(true);
+        }
+        delete sampleQuestions[i];
+        sampleQuestions[i] = q;
+        if (previewWidget)
+            previewWidget->setQuestion(i, q);
+    }
+    if (!over)
+        return;
+    const std::unique_ptr<MSampleRun> done = std::move(m_run);
+    if (previewWidget)
+        previewWidget->unsetCursor();
+    if (generator) {
+        generator->setDefaultDirections(done->directions());
+        generator->setDescription(done->description());
+    }
+    samplesDone();
+}
+
+void MQueryOptions::samplesDone()
+{
     if (generator && !previewFitted) {
         fitToPreview();
         previewFitted = true;
     }
+    showDirections();
+}
+
+void MQueryOptions::showDirections()
+{
     if (directionsEdit) {
         const CString shown = directionsDiffer && generator ? customDirections
                               : generator                   ? generator->defaultDirections()

@@ -3,9 +3,13 @@
 #include "document/widgets/MMFCDialog.h"
 #include "object/CString.h"
 
+#include <memory>
+#include <vector>
+
 class MGenerator;
 class MPreviewWidget;
 class MQuestion;
+class MSampleRun;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,8 +54,9 @@ public:
     // connection to optionsChanged (failures are logged).
     void disconnectComboBoxes();
     void disconnectPlainTextEdits();
-    // Samples are being made (events are processed between them).
-    bool updatingExamples() const { return m_updating; }
+    // Samples are being made (on a thread of their own: the dialog stays
+    // usable meanwhile).
+    bool updatingExamples() const { return m_run != nullptr; }
 
     // Grows the dialog, once, so that as many samples as fit show whole.
     virtual void fitToPreview();
@@ -82,8 +87,12 @@ public:
     bool previewFitted = false;
 
 public slots:
-    // Makes numExamples new samples with the set (one by one, repainting in
-    // between); the first time, fits the dialog to them.
+    // Empties the preview at once and makes numExamples new samples from
+    // the options the dialog holds, on a copy of the set on a thread of its
+    // own; they show one by one as they come. A pass still running for
+    // earlier options is cancelled. When the pass ends, the set takes the
+    // directions its topic wrote for these options and the directions edit
+    // shows them; the first time, the dialog is fitted to the samples.
     void updateExamples();
     // Saves the controls and closes with 909.
     void addAndContinue();
@@ -99,17 +108,35 @@ public slots:
     virtual void onMediumClicked();
     virtual void onHardClicked();
 
+private slots:
+    // Shows the samples the pass has made; when it is over, its texts.
+    // Invoked by name from the pass's thread: nothing of that thread's
+    // making travels with the call, the samples come through the pass's
+    // lock.
+    void takeSamples();
+
 protected:
     void showEvent(QShowEvent* event) override;
+    // A hidden dialog makes no samples: the pass that runs is cancelled.
+    void hideEvent(QHideEvent* event) override;
     void retranslateCommonUi();
     void connectOptionControls();
 
 private:
     void runPreset(void (MQueryOptions::*preset)());
     void clearSamples();
+    // The pass that runs is cancelled and left to end on its own.
+    void cancelSamples();
+    // After a pass (or without a set): the fit, once, and the directions.
+    void samplesDone();
+    // The typed directions when they differ, else the set's.
+    void showDirections();
 
-    bool m_updating = false;
-    bool m_updateAgain = false;
+    // The pass for the options shown, null when none runs.
+    std::unique_ptr<MSampleRun> m_run;
+    // Cancelled passes whose threads may still be finishing a build; the
+    // dialog waits for them only when it goes.
+    std::vector<std::unique_ptr<MSampleRun>> m_cancelledRuns;
 };
 
 // The options dialog of most topics: the base with the free-response /

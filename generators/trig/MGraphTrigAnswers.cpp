@@ -5,6 +5,7 @@
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 
 #include "Common/MMathObject.h"
+#include "Common/containers/ChoiceValues.h"
 #include "Common/containers/MVerticalList.h"
 #include "Common/expression/TrigValues.h"
 #include "Common/relations/MEquation.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -341,14 +343,12 @@ bool MGraphTrigGeneratorTRV::drawsSameCurve(int function1, const MExpression* pa
     const bool onGraph = m_options.drawGraph != 0;
     // Sample points off the round angles, where asymptotes fall.
     const double step = (hi - lo) / kCurveSamples;
-    for (int i = 0; i < kCurveSamples; ++i) {
-        const double x = lo + (i + 0.3183) * step;
-        double v1 = 0, v2 = 0;
-        const bool defined1 = f1.evaluate(v1, symbol, x);
-        const bool defined2 = f2.evaluate(v2, symbol, x);
-        if (!sameShownValue(shownValue(defined1, v1, onGraph), shownValue(defined2, v2, onGraph),
-                            onGraph))
-            return false;
-    }
-    return true;
+    std::vector<double> points(kCurveSamples);
+    for (int i = 0; i < kCurveSamples; ++i)
+        points[size_t(i)] = lo + (i + 0.3183) * step;
+    return agreeAtPoints(f1, f2, symbol, points,
+                         [onGraph](bool defined1, double v1, bool defined2, double v2) {
+                             return sameShownValue(shownValue(defined1, v1, onGraph),
+                                                   shownValue(defined2, v2, onGraph), onGraph);
+                         });
 }

@@ -1,6 +1,7 @@
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 
 #include "Common/MMathObject.h"
+#include "Common/containers/ChoiceValues.h"
 #include "Common/expression/TrigValues.h"
 #include "Common/relations/MEquation.h"
 #include "document/MExpQuestion.h"
@@ -212,15 +213,15 @@ MMathList MGraphTrigGeneratorTRV::offerChoice(int function, const MExpression& a
         if (drawsSameCurve(shown.function, shown.params, function, params))
             return MMathList();
     MMathList choice = buildAnswer(function, a, b, c, d);
-    // The question refuses a list equal to an earlier choice: such a
-    // function is not taken either, so that the curves kept are exactly
-    // those of the choices.
+    // The framework refuses a list equal to an earlier choice, as a list or
+    // in value: such a function is not taken either, so that the curves
+    // kept are exactly those of the choices.
     const MExpQuestion* q = currentQuestion();
     const int taken = int(m_shownCurves.size());
     if (choice.getCount() == 0 || choice.hasIllegalItem() || !q)
         return MMathList();
     for (int i = 0; i < taken; ++i)
-        if (q->choice(i) == choice)
+        if (q->choice(i) == choice || equalInValue(q->choice(i), choice))
             return MMathList();
     m_shownCurves.push_back({function, {a, b, c, d}});
     return choice;

@@ -5,6 +5,7 @@
 #include "Common/containers/MVerticalList.h"
 #include "document/MExpQuestion.h"
 #include "generators/common/AnswerBuilders.h"
+#include "generators/common/ChoiceFormat.h"
 #include "generators/common/MeasureStatements.h"
 #include "generators/common/RandomValues.h"
 #include "generators/common/TriangleSolving.h"
@@ -507,7 +508,7 @@ MMathList MLawOfCosinesGeneratorTRV::makeWrongAnswer()
             usable = usable && std::isfinite(t.side[i]) && std::isfinite(t.angle[i]) &&
                      t.side[i] > 0 && t.angle[i] > 0;
         if (usable)
-            return answerText(t);
+            return measurementsLikeAnswer(answerText(t), answerContent);
     }
     restart = true;
     return MMathList();

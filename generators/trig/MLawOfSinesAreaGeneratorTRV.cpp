@@ -3,6 +3,7 @@
 #include "Common/MMathObject.h"
 #include "document/MExpQuestion.h"
 #include "generators/common/AnswerBuilders.h"
+#include "generators/common/ChoiceFormat.h"
 #include "generators/common/MeasureStatements.h"
 #include "generators/common/RandomValues.h"
 #include "generators/common/TriangleSolving.h"
@@ -390,7 +391,7 @@ MMathList MLawOfSinesAreaGeneratorTRV::makeWrongAnswer()
             v = randomDistractorValue(t.area, 0.5, 0.1, 0.2, 0, 1e10, 0, 4);
         }
         if (v > 0)
-            return MMathList(MMathObject(areaText(v)));
+            return measurementsLikeAnswer(MMathList(MMathObject(areaText(v))), answerContent);
     }
     restart = true;
     return MMathList();

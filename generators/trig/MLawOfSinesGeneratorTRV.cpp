@@ -5,6 +5,7 @@
 #include "Common/containers/MVerticalList.h"
 #include "document/MExpQuestion.h"
 #include "generators/common/AnswerBuilders.h"
+#include "generators/common/ChoiceFormat.h"
 #include "generators/common/MeasureStatements.h"
 #include "generators/common/RandomValues.h"
 #include "generators/common/TriangleSolving.h"
@@ -773,7 +774,7 @@ MMathList MLawOfSinesGeneratorTRV::makeWrongAnswer()
     for (int attempt = 0; attempt < kMaxWrongAttempts; ++attempt) {
         SinesTriangle t = m_wrongBase;
         if (changeForWrongAnswer(t, step, widen))
-            return answerFor(t);
+            return measurementsLikeAnswer(answerFor(t), answerContent);
     }
     restart = true;
     return MMathList();

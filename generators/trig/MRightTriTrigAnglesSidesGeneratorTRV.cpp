@@ -4,6 +4,7 @@
 #include "Common/expression/MExpression.h"
 #include "document/MExpQuestion.h"
 #include "generators/common/AnswerBuilders.h"
+#include "generators/common/ChoiceFormat.h"
 #include "generators/common/MeasureStatements.h"
 #include "generators/common/RandomValues.h"
 #include "generators/trig/TriangleFigures.h"
@@ -412,5 +413,5 @@ MMathList MRightTriTrigAnglesSidesGeneratorTRV::makeWrongAnswer()
                 if (!t.sideGiven[i] && randomChance(50))
                     t.side[i] = wrongSideValue(t, i, 2);
     }
-    return answerText(t);
+    return measurementsLikeAnswer(answerText(t), answerContent);
 }

@@ -11,6 +11,7 @@
 #include "graphics/geometry/GeometryHelpers.h"
 #include "object/CArchive.h"
 #include "util/core/ImageMargins.h"
+#include "util/core/InkCache.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/TwipsPainter.h"
 
@@ -45,7 +46,7 @@ constexpr qint64 kMaxInkPixels = 4000000;
 // The text's ink as an extent: from the origin to the ink's right edge, with
 // the ink's height above and depth below the baseline. Text too large for an
 // image is taken as its measured extent; text without ink is empty.
-MExtent inkOf(const MMathList& text)
+MExtent paintedInkOf(const MMathList& text)
 {
     const MExtent measured = text.measure();
     const qint64 width = qMax(0, measured.width()) / kInkUnit + 2 * kInkMargin + 1;
@@ -73,6 +74,23 @@ MExtent inkOf(const MMathList& text)
     const int inkAscent = shift + measured.ascent() - (top - 1) * kInkUnit;
     const int inkDescent = int(height - bottom + 1) * kInkUnit - shift - measured.ascent();
     return MExtent(inkRight, inkAscent + inkDescent, inkDescent);
+}
+
+// The ink as this thread last found it for an equal text, else painted.
+MExtent inkOf(const MMathList& text)
+{
+    // The key and the painting read one notation. The line thickness is not
+    // pinned: an ink painted while it changed is not kept.
+    const MNotationScope notation;
+    const double thickness = MNotationSettings::lineThickness();
+    const QByteArray key = text.inkKey(kInkUnit);
+    MInkBox box;
+    if (inkcache::find(key, box))
+        return box.extent;
+    box.extent = paintedInkOf(text);
+    if (MNotationSettings::lineThickness() == thickness)
+        inkcache::store(key, box);
+    return box.extent;
 }
 
 } // namespace

@@ -311,6 +311,44 @@ TEST_F(MainWindowTest, EveryChangeIsOneUndoStep)
     EXPECT_EQ(document().isModified(), modified);
 }
 
+TEST_F(MainWindowTest, OneCommandTakesOneSnapshotHoweverManyRefreshesFollow)
+{
+    addSet(3);
+    addSet(3, "Find the sum.", 20);
+    // The questions show the answers as the worksheet does, as an undo
+    // makes them.
+    document().setAnswersRevealed(document().answersRevealed());
+    window->resetUndo();
+    const QByteArray before = document().toByteArray();
+    const int taken = window->snapshotsTaken();
+
+    window->form().actionAllFreeResponse->trigger();
+    EXPECT_EQ(window->snapshotsTaken(), taken + 1);
+    const QByteArray after = document().toByteArray();
+    ASSERT_NE(after, before);
+
+    // What refreshes the window without changing the worksheet: the page
+    // view told of a change, every page redrawn, the zoom, the answers and
+    // punch holes shown and hidden, and the mark a save clears.
+    window->pageView()->docChanged();
+    window->pageView()->redrawAllPages();
+    window->zoomCombo()->setCurrentIndex(0);
+    for (int i = 0; i < 2; ++i) {
+        window->form().actionToggleAnswers->trigger();
+        window->form().actionPunchHoles->trigger();
+    }
+    document().setModified(false);
+    processEvents();
+    EXPECT_EQ(window->snapshotsTaken(), taken + 1);
+    EXPECT_EQ(window->undoCount(), 1);
+
+    window->form().actionUndo->trigger();
+    EXPECT_EQ(document().toByteArray(), before);
+    window->form().actionRedo->trigger();
+    EXPECT_EQ(document().toByteArray(), after);
+    EXPECT_EQ(window->snapshotsTaken(), taken + 1);
+}
+
 TEST_F(MainWindowTest, CommandsWithoutAChangeTakeNoStep)
 {
     addSet(3);

@@ -19,10 +19,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -476,4 +479,137 @@ TEST_F(PageViewTest, DoubleClickedDirectionsChangeWithTheSetsSharingThem)
     // Nothing asked about the sets sharing them.
     EXPECT_TRUE(reporter.questionTitles.isEmpty());
     EXPECT_TRUE(document().isModified());
+}
+
+namespace {
+
+// The pages that hold a rendered pixmap.
+QList<int> pagesWithPixmaps(const MScreenAssignment* view)
+{
+    QList<int> pages;
+    for (int n = 1; n <= view->pageCount(); ++n) {
+        if (view->pageWidget(n)->hasPixmap())
+            pages << n;
+    }
+    return pages;
+}
+
+QList<int> renderCounts(const MScreenAssignment* view)
+{
+    QList<int> counts;
+    for (int n = 1; n <= view->pageCount(); ++n)
+        counts << view->pageWidget(n)->renderCount();
+    return counts;
+}
+
+} // namespace
+
+TEST_F(PageViewTest, OnlyPagesNearTheViewportHoldPixmaps)
+{
+    for (int i = 0; i < 8; ++i)
+        addSet(12, i % 2 ? "Evaluate." : "Find the sum.", 100 + 20 * i);
+    processEvents();
+    const int pages = view->pageCount();
+    ASSERT_GE(pages, 8);
+    QScrollBar* bar = window->form().scrollArea->verticalScrollBar();
+    const auto scrollTo = [&](int page) {
+        bar->setValue(view->pageWidget(page)->y());
+        processEvents();
+    };
+
+    scrollTo(1);
+    QList<int> held = pagesWithPixmaps(view);
+    ASSERT_FALSE(held.isEmpty());
+    EXPECT_EQ(held.first(), 1);
+    EXPECT_LE(held.last(), 4) << "a page or two beyond the screen at most";
+    EXPECT_TRUE(view->pageWidget(pages)->pixmap().isNull());
+
+    // Far down: the first pages give their pixmaps up, the page in view
+    // and its neighbours have one.
+    const int far = pages - 1;
+    scrollTo(far);
+    held = pagesWithPixmaps(view);
+    EXPECT_TRUE(held.contains(far));
+    EXPECT_TRUE(held.contains(far - 1) || held.contains(far + 1));
+    EXPECT_GE(held.first(), far - 3);
+    EXPECT_LE(held.size(), 6);
+
+    // Back at the top, page 1 is drawn again.
+    const int before = view->pageWidget(1)->renderCount();
+    scrollTo(1);
+    ASSERT_TRUE(view->pageWidget(1)->hasPixmap());
+    EXPECT_EQ(view->pageWidget(1)->renderCount(), before + 1);
+    EXPECT_FALSE(view->pageWidget(far)->hasPixmap());
+    // What is shown is the page, paper and all.
+    const QImage image = view->pageWidget(1)->pixmap().toImage();
+    EXPECT_EQ(QColor(image.pixel(image.width() / 2, image.height() / 2)), QColor(Qt::white));
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+}
+
+TEST_F(PageViewTest, AChangeRendersOnlyThePagesWhoseContentChanged)
+{
+    // Small enough that every page is on screen and holds a pixmap.
+    view->setZoom(25);
+    processEvents();
+    ASSERT_EQ(pagesWithPixmaps(view).size(), view->pageCount());
+    ASSERT_EQ(q(1)->placement().page, 1);
+    ASSERT_EQ(q(20)->placement().page, 2);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+        // Render counts added on pages 1 and 2 (the answer key's pages
+        // follow every question and are drawn again after any change).
+        int page1;
+        int page2;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, 0, 0},
+        {"a question on page 2 scrambles its choices",
+         [this] { q(20)->scrambleChoices(false); }, 0, 1},
+        {"a question on page 2 turns free response",
+         [this] { q(22)->setAnswerFormat(MQuestion::kFreeResponse); }, 0, 1},
+        {"the heading",
+         [this] {
+             MHeading heading(document().heading());
+             heading.Title = "Quiz 9";
+             document().setHeading(heading);
+         },
+         1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<int> before = renderCounts(view);
+        c.change();
+        document().setModified(true);
+        processEvents();
+        const QList<int> after = renderCounts(view);
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_EQ(after[0] - before[0], c.page1);
+        EXPECT_EQ(after[1] - before[1], c.page2);
+        for (int n = 0; n < after.size(); ++n)
+            EXPECT_LE(after[n] - before[n], 1) << "page " << n + 1 << " rendered twice";
+    }
+
+    // A refresh with nothing changed renders none of the question pages.
+    const QList<int> before = renderCounts(view);
+    view->docChanged();
+    processEvents();
+    EXPECT_EQ(renderCounts(view).mid(0, 2), before.mid(0, 2));
+}
+
+TEST_F(MainWindowTest, AViewChangedBeforeTheWindowShowsIsShownWithIt)
+{
+    // The worksheet grows by pages while the window is not shown yet.
+    addSet(6);
+    addSet(40, "Find the sum.", 20);
+    window->resize(1200, 900);
+    window->show();
+    processEvents();
+    MScreenAssignment* view = window->pageView();
+    EXPECT_TRUE(view->isVisible());
+    ASSERT_GE(view->pageCount(), 1);
+    EXPECT_TRUE(view->pageWidget(1)->hasPixmap()) << "painted, so rendered";
+    window->hide();
 }

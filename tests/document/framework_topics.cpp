@@ -52,8 +52,9 @@ void MLoopTestGenerator::buildQuestion(bool variant)
     const int v = 10 * builds;
     questionContent = mathList(QByteArray::number(v).prepend("1+").constData());
     answerContent = integerList(v + 1);
-    if (illegalBuilds > 0) {
-        --illegalBuilds;
+    if (illegalBuilds > 0 || (variant && illegalVariants)) {
+        if (illegalBuilds > 0)
+            --illegalBuilds;
         answerContent = MMathList(MMathObject(makeIllegal()));
     }
     signature[0] = v;
@@ -253,25 +254,31 @@ void MOptionsTestDialog::setHardOptions()
 M_IMPLEMENT_SERIAL(MOptionsTestGenerator, CObject, 1)
 
 std::atomic<int> MOptionsTestGenerator::lastSize{0};
+std::atomic<int> MOptionsTestGenerator::builtWithDialog{0};
 std::atomic<bool> MOptionsTestGenerator::impossible{false};
+std::atomic<int> MOptionsTestGenerator::buildDelayMs{0};
 
 MOptionsTestGenerator::MOptionsTestGenerator()
 {
     kindCode = 5150;
     // An impossible topic gives up quickly.
-    setRestartBounds(100, 300, 5000);
+    setRestartBounds(100, 300);
     setDefaultDirections("Add.");
     setDescription("sums of two numbers");
 }
 
 void MOptionsTestGenerator::buildQuestion(bool)
 {
+    if (buildDelayMs > 0)
+        QThread::msleep(ulong(buildDelayMs.load()));
     if (impossible) {
         restart = true;
         return;
     }
     // Options are read from the dialog, as the topics do.
     const MOptionsTestDialog* options = dialog();
+    if (options)
+        ++builtWithDialog;
     const int sizeNow = options ? options->sizeValue : size;
     lastSize = sizeNow;
     int a = randomInt(1, 10 * sizeNow);

@@ -47,6 +47,8 @@ public:
     QList<int> deferredValues;
     // The first builds write an illegal answer.
     int illegalBuilds = 0;
+    // Variant builds write an illegal answer.
+    bool illegalVariants = false;
     // Every build asks for a restart: no question is ever made.
     bool neverSucceeds = false;
     // The first wrong answers repeat the right one (the question refuses
@@ -139,6 +141,10 @@ public:
     qint32 kind = 0;
     // The dialog's size when the last question was built.
     static std::atomic<int> lastSize;
+    // Questions built while the set had a dialog.
+    static std::atomic<int> builtWithDialog;
     // Every build asks for a restart: no question is ever made.
     static std::atomic<bool> impossible;
+    // Every build sleeps this long first (a slow topic).
+    static std::atomic<int> buildDelayMs;
 };

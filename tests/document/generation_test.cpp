@@ -4,6 +4,7 @@
 
 #include "document_support.h"
 #include "framework_topics.h"
+#include "test_topic.h"
 
 #include "document/MGeneratorThreadController.h"
 #include "document/MPreferences.h"
@@ -256,6 +257,43 @@ TEST_F(GenerationTest, TheSetTakesTheTextsAndFormatsOfItsNewQuestions)
     ASSERT_EQ(set.questionCount(), 2);
     EXPECT_EQ(set.questionAt(0)->spaceTrailing(), 300);
     EXPECT_EQ(set.questionAt(1)->spaceTrailing(), 300);
+}
+
+// A worker's copy is the set read back through the archive: it makes its
+// questions from the options the set stores, whether they are its own
+// fields or a record, and it gets no options dialog.
+TEST_F(GenerationTest, WorkerCopiesCarryTheStoredOptionsWithoutADialog)
+{
+    MOptionsTestGenerator withDialog;
+    MOptionsTestDialog* dialog = withDialog.dialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->sizeValue = 1;
+    dialog->negatives = 0;
+    dialog->answerFormatIndex = 0;
+    withDialog.dialogToOptions();
+    MTestTopicGenerator ownFields;
+    ownFields.firstAddend = 40;
+    MOptionsTestGenerator::builtWithDialog = 0;
+
+    MRegenerateThreadController controller(false);
+    Listener listener(controller);
+    controller.addJob(&withDialog, 6);
+    controller.addJob(&ownFields, 4);
+    controller.start();
+    ASSERT_TRUE(listener.waitForFinished());
+    controller.applyResults();
+    EXPECT_EQ(MOptionsTestGenerator::builtWithDialog, 0);
+    ASSERT_EQ(withDialog.questionCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const MQuestion* q = withDialog.questionAt(i);
+        // Size 1: a from 1 to 10, never negated; free response.
+        EXPECT_GE(q->signature()[1], 1);
+        EXPECT_LE(q->signature()[1], 10);
+        EXPECT_EQ(q->answerFormat(), MQuestion::kFreeResponse);
+    }
+    ASSERT_EQ(ownFields.questionCount(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GT(ownFields.questionAt(i)->signature()[1], 40);
 }
 
 // Regenerates a set of the live document again and again while a timer lays

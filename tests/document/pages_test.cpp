@@ -303,3 +303,30 @@ TEST_F(PagesTest, PrintingGoesToPagedDevicesOnly)
     painter.end();
     EXPECT_FALSE(inkIn(image, CRect(0, 0, 1400, -1400)));
 }
+
+TEST_F(PagesTest, EveryLayoutPassPlacesTheDirections)
+{
+    // The page view hit-tests pages it has not drawn since the last change:
+    // a measuring pass places every directions block, as it places the
+    // questions.
+    document().appendSet(makeSet(30, "Add."));
+    document().appendSet(makeSet(4, "Subtract.", 40));
+    document().measureLength(false, false);
+    MGenerator* second = document().setAt(1);
+    const MPageRect before = second->directionsPlacement();
+    ASSERT_GE(before.page, 2);
+    MGenerator* set = nullptr;
+    EXPECT_TRUE(document().directionsAt(before.page, CPoint(before.x, before.y), nullptr, &set));
+    EXPECT_EQ(set, second);
+
+    // Space after the first set moves the directions down; the next pass
+    // follows them.
+    document().setAt(0)->questionAt(0)->setSpaceTrailing(3000);
+    document().measureLength(false, false);
+    const MPageRect& after = second->directionsPlacement();
+    EXPECT_TRUE(after.page != before.page || after.y != before.y);
+    EXPECT_EQ(second->questionAt(0)->placement().page, after.page);
+    set = nullptr;
+    EXPECT_TRUE(document().directionsAt(after.page, CPoint(after.x, after.y), nullptr, &set));
+    EXPECT_EQ(set, second);
+}

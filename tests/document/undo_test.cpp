@@ -1,8 +1,11 @@
 #include "document_support.h"
 
+#include "document/MReadOnlyGenerator.h"
 #include "document/MUndoRedoWindow.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 class UndoTest : public DocumentTest
 {
@@ -90,4 +93,54 @@ TEST_F(UndoTest, ASnapshotThatDoesNotReadLeavesTheDocument)
     EXPECT_FALSE(window.restore(qCompress(QByteArray("\x05\0\0\0", 4))));
     EXPECT_EQ(document().toByteArray(), before);
     EXPECT_TRUE(reporter().titles.isEmpty()) << "undo shows no message";
+}
+
+TEST_F(UndoTest, ASnapshotHoldsTheStateItWasTakenOfThoughTheDocumentChangesAtOnce)
+{
+    // Snapshots are written on another thread; the document changes again
+    // before they can have been, and undo still finds each state exactly.
+    MUndoRedoWindow window;
+    document().appendSet(makeSet(40, "One."));
+    // The questions show the answers as the document does, as restoring
+    // makes them.
+    document().setAnswersRevealed(document().answersRevealed());
+    window.resetUndo();
+    const QByteArray first = document().toByteArray();
+    document().setAt(0)->questionAt(0)->setSpaceTrailing(2000);
+    document().appendSet(makeSet(5, "Two.", 50));
+    document().setAnswersRevealed(document().answersRevealed());
+    window.saveUndoState();
+    const QByteArray second = document().toByteArray();
+    document().setAt(1)->questionAt(0)->setSpaceTrailing(100);
+    document().deleteSet(document().setAt(0));
+    window.saveUndoState();
+    const QByteArray third = document().toByteArray();
+    EXPECT_EQ(window.snapshotsTaken(), 3);
+
+    window.onUndo();
+    EXPECT_EQ(document().toByteArray(), second);
+    window.onUndo();
+    EXPECT_EQ(document().toByteArray(), first);
+    window.onRedo();
+    window.onRedo();
+    EXPECT_EQ(document().toByteArray(), third);
+    EXPECT_EQ(window.snapshotsTaken(), 3) << "undo and redo take none";
+}
+
+TEST_F(UndoTest, ASnapshotCopyWritesTheDocumentsBody)
+{
+    // The copy a snapshot is written from holds read-only copies of the
+    // sets, read-only sets among them: its body is the document's own.
+    document().appendSet(makeSet(3, "One."));
+    std::unique_ptr<MGenerator> source(makeSet(2, "Two.", 9));
+    source->setDescription("Sums");
+    document().appendSet(source->makeReadOnlyCopy());
+    MHeading heading = document().heading();
+    heading.Title = "Quiz";
+    document().setHeading(heading);
+    document().setStartNum(4);
+    document().setNumColumns(1);
+    std::unique_ptr<MDocument> copy = document().snapshotCopy();
+    EXPECT_EQ(copy->toByteArray(), document().toByteArray());
+    EXPECT_EQ(document().setCount(), 2) << "the document keeps its sets";
 }

@@ -10,7 +10,6 @@
 // the thread's generator and both shared engines are seeded, and the question is made on this
 // thread through the framework's own path (produceQuestion), so nothing depends on scheduling.
 
-#include "catalogue/TopicLists.h"
 #include "document/MAppContext.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
@@ -19,6 +18,8 @@
 #include "object/CObject.h"
 #include "object/MLogFile.h"
 #include "util/core/Random.h"
+
+#include "support/registered_topics.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -34,22 +35,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> registeredTopics()
-{
-    std::vector<std::string> names;
-    std::set<std::string> seen;
-    auto add = [&](const MFixedTable<MTopicRow>& rows) {
-        for (const MTopicRow& row : rows) {
-            const std::string name = row.className;
-            if (!name.empty() && CRuntimeClass::FromName(name.c_str()) && seen.insert(name).second)
-                names.push_back(name);
-        }
-    };
-    add(chapterListRows());
-    add(topicIndexRows());
-    return names;
-}
 
 QByteArray recordHash(MQuestion* question)
 {
@@ -84,33 +69,6 @@ QString describe(MQuestion* made)
     return line + " #" + QString::fromLatin1(recordHash(made));
 }
 
-// preset: 0 the defaults, 1 easy, 2 medium, 3 hard.
-std::unique_ptr<MGenerator> makeSet(const std::string& name, int preset, int multipleChoice)
-{
-    CObject* made = CRuntimeClass::FromName(name.c_str())->CreateObject();
-    std::unique_ptr<MGenerator> set(dynamic_cast<MGenerator*>(made));
-    if (!set) {
-        delete made;
-        return nullptr;
-    }
-    MQueryOptions* dialog = set->ensureOptions();
-    if (!dialog)
-        return preset == 0 ? std::move(set) : nullptr;
-    set->optionsToDialog();
-    dialog->UpdateData(false);
-    if (preset == 1)
-        dialog->setEasyOptions();
-    else if (preset == 2)
-        dialog->setMediumOptions();
-    else if (preset == 3)
-        dialog->setHardOptions();
-    if (auto* standard = qobject_cast<MStandardQueryOptions*>(dialog))
-        standard->answerFormatIndex = multipleChoice;
-    set->dialogToOptions();
-    set->setAnswerFormat(multipleChoice ? 8 : 9);
-    return set;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -125,10 +83,10 @@ int main(int argc, char** argv)
 
     QTextStream out(stdout);
     out.setCodec("UTF-8");
-    for (const std::string& name : registeredTopics()) {
+    for (const std::string& name : registeredTopicClasses()) {
         for (int preset = 0; preset < 4; ++preset) {
             for (int multipleChoice = 0; multipleChoice < 2; ++multipleChoice) {
-                std::unique_ptr<MGenerator> set = makeSet(name, preset, multipleChoice);
+                std::unique_ptr<MGenerator> set = makeTopicSet(name, preset, multipleChoice != 0);
                 if (!set)
                     continue;
                 for (int seed = 1; seed <= seeds; ++seed) {

@@ -1,6 +1,7 @@
 // The options dialog base on a test topic: the quantity, presets, sliders,
-// directions, the samples and fitting the preview, and editOptions with its
-// three results.
+// directions, the samples (made off the GUI thread, so that the dialog stays
+// responsive) and fitting the preview, and editOptions with its three
+// results.
 
 #include "document_support.h"
 #include "framework_topics.h"
@@ -13,11 +14,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -29,22 +35,33 @@ protected:
         DocumentTest::SetUp();
         runtimeSrand(21);
         MOptionsTestGenerator::impossible = false;
+        MOptionsTestGenerator::buildDelayMs = 0;
     }
     void TearDown() override
     {
         MOptionsTestGenerator::impossible = false;
+        MOptionsTestGenerator::buildDelayMs = 0;
         DocumentTest::TearDown();
     }
 
-    // Shows the set's dialog as editOptions fills it, without running it.
-    MOptionsTestDialog* showDialog(MOptionsTestGenerator& set, int quantity, int second)
+    // Shows the set's dialog as editOptions fills it, without running it
+    // (and, with `wait`, once its first samples are made).
+    MOptionsTestDialog* showDialog(MOptionsTestGenerator& set, int quantity, int second,
+                                   bool wait = true)
     {
         MOptionsTestDialog* dialog = set.dialog();
         set.optionsToDialog();
         dialog->quantity = quantity;
         dialog->showAddContinue = second;
         dialog->show();
+        if (wait)
+            waitForSamples(*dialog);
         return dialog;
+    }
+
+    static void waitForSamples(const MQueryOptions& dialog)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.updatingExamples(); }, 30000));
     }
 };
 
@@ -105,6 +122,7 @@ TEST_F(OptionsDialogTest, PresetsChangeOnlyTheirFields)
     dialog->quantityEdit->setText("7");
     dialog->negativesBox->setChecked(true);
     QTest::mouseClick(dialog->findChild<QPushButton*>("easy"), Qt::LeftButton);
+    waitForSamples(*dialog);
     EXPECT_EQ(dialog->sizeSlider->value(), 2);
     EXPECT_FALSE(dialog->negativesBox->isChecked());
     EXPECT_EQ(dialog->kindBox->currentIndex(), 2);
@@ -116,6 +134,7 @@ TEST_F(OptionsDialogTest, PresetsChangeOnlyTheirFields)
     EXPECT_EQ(dialog->sizeSlider->value(), 5);
     EXPECT_TRUE(dialog->negativesBox->isChecked());
     QTest::mouseClick(dialog->findChild<QPushButton*>("hard"), Qt::LeftButton);
+    waitForSamples(*dialog);
     EXPECT_EQ(dialog->sizeSlider->value(), 9);
     EXPECT_EQ(dialog->kindIndex, 2);
     EXPECT_EQ(filledSamples(*dialog), 4);
@@ -132,14 +151,17 @@ TEST_F(OptionsDialogTest, SlidersRebuildTheSamplesOnceTheValueMoved)
     EXPECT_EQ(dialog->sizeSlider->value(), 5);
     EXPECT_EQ(MOptionsTestGenerator::lastSize, 3);
     QTest::qWait(20);
+    waitForSamples(*dialog);
     EXPECT_EQ(MOptionsTestGenerator::lastSize, 5);
     EXPECT_EQ(dialog->sizeValue, 5);
     // A drag: the samples follow on release only.
     dialog->sizeSlider->setSliderDown(true);
     dialog->sizeSlider->setValue(8);
     QTest::qWait(20);
+    EXPECT_FALSE(dialog->updatingExamples());
     EXPECT_EQ(MOptionsTestGenerator::lastSize, 5);
     dialog->sizeSlider->setSliderDown(false);
+    waitForSamples(*dialog);
     EXPECT_EQ(MOptionsTestGenerator::lastSize, 8);
     dialog->hide();
 }
@@ -155,10 +177,12 @@ TEST_F(OptionsDialogTest, TheDialogFitsItsPreviewOnce)
     for (int i = 0; i < 3; ++i)
         dialog->optionsChanged();
     QTest::mouseClick(dialog->findChild<QPushButton*>("hard"), Qt::LeftButton);
+    waitForSamples(*dialog);
     EXPECT_EQ(dialog->fits, 1);
     EXPECT_EQ(dialog->geometry(), fitted);
     dialog->hide();
     dialog->show();
+    waitForSamples(*dialog);
     EXPECT_EQ(dialog->fits, 1);
     dialog->hide();
 }
@@ -175,6 +199,7 @@ TEST_F(OptionsDialogTest, DirectionsThatDifferAreMarked)
     EXPECT_TRUE(dialog->directionsEdit->styleSheet().contains("#fffae0"));
     // New samples keep the typed directions.
     dialog->optionsChanged();
+    waitForSamples(*dialog);
     EXPECT_EQ(dialog->directionsEdit->text(), QString("Find each sum."));
     dialog->directionsEdit->setText("Add.");
     EXPECT_EQ(dialog->directionsDiffer, 0);
@@ -200,12 +225,64 @@ TEST_F(OptionsDialogTest, SampleCountsAndEmptySamples)
     // empty; the dialog stays usable.
     MOptionsTestGenerator::impossible = true;
     dialog->optionsChanged();
+    waitForSamples(*dialog);
     EXPECT_EQ(filledSamples(*dialog), 0);
     EXPECT_EQ(dialog->sampleQuestions[0], nullptr);
     MOptionsTestGenerator::impossible = false;
     dialog->optionsChanged();
+    waitForSamples(*dialog);
     EXPECT_EQ(filledSamples(*dialog), 2);
     dialog->hide();
+}
+
+TEST_F(OptionsDialogTest, AnImpossibleCombinationLeavesTheDialogResponsive)
+{
+    // Every sample runs the restart loop to its bound of 300 builds of 5 ms
+    // each: several seconds for the four.
+    MOptionsTestGenerator::impossible = true;
+    MOptionsTestGenerator::buildDelayMs = 5;
+    auto set = std::make_unique<MOptionsTestGenerator>();
+    QElapsedTimer clock;
+    clock.start();
+    MOptionsTestDialog* dialog = showDialog(*set, 5, 1, false);
+    EXPECT_LT(clock.elapsed(), 200);
+    // The empty samples show at once, while they are being made.
+    EXPECT_TRUE(dialog->updatingExamples());
+    EXPECT_EQ(filledSamples(*dialog), 0);
+
+    // The event loop keeps running: a timer fires on time, and the dialog
+    // takes the teacher's typing.
+    for (int i = 0; i < 10; ++i) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        clock.restart();
+        loop.exec();
+        EXPECT_LT(clock.elapsed(), 200) << i;
+    }
+    dialog->quantityEdit->clear();
+    QTest::keyClicks(dialog->quantityEdit, "7");
+    EXPECT_EQ(dialog->quantityEdit->text(), QString("7"));
+    EXPECT_TRUE(dialog->okButton->isEnabled());
+    EXPECT_TRUE(dialog->updatingExamples());
+
+    // New options cancel the pass for the old ones; their samples come.
+    MOptionsTestGenerator::impossible = false;
+    MOptionsTestGenerator::buildDelayMs = 0;
+    dialog->negativesBox->click();
+    waitForSamples(*dialog);
+    EXPECT_EQ(filledSamples(*dialog), 4);
+
+    // A dialog that goes while its samples are made waits for one build at
+    // most, not for the samples.
+    MOptionsTestGenerator::impossible = true;
+    MOptionsTestGenerator::buildDelayMs = 5;
+    dialog->optionsChanged();
+    EXPECT_TRUE(dialog->updatingExamples());
+    dialog->hide();
+    EXPECT_FALSE(dialog->updatingExamples());
+    clock.restart();
+    set.reset();
+    EXPECT_LT(clock.elapsed(), 1000);
 }
 
 TEST_F(OptionsDialogTest, EditOptionsResults)

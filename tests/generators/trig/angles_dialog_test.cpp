@@ -171,6 +171,8 @@ TEST_F(TrigAnglesDialogTest, GivenFollowsTheKindOfQuestion)
         EXPECT_EQ(std::get<1>(shown(d)), c.given);
         EXPECT_EQ(control<QGroupBox>(d, "groupBox_Given")->isEnabled(), c.enabled);
         EXPECT_EQ(control<QRadioButton>(d, "IDC_MEASUREMENT")->isEnabled(), c.enabled);
+        // The topic writes the directions as it makes the samples.
+        waitForSamples(*d);
         EXPECT_EQ(d->directionsEdit->text(), QString(c.directions));
     }
     // With reference angles chosen, the text form may be picked and stays.

@@ -171,6 +171,8 @@ TEST_F(DegreesAndRadiansDialogTest, EachOptionChangeRemakesTheSamplesAndDirectio
         SCOPED_TRACE(c.name);
         clickOption(control<QRadioButton>(d, c.name));
         EXPECT_EQ(d->record.direction, c.direction);
+        // The topic writes the directions as it makes the samples.
+        waitForSamples(*d);
         EXPECT_EQ(d->directionsEdit->text(), QString(c.directions));
         for (const MQuestion* q : samples(*d))
             if (c.direction != Record::kEither) {

@@ -26,9 +26,16 @@ inline void clickOption(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
 }
 
-// Every sample that the dialog shows.
+// Waits until the dialog's samples are made (on their own thread).
+inline void waitForSamples(const MQueryOptions& dialog)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.updatingExamples(); }, 30000));
+}
+
+// Every sample that the dialog shows, once they are made.
 inline QList<const MQuestion*> samples(const MQueryOptions& dialog)
 {
+    waitForSamples(dialog);
     QList<const MQuestion*> made;
     for (int i = 0; i < dialog.previewWidget->count(); ++i)
         if (const MQuestion* q = dialog.previewWidget->widgetAt(i)->question())

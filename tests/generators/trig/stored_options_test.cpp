@@ -1,18 +1,22 @@
 // Every trigonometry topic against stored options no dialog can make: each
 // int of the record (the multiple-choice flag too) set to a huge, a negative
 // or a large value loads, normalises to values the dialog shows and gives
-// back unchanged, and makes a question within a bounded time.
+// back unchanged, and makes a question within a bounded time. And the copies
+// that generation workers get, which read the options without a dialog,
+// make the questions a copy with its dialog makes.
 
 #include "trig_support.h"
 
 #include "document/MGenerator.h"
 #include "document/MQuestion.h"
 #include "document/widgets/MQueryOptions.h"
+#include "object/CPtrList.h"
 #include "util/core/Random.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
@@ -98,6 +102,55 @@ TEST(TrigStoredOptions, ValuesOutOfRangeLoadAsTheDialogsAndGenerate)
             const std::unique_ptr<MQuestion> q(set->produceQuestion());
             EXPECT_NE(q, nullptr);
             EXPECT_LT(clock.elapsed(), 10000);
+        }
+    }
+}
+
+// A worker's copy is read through the archive and never gets a dialog: from
+// the same seed it makes, byte for byte, the questions of a copy whose
+// dialog holds the same options, for each topic at its easy and its hard
+// preset, free response and multiple choice.
+TEST(TrigStoredOptions, CopiesWithoutADialogMakeTheSameQuestions)
+{
+    const int seeds = std::max(2, propertySeeds() / 100);
+    for (const char* name : kTopics) {
+        for (int preset = 0; preset < 2; ++preset) {
+            SCOPED_TRACE(std::string(name) + (preset ? " hard" : " easy"));
+            const std::unique_ptr<MGenerator> set = create(name);
+            ASSERT_NE(set, nullptr);
+            auto* dialog = dynamic_cast<MStandardQueryOptions*>(set->ensureOptions());
+            ASSERT_NE(dialog, nullptr);
+            if (preset)
+                dialog->setHardOptions();
+            else
+                dialog->setEasyOptions();
+            dialog->answerFormatIndex = preset;
+            set->dialogToOptions();
+
+            const std::unique_ptr<CObList> copies(set->cloneWithoutQuestions(2));
+            ASSERT_EQ(copies->GetCount(), 2);
+            auto* bare = dynamic_cast<MGenerator*>(static_cast<CObject*>(copies->GetHead()));
+            auto* shown = dynamic_cast<MGenerator*>(static_cast<CObject*>(copies->GetTail()));
+            ASSERT_TRUE(bare && shown);
+            EXPECT_EQ(bare->options(), nullptr);
+            EXPECT_EQ(bare->optionBytes().toHex(), set->optionBytes().toHex());
+            ASSERT_NE(shown->ensureOptions(), nullptr);
+            shown->optionsToDialog();
+            for (int seed = 1; seed <= seeds; ++seed) {
+                SCOPED_TRACE(seed);
+                // Shuffles draw from engines of their own: seeded too.
+                runtimeSrand(unsigned(seed));
+                randomtesting::seedEngines(quint32(seed), quint32(seed) + 1);
+                const std::unique_ptr<MQuestion> a(bare->produceQuestion());
+                runtimeSrand(unsigned(seed));
+                randomtesting::seedEngines(quint32(seed), quint32(seed) + 1);
+                const std::unique_ptr<MQuestion> b(shown->produceQuestion());
+                ASSERT_TRUE(a && b);
+                EXPECT_EQ(a->answerFormat(), preset ? MQuestion::kMultipleChoice
+                                                    : MQuestion::kFreeResponse);
+                EXPECT_EQ(storeObject(*a).toHex(), storeObject(*b).toHex());
+            }
+            copies->deleteAll();
         }
     }
 }

@@ -1,13 +1,20 @@
 #include "Common/MMathObject.h"
+#include "Common/MNotationSettings.h"
+#include "Common/expression/MExpression.h"
 #include "Common/containers/MFancyText.h"
 #include "graphics/elements/MLabel.h"
 #include "graphics/elements/MSimpleLineSegment.h"
 #include "graphics/geometry/AngleHelpers.h"
 #include "object/MException.h"
 #include "support/object_archive.h"
+#include "util/core/InkCache.h"
 #include "util/core/twips_canvas.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -224,4 +231,82 @@ TEST(Label, InkBoxHoldsTheTextsInkWithinAFewUnits)
         EXPECT_LE(minY, -exact.descent());
         EXPECT_GE(minY, -exact.descent() - 8);
     }
+}
+
+namespace {
+
+// Puts every notation setting back when a case is done.
+struct NotationReset
+{
+    ~NotationReset() { MNotationSettings::resetToDefaults(); }
+};
+
+CRect freshInk(const MMathList& text)
+{
+    inkcache::clear();
+    return text.inkRect(1.0);
+}
+
+} // namespace
+
+// Inks are kept under a key; a setting that changes what is painted must
+// change the key, or a text keeps the ink of the old setting.
+TEST(Label, KeptInkFollowsEverySettingThatChangesIt)
+{
+    struct Case
+    {
+        const char* name;
+        const char* expression;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"vector arrows", "vector(v)", [] { MNotationSettings::setVectorStyle(1); }},
+        {"line thickness", "vector(v)",
+         [] {
+             MNotationSettings::setVectorStyle(1);
+             inkcache::clear();
+             // The arrow's ink under the thin pen is kept first.
+             MMathList(MMathObject(MExpression("vector(v)"), 1)).inkRect(1.0);
+             MNotationSettings::setLineThickness(4.0);
+         }},
+        {"combinatorics", "perm(5, 3)", [] { MNotationSettings::setCombinatoricsStyle(1); }},
+        {"greatest integer", "floor(x)", [] { MNotationSettings::setGreatIntStyle(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NotationReset reset;
+        const MMathList text(MMathObject(MExpression(c.expression), 1));
+        const CRect before = freshInk(text);
+        // What was painted before the change is kept, and two equal texts
+        // share it.
+        EXPECT_EQ(MMathList(text).inkRect(1.0), before);
+        c.change();
+        const MMathList copy(text);
+        const CRect kept = copy.inkRect(1.0);
+        const CRect painted = freshInk(copy);
+        EXPECT_NE(painted, before) << "the setting changes the ink";
+        EXPECT_EQ(kept, painted);
+    }
+}
+
+TEST(Label, CopiesOfALabelPaintItsInkOnce)
+{
+    inkcache::clear();
+    const MLabel label("37.5", MPoint(0, 0), 1, "");
+    int minX, maxX, minY, maxY;
+    ASSERT_TRUE(label.getExtent(0, 0, minX, maxX, minY, maxY, true));
+    const int kept = inkcache::size();
+    EXPECT_GE(kept, 1);
+    for (int i = 0; i < 3; ++i) {
+        std::unique_ptr<MLabel> copy(static_cast<MLabel*>(label.clone()));
+        int cMinX, cMaxX, cMinY, cMaxY;
+        ASSERT_TRUE(copy->getExtent(0, 0, cMinX, cMaxX, cMinY, cMaxY, true));
+        EXPECT_EQ(std::make_tuple(cMinX, cMaxX, cMinY, cMaxY),
+                  std::make_tuple(minX, maxX, minY, maxY));
+    }
+    EXPECT_EQ(inkcache::size(), kept) << "copies found the ink kept for the first label";
+    // Another text is painted and kept on its own.
+    const MLabel other("38.5", MPoint(0, 0), 1, "");
+    ASSERT_TRUE(other.getExtent(0, 0, minX, maxX, minY, maxY, true));
+    EXPECT_EQ(inkcache::size(), kept + 1);
 }

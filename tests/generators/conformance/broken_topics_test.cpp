@@ -1,0 +1,162 @@
+// The conformance checks catch what they are for: topics broken on purpose
+// fail them with a message that names the class and the seed, and a sound
+// topic passes them all.
+
+#include "conformance.h"
+
+#include "Common/MMathObject.h"
+#include "Common/containers/MMathList.h"
+#include "Common/expression/MExpression.h"
+#include "document/MExpQuestion.h"
+#include "document/MRestartGenerator.h"
+#include "util/core/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+MMathList typed(const char* text)
+{
+    return MMathList(MMathObject(MExpression(text)));
+}
+
+// Asks "n + 1" for a drawn n, with the choices the subclass gives.
+class MHandMadeTopic : public MStandardGenerator
+{
+public:
+    MQuestion* makeQuestion() override
+    {
+        const int n = randomInt(1, 50);
+        auto* q = new MExpQuestion();
+        q->setQuestion(typed(QByteArray::number(n).prepend("1+").constData()));
+        for (int i = 0; i < 5; ++i)
+            q->addChoice(i, choice(n, i), i == 0);
+        q->setSignature(901, n, 0, 0, 0, 0, 0);
+        q->setAnswerFormat(multipleChoice ? MQuestion::kMultipleChoice
+                                          : MQuestion::kFreeResponse);
+        return q;
+    }
+    void optionsToDialog() override {}
+    void dialogToOptions() override {}
+
+protected:
+    // Choice i of the question about n; choice 0 is the answer.
+    virtual MMathList choice(int n, int i) const
+    {
+        return typed(QByteArray::number(n + 1 + i).constData());
+    }
+};
+
+class MSoundTopic : public MHandMadeTopic
+{
+    M_DECLARE_SERIAL(MSoundTopic)
+};
+M_IMPLEMENT_SERIAL(MSoundTopic, CObject, 1)
+
+// Its second choice is the answer written again, as a text with a decimal
+// point: a different list of the same value.
+class MEqualChoiceTopic : public MHandMadeTopic
+{
+    M_DECLARE_SERIAL(MEqualChoiceTopic)
+
+protected:
+    MMathList choice(int n, int i) const override
+    {
+        if (i == 1)
+            return MMathList(MMathObject(QByteArray::number(n + 1).append(".0").constData()));
+        return MHandMadeTopic::choice(n, i);
+    }
+};
+M_IMPLEMENT_SERIAL(MEqualChoiceTopic, CObject, 1)
+
+class MEmptyAnswerTopic : public MHandMadeTopic
+{
+    M_DECLARE_SERIAL(MEmptyAnswerTopic)
+
+protected:
+    MMathList choice(int n, int i) const override
+    {
+        return i == 0 ? MMathList(MMathObject(" ")) : MHandMadeTopic::choice(n, i);
+    }
+};
+M_IMPLEMENT_SERIAL(MEmptyAnswerTopic, CObject, 1)
+
+// Every build asks for another: the restart loop gives up at its bound.
+class MNeverFinishingTopic : public MRestartGenerator
+{
+    M_DECLARE_SERIAL(MNeverFinishingTopic)
+
+public:
+    void buildQuestion(bool) override { restart = true; }
+    void updateDirections() override {}
+    void optionsToDialog() override {}
+    void dialogToOptions() override {}
+};
+M_IMPLEMENT_SERIAL(MNeverFinishingTopic, CObject, 1)
+
+template <class Topic> ConformanceResult check(bool multipleChoice, int seeds = 4)
+{
+    const ConformanceCase c{Topic::runtimeClass()->className().constData(), 0, multipleChoice};
+    return checkTopic(c, seeds, [multipleChoice] {
+        auto set = std::make_unique<Topic>();
+        set->setAnswerFormat(multipleChoice ? MQuestion::kMultipleChoice
+                                            : MQuestion::kFreeResponse);
+        return std::unique_ptr<MGenerator>(std::move(set));
+    });
+}
+
+// Every failure names the class and a seed and says what is wrong.
+void expectFailures(const ConformanceResult& result, const std::string& className,
+                    const std::string& what)
+{
+    ASSERT_FALSE(result.failures.empty()) << className << " passed";
+    for (const std::string& failure : result.failures) {
+        EXPECT_NE(failure.find(className + ", defaults, "), std::string::npos) << failure;
+        EXPECT_NE(failure.find(", seed "), std::string::npos) << failure;
+        EXPECT_NE(failure.find(what), std::string::npos) << failure;
+    }
+}
+
+} // namespace
+
+TEST(ConformanceChecks, SoundTopicPasses)
+{
+    for (bool mc : {false, true}) {
+        const ConformanceResult result = check<MSoundTopic>(mc, 20);
+        EXPECT_TRUE(result.failures.empty()) << result.failures.front();
+        EXPECT_EQ(result.questions, 20);
+        EXPECT_FALSE(result.formulas.empty());
+        std::string unavailable;
+        EXPECT_TRUE(formulasTeXRefuses(result.formulas, unavailable).empty());
+    }
+}
+
+TEST(ConformanceChecks, BrokenTopicsFailNamingClassAndSeed)
+{
+    expectFailures(check<MEqualChoiceTopic>(true), "MEqualChoiceTopic",
+                   "are equal in value");
+    expectFailures(check<MEqualChoiceTopic>(true), "MEqualChoiceTopic",
+                   "the answer stands twice");
+    expectFailures(check<MEmptyAnswerTopic>(false), "MEmptyAnswerTopic", "the answer is empty");
+    expectFailures(check<MEmptyAnswerTopic>(true), "MEmptyAnswerTopic", "the answer is empty");
+    expectFailures(check<MNeverFinishingTopic>(true, 2), "MNeverFinishingTopic",
+                   "no question within the loop's bounds");
+    // The question text leads the teacher to the case.
+    const ConformanceResult equal = check<MEqualChoiceTopic>(true, 1);
+    ASSERT_FALSE(equal.failures.empty());
+    EXPECT_NE(equal.failures.front().find("seed 1, question \"[ 1 + "), std::string::npos)
+        << equal.failures.front();
+}
+
+TEST(ConformanceChecks, SentinelsAreWholeWords)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"x = nan", "nan"},         {"ERROR in step", "ERROR"}, {"Invalid", "Invalid"},
+        {"-inf", "inf"},            {"Error", "Error"},         {"infinitely many", ""},
+        {"the financial year", ""}, {"Nanometres", ""},         {"no solution", ""},
+    };
+    for (const auto& [text, found] : cases)
+        EXPECT_EQ(sentinelIn(QString::fromUtf8(text)), found) << text;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// The checks every topic passes, whatever its family: a set of the topic
+// makes its questions through the framework's own path, seed after seed, and
+// each question is legal and shows no error text, has an answer, holds that
+// answer among its choices exactly once and no two choices of equal value,
+// writes LaTeX that TeX typesets, and lays out inside the printable page;
+// the set is saved and reopened unchanged. Topic tests keep their own
+// independent answer checks; this is the floor every topic stands on.
+
+#include "document/MGenerator.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct ConformanceCase
+{
+    std::string className;
+    int preset = 0; // 0 the dialog's defaults, 1 easy, 2 medium, 3 hard
+    bool multipleChoice = false;
+};
+
+struct ConformanceFormula
+{
+    std::string where; // the case, seed and question
+    std::string latex;
+};
+
+struct ConformanceResult
+{
+    // Each names the class, its options, the seed and the question text.
+    std::vector<std::string> failures;
+    std::vector<ConformanceFormula> formulas;
+    int questions = 0;
+    // Multiple-choice questions whose answer is the only choice written in
+    // its number format (a student could pick it by its look).
+    int answerAloneInFormat = 0;
+};
+
+using ConformanceSetMaker = std::function<std::unique_ptr<MGenerator>()>;
+
+// Makes `seeds` questions of a set from `make` (seed k seeds the thread's
+// generator and the shared engines with k before question k) and checks
+// them. A null set from `make` is one failure.
+ConformanceResult checkTopic(const ConformanceCase& c, int seeds,
+                             const ConformanceSetMaker& make);
+
+// The formulas KaTeX refuses, each with where it comes from; `unavailable`
+// says why nothing could be checked (no node, no KaTeX).
+std::vector<std::string> formulasTeXRefuses(const std::vector<ConformanceFormula>& formulas,
+                                           std::string& unavailable);
+
+// The sentinel a text shows ("ERROR", "Error", "Invalid", "nan", "inf" as
+// words), or empty.
+std::string sentinelIn(const QString& text);
