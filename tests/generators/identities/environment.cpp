@@ -32,6 +32,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new IdentitiesTestEnvironment);
+const auto* const g_environment =
+    ::testing::AddGlobalTestEnvironment(new IdentitiesTestEnvironment);
 
 } // namespace

@@ -1,0 +1,370 @@
+#include "generators/identities/MTrigIdentityEngine.h"
+
+#include "generators/common/CommonAddend.h"
+#include "util/core/NumericHelpers.h"
+#include "util/core/Random.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr int kFactoredMode = 601;
+constexpr int kStandardMode = 600;
+// The pool offers enough pairs to draw from once it has this many.
+constexpr int kEnoughPairs = 2000;
+
+} // namespace
+
+MTrigIdentityEngine::MTrigIdentityEngine() = default;
+
+MTrigIdentityEngine::~MTrigIdentityEngine()
+{
+    clearSearchGraph();
+}
+
+QString MTrigIdentityEngine::tr(const char* text)
+{
+    return QCoreApplication::translate("MTrigIdentityEngine", text);
+}
+
+// ---- Tables ----------------------------------------------------------------
+
+void MTrigIdentityEngine::addIdentity(std::vector<std::unique_ptr<MTrigIdentity>>& table,
+                                      const char* left, const char* right)
+{
+    table.push_back(std::make_unique<MTrigIdentity>(MExpression(left), MExpression(right)));
+}
+
+void MTrigIdentityEngine::addSeeds(std::initializer_list<const char*> texts)
+{
+    for (const char* text : texts)
+        seeds.emplace_back(text);
+}
+
+void MTrigIdentityEngine::addTable(std::vector<std::unique_ptr<MTrigIdentity>> table, int code)
+{
+    MTrigIdentityCategory category;
+    category.first = int(identities.size());
+    category.last = category.first + int(table.size()) - 1;
+    category.code = code;
+    categories.push_back(category);
+    for (auto& identity : table)
+        identities.push_back(std::move(identity));
+}
+
+void MTrigIdentityEngine::addArgumentVariants(std::vector<std::unique_ptr<MTrigIdentity>>& list)
+{
+    static const char* const kArguments[] = {"2x", "3x", "4x", "x/2"};
+    std::vector<std::unique_ptr<MTrigIdentity>> result;
+    for (auto& identity : list) {
+        std::vector<std::unique_ptr<MTrigIdentity>> variants;
+        for (const char* argument : kArguments)
+            variants.push_back(identity->withArgument(MExpression(argument)));
+        result.push_back(std::move(identity));
+        for (auto& variant : variants)
+            result.push_back(std::move(variant));
+    }
+    list = std::move(result);
+}
+
+void MTrigIdentityEngine::addReciprocalQuotientIdentities()
+{
+    std::vector<std::unique_ptr<MTrigIdentity>> table;
+    addIdentity(table, "csc(x)", "1/sin(x)");
+    addIdentity(table, "sec(x)", "1/cos(x)");
+    addIdentity(table, "cot(x)", "1/tan(x)");
+    addIdentity(table, "tan(x)", "sin(x)/cos(x)");
+    addIdentity(table, "cot(x)", "cos(x)/sin(x)");
+    addArgumentVariants(table);
+    addTable(std::move(table), MTrigIdentityCategory::kReciprocalQuotient);
+    addSeeds({"sin(x)", "cos(x)", "tan(x)", "sec(x)", "csc(x)", "cot(x)", "1"});
+}
+
+void MTrigIdentityEngine::addPythagoreanIdentities()
+{
+    std::vector<std::unique_ptr<MTrigIdentity>> table;
+    addIdentity(table, "sin(x)^2 + cos(x)^2", "1");
+    addIdentity(table, "tan(x)^2 + 1", "sec(x)^2");
+    addIdentity(table, "cot(x)^2 + 1", "csc(x)^2");
+    addArgumentVariants(table);
+    addTable(std::move(table), MTrigIdentityCategory::kPythagorean);
+    addSeeds({"sin(x)^2", "cos(x)^2", "tan(x)^2", "sec(x)^2", "csc(x)^2", "cot(x)^2", "1"});
+}
+
+void MTrigIdentityEngine::addDoubleAngleIdentities()
+{
+    std::vector<std::unique_ptr<MTrigIdentity>> table;
+    addIdentity(table, "sin(2x)", "2*sin(x)*cos(x)");
+    addIdentity(table, "cos(2x)", "cos(x)*cos(x) - sin(x)*sin(x)");
+    addIdentity(table, "cos(2x)", "2*cos(x)*cos(x) - 1");
+    addIdentity(table, "cos(2x)", "1 - 2*sin(x)*sin(x)");
+    addIdentity(table, "tan(2x)", "2*tan(x)/(1-tan(x)*tan(x))");
+    addIdentity(table, "sin(4x)", "2*sin(2x)*cos(2x)");
+    addIdentity(table, "cos(4x)", "cos(2x)*cos(2x) - sin(2x)*sin(2x)");
+    addIdentity(table, "cos(4x)", "2*cos(2x)*cos(2x) - 1");
+    addIdentity(table, "cos(4x)", "1 - 2*sin(2x)*sin(2x)");
+    addIdentity(table, "tan(4x)", "2*tan(2x)/(1-tan(2x)*tan(2x))");
+    addTable(std::move(table), MTrigIdentityCategory::kDoubleAngle);
+    addSeeds({"tan(x)", "sin(2x)", "cos(2x)", "tan(2x)", "sin(4x)", "cos(4x)", "tan(4x)",
+              "2*sin(x)*cos(x)", "2*sin(x)*sin(x)", "2*cos(x)*cos(x)", "1 - tan(x)*tan(x)"});
+}
+
+void MTrigIdentityEngine::addPowerReducingIdentities()
+{
+    std::vector<std::unique_ptr<MTrigIdentity>> table;
+    addIdentity(table, "sin(x)^2", "(1 - cos(2x))/2");
+    addIdentity(table, "cos(x)^2", "(1 + cos(2x))/2");
+    addIdentity(table, "tan(x)^2", "(1 - cos(2x))/(1 + cos(2x))");
+    addTable(std::move(table), MTrigIdentityCategory::kPowerReducing);
+    addSeeds({"sin(x)^2", "cos(x)^2", "tan(x)^2", "1+cos(2x)", "1-cos(2x)", "2"});
+}
+
+void MTrigIdentityEngine::loadMultipleAngleIdentities()
+{
+    addReciprocalQuotientIdentities();
+    addPythagoreanIdentities();
+    addDoubleAngleIdentities();
+    addPowerReducingIdentities();
+    arguments.emplace_back("2x");
+    arguments.emplace_back("4x");
+}
+
+void MTrigIdentityEngine::loadFundamentalIdentities()
+{
+    addReciprocalQuotientIdentities();
+    addPythagoreanIdentities();
+}
+
+bool MTrigIdentityEngine::isReciprocalQuotientIdentity(int index) const
+{
+    for (const MTrigIdentityCategory& category : categories) {
+        if (category.code == MTrigIdentityCategory::kReciprocalQuotient)
+            return index >= category.first && index <= category.last;
+    }
+    return false;
+}
+
+// ---- Pool ------------------------------------------------------------------
+
+void MTrigIdentityEngine::addExpression(const MExpression& e)
+{
+    const quint32 h = e.hash();
+    if (!knownHashes.insert(h).second)
+        return;
+    MTrigIdentityEntry entry;
+    entry.hash = h;
+    entry.key = e.numericFingerprint();
+    entry.expression = e;
+    groups[entry.key].push_back(std::move(entry));
+}
+
+bool MTrigIdentityEngine::randomExpression(MExpression& out)
+{
+    if (seeds.empty())
+        return false;
+    const int last = int(seeds.size()) - 1;
+    for (int draw = 0; draw < kMaxExpressionDraws; ++draw) {
+        const int kind = randomWeightedIndex(33, 34);
+        const int i = randomInt(0, last);
+        const int j = randomInt(0, last);
+        const int k = randomInt(0, last);
+        const MExpression& u = seeds[size_t(i)];
+        const MExpression& v = seeds[size_t(j)];
+        const MExpression& w = seeds[size_t(k)];
+        MExpression e;
+        if (kind == 0) {
+            e = u;
+        } else if (kind == 1) {
+            switch (randomInt(1, 4)) {
+            case 1:
+                e = u * v;
+                break;
+            case 2:
+                e = u / v;
+                break;
+            case 3:
+                e = u + v;
+                break;
+            default:
+                e = u - v;
+                break;
+            }
+        } else {
+            switch (randomInt(1, 15)) {
+            case 1:
+                e = (u * v) * w;
+                break;
+            case 2:
+                e = (u * v) / w;
+                break;
+            case 3:
+                e = (u * v) + w;
+                break;
+            case 4:
+                e = (u * v) - w;
+                break;
+            case 5:
+                e = u / (v * w);
+                break;
+            case 6:
+                e = u / (v + w);
+                break;
+            case 7:
+                e = u / (v - w);
+                break;
+            case 8:
+                e = u + (v * w);
+                break;
+            case 9:
+                e = (u + v) / w;
+                break;
+            case 10:
+                e = (u + v) + w;
+                break;
+            case 11:
+                e = (u + v) - w;
+                break;
+            case 12:
+                e = u - (v * w);
+                break;
+            case 13:
+                e = (u - v) / w;
+                break;
+            case 14:
+                e = (u - v) + w;
+                break;
+            default:
+                e = (u - v) - w;
+                break;
+            }
+        }
+        e.simplify(kFactoredMode);
+        const int size = e.complexity();
+        if (size >= minComplexity && size <= maxComplexity && e.isWellFormed()) {
+            out = std::move(e);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MTrigIdentityEngine::addRandomExpressions(int count)
+{
+    for (int n = -2; n <= 2; ++n)
+        addExpression(MExpression(n));
+    for (int i = 0; i < count; ++i) {
+        MExpression e;
+        if (randomExpression(e))
+            addExpression(e);
+    }
+    reduceGroups();
+}
+
+bool MTrigIdentityEngine::reduceGroup(std::vector<MTrigIdentityEntry>& members)
+{
+    if (members.size() < 2)
+        return false;
+    bool changed = false;
+    MExpression g = greatestCommonFactor(members[0].expression, members[1].expression);
+    for (size_t i = 2; i < members.size() && !g.equalsInteger(1); ++i)
+        g = greatestCommonFactor(g, members[i].expression);
+    // A zero or broken factor divides nothing.
+    if (!g.equalsInteger(1) && !g.equalsInteger(0) && g.isWellFormed()) {
+        for (MTrigIdentityEntry& member : members) {
+            member.expression /= g;
+            member.expression.simplify(kFactoredMode);
+        }
+        changed = true;
+    }
+    MExpression t;
+    bool on = commonAddend(members[0].expression, members[1].expression, t) && !t.equalsInteger(0);
+    for (size_t i = 2; i < members.size() && on; ++i) {
+        MExpression next;
+        on = commonAddend(t, members[i].expression, next) && !next.equalsInteger(0);
+        t = std::move(next);
+    }
+    if (on) {
+        for (MTrigIdentityEntry& member : members) {
+            member.expression -= t;
+            member.expression.simplify(kStandardMode);
+            member.expression.simplify(kFactoredMode);
+        }
+        changed = true;
+    }
+    return changed;
+}
+
+void MTrigIdentityEngine::reduceGroups()
+{
+    // The groups as they stand when the walk starts; groups that re-filing
+    // makes or changes are examined at the next walk.
+    std::vector<int> keys;
+    keys.reserve(groups.size());
+    for (const auto& group : groups)
+        keys.push_back(group.first);
+    for (int key : keys) {
+        auto found = groups.find(key);
+        if (found == groups.end())
+            continue;
+        std::vector<MTrigIdentityEntry> members = found->second;
+        if (!reduceGroup(members))
+            continue;
+        for (const MTrigIdentityEntry& old : found->second)
+            knownHashes.erase(old.hash);
+        groups.erase(found);
+        for (const MTrigIdentityEntry& member : members)
+            addExpression(member.expression);
+    }
+}
+
+void MTrigIdentityEngine::prune()
+{
+    for (auto it = groups.begin(); it != groups.end();) {
+        if (it->second.size() < 2) {
+            for (const MTrigIdentityEntry& member : it->second)
+                knownHashes.erase(member.hash);
+            it = groups.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+int MTrigIdentityEngine::countCandidatePairs() const
+{
+    int total = 0;
+    for (const auto& group : groups)
+        total += binomialCoefficient(int(group.second.size()), 2);
+    return total;
+}
+
+bool MTrigIdentityEngine::containsArgument(const MExpression& e) const
+{
+    if (arguments.empty())
+        return true;
+    for (const MExpression& argument : arguments) {
+        if (e.containsSubexpression(argument))
+            return true;
+    }
+    return false;
+}
+
+void MTrigIdentityEngine::growPool()
+{
+    if (!m_poolStarted) {
+        m_poolStarted = true;
+        addRandomExpressions(kPoolBatch);
+        return;
+    }
+    if (countCandidatePairs() < kEnoughPairs) {
+        addRandomExpressions(kPoolBatch);
+        if (countCandidatePairs() >= kEnoughPairs)
+            prune();
+    }
+}
+
+void MTrigIdentityEngine::setStepRange(int minimum, int maximum)
+{
+    minSteps = minimum;
+    maxSteps = maximum;
+}
