@@ -6,6 +6,8 @@
 #include "document/MRecordTopic.h"
 #include "generators/identities/MMultipleAngleIdentitiesOptions.h"
 
+#include <vector>
+
 #include <memory>
 
 class MTrigIdentityEngine;
@@ -63,7 +65,10 @@ public:
     MExpression hypotenuse;
     int givenFunctionIndex = 0;
     int rangeStart = 0;
-    int choiceModeForTest() const { return choiceMode; }
+    // The lines of the last proof and the engine's action before each (the
+    // first line's is none).
+    std::vector<MExpression> proofLines;
+    std::vector<int> proofActions;
 
     // The special angle's expression in the unit (22.5 degrees in radians
     // is π/8).

@@ -41,6 +41,12 @@ void MMultipleAngleIdentitiesGenerator::makeVerifyQuestion()
         return;
     }
     answerContent.append(*derivation.stepTexts());
+    proofLines.clear();
+    proofActions.clear();
+    for (const MTrigIdentityStep& step : derivation.steps) {
+        proofLines.push_back(step.expression);
+        proofActions.push_back(step.action);
+    }
     const MEquation identity = derivation.toEquation();
     questionContent.add(MMathObject(identity));
     // Room for the proof beside the question; a blank without width cannot

@@ -11,6 +11,8 @@
 #include "object/CObject.h"
 
 #include <memory>
+#include <random>
+#include <string>
 
 template <class Set> std::unique_ptr<Set> createByName(const char* name)
 {
@@ -66,4 +68,38 @@ inline std::optional<double> valueAt(MExpression e, double x)
 inline bool near(double a, double b, double tolerance = 1e-9)
 {
     return std::fabs(a - b) <= tolerance * std::max(1.0, std::fabs(a));
+}
+
+// Whether a and b, functions of x, take the same values at `points` points
+// drawn from (-3, 3); points where either has no value (or a huge one) are
+// skipped, and at least a quarter must evaluate. why gets the first
+// disagreement.
+inline bool sameAtPoints(const MExpression& a, const MExpression& b, unsigned seed,
+                         std::string* why = nullptr, int points = 20)
+{
+    std::mt19937 engine(seed);
+    std::uniform_real_distribution<double> draw(-3.0, 3.0);
+    int evaluated = 0;
+    for (int i = 0; i < points; ++i) {
+        const double x = draw(engine);
+        double va = 0;
+        double vb = 0;
+        if (!a.evaluate(va, 'x', x) || !b.evaluate(vb, 'x', x) || !std::isfinite(va) ||
+            !std::isfinite(vb) || std::fabs(va) > 1e6 || std::fabs(vb) > 1e6)
+            continue;
+        ++evaluated;
+        if (std::fabs(va - vb) > 1e-7 * std::max(1.0, std::fabs(va))) {
+            if (why)
+                *why = shown(a).toStdString() + " = " + std::to_string(va) + " but " +
+                       shown(b).toStdString() + " = " + std::to_string(vb) + " at x = " +
+                       std::to_string(x);
+            return false;
+        }
+    }
+    if (evaluated * 4 < points) {
+        if (why)
+            *why = "too few points evaluate";
+        return false;
+    }
+    return true;
 }

@@ -9,6 +9,7 @@
 #include "Common/relations/MEquation.h"
 #include "document/MExpQuestion.h"
 #include "generators/identities/MMultipleAngleIdentitiesGenerator.h"
+#include "generators/identities/MTrigIdentityEngine.h"
 #include "support/object_archive.h"
 #include "util/core/Random.h"
 
@@ -265,4 +266,81 @@ TEST(MultipleAngle, GivenRatioAnswersFollowFromTheRange)
     checkAnswers("medium", recordOf(0, 2, 1), 120);
     checkAnswers("half, radians", recordOf(1, 1, 1), 120);
     checkAnswers("double", recordOf(2, 0, 1), 60);
+}
+
+// Proofs of every length: the first line is the identity's left side and
+// the last its right side, each line is worth the one before, each identity
+// used is true, one of them is a double-angle or power-reducing identity,
+// and the proof is free response even in a multiple-choice set.
+TEST(MultipleAngle, ProofsAreSound)
+{
+    MTrigIdentityEngine reference;
+    reference.loadMultipleAngleIdentities();
+    std::vector<MEquation> multipleAngle;
+    for (const MTrigIdentityCategory& category : reference.categories)
+        if (category.code == MTrigIdentityCategory::kDoubleAngle ||
+            category.code == MTrigIdentityCategory::kPowerReducing)
+            for (int i = category.first; i <= category.last; ++i)
+                multipleAngle.push_back(reference.identities[size_t(i)]->toEquation());
+    auto isMultipleAngle = [&](const MEquation& used) {
+        for (const MEquation& e : multipleAngle)
+            if (e.lhs().isEquivalent(used.lhs()) && e.rhs().isEquivalent(used.rhs()))
+                return true;
+        return false;
+    };
+
+    struct Case
+    {
+        int complexity;
+        int fewest;
+        int most;
+        int seeds;
+    };
+    // One set for all three, as its engine's pool serves every length; a
+    // proof takes a search, and the long ones many, so the counts are small.
+    Set set;
+    set.multipleChoice = 1;
+    for (const Case& c : {Case{Record::kVerifyEasy, 3, 3, 8}, Case{Record::kVerifyMedium, 4, 4, 4},
+                          Case{Record::kVerifyHard, 5, 6, 2}}) {
+        SCOPED_TRACE(c.complexity);
+        set.record = recordOf(0, 2, c.complexity);
+        for (unsigned seed = 1; seed <= unsigned(scaledSeeds(c.seeds, 2)); ++seed) {
+            runtimeSrand(seed);
+            std::unique_ptr<MQuestion> made(set.produceQuestion());
+            auto* q = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_NE(q, nullptr) << seed;
+            EXPECT_EQ(q->answerFormat(), MQuestion::kFreeResponse);
+            EXPECT_EQ(q->signature()[6], c.complexity);
+            const MEquation* identity = q->question().getAt(0)->equation();
+            ASSERT_NE(identity, nullptr);
+            // Blanks after the identity give the proof its room.
+            for (int i = 1; i < q->question().getCount(); ++i)
+                EXPECT_EQ(q->question().getAt(i)->plainText(), CString(" "));
+            // The proof is the engine's table of lines and reasons.
+            EXPECT_NE(q->choice(q->answerIndex()).getShape(), nullptr);
+            const std::vector<MExpression>& steps = set.proofLines;
+            const int lines = int(steps.size());
+            EXPECT_GE(lines, c.fewest);
+            EXPECT_LE(lines, c.most);
+            ASSERT_GE(lines, 2);
+            std::string why;
+            EXPECT_TRUE(steps.front().isEquivalent(identity->lhs()));
+            EXPECT_TRUE(steps.back().isEquivalent(identity->rhs()));
+            bool usesMultipleAngle = false;
+            for (int row = 1; row < lines; ++row) {
+                EXPECT_TRUE(sameAtPoints(steps[size_t(row - 1)], steps[size_t(row)],
+                                         seed * 7 + unsigned(row), &why))
+                    << seed << " line " << row << ": " << why;
+                const int action = set.proofActions[size_t(row)];
+                if (action < 0)
+                    continue;
+                ASSERT_LT(action, int(reference.identities.size()));
+                const MEquation used = reference.identities[size_t(action)]->toEquation();
+                EXPECT_TRUE(sameAtPoints(used.lhs(), used.rhs(), seed, &why))
+                    << seed << " line " << row << " uses " << why;
+                usesMultipleAngle = usesMultipleAngle || isMultipleAngle(used);
+            }
+            EXPECT_TRUE(usesMultipleAngle) << seed;
+        }
+    }
 }
