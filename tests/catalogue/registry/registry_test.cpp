@@ -100,6 +100,10 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
+    // Trig identities.
+    "MFundmentalIdentitiesGenerator",
+    "MCofunctionOddEvenIdentitiesGenerator",
+    "MFundamentalIdentitiesProofsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
