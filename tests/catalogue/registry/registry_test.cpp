@@ -100,7 +100,10 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
-    // Trigonometric identities.
+    // Trig identities.
+    "MFundmentalIdentitiesGenerator",
+    "MCofunctionOddEvenIdentitiesGenerator",
+    "MFundamentalIdentitiesProofsGenerator",
     "MMultipleAngleIdentitiesGenerator",
     "MDoubleAngleIdentitiesGenerator",
     "MHalfAngleIdentitiesGenerator",
