@@ -17,6 +17,9 @@
 #include "document/MQuestion.h"
 #include "document/widgets/MQueryOptions.h"
 #include "generators/identities/MFundmentalIdentitiesGenerator.h"
+#include "generators/identities/MMultipleAngleIdentitiesGenerator.h"
+#include "generators/identities/MProductToSumIdentitiesGenerator.h"
+#include "generators/identities/MSumDifferenceIdentitiesTRVGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
@@ -54,6 +57,24 @@ std::vector<SheetRow> sheetRows()
         {maker<MFundmentalIdentitiesGenerator>(), -1, false, 4},
         {maker<MFundmentalIdentitiesGenerator>(), 1, false, 4},
         {maker<MFundmentalIdentitiesGenerator>(), 2, false, 4},
+        {maker<MMultipleAngleIdentitiesGenerator>(), 0, true, 6},
+        {maker<MMultipleAngleIdentitiesGenerator>(), 0, false, 4},
+        {maker<MMultipleAngleIdentitiesGenerator>(), 1, true, 4},
+        {maker<MMultipleAngleIdentitiesGenerator>(), 1, false, 4},
+        {maker<MMultipleAngleIdentitiesTrigProofsGenerator>(), -1, false, 3},
+        {maker<MMultipleAngleIdentitiesGenerator>(), 2, false, 2},
+        {maker<MSumDifferenceIdentitiesTRVGenerator>(), 0, true, 4},
+        {maker<MSumDifferenceIdentitiesTRVGenerator>(), 0, false, 4},
+        {maker<MSumDifferenceIdentitiesTRVGenerator>(), -1, true, 4}, // simplify
+        {maker<MSumDifferenceIdentitiesTRVGenerator>(), 1, false, 4},
+        {maker<MSumDifferenceIdentitiesTRVGenerator>(), 2, true, 2},
+        {maker<MSumDifferenceIdentitiesTRVGenerator>(), 2, false, 3},
+        {maker<MProductToSumIdentitiesGenerator>(), 0, true, 4},
+        {maker<MProductToSumIdentitiesGenerator>(), 0, false, 4},
+        {maker<MProductToSumIdentitiesGenerator>(), 1, true, 4},
+        {maker<MSumToProductIdentitiesGenerator>(), -1, false, 4},
+        {maker<MProductToSumIdentitiesGenerator>(), 2, false, 4},
+        {maker<MProductToSumIdentitiesGenerator>(), 2, true, 4},
     };
 }
 
