@@ -151,6 +151,24 @@ void MMultipleAngleIdentitiesGenerator::setAnswerFormat(int format)
     MRecordTopic::setAnswerFormat(format);
 }
 
+void MMultipleAngleIdentitiesGenerator::dialogToOptions()
+{
+    MRecordTopic::dialogToOptions();
+    if (record.isVerification() && multipleChoice != 0) {
+        multipleChoice = 0;
+        optionsToDialog();
+    }
+}
+
+void MMultipleAngleIdentitiesGenerator::Serialize(CArchive& ar)
+{
+    MRecordTopic::Serialize(ar);
+    if (!ar.IsStoring() && record.isVerification() && multipleChoice != 0) {
+        multipleChoice = 0;
+        optionsToDialog();
+    }
+}
+
 MMathList MMultipleAngleIdentitiesGenerator::exactValueList(int function, double degrees)
 {
     return MMathList(MMathObject(specialAngleExactValue(function, degrees)));

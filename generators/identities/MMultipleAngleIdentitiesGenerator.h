@@ -48,6 +48,10 @@ public:
 
     // Ignored while the last question was a proof (which takes no choices).
     void setAnswerFormat(int format) override;
+    // A proof takes no choices: a proof set is free response, in the
+    // dialog as in the set, however its options were set or read.
+    void dialogToOptions() override;
+    void Serialize(CArchive& ar) override;
     void buildQuestion(bool variant) override;
     void updateDirections() override;
     MMathList makeWrongAnswer() override;

@@ -96,6 +96,8 @@ TEST(MultipleAngle, OptionsReadFromAFile)
         {stored(1, 0, 1, 0, 2, 0, 0), stored(1, 0, 1, 0, 2, 0, 0)},
         {stored(0, 1, 0, 1, 3, -1, 5), stored(0, 1, 0, 1, 0, 2, 1)},
         {stored(0, 0, 0, 0, -7, 3, -1), stored(0, 1, 0, 0, 0, 2, 1)},
+        // A proof takes no choices.
+        {stored(1, 1, 1, 1, 0, 2, 4), stored(0, 1, 1, 1, 0, 2, 4)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.toHex().constData());
