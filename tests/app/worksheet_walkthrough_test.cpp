@@ -234,6 +234,8 @@ TEST_P(WorksheetWalkthrough, ATopicBecomesAPrintedSavedAndEditedWorksheet)
             if (control)
                 clickOption(control);
         }
+        // The samples of the new options are made on their own thread.
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return !dialog->updatingExamples(); }, 30000));
         for (const MQuestion* q : samplesShown(*dialog))
             sampleFormats << q->answerFormat();
         dialog->quantityEdit->selectAll();
