@@ -164,6 +164,7 @@ public:
     // this thread with the same tables found (on by default); tests turn it
     // off to compare the two.
     static void setThreadMemoEnabled(bool on);
+    static bool threadMemoEnabled();
     // Forgets what this thread's engines remembered.
     static void clearThreadMemo();
     bool isReachable(MTrigIdentityNode* from, MTrigIdentityNode* to);
@@ -225,6 +226,7 @@ private:
     // derivation is drawn, else made afresh.
     void expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next);
     friend class MTrigIdentityMemoScope;
+    static void clearSearchMemo();
 
     // The search graph.
     std::vector<std::unique_ptr<MTrigIdentityEdge>> edges;

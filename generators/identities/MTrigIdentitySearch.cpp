@@ -227,7 +227,12 @@ void MTrigIdentityEngine::setThreadMemoEnabled(bool on)
     t_memoEnabled = on;
 }
 
-void MTrigIdentityEngine::clearThreadMemo()
+bool MTrigIdentityEngine::threadMemoEnabled()
+{
+    return t_memoEnabled;
+}
+
+void MTrigIdentityEngine::clearSearchMemo()
 {
     t_memos.clear();
 }
