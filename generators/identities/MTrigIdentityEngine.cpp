@@ -227,22 +227,58 @@ struct MemoCombination
 // Every set of a topic draws its pool from the same seeds, and a pool meets
 // the same combination again: the simplified combinations are kept per
 // thread and per list of seeds (compared tree by tree), bounded in number.
+// A group of the pool as reduceGroup found it and left it.
+struct MemoReduction
+{
+    std::vector<MExpression> before;
+    bool changed = false;
+    std::vector<MExpression> after;
+};
+
 struct CombinationMemo
 {
     std::vector<MExpression> seeds;
     std::unordered_map<quint32, MemoCombination> combinations;
+    // Groups by the hashes of their members in order; what reduceGroup
+    // makes of a group depends on its members alone.
+    std::unordered_map<quint64, std::vector<MemoReduction>> reductions;
+    size_t reductionMembers = 0;
 };
 
 constexpr size_t kMaxMemoCombinations = 100000;
+constexpr size_t kMaxMemoReductionMembers = 200000;
 constexpr size_t kMaxCombinationMemos = 4;
 thread_local std::vector<std::unique_ptr<CombinationMemo>> t_combinationMemos;
+
+// a and b are the same tree in the same simplification states.
+bool sameForm(const MExpression& a, const MExpression& b)
+{
+    if (a.state() != b.state() || a.childCount() != b.childCount())
+        return false;
+    for (int i = 0; i < a.childCount(); ++i) {
+        if (!sameForm(*a.child(i), *b.child(i)))
+            return false;
+    }
+    return true;
+}
 
 bool sameSeeds(const std::vector<MExpression>& a, const std::vector<MExpression>& b)
 {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (!a[i].isIdentical(b[i]) || a[i].state() != b[i].state())
+        if (!a[i].isIdentical(b[i]) || !sameForm(a[i], b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool sameMembers(const std::vector<MExpression>& a, const std::vector<MTrigIdentityEntry>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!a[i].isIdentical(b[i].expression) || !sameForm(a[i], b[i].expression))
             return false;
     }
     return true;
@@ -369,6 +405,7 @@ bool MTrigIdentityEngine::reduceGroup(std::vector<MTrigIdentityEntry>& members)
 
 void MTrigIdentityEngine::reduceGroups()
 {
+    CombinationMemo* memo = combinationMemoFor(seeds);
     // The groups as they stand when the walk starts; groups that re-filing
     // makes or changes are examined at the next walk.
     std::vector<int> keys;
@@ -379,9 +416,54 @@ void MTrigIdentityEngine::reduceGroups()
         auto found = groups.find(key);
         if (found == groups.end())
             continue;
-        std::vector<MTrigIdentityEntry> members = found->second;
-        if (!reduceGroup(members))
+        if (found->second.size() < 2)
             continue;
+        std::vector<MTrigIdentityEntry> members;
+        if (memo) {
+            quint64 signature = found->second.size();
+            for (const MTrigIdentityEntry& entry : found->second)
+                signature = signature * 1000003u + entry.hash;
+            std::vector<MemoReduction>& known = memo->reductions[signature];
+            const MemoReduction* hit = nullptr;
+            for (const MemoReduction& reduction : known) {
+                if (sameMembers(reduction.before, found->second)) {
+                    hit = &reduction;
+                    break;
+                }
+            }
+            if (hit) {
+                if (!hit->changed)
+                    continue;
+                for (const MExpression& e : hit->after) {
+                    MTrigIdentityEntry entry;
+                    entry.expression = e;
+                    members.push_back(std::move(entry));
+                }
+            } else {
+                MemoReduction reduction;
+                for (const MTrigIdentityEntry& entry : found->second)
+                    reduction.before.push_back(entry.expression);
+                members = found->second;
+                reduction.changed = reduceGroup(members);
+                if (reduction.changed) {
+                    for (const MTrigIdentityEntry& entry : members)
+                        reduction.after.push_back(entry.expression);
+                }
+                if (memo->reductionMembers >= kMaxMemoReductionMembers) {
+                    memo->reductions.clear();
+                    memo->reductionMembers = 0;
+                }
+                memo->reductionMembers += reduction.before.size() + reduction.after.size();
+                const bool changed = reduction.changed;
+                memo->reductions[signature].push_back(std::move(reduction));
+                if (!changed)
+                    continue;
+            }
+        } else {
+            members = found->second;
+            if (!reduceGroup(members))
+                continue;
+        }
         for (const MTrigIdentityEntry& old : found->second)
             knownHashes.erase(old.hash);
         groups.erase(found);
