@@ -17,6 +17,7 @@
 #include "document/MHeading.h"
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
+#include "generators/identities/MFundmentalIdentitiesGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -242,6 +243,16 @@ int main(int argc, char* argv[])
         {ints({2, 0, 3, 0, 2, 2, 1, 1, 0}) + bytes({1}), ints({1, 0, 3, 0, 2, 2, 1, 1, 0}),
          ints({2, 0, 3, 0, 2, 2, 1, 1, 0}), ints({2, 0, -4, 9, 0, 1, 6, 2, 5}) + bytes({0x40})});
 
+    // The identity topics: a kind past the radio group, below it, and a
+    // proof kind stored as multiple choice, by class and sub-kind.
+    const QByteArray identities = damagedOptionsDocument(
+        new MFundmentalIdentitiesGenerator,
+        {ints({1, 0, 7}), ints({1, 1, -1}), ints({1, 1, 3}), ints({1, 1, INT_MAX}),
+         ints({2, 0, 1}), ints({1, 0})});
+    const QByteArray identityKinds = damagedOptionsDocument(
+        new MFundamentalIdentitiesProofsGenerator,
+        {ints({1, 1, 2}), ints({1, INT_MIN, INT_MIN}), ints({0, 1, 9})});
+
     MMFCDocument old;
     old.sets.AddTail(makeSet(2, "Older."));
     CObList sets;
@@ -256,7 +267,9 @@ int main(int argc, char* argv[])
               write(folder, "trig", 0, trig.fileBytes()) &&
               write(folder, "options-ints", 0, intsOnly) &&
               write(folder, "options-flags", 0, flags) && write(folder, "options-text", 0, text) &&
-              write(folder, "options-tail", 0, tail);
+              write(folder, "options-tail", 0, tail) &&
+              write(folder, "options-identities", 0, identities) &&
+              write(folder, "options-identity-kinds", 0, identityKinds);
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;
