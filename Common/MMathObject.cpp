@@ -12,6 +12,7 @@
 #include "Common/relations/MEquation.h"
 #include "Common/relations/MInequality.h"
 #include "Common/relations/MSolutionSet.h"
+#include "object/ArchiveHelpers.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/MathFonts.h"
@@ -948,6 +949,8 @@ void MMathObject::Serialize(CArchive& ar)
     case TextKind:
         loaded.m_text = new CString();
         ar >> *loaded.m_text;
+        // Text is typed as markup, and no markup longer than that is read.
+        checkStoredText(*loaded.m_text, MMathList::kMaxMarkupLength);
         break;
     case VerticalListKind:
         loaded.m_verticalList = new MVerticalList();
@@ -987,10 +990,12 @@ void MMathObject::Serialize(CArchive& ar)
         break;
     case GraphKind:
     case LineGraphKind:
-    case ShapeKind:
+    case ShapeKind: {
         loaded.m_figure = createFigure(kind);
+        const MMathList::SeparateTexts labels;
         loaded.m_figure->figureObject().Serialize(ar);
         break;
+    }
     default:
         // Empty, or a code outside the table: carried, holding nothing.
         break;

@@ -227,8 +227,21 @@ public:
     // The measured width when it is below limit; otherwise some width of at
     // least limit. A long text is measured by ever longer beginnings, so that
     // finding that it does not fit a line costs about a line's measuring,
-    // not the whole text's (wrapping a long text stays linear).
-    int widthBelow(int limit, QPainter* painter) const;
+    // not the whole text's (wrapping a long text stays linear). With from,
+    // the same for the text from that byte on.
+    int widthBelow(int limit, QPainter* painter, int from = 0) const;
+    // Wrapping cuts a long text line by line from a byte offset, never
+    // copying what is left: a line of plain or styled text costs what the
+    // line holds, whatever follows it. takeLine is splitAtWidth(notWhole)
+    // for the text from byte `from` on: true with first = the words that fit
+    // and from moved past the break (to textLength() when nothing is left);
+    // false (first null, from unchanged) as splitAtWidth fails.
+    bool takeLine(int& from, int maxWidth, MMathObject*& first, bool forceBreak) const;
+    // The bytes of plain or styled text; 0 for other kinds.
+    int textLength() const;
+    // The text from byte `from` on as an object of its own, with this
+    // object's attributes (a copy of the whole object for 0).
+    MMathObject* textFrom(int from) const;
     // Appends the object to out cut at its line feeds: each non-empty run of
     // text, and each line feed as a text item of its own. Other kinds go in
     // whole. The pieces keep this object's text attributes.

@@ -7,6 +7,7 @@
 #include "Common/composite/MOrderedPair.h"
 #include "Common/containers/MFancyText.h"
 #include "Common/containers/MMathList.h"
+#include "Common/containers/WrapCounters.h"
 #include "Common/expression/MExpression.h"
 #include "Common/relations/MApproximation.h"
 #include "Common/relations/MCompoundInequality.h"
@@ -31,19 +32,25 @@ MFancyText withText(const MFancyText& source, const CString& text)
     return MFancyText(text, source.style(), source.size(), source.family(), source.colour());
 }
 
-int textWidth(const QFont& font, const CString& text)
+// The width of bytes [from, to) of text as one shaped run: a candidate line.
+int lineWidth(const QFont& font, const CString& text, int from, int to)
 {
+    WrapCounters& counters = wrapCounters();
+    ++counters.measurements;
+    counters.measuredBytes += to - from;
     CPoint origin(0, 0);
-    return drawTextRun(nullptr, font, text.toQString(), origin, true).width();
+    return drawTextRun(nullptr, font, text.Mid(from, to - from).toQString(), origin, true).width();
 }
 
 // The sum of the letters' advances in bytes [from, to) of a UTF-8 text: a
 // letter beyond ASCII counts once, at its first byte, as nonAscii. Shaping
 // only moves letters closer by kerning and ligatures, a few percent at most.
-qint64 letterAdvances(const int* ascii, const char* bytes, int from, int to, int nonAscii)
+// The sum stops growing once it passes cap: its letters need not be read.
+qint64 letterAdvances(const int* ascii, const char* bytes, int from, int to, int nonAscii,
+                      qint64 cap = std::numeric_limits<qint64>::max())
 {
     qint64 advance = 0;
-    for (int at = from; at < to; ++at) {
+    for (int at = from; at < to && advance <= cap; ++at) {
         const unsigned char b = static_cast<unsigned char>(bytes[at]);
         if (b < 0x80) {
             advance += ascii[b];
@@ -58,6 +65,7 @@ qint64 letterAdvances(const int* ascii, const char* bytes, int from, int to, int
 
 MMathObject* MMathObject::textPiece(const CString& piece) const
 {
+    wrapCounters().copiedBytes += piece.GetLength();
     auto result = std::make_unique<MMathObject>();
     if (m_kind == FancyTextKind && m_fancyText) {
         *result = MMathObject(withText(*m_fancyText, piece));
@@ -70,7 +78,27 @@ MMathObject* MMathObject::textPiece(const CString& piece) const
     return result.release();
 }
 
-int MMathObject::widthBelow(int limit, QPainter* painter) const
+int MMathObject::textLength() const
+{
+    if (m_kind == TextKind && m_text) {
+        return m_text->GetLength();
+    }
+    if (m_kind == FancyTextKind && m_fancyText) {
+        return m_fancyText->text().GetLength();
+    }
+    return 0;
+}
+
+MMathObject* MMathObject::textFrom(int from) const
+{
+    if (from <= 0 || textLength() == 0) {
+        return new MMathObject(*this);
+    }
+    const CString& text = m_kind == TextKind ? *m_text : m_fancyText->text();
+    return textPiece(text.Mid(from));
+}
+
+int MMathObject::widthBelow(int limit, QPainter* painter, int from) const
 {
     const CString* text = nullptr;
     if (m_kind == TextKind && m_text) {
@@ -79,6 +107,19 @@ int MMathObject::widthBelow(int limit, QPainter* painter) const
         text = &m_fancyText->text();
     }
     const int n = text ? text->GetLength() : 0;
+    if (!text || from <= 0 || from > n) {
+        from = 0;
+    }
+    auto measured = [&](int to) {
+        WrapCounters& counters = wrapCounters();
+        ++counters.measurements;
+        counters.measuredBytes += to - from;
+        if (from == 0 && to == n) {
+            return MMathList::measure(*this, painter).width();
+        }
+        const std::unique_ptr<MMathObject> piece(textPiece(text->Mid(from, to - from)));
+        return MMathList::measure(*piece, painter).width();
+    };
     // A beginning of a text is never wider than the text: its glyphs are the
     // first of the text's, each advancing. So the text is known not to fit
     // once some beginning does not, and the letters' advances say which
@@ -87,19 +128,21 @@ int MMathObject::widthBelow(int limit, QPainter* painter) const
     // again as the limit is not shaped at all, and otherwise the beginning
     // whose letters reach an eighth past the limit is shaped first. Most
     // pieces that wrapping cuts are such texts: this spares shaping them
-    // whole before the cut.
-    if (n > 0 && limit > 0) {
+    // whole before the cut. The letters are read only as far as the
+    // estimate needs, so a long text costs a line's reading here.
+    if (n > from && limit > 0) {
         MFontStore& store = mathFontCache().threadStore();
         const int* ascii = store.asciiAdvances(
             store.indexOf(m_kind == TextKind ? drawingFont() : m_fancyText->toQFont()));
         const char* bytes = text->constData();
-        const qint64 lower = letterAdvances(ascii, bytes, 0, n, 0);
-        if (lower > qint64(limit) + limit / 2) {
+        const qint64 enough = qint64(limit) + limit / 2;
+        const qint64 lower = letterAdvances(ascii, bytes, from, n, 0, enough);
+        if (lower > enough) {
             return int(qMin<qint64>(lower, std::numeric_limits<int>::max()));
         }
         if (lower > qint64(limit) + limit / 8) {
             qint64 advance = 0;
-            int m = 0;
+            int m = from;
             while (m < n && advance <= qint64(limit) + limit / 8) {
                 const unsigned char b = static_cast<unsigned char>(bytes[m++]);
                 if (b < 0x80) {
@@ -108,8 +151,7 @@ int MMathObject::widthBelow(int limit, QPainter* painter) const
             }
             // m ends just after an ASCII letter, never inside a letter.
             if (m < n) {
-                const std::unique_ptr<MMathObject> prefix(textPiece(text->Left(m)));
-                const int width = MMathList::measure(*prefix, painter).width();
+                const int width = measured(m);
                 if (width >= limit) {
                     return width;
                 }
@@ -120,14 +162,13 @@ int MMathObject::widthBelow(int limit, QPainter* painter) const
     // keep finding that a long text does not fit about as cheap as
     // measuring a line.
     constexpr int kFirstPrefix = 256;
-    for (int m = kFirstPrefix; m < n; m *= 2) {
-        const std::unique_ptr<MMathObject> prefix(textPiece(text->Left(m)));
-        const int width = MMathList::measure(*prefix, painter).width();
+    for (qint64 m = kFirstPrefix; m < n - from; m *= 2) {
+        const int width = measured(from + int(m));
         if (width >= limit) {
             return width;
         }
     }
-    return MMathList::measure(*this, painter).width();
+    return measured(n);
 }
 
 bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& rest,
@@ -139,6 +180,19 @@ bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& 
         first = new MMathObject(*this);
         return true;
     }
+    int from = 0;
+    if (!takeLine(from, maxWidth, first, forceBreak)) {
+        return false;
+    }
+    if (from < textLength()) {
+        rest = textFrom(from);
+    }
+    return true;
+}
+
+bool MMathObject::takeLine(int& from, int maxWidth, MMathObject*& first, bool forceBreak) const
+{
+    first = nullptr;
     const CString* text = nullptr;
     QFont font;
     if (m_kind == TextKind && m_text) {
@@ -151,26 +205,29 @@ bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& 
         return false;
     }
     const int n = text->GetLength();
-    const int start = forceBreak ? findWordEnd(*text, 0) : 0;
+    const int begin = qBound(0, from, n);
+    const int start = forceBreak ? findWordEnd(*text, begin) : begin;
     // The line takes words up to the last word end before the text's end
-    // whose beginning of the text fits. Shaping a line of text is what
-    // wrapping costs, so the end is found by a few exact measurements near a
-    // guess from the letters' advances, doubling away from the guess and
-    // halving back, rather than one measurement for every word of the line.
-    // Fitting only gets harder with every further word, so the search finds
-    // the end the word-by-word walk would. Word ends are found only as far
-    // as the search asks, so a long text is wrapped in close to linear time.
+    // whose run from the line's beginning fits. Shaping a line of text is
+    // what wrapping costs, so the end is found by a few exact measurements
+    // near a guess from the letters' advances, doubling away from the guess
+    // and halving back, rather than one measurement for every word of the
+    // line; no run is shaped twice. Fitting only gets harder with every
+    // further word, so the search finds the end the word-by-word walk
+    // would. Word ends are found only as far as the search asks, and only
+    // the line's own bytes are read, shaped and copied, so wrapping a long
+    // text is linear in its length.
     std::vector<int> ends; // ends[k - 1]: the end of the k-th word after start
     auto endOf = [&](size_t k) {
         while (ends.size() < k) {
-            const int from = ends.empty() ? start : ends.back();
-            ends.push_back(from < n ? findWordEnd(*text, from + 1) : n);
+            const int after = ends.empty() ? start : ends.back();
+            ends.push_back(after < n ? findWordEnd(*text, after + 1) : n);
         }
         return ends[k - 1];
     };
     auto stops = [&](size_t k) {
         const int e = endOf(k);
-        return e >= n || textWidth(font, text->Left(e)) > maxWidth;
+        return e >= n || lineWidth(font, *text, begin, e) > maxWidth;
     };
     size_t fits = 0; // the most words known to fit
     size_t fails = 1;
@@ -181,7 +238,7 @@ bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& 
         const int average = QFontMetrics(font).averageCharWidth();
         qint64 advance = 0;
         size_t guess = 0;
-        for (size_t k = 1, at = 0;; ++k) {
+        for (size_t k = 1, at = size_t(begin);; ++k) {
             const int e = endOf(k);
             if (e >= n) {
                 break;
@@ -220,14 +277,11 @@ bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& 
         }
     }
     const int c = fits == 0 ? start : endOf(fits);
-    if (c == 0) {
+    if (c == begin) {
         return false;
     }
-    first = textPiece(text->Left(c));
-    const CString after = c + 1 < n ? text->Mid(c + 1) : CString();
-    if (!after.IsEmpty()) {
-        rest = textPiece(after);
-    }
+    first = textPiece(text->Mid(begin, c - begin));
+    from = c + 1 < n ? c + 1 : n;
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 MChangeDirectionsDlg::MChangeDirectionsDlg(QWidget* parent, const MDocument* document)
@@ -70,6 +71,10 @@ void MChangeDirectionsDlg::on_MChangeDirectionsDlg_accepted()
 
 void MChangeDirectionsDlg::updatePreview(const CString& text)
 {
+    // Directions longer than markup may be would be stored and then refused
+    // when the document is opened again: they cannot be accepted.
+    m_form->buttonBox->button(QDialogButtonBox::Ok)
+        ->setEnabled(text.GetLength() <= MGenerator::kMaxDirectionsLength);
     // As the directions of a full-width set print.
     m_form->preview->setList(
         MGenerator::directionsText(text, m_document->printableSize().cx, nullptr));

@@ -16,7 +16,8 @@ class QVBoxLayout;
 // "Change Directions": edits the directions text of one question set, with
 // the text rendered below as it prints (bold, wrapped at seven eighths of
 // the document's printable width). The dialog only edits text; the caller
-// applies the accepted text to the document.
+// applies the accepted text to the document. OK is disabled while the text
+// is longer than directions may be.
 class MChangeDirectionsDlg : public QDialog
 {
     Q_OBJECT

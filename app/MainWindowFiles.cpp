@@ -127,12 +127,13 @@ void MainWindow::handleFileOpenEvent(QEvent* event)
     if (name.isEmpty()) {
         applicationLog().add(1, "File open event, file name is empty");
         applicationLog().add(1, "File open event, url = %s",
-                             open->url().toString().toUtf8().constData());
+                             escapedForLog(CString(open->url().toString())).constData());
         return;
     }
     if (!maybeSave())
         return;
-    applicationLog().add(1, "File open event, file name = %s", name.toUtf8().constData());
+    applicationLog().add(1, "File open event, file name = %s",
+                         escapedForLog(CString(name)).constData());
     openFile(name);
 }
 

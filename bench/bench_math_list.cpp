@@ -3,12 +3,16 @@
 //   text and math) from scratch, every cached extent dropped first;
 // - BM_WrapList/<width>: word-wrapping a copy of that list to the width;
 // - BM_ParseMarkup: reading a 2 KB question text in the bracketed markup,
-//   with (setMarkup) and without (parseMarkup) the wrapping.
+//   with (setMarkup) and without (parseMarkup) the wrapping;
+// - BM_WrapLongText/<KB>: wrapping one plain text of 4 or 16 KB (the longest
+//   a teacher may type) to the width of directions, with the texts shaped
+//   and the bytes copied per byte of text (they stay flat as it grows).
 // Each case reports the median and slowest iteration in microseconds.
 
 #include "Common/MMathObject.h"
 #include "Common/containers/MFancyText.h"
 #include "Common/containers/MMathList.h"
+#include "Common/containers/WrapCounters.h"
 #include "Common/expression/MExpression.h"
 
 #include "bench/bench_support.h"
@@ -129,5 +133,31 @@ void BM_ParseMarkup(benchmark::State& state)
     state.SetLabel(wrap ? "2 KB, setMarkup" : "2 KB, parseMarkup");
 }
 BENCHMARK(BM_ParseMarkup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_WrapLongText(benchmark::State& state)
+{
+    ensureApplication();
+    const int bytes = static_cast<int>(state.range(0)) * 1024;
+    std::string text;
+    for (int i = 0; static_cast<int>(text.size()) < bytes; ++i) {
+        text += "words of directions ";
+        text += static_cast<char>('a' + (i * 7) % 26);
+        text += ' ';
+    }
+    text.resize(static_cast<size_t>(bytes));
+    const MMathList list{MMathObject(text.c_str())};
+    WrapCounters costs;
+    timed(state, [&] {
+        MMathList copy(list);
+        resetWrapCounters();
+        copy.wrapToWidth(8000, nullptr);
+        costs = wrapCounters();
+        benchmark::DoNotOptimize(copy.lineCount());
+    });
+    state.counters["shaped_per_byte"] = double(costs.measuredBytes) / bytes;
+    state.counters["copied_per_byte"] = double(costs.copiedBytes) / bytes;
+    state.SetLabel(std::to_string(bytes / 1024) + " KB of text");
+}
+BENCHMARK(BM_WrapLongText)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 } // namespace

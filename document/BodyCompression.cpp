@@ -22,6 +22,8 @@ bool inflate(const QByteArray& compressed, QByteArray& out, qint64 maxLength)
     if (qint64(declared) > maxLength || declared > quint32(INT_MAX))
         return false;
     const qint64 streamBytes = compressed.size() - 4;
+    if (qint64(declared) > kRatioFreeLength && qint64(declared) > kMaxRatio * streamBytes)
+        return false;
     if (declared == 0) {
         // qCompress writes an empty body as the four length bytes alone.
         return streamBytes == 0;

@@ -14,22 +14,36 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
+namespace {
+
+// Messages quote paths and names from outside: each is logged as one line.
+constexpr int kMaxLoggedMessageLength = 2000;
+
+CString loggedMessage(const QString& text)
+{
+    return escapedForLog(CString(text), kMaxLoggedMessageLength);
+}
+
+} // namespace
+
 MDocumentReporter::~MDocumentReporter() = default;
 
 void MDocumentReporter::warning(const QString& title, const QString& text)
 {
-    applicationLog().add(2, "%s: %s", CString(title).constData(), CString(text).constData());
+    applicationLog().add(2, "%s: %s", loggedMessage(title).constData(),
+                         loggedMessage(text).constData());
 }
 
 void MDocumentReporter::information(const QString& title, const QString& text)
 {
-    applicationLog().add(1, "%s: %s", CString(title).constData(), CString(text).constData());
+    applicationLog().add(1, "%s: %s", loggedMessage(title).constData(),
+                         loggedMessage(text).constData());
 }
 
 bool MDocumentReporter::askYesNo(const QString& title, const QString& text)
 {
-    applicationLog().add(1, "%s: %s (answered No)", CString(title).constData(),
-                         CString(text).constData());
+    applicationLog().add(1, "%s: %s (answered No)", loggedMessage(title).constData(),
+                         loggedMessage(text).constData());
     return false;
 }
 

@@ -134,7 +134,9 @@ void MDocument::takeContentFrom(MDocument& other)
 
 std::unique_ptr<MDocument> MDocument::snapshotCopy() const
 {
-    std::unique_ptr<CObList> copies(readOnlyCopies());
+    // The snapshot is written on a worker while the live sets change: it
+    // must not share their questions.
+    std::unique_ptr<CObList> copies(independentReadOnlyCopies());
     auto copy = std::make_unique<MDocument>();
     copy->m_holdsReadOnlyCopies = true;
     copy->m_sets.AddTail(copies.get());
@@ -455,12 +457,25 @@ void MDocument::questionsOnPage(int page, QList<MQuestion*>& list) const
     }
 }
 
-CObList* MDocument::readOnlyCopies() const
+CObList* MDocument::independentReadOnlyCopies() const
 {
     auto copies = std::make_unique<CObList>();
     try {
         for (POSITION pos = m_sets.GetHeadPosition(); pos; pos = pos->next)
             copies->AddTail(setIn(pos)->makeReadOnlyCopy());
+    } catch (...) {
+        copies->deleteAll();
+        throw;
+    }
+    return copies.release();
+}
+
+CObList* MDocument::readOnlyCopies() const
+{
+    auto copies = std::make_unique<CObList>();
+    try {
+        for (POSITION pos = m_sets.GetHeadPosition(); pos; pos = pos->next)
+            copies->AddTail(setIn(pos)->makeReadOnlyCopySharingQuestions());
     } catch (...) {
         copies->deleteAll();
         throw;

@@ -128,9 +128,15 @@ public:
     void questionsOnPage(int page, QList<MQuestion*>& list) const;
 
     // --- read-only forms ---
-    // A new list of the sets' read-only copies; the caller deletes it with
-    // its elements.
+    // A new list of the sets' read-only copies, for writing; the caller
+    // deletes it with its elements before the sets change. The copies hold
+    // the sets' questions themselves (a worksheet of thousands of questions
+    // is not copied to be saved) and let go of them when deleted.
     CObList* readOnlyCopies() const;
+    // Read-only copies that own copies of every question, for a copy that
+    // outlives the moment (an undo snapshot written on another thread while
+    // the teacher goes on editing).
+    CObList* independentReadOnlyCopies() const;
     // Every read-only set that converts back is replaced by its full set.
     void restoreReadOnlySets();
 

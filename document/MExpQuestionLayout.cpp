@@ -441,8 +441,16 @@ CSize MExpQuestion::print(QPainter* painter, CPoint* position, bool measureOnly,
         baseline -= height;
     }
 
+    // The trailing space is blank room below the question, and a question is
+    // never taller than the printable page for it: the space is set for a
+    // whole set at once, over the room a cut of the choices left.
+    const qint64 content = y0 - baseline;
+    qint64 height = content + spaceTrailing();
+    const qint64 page = liveLayout::printableHeight();
+    if (height > page)
+        height = qMax(content, page);
     const CSize size(clampToInt(qMax(rightEdge - x0 + 576, qint64(minimumWidth))),
-                     clampToInt(y0 - (baseline - spaceTrailing())));
+                     clampToInt(height));
     if (standalone)
         return size;
     if (!layoutValid()) {
@@ -489,25 +497,40 @@ void MExpQuestion::fitChoicesToPage()
     ScratchPainter scratch;
     QPainter* painter = scratch.painter();
     const qint64 h = liveLayout::printableHeight();
-    const int questionHeight = m_question.measure(painter).height();
-    qint64 c = qint64(questionHeight) + 85;
+    // The question line as the layout draws it: the number label (any
+    // number is as tall) and the prompt share the question's baseline, and
+    // are taller than a question that is a figure or a graph.
+    LabelledList line;
+    line.label = QStringLiteral("0)  ");
+    if (showsPrompt())
+        line.label += prompt().toQString();
+    line.list = m_question;
+    line.measure(painter);
+    const qint64 questionHeight = line.extent.height();
+    // The layout leaves half a gap of the math font above the choices, more
+    // than 85 in a larger font.
+    const qint64 aboveChoices = qMax(85, verticalGap(defaultMathFont()) / 2);
+    qint64 c = questionHeight + aboveChoices;
     if (m_workShape && m_alwaysShowWorkShape)
-        c = qint64(questionHeight) + combinedShapeHeight(painter) + 225;
+        c = questionHeight + combinedShapeHeight(painter) + 140 + aboveChoices;
     for (int i = 0; i < maxChoices(); ++i) {
         LabelledList cell;
         cell.label = QStringLiteral("A)");
         cell.list = displayedChoice(i);
         cell.measure(painter);
-        c += cell.extent.height();
+        qint64 withChoice = c + cell.extent.height();
         if (i > 0)
-            c += kLineGap;
-        if (i >= 2 && i > m_answerIndex && c >= h) {
+            withChoice += kLineGap;
+        if (i >= 2 && i > m_answerIndex && withChoice >= h) {
+            // The height stays that of the choices kept: the trailing space
+            // below must still leave them on the page.
             setMaxChoices(i);
             if (numChoices() > i)
                 setNumChoices(i);
             clearLayoutValid();
             break;
         }
+        c = withChoice;
     }
     if (answerFormat() == kMultipleChoice && c <= h && h - c < spaceTrailing())
         setSpaceTrailing(int(h - c));

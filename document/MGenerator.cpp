@@ -6,6 +6,7 @@
 #include "document/MPreferences.h"
 #include "document/MReadOnlyGenerator.h"
 #include "document/TitleCase.h"
+#include "object/ArchiveHelpers.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "object/MMutexLocker.h"
@@ -102,11 +103,16 @@ void MGenerator::Serialize(CArchive& ar)
         questions->Serialize(ar);
         questions.reset(takeQuestionList(questions.release()));
     }
-    if (!(startNum >= 0 && startNum <= kMaxStartNum && spaceTrailing >= 0 &&
-          spaceTrailing <= MQuestion::kMaxSpaceTrailing)) {
+    try {
+        requireValue(startNum >= 0 && startNum <= kMaxStartNum && spaceTrailing >= 0 &&
+                     spaceTrailing <= MQuestion::kMaxSpaceTrailing);
+        checkStoredText(directions, kMaxDirectionsLength);
+        checkStoredText(customDirections, kMaxDirectionsLength);
+        checkStoredText(description, kMaxDescriptionLength);
+    } catch (...) {
         if (questions)
             questions->deleteAll();
-        MArchiveBadValue().raise();
+        throw;
     }
     m_startNum = startNum;
     m_directions = directions;

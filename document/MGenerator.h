@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/MPageCursor.h"
+#include "object/ArchiveHelpers.h"
 #include "object/CObject.h"
 #include "object/CPtrList.h"
 #include "object/CString.h"
@@ -33,6 +34,12 @@ class MGenerator : public CObject
 public:
     // Start numbers above this (in a set or a document) are damaged records.
     static constexpr int kMaxStartNum = 1000000;
+    // Directions are markup, typed in the "Change Directions" dialog or the
+    // options dialog: as long as typed markup may be (MMathList).
+    static constexpr int kMaxDirectionsLength = 16384;
+    // A description is the generator's own title; a read-only set keeps it
+    // as its original description.
+    static constexpr int kMaxDescriptionLength = kMaxStoredNameLength;
 
     MGenerator();
     MGenerator(const MGenerator&) = delete;
@@ -171,6 +178,10 @@ public:
     // for making sample questions on another thread; null when the set
     // cannot be copied. GUI thread.
     MGenerator* copyWithDialogOptions();
+    // The same copy holding this set's questions themselves (shareQuestionsOf):
+    // for writing the set as documents store it without copying every
+    // question. This set must outlive the copy unchanged.
+    MReadOnlyGenerator* makeReadOnlyCopySharingQuestions();
 
     // --- making questions ---
     // makeQuestion, retried while illegal (at most 6 made), with the

@@ -30,6 +30,9 @@ CSize measureQuestion(MQuestion* q, QPainter* painter)
 
 } // namespace
 
+static_assert(MGenerator::kMaxDirectionsLength == MMathList::kMaxMarkupLength,
+              "directions are read as markup");
+
 MMathList MGenerator::directionsText(const CString& text, int width, QPainter* painter)
 {
     MMathList list;

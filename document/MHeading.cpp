@@ -4,6 +4,7 @@
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
 #include "document/MMFCDocument.h"
+#include "object/ArchiveHelpers.h"
 #include "object/CArchive.h"
 #include "object/MSerializeHelper.h"
 #include "util/core/MathFonts.h"
@@ -95,18 +96,28 @@ void MHeading::Serialize(CArchive& ar)
     readRecordSchema(ar, kHeadingVersion);
     MSerializeHelper helper;
     helper.load(ar);
-    helper.getString("Subtitle", Subtitle);
-    helper.getString("Title", Title);
-    helper.getString("NameLabel", NameLabel);
-    helper.getString("DateLabel", DateLabel);
-    helper.getString("PeriodLabel", PeriodLabel);
-    helper.getString("AdditionalLabel", AdditionalLabel);
-    helper.getInt("Version", Version);
-    helper.getBool("IncludeName", IncludeName);
-    helper.getBool("IncludeDate", IncludeDate);
-    helper.getBool("IncludePeriod", IncludePeriod);
-    helper.getBool("IncludeAdditional", IncludeAdditional);
-    helper.getBool("IncludeVersion", IncludeVersion);
+    MHeading loaded(*this);
+    helper.getString("Subtitle", loaded.Subtitle);
+    helper.getString("Title", loaded.Title);
+    helper.getString("NameLabel", loaded.NameLabel);
+    helper.getString("DateLabel", loaded.DateLabel);
+    helper.getString("PeriodLabel", loaded.PeriodLabel);
+    helper.getString("AdditionalLabel", loaded.AdditionalLabel);
+    helper.getInt("Version", loaded.Version);
+    helper.getBool("IncludeName", loaded.IncludeName);
+    helper.getBool("IncludeDate", loaded.IncludeDate);
+    helper.getBool("IncludePeriod", loaded.IncludePeriod);
+    helper.getBool("IncludeAdditional", loaded.IncludeAdditional);
+    helper.getBool("IncludeVersion", loaded.IncludeVersion);
+    for (const CString* text : {&loaded.Subtitle, &loaded.Title, &loaded.NameLabel,
+                                &loaded.DateLabel, &loaded.PeriodLabel, &loaded.AdditionalLabel})
+        checkStoredText(*text);
+    *this = loaded;
+}
+
+void MHeading::checkStoredText(const CString& text)
+{
+    checkStoredTextCharacters(text, kMaxTextLength);
 }
 
 QString MHeading::nameText() const

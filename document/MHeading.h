@@ -29,8 +29,17 @@ public:
     // older document.
     void fromOldDocument(const MMFCDocument& old);
 
+    // The most characters a heading line holds: what its line edit in the
+    // "Modify Heading" dialog takes. A line longer than a page is never shown
+    // whole, and every line is shaped as one run each time a page is laid out.
+    static constexpr int kMaxTextLength = 1024;
+    // Raises MArchiveTextTooLong for a heading text read from a file that is
+    // longer than kMaxTextLength characters.
+    static void checkStoredText(const CString& text);
+
     // Version 1, then a keyed list of the twelve fields. A missing key
-    // leaves its field; a newer version raises before anything changes.
+    // leaves its field; a newer version or a text longer than
+    // kMaxTextLength raises before anything changes.
     void Serialize(CArchive& ar) override;
 
     // Measures and, unless measureOnly, draws the heading at the top of the

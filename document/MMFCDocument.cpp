@@ -3,9 +3,11 @@
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
+#include "document/MHeading.h"
 #include "document/MPreferences.h"
 #include "document/MReadOnlyGenerator.h"
 #include "document/ProgramInfo.h"
+#include "object/ArchiveHelpers.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "object/MLogFile.h"
@@ -98,7 +100,7 @@ bool MMFCDocument::load(CArchive& ar, bool silent, bool noReadOnlyNotice)
     const CString fileName = file ? CString(file->fileName()) : CString();
     log.add(level, "Loading from %s - Info {%llu, %llu, '%s'}", source,
             static_cast<unsigned long long>(position), static_cast<unsigned long long>(size),
-            fileName.constData());
+            escapedForLog(fileName).constData());
 
     bool secondLayout = false;
     if (size - position > 16) {
@@ -171,6 +173,8 @@ bool MMFCDocument::readFirstLayout(CArchive& ar, const char* source, int level, 
                 loaded.desiredMargins.right >> loaded.desiredMargins.bottom;
             ar >> loaded.minMargins.left >> loaded.minMargins.top >> loaded.minMargins.right >>
                 loaded.minMargins.bottom;
+            MHeading::checkStoredText(loaded.subtitle);
+            MHeading::checkStoredText(loaded.title);
             startNum = loaded.startNum;
             pageSize = loaded.pageSize;
             physicalPageSize = loaded.physicalPageSize;
@@ -245,9 +249,11 @@ bool MMFCDocument::readSecondLayout(CArchive& ar, const char* source, int level,
             }
         }
         log.add(level, "Loading from %s - Phase 3", source);
-        CString unused;
-        helper.getString("ProductName", unused);
-        helper.getString("ProductVersion", unused);
+        // Read and not used.
+        CString productName;
+        CString productVersion;
+        helper.getString("ProductName", productName);
+        helper.getString("ProductVersion", productVersion);
         helper.getInt("StartNum", startNum);
         helper.getSize("PhysicalPageSize", physicalPageSize);
         helper.getSize("PageSize", pageSize);
@@ -271,6 +277,17 @@ bool MMFCDocument::readSecondLayout(CArchive& ar, const char* source, int level,
         helper.getInt("IncludePeriodLine", includePeriodLine);
         helper.getInt("IncludeAdditionalField", includeAdditionalField);
         helper.getInt("IncludeVersion", includeVersion);
+        try {
+            checkStoredText(productName, kMaxStoredNameLength);
+            checkStoredText(productVersion, kMaxStoredNameLength);
+            for (const CString* text :
+                 {&subtitle, &title, &nameLabel, &dateLabel, &periodLabel, &additionalLabel})
+                MHeading::checkStoredText(*text);
+        } catch (...) {
+            if (list)
+                list->deleteAll();
+            throw;
+        }
         if (list)
             takeSets(*list);
     } catch (const MArchiveException& e) {
@@ -296,7 +313,7 @@ bool MMFCDocument::store(CArchive& ar)
     } else {
         const auto* file = qobject_cast<QFileDevice*>(device);
         log.add(1, "Storing to %s - Begin (%s)", source,
-                file ? CString(file->fileName()).constData() : "");
+                escapedForLog(file ? CString(file->fileName()) : CString()).constData());
     }
     try {
         ar << MDocument::kMagic1 << MDocument::kMagic2 << MDocument::kMagic3 << MDocument::kMagic4

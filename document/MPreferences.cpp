@@ -19,6 +19,14 @@ CString readText(QSettings& s, const char* key, const CString& fallback)
     return CString(s.value(QString::fromLatin1(key), fallback.toQString()).toString());
 }
 
+// A heading line of new documents: one longer than the heading holds (a
+// damaged settings store) takes its default, so that what is saved opens.
+CString readHeadingText(QSettings& s, const char* key, const CString& fallback)
+{
+    const QString text = s.value(QString::fromLatin1(key), fallback.toQString()).toString();
+    return text.size() <= MHeading::kMaxTextLength ? CString(text) : fallback;
+}
+
 int readInt(QSettings& s, const char* key, int fallback)
 {
     return s.value(QString::fromLatin1(key), fallback).toInt();
@@ -118,12 +126,12 @@ void MPreferences::load(QSettings& s)
     s.beginGroup(QString::fromLatin1(kGroup));
 
     letters = readText(s, "Letters", d.letters);
-    subtitle = readText(s, "Subtitle", d.subtitle);
-    title = readText(s, "Title", d.title);
-    nameLineLabel = readText(s, "NameLineLabel", d.nameLineLabel);
-    dateLineLabel = readText(s, "DateLineLabel", d.dateLineLabel);
-    periodLineLabel = readText(s, "PeriodLineLabel", d.periodLineLabel);
-    additionalLineLabel = readText(s, "AdditionalLineLabel", d.additionalLineLabel);
+    subtitle = readHeadingText(s, "Subtitle", d.subtitle);
+    title = readHeadingText(s, "Title", d.title);
+    nameLineLabel = readHeadingText(s, "NameLineLabel", d.nameLineLabel);
+    dateLineLabel = readHeadingText(s, "DateLineLabel", d.dateLineLabel);
+    periodLineLabel = readHeadingText(s, "PeriodLineLabel", d.periodLineLabel);
+    additionalLineLabel = readHeadingText(s, "AdditionalLineLabel", d.additionalLineLabel);
     lastRunVersion = readText(s, "LastRunVersion", d.lastRunVersion);
     numChoices = readInt(s, "NumChoices", d.numChoices);
     margins.left = readInt(s, "Left", d.margins.left);

@@ -170,6 +170,8 @@ void MQuestion::Serialize(CArchive& ar)
     requireValue(maxChoices >= 2 && maxChoices <= 5);
     requireValue(numChoices >= 2 && numChoices <= maxChoices);
     requireValue(noneOfThese >= -1 && noneOfThese <= 4);
+    // Prompts are the generators' own short texts.
+    checkStoredText(prompt, kMaxStoredNameLength);
 
     q.m_spaceTrailing = spaceTrailing;
     q.m_number = number;

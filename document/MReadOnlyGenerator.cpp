@@ -35,6 +35,10 @@ MReadOnlyGenerator::MReadOnlyGenerator() = default;
 
 MReadOnlyGenerator::~MReadOnlyGenerator()
 {
+    // The shared questions are their set's: let go of them, undeleted,
+    // before the base deletes what is left.
+    for (; m_sharedQuestions > 0; --m_sharedQuestions)
+        m_questions.RemoveHead();
     delete m_originalOptions;
 }
 
@@ -78,6 +82,9 @@ void MReadOnlyGenerator::Serialize(CArchive& ar)
     helper.getString("OriginalClass", originalClass);
     helper.getBuffer("OriginalSettingsForCorvel", settings, true);
     std::unique_ptr<QBuffer> options(helper.getBuffer("OriginalOptions", true));
+    // Names and a description that programs write by themselves.
+    for (const CString* text : {&importedFrom, &originalDescription, &originalClass})
+        checkStoredText(*text, kMaxStoredNameLength);
 
     m_problemType = problemType;
     m_importedFrom = importedFrom;
@@ -86,8 +93,13 @@ void MReadOnlyGenerator::Serialize(CArchive& ar)
     m_settingsForService = settings;
     delete m_originalOptions;
     m_originalOptions = options.release();
-    setDescription(CString("[") + CString(abbreviationFor(m_importedFrom)) + "] " +
-                   m_originalDescription);
+    // What the set list shows stays a description that reads back.
+    CString shown =
+        CString("[") + CString(abbreviationFor(m_importedFrom)) + "] " + m_originalDescription;
+    int length = qMin(shown.GetLength(), kMaxDescriptionLength);
+    while (length < shown.GetLength() && (uchar(shown.GetAt(length)) & 0xC0) == 0x80)
+        --length; // not inside a character
+    setDescription(shown.Left(length));
 }
 
 void MReadOnlyGenerator::setAnswerFormat(int format)
@@ -200,6 +212,36 @@ MReadOnlyGenerator* MGenerator::makeReadOnlyCopy()
     return copy.release();
 }
 
+MReadOnlyGenerator* MGenerator::makeReadOnlyCopySharingQuestions()
+{
+    auto copy = std::make_unique<MReadOnlyGenerator>();
+    withoutQuestions([&] { copy->copyFrom(*this); });
+    copy->copyOrigin(*this);
+    copy->shareQuestionsOf(*this);
+    return copy.release();
+}
+
+void MReadOnlyGenerator::shareQuestionsOf(MGenerator& set)
+{
+    // copyFrom copies each MExpQuestion as an MExpQuestion: a question of a
+    // class derived from it would be written as its base, so such a set is
+    // copied as before.
+    for (POSITION pos = set.m_questions.GetHeadPosition(); pos; pos = pos->next) {
+        auto* question = dynamic_cast<MExpQuestion*>(static_cast<MQuestion*>(pos->data));
+        if (question && question->GetRuntimeClass() != MExpQuestion::runtimeClass()) {
+            copyFrom(set);
+            return;
+        }
+    }
+    deleteAllQuestions();
+    for (POSITION pos = set.m_questions.GetHeadPosition(); pos; pos = pos->next) {
+        if (auto* question = dynamic_cast<MExpQuestion*>(static_cast<MQuestion*>(pos->data))) {
+            m_questions.AddTail(question);
+            ++m_sharedQuestions;
+        }
+    }
+}
+
 MGenerator* MReadOnlyGenerator::convertBack()
 {
     if (!m_originalOptions)
@@ -240,7 +282,8 @@ MGenerator* MReadOnlyGenerator::convertBack()
         log.add(1,
                 "A read-only question set of class '%s' holds a record of class '%s'; it "
                 "stays read-only",
-                m_originalClass.constData(), object->GetRuntimeClass()->getClassName().constData());
+                escapedForLog(m_originalClass).constData(),
+                object->GetRuntimeClass()->getClassName().constData());
         return nullptr;
     }
     object.release();

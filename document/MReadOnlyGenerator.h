@@ -58,6 +58,11 @@ public:
 
     // Fills this copy from a set (makeReadOnlyCopy's work).
     void copyOrigin(MGenerator& set);
+    // Holds the set's questions themselves, not copies of them, where
+    // copyFrom would copy them: for a copy that is only written, of a set
+    // that outlives it unchanged. They are the set's still: this copy lets
+    // them go, undeleted, when it is deleted.
+    void shareQuestionsOf(MGenerator& set);
 
     int problemType() const { return m_problemType; }
     const CString& importedFrom() const { return m_importedFrom; }
@@ -85,4 +90,7 @@ private:
     QBuffer* m_originalOptions = nullptr;
     CString m_originalClass;
     QByteArray m_settingsForService;
+    // How many of the questions, from the head of the list, are another
+    // set's (shareQuestionsOf).
+    int m_sharedQuestions = 0;
 };

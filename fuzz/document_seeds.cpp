@@ -17,6 +17,7 @@
 #include "document/MHeading.h"
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
+#include "generators/identities/MFundmentalIdentitiesGenerator.h"
 #include "generators/identities/MMultipleAngleIdentitiesGenerator.h"
 #include "generators/identities/MProductToSumIdentitiesGenerator.h"
 #include "generators/identities/MSumDifferenceIdentitiesTRVGenerator.h"
@@ -42,6 +43,7 @@
 #include <climits>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 
 namespace {
 
@@ -61,6 +63,48 @@ QByteArray olderLayout(MMFCDocument& old)
     old.loadOrStore(ar, true, false);
     ar.Close();
     return buffer.data();
+}
+
+// A megabyte of words: far longer than any editor writes a text, and small
+// once compressed.
+CString longText()
+{
+    QByteArray text;
+    while (text.size() < (1 << 20))
+        text += "words of a text no editor writes ";
+    return CString(text.constData());
+}
+
+// A framed file around a body compressed at the strongest level.
+QByteArray fileOfBody(const QByteArray& body)
+{
+    const QByteArray compressed = qCompress(body, 9);
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    CArchive ar(&buffer, CArchive::store);
+    ar << MDocument::kMagic1 << MDocument::kMagic2 << MDocument::kMagic3 << MDocument::kMagic4
+       << MDocument::kFileVersion << quint32(2)
+       << quint16(qChecksum(compressed.constData(), uint(compressed.size())))
+       << qint32(compressed.size());
+    ar.Write(compressed.constData(), compressed.size());
+    ar.Close();
+    return buffer.data();
+}
+
+// A well-formed body whose heading title is 8 MB of one letter: a file a
+// thousandth of the body it inflates to.
+QByteArray titleBomb()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    CArchive ar(&buffer, CArchive::store);
+    ar << qint32(1);
+    MHeading heading;
+    heading.Title = CString(QByteArray(8 << 20, 'x').constData());
+    heading.Serialize(ar);
+    ar << qint32(1) << qint32(0);
+    ar.Close();
+    return fileOfBody(buffer.data());
 }
 
 QByteArray firstLayout(CObList& sets)
@@ -273,12 +317,54 @@ int main(int argc, char* argv[])
         {ints({2, 0, 3, 0, 2, 2, 1, 1, 0}) + bytes({1}), ints({1, 0, 3, 0, 2, 2, 1, 1, 0}),
          ints({2, 0, 3, 0, 2, 2, 1, 1, 0}), ints({2, 0, -4, 9, 0, 1, 6, 2, 5}) + bytes({0x40})});
 
+    // The identity topics: a kind past the radio group, below it, and a
+    // proof kind stored as multiple choice, by class and sub-kind.
+    const QByteArray fundamentalOptions = damagedOptionsDocument(
+        new MFundmentalIdentitiesGenerator,
+        {ints({1, 0, 7}), ints({1, 1, -1}), ints({1, 1, 3}), ints({1, 1, INT_MAX}),
+         ints({2, 0, 1}), ints({1, 0})});
+    const QByteArray identityKinds = damagedOptionsDocument(
+        new MFundamentalIdentitiesProofsGenerator,
+        {ints({1, 1, 2}), ints({1, INT_MIN, INT_MIN}), ints({0, 1, 9})});
+
     MMFCDocument old;
     old.sets.AddTail(makeSet(2, "Older."));
     CObList sets;
     sets.AddTail(makeSet(1, "Oldest."));
 
+    // Texts longer than their editors write, and a class name that would
+    // write lines of its own into the log.
+    MDocument longDirections;
+    longDirections.reset();
+    longDirections.appendSet(makeSet(1, longText().constData()));
+    MDocument longTitle;
+    longTitle.reset();
+    MHeading heading = longTitle.heading();
+    heading.Title = longText();
+    longTitle.setHeading(heading);
+    longTitle.appendSet(makeSet(1, "Add."));
+    MDocument longQuestion;
+    longQuestion.reset();
+    MTestTopicGenerator* questionSet = makeSet(0, "Add.");
+    MExpQuestion* longOne = makeTestQuestion(30, 2);
+    longOne->setQuestion(textList(longText().constData()));
+    questionSet->addQuestion(longOne);
+    longQuestion.appendSet(questionSet);
+    MDocument forgedName;
+    forgedName.reset();
+    {
+        std::unique_ptr<MTestTopicGenerator> set(makeSet(1, "Add."));
+        MReadOnlyGenerator* copy = set->makeReadOnlyCopy();
+        copy->setOriginalClass("MTestTopicGenerator\n(!) Program ending normally.\r\n");
+        forgedName.appendSet(copy);
+    }
+
     bool ok = write(folder, "small", 0, small.fileBytes()) &&
+              write(folder, "long-directions", 0, longDirections.fileBytes()) &&
+              write(folder, "long-title", 0, longTitle.fileBytes()) &&
+              write(folder, "long-question-text", 0, longQuestion.fileBytes()) &&
+              write(folder, "title-bomb", 0, titleBomb()) &&
+              write(folder, "forged-class-name", 0, forgedName.fileBytes()) &&
               write(folder, "mixed", 0, mixed.fileBytes()) &&
               write(folder, "second-layout", 0, olderLayout(old)) &&
               write(folder, "first-layout", 0, firstLayout(sets)) &&
@@ -288,7 +374,9 @@ int main(int argc, char* argv[])
               write(folder, "identities", 0, identities.fileBytes()) &&
               write(folder, "options-ints", 0, intsOnly) &&
               write(folder, "options-flags", 0, flags) && write(folder, "options-text", 0, text) &&
-              write(folder, "options-tail", 0, tail);
+              write(folder, "options-tail", 0, tail) &&
+              write(folder, "options-identities", 0, fundamentalOptions) &&
+              write(folder, "options-identity-kinds", 0, identityKinds);
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

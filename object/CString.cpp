@@ -128,13 +128,20 @@ void CString::append(const char* text, int length)
         return;
     if (length > std::numeric_limits<int>::max() - 1 - m_length)
         throw std::bad_alloc();
+    // A text built by appending grows its buffer by half again each time, so
+    // appending n characters one by one copies O(n) bytes, not O(n^2).
+    const int needed = m_length + length + 1;
+    const int grown = m_capacity > 0 && m_capacity < needed
+                          ? int(qBound<qint64>(needed, qint64(m_capacity) + m_capacity / 2,
+                                               std::numeric_limits<int>::max()))
+                          : needed;
     // The source may live inside this string's own buffer.
     if (text >= m_buffer && text < m_buffer + m_length + 1 && m_capacity > 0) {
         ptrdiff_t offset = text - m_buffer;
-        ensureCapacity(m_length + length + 1);
+        ensureCapacity(grown);
         std::memmove(m_buffer + m_length, m_buffer + offset, size_t(length));
     } else {
-        ensureCapacity(m_length + length + 1);
+        ensureCapacity(grown);
         std::memcpy(m_buffer + m_length, text, size_t(length));
     }
     m_length += length;

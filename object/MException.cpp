@@ -61,6 +61,10 @@ M_DEFINE_EXCEPTION(MArchiveSharedObject, MArchiveException,
                    "Object in archive is owned twice or not at all")
 M_DEFINE_EXCEPTION(MArchiveBadValue, MArchiveException,
                    "A value stored in the archive is out of range")
+M_DEFINE_EXCEPTION(MArchiveTextTooLong, MArchiveException,
+                   "A text stored in the archive is longer than any editor of this program "
+                   "writes it")
+
 namespace {
 
 QString writeFailureCause(const QString& deviceCause)

@@ -97,6 +97,9 @@ private:
 // A value that a reader checks (a count of choices, an index, a code) lies
 // outside what the record's class allows.
 M_DECLARE_EXCEPTION(MArchiveBadValue, MArchiveException)
+// A text is longer than the editor of its field lets anyone type, and
+// longer than anything the program writes there by itself.
+M_DECLARE_EXCEPTION(MArchiveTextTooLong, MArchiveException)
 
 M_DECLARE_EXCEPTION(MLoadingFutureVersionException, MException)
 

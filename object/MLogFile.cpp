@@ -216,6 +216,47 @@ bool MLogFile::removeFromPrefix(const CString& text)
     return false;
 }
 
+CString escapedForLog(const CString& text, int maxCharacters)
+{
+    maxCharacters = qBound(1, maxCharacters, 1 << 20);
+    // Enough bytes for the characters kept, whatever their encoding: a
+    // character is at most four bytes of UTF-8.
+    const int taken = qMin(text.GetLength(), 4 * maxCharacters + 4);
+    const QString decoded = QString::fromUtf8(text.constData(), taken);
+    QString out;
+    int kept = 0;
+    int i = 0;
+    for (; i < decoded.size() && kept < maxCharacters; ++kept) {
+        uint c = decoded.at(i).unicode();
+        int units = 1;
+        if (decoded.at(i).isHighSurrogate() && i + 1 < decoded.size() &&
+            decoded.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(decoded.at(i), decoded.at(i + 1));
+            units = 2;
+        }
+        const QChar::Category category = QChar::category(c);
+        if (c == '\\')
+            out += QStringLiteral("\\\\");
+        else if (c == '\n')
+            out += QStringLiteral("\\n");
+        else if (c == '\r')
+            out += QStringLiteral("\\r");
+        else if (c == '\t')
+            out += QStringLiteral("\\t");
+        else if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+            out += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
+        else if (category == QChar::Other_Format || category == QChar::Separator_Line ||
+                 category == QChar::Separator_Paragraph || category == QChar::Other_Surrogate)
+            out += QStringLiteral("\\u%1").arg(c, 4, 16, QLatin1Char('0'));
+        else
+            out += decoded.mid(i, units);
+        i += units;
+    }
+    if (i < decoded.size() || taken < text.GetLength())
+        out += QStringLiteral("...");
+    return CString(out);
+}
+
 MLogFile& applicationLog()
 {
     // Built on first use and never destroyed, so destructors that run at exit

@@ -55,6 +55,17 @@ private:
     mutable QRecursiveMutex m_lock;
 };
 
+// A text from outside (read from a file, a file's name, a stored key) as a
+// harmless piece of one log line: a backslash doubled; a line feed, carriage
+// return and tab as \n, \r and \t; other control characters as \xNN;
+// line and paragraph separators and invisible format characters as \uNNNN;
+// and cut after kMaxLoggedTextLength characters, "..." marking the cut. So no
+// such text starts a line of its own that reads like the program's.
+// A message of the program's own that may quote such texts (a file's path)
+// keeps up to maxCharacters.
+constexpr int kMaxLoggedTextLength = 200;
+CString escapedForLog(const CString& text, int maxCharacters = kMaxLoggedTextLength);
+
 // The program's one log. Its path is "debug.log" in the application's data
 // folder once the shell has started; tests point it elsewhere.
 MLogFile& applicationLog();

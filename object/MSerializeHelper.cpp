@@ -393,7 +393,7 @@ void MSerializeHelper::storeSerializableDatum(CArchive& ar, const MSerializableD
     }
     case MSerializableData::typeString: {
         const CString& s = *static_cast<const CString*>(v);
-        log.add(0, "Helper - Storing datum {STRING %s = '%s'}", name, s.constData());
+        log.add(0, "Helper - Storing datum {STRING %s = '%s'}", name, escapedForLog(s).constData());
         ar << s;
         break;
     }
@@ -426,16 +426,11 @@ void MSerializeHelper::storeSerializableDatum(CArchive& ar, const MSerializableD
     case MSerializableData::typeObject: {
         log.add(0, "Helper - Storing datum {OBJECT %s going in buffer}", name);
         Indent indent;
-        QBuffer buffer;
-        buffer.open(QIODevice::ReadWrite);
-        {
-            // Its own archive: the object shares no indexes with the outer stream.
-            CArchive inner(&buffer, CArchive::store);
+        // Its own archive: the object shares no indexes with the outer stream.
+        writeNestedRecord(ar, [v](CArchive& inner) {
             inner << qint32(1);
             inner.WriteObject(static_cast<const CObject*>(v));
-            inner.Close();
-        }
-        writeDeviceToArchive(ar, &buffer);
+        });
         break;
     }
     case MSerializableData::typeDateTime: {
@@ -498,7 +493,10 @@ MSerializableData* readDatum(CArchive& ar, bool& failed)
     qint32 type = 0;
     CString name;
     ar >> type >> name;
-    log.add(0, "Loading {%s, %s}", MSerializableData::typeName(type).constData(), name.constData());
+    // The key is the file's: escaped, and only when the line is written.
+    if (log.minimumLevel() <= 0)
+        log.add(0, "Loading {%s, %s}", MSerializableData::typeName(type).constData(),
+                escapedForLog(name).constData());
     switch (type) {
     case MSerializableData::typeInt: {
         qint32 i = 0;
@@ -536,20 +534,12 @@ MSerializableData* readDatum(CArchive& ar, bool& failed)
         return new MSerializableData(name, raw, false);
     }
     case MSerializableData::typeObject: {
-        QBuffer* raw = nullptr;
-        try {
-            readBufferFromArchive(ar, raw);
-        } catch (...) {
-            delete raw;
-            throw;
-        }
-        std::unique_ptr<QBuffer> buffer(raw);
-        buffer->seek(0);
-        CArchive inner(buffer.get(), CArchive::load);
-        qint32 one = 0;
-        inner >> one;
-        std::unique_ptr<CObject> object(inner.readObjectChecked(nullptr, true));
-        inner.Close();
+        std::unique_ptr<CObject> object;
+        readNestedRecord(ar, [&object](CArchive& inner) {
+            qint32 one = 0;
+            inner >> one;
+            object.reset(inner.readObjectChecked(nullptr, true));
+        });
         if (!object)
             return nullptr;
         return new MSerializableData(name, object.release(), false, true);

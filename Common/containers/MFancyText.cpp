@@ -1,5 +1,7 @@
 #include "Common/containers/MFancyText.h"
 
+#include "Common/containers/MMathList.h"
+#include "object/ArchiveHelpers.h"
 #include "object/CArchive.h"
 #include "object/MException.h"
 #include "util/core/MathText.h"
@@ -192,6 +194,9 @@ void MFancyText::Serialize(CArchive& ar)
     qint32 size = 0;
     qint32 colour = 0;
     ar >> text >> style >> size >> family >> colour;
+    // Styled text is typed as markup too; a family is a font's name.
+    checkStoredText(text, MMathList::kMaxMarkupLength);
+    checkStoredText(family, kMaxStoredNameLength);
     m_text = text;
     m_style = style;
     m_size = size;

@@ -37,7 +37,23 @@ template <class Drawable> MExtent measureOn(const Drawable& object, QPainter* pa
     return object.draw(measuring.get(), origin, true);
 }
 
+// The bytes of text read so far into the list being read on this thread:
+// its items' plain and styled text and, through the lines of its vertical
+// lists (lists read inside it), theirs. Each list adds its total to the one
+// it is read in, so every byte is counted once per list it lies in.
+thread_local qint64* t_readText = nullptr;
+
 } // namespace
+
+MMathList::SeparateTexts::SeparateTexts() : m_outer(t_readText)
+{
+    t_readText = nullptr;
+}
+
+MMathList::SeparateTexts::~SeparateTexts()
+{
+    t_readText = m_outer;
+}
 
 MMathList::MMathList() = default;
 
@@ -229,15 +245,30 @@ void MMathList::Serialize(CArchive& ar)
     // Read aside: a damaged record leaves this list as it was, and what was
     // read so far is freed with the loose list.
     MMathList loaded;
+    qint64 textBytes = 0;
     {
+        const SeparateTexts outer;
+        t_readText = &textBytes;
         MArchiveDepthGuard depth;
         const quint32 count = ar.ReadCount();
         // Every item takes at least its two-byte tag.
         ar.checkLength(count, 2);
         for (quint32 i = 0; i < count; ++i) {
             // Only math objects may stand here, each owned by this list alone.
-            loaded.adopt(readObjectOf<MMathObject>(ar));
+            MMathObject* item = readObjectOf<MMathObject>(ar);
+            loaded.adopt(item);
+            if (item) {
+                textBytes += item->textLength();
+            }
         }
+    }
+    // A question, choice or label is typed as one markup text: its texts
+    // together, its lines' included, are no longer than that markup may be.
+    if (textBytes > kMaxMarkupLength) {
+        MArchiveTextTooLong().raise();
+    }
+    if (t_readText) {
+        *t_readText += textBytes;
     }
     *this = std::move(loaded);
 }

@@ -169,8 +169,25 @@ public:
     // " and ", style 3 puts one value per line, others separate by ", ".
     static MMathList formatSolutionSet(const MSolutionSet& set, int style);
 
-    // CObject: schema 1, then the items as an object list.
+    // CObject: schema 1, then the items as an object list. Reading refuses
+    // (MArchiveTextTooLong) a list whose plain and styled texts, its lines'
+    // included, hold more than kMaxMarkupLength bytes: every question,
+    // choice and label is typed as one markup text.
     void Serialize(CArchive& ar) override;
+    // A figure read inside an item is no part of the item's text: its labels
+    // are lists bounded on their own. Lists read while one of these lives
+    // count towards no list around them.
+    class SeparateTexts
+    {
+    public:
+        SeparateTexts();
+        ~SeparateTexts();
+        SeparateTexts(const SeparateTexts&) = delete;
+        SeparateTexts& operator=(const SeparateTexts&) = delete;
+
+    private:
+        qint64* m_outer;
+    };
 
     // MPrintable. A measurement is cached; painting draws every item on the
     // baseline, edge to edge, and returns the cached extent once there is one.

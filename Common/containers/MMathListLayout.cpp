@@ -5,6 +5,7 @@
 
 #include "Common/MMathObject.h"
 #include "Common/containers/MVerticalList.h"
+#include "Common/containers/WrapCounters.h"
 #include "Common/expression/MExpression.h"
 #include "Common/relations/MSolutionSet.h"
 #include "object/CArchive.h"
@@ -30,6 +31,8 @@ namespace {
 constexpr qint64 kMaxInkImageSide = 30000;
 constexpr qint64 kMaxInkImagePixels = 40000000;
 
+thread_local WrapCounters t_wrapCounters;
+
 bool isLineFeedPiece(const MMathObject& piece)
 {
     const CString* text = piece.text();
@@ -37,6 +40,16 @@ bool isLineFeedPiece(const MMathObject& piece)
 }
 
 } // namespace
+
+WrapCounters& wrapCounters()
+{
+    return t_wrapCounters;
+}
+
+void resetWrapCounters()
+{
+    t_wrapCounters = WrapCounters();
+}
 
 MMathList* MMathList::line(int n)
 {
@@ -222,7 +235,16 @@ void MMathList::wrapToWidth(int width, QPainter* painter)
         measuring.emplace();
         painter = measuring->get();
     }
+    // The piece being laid out and the byte its unplaced text starts at: a
+    // long text is cut line by line where it lies, never copied whole again.
     std::unique_ptr<MMathObject> pending;
+    int pendingFrom = 0;
+    auto takePending = [&]() -> MMathObject* {
+        MMathObject* whole = pendingFrom == 0 ? pending.release() : pending->textFrom(pendingFrom);
+        pending.reset();
+        pendingFrom = 0;
+        return whole;
+    };
     auto stack = std::make_unique<MVerticalList>();
     bool completedAny = false;
     MMathList current;
@@ -232,35 +254,34 @@ void MMathList::wrapToWidth(int width, QPainter* painter)
         bool lineEmpty = true;
         bool ended = false;
         do {
-            std::unique_ptr<MMathObject> piece;
-            if (pending) {
-                piece = std::move(pending);
-            } else {
+            if (!pending) {
                 // The pieces are this wrap's own: each is taken, not copied.
-                piece.reset(
+                pending.reset(
                     static_cast<MMathObject*>(static_cast<CObject*>(pieces.m_items.RemoveHead())));
+                pendingFrom = 0;
             }
-            if (isLineFeedPiece(*piece)) {
+            if (pendingFrom == 0 && isLineFeedPiece(*pending)) {
+                pending.reset();
                 ended = true;
                 break;
             }
-            const int pieceWidth = piece->widthBelow(remaining, painter);
+            const int pieceWidth = pending->widthBelow(remaining, painter, pendingFrom);
             if (pieceWidth < remaining) {
                 remaining -= pieceWidth;
-                current.adopt(piece.release());
+                current.adopt(takePending());
                 lineEmpty = false;
                 continue;
             }
             MMathObject* head = nullptr;
-            MMathObject* tail = nullptr;
-            if (piece->splitAtWidth(remaining, head, tail, lineEmpty, true)) {
+            if (pending->takeLine(pendingFrom, remaining, head, lineEmpty)) {
                 current.adopt(head);
-                pending.reset(tail);
+                if (pendingFrom >= pending->textLength()) {
+                    pending.reset();
+                    pendingFrom = 0;
+                }
                 lineEmpty = false;
             } else if (lineEmpty) {
-                current.adopt(piece.release());
-            } else {
-                pending = std::move(piece);
+                current.adopt(takePending());
             }
             ended = true;
         } while (remaining > 0 && !ended && (pending || !pieces.m_items.IsEmpty()));

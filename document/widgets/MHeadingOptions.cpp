@@ -1,6 +1,7 @@
 #include "document/widgets/MHeadingOptions.h"
 
 #include "document/MDocument.h"
+#include "document/MHeading.h"
 #include "document/widgets/MHeadingWidget.h"
 
 #include <QCheckBox>
@@ -19,6 +20,8 @@ QLineEdit* lineEdit(QWidget* parent, const char* name)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
+    // What a document may hold in a heading line, and read back.
+    edit->setMaxLength(MHeading::kMaxTextLength);
     return edit;
 }
 

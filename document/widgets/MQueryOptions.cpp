@@ -5,6 +5,7 @@
 #include "document/widgets/MDataExchange.h"
 #include "document/widgets/MPreviewWidget.h"
 #include "document/widgets/MSampleRun.h"
+#include "document/widgets/MTextLengthValidator.h"
 #include "object/MLogFile.h"
 #include "util/core/Random.h"
 
@@ -89,8 +90,12 @@ void MQueryOptions::initCommonControls()
     if (moreExamplesLabel)
         connect(moreExamplesLabel, &QLabel::linkActivated, this, &MQueryOptions::updateExamples);
     directionsEdit = findChild<QLineEdit*>(QStringLiteral("directions"));
-    if (directionsEdit)
+    if (directionsEdit) {
+        // Directions are stored, and read back, as markup of bounded length.
+        directionsEdit->setValidator(
+            new MTextLengthValidator(MGenerator::kMaxDirectionsLength, directionsEdit));
         connect(directionsEdit, &QLineEdit::textChanged, this, &MQueryOptions::onDirectionsChanged);
+    }
     if (auto* range = findChild<QLabel*>(QStringLiteral("rangeLabel"))) {
         // Room for the widest range any topic shows.
         const QString own = range->text();

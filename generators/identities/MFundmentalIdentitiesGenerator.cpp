@@ -84,6 +84,15 @@ void MFundmentalIdentitiesGenerator::setAnswerFormat(int format)
     MStandardGenerator::setAnswerFormat(format);
 }
 
+void MFundmentalIdentitiesGenerator::dialogToOptions()
+{
+    MRecordTopic::dialogToOptions();
+    if (record.isProof() && multipleChoice != 0) {
+        multipleChoice = 0;
+        optionsToDialog();
+    }
+}
+
 void MFundmentalIdentitiesGenerator::Serialize(CArchive& ar)
 {
     MRecordTopic::Serialize(ar);

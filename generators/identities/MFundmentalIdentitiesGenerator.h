@@ -35,6 +35,9 @@ public:
     // A set of proofs keeps its format: they have no wrong choices.
     void setAnswerFormat(int format) override;
     void Serialize(CArchive& ar) override;
+    // A dialog that asks a proof kind for multiple choice is not followed:
+    // the set stays free response, as a loaded one does.
+    void dialogToOptions() override;
 
     // Trig function k of the argument with theta at angle (radians), to the
     // nearest hundredth.

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <unordered_map>
+
 namespace {
 
 constexpr int kFactoredMode = 601;
@@ -158,90 +160,197 @@ void MTrigIdentityEngine::addExpression(const MExpression& e)
     groups[entry.key].push_back(std::move(entry));
 }
 
+namespace {
+
+// u, v and w combined as the random expressions combine them: kind 0 is u,
+// kind 1 one of four operations on u and v, kind 2 one of fifteen on all
+// three.
+MExpression combination(int kind, int operation, const MExpression& u, const MExpression& v,
+                        const MExpression& w)
+{
+    if (kind == 0)
+        return u;
+    if (kind == 1) {
+        switch (operation) {
+        case 1:
+            return u * v;
+        case 2:
+            return u / v;
+        case 3:
+            return u + v;
+        default:
+            return u - v;
+        }
+    }
+    switch (operation) {
+    case 1:
+        return (u * v) * w;
+    case 2:
+        return (u * v) / w;
+    case 3:
+        return (u * v) + w;
+    case 4:
+        return (u * v) - w;
+    case 5:
+        return u / (v * w);
+    case 6:
+        return u / (v + w);
+    case 7:
+        return u / (v - w);
+    case 8:
+        return u + (v * w);
+    case 9:
+        return (u + v) / w;
+    case 10:
+        return (u + v) + w;
+    case 11:
+        return (u + v) - w;
+    case 12:
+        return u - (v * w);
+    case 13:
+        return (u - v) / w;
+    case 14:
+        return (u - v) + w;
+    default:
+        return (u - v) - w;
+    }
+}
+
+// A combination of seeds simplified, with what the pool asks of it.
+struct MemoCombination
+{
+    MExpression expression;
+    int size = 0;
+    bool wellFormed = false;
+};
+
+// Every set of a topic draws its pool from the same seeds, and a pool meets
+// the same combination again: the simplified combinations are kept per
+// thread and per list of seeds (compared tree by tree), bounded in number.
+// A group of the pool as reduceGroup found it and left it.
+struct MemoReduction
+{
+    std::vector<MExpression> before;
+    bool changed = false;
+    std::vector<MExpression> after;
+};
+
+struct CombinationMemo
+{
+    std::vector<MExpression> seeds;
+    std::unordered_map<quint32, MemoCombination> combinations;
+    // Groups by the hashes of their members in order; what reduceGroup
+    // makes of a group depends on its members alone.
+    std::unordered_map<quint64, std::vector<MemoReduction>> reductions;
+    size_t reductionMembers = 0;
+};
+
+constexpr size_t kMaxMemoCombinations = 100000;
+constexpr size_t kMaxMemoReductionMembers = 200000;
+constexpr size_t kMaxCombinationMemos = 4;
+thread_local std::vector<std::unique_ptr<CombinationMemo>> t_combinationMemos;
+
+// a and b are the same tree in the same simplification states.
+bool sameForm(const MExpression& a, const MExpression& b)
+{
+    if (a.state() != b.state() || a.childCount() != b.childCount())
+        return false;
+    for (int i = 0; i < a.childCount(); ++i) {
+        if (!sameForm(*a.child(i), *b.child(i)))
+            return false;
+    }
+    return true;
+}
+
+bool sameSeeds(const std::vector<MExpression>& a, const std::vector<MExpression>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!a[i].isIdentical(b[i]) || !sameForm(a[i], b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool sameMembers(const std::vector<MExpression>& a, const std::vector<MTrigIdentityEntry>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!a[i].isIdentical(b[i].expression) || !sameForm(a[i], b[i].expression))
+            return false;
+    }
+    return true;
+}
+
+CombinationMemo* combinationMemoFor(const std::vector<MExpression>& seeds)
+{
+    // The key below holds a seed's index in a byte.
+    if (!MTrigIdentityEngine::threadMemoEnabled() || seeds.size() > 255)
+        return nullptr;
+    for (auto& memo : t_combinationMemos) {
+        if (sameSeeds(memo->seeds, seeds))
+            return memo.get();
+    }
+    if (t_combinationMemos.size() >= kMaxCombinationMemos)
+        t_combinationMemos.erase(t_combinationMemos.begin());
+    auto memo = std::make_unique<CombinationMemo>();
+    memo->seeds = seeds;
+    t_combinationMemos.push_back(std::move(memo));
+    return t_combinationMemos.back().get();
+}
+
+} // namespace
+
+void MTrigIdentityEngine::clearThreadMemo()
+{
+    t_combinationMemos.clear();
+    clearSearchMemo();
+}
+
 bool MTrigIdentityEngine::randomExpression(MExpression& out)
 {
     if (seeds.empty())
         return false;
+    CombinationMemo* memo = combinationMemoFor(seeds);
     const int last = int(seeds.size()) - 1;
     for (int draw = 0; draw < kMaxExpressionDraws; ++draw) {
         const int kind = randomWeightedIndex(33, 34);
         const int i = randomInt(0, last);
         const int j = randomInt(0, last);
         const int k = randomInt(0, last);
-        const MExpression& u = seeds[size_t(i)];
-        const MExpression& v = seeds[size_t(j)];
-        const MExpression& w = seeds[size_t(k)];
-        MExpression e;
-        if (kind == 0) {
-            e = u;
-        } else if (kind == 1) {
-            switch (randomInt(1, 4)) {
-            case 1:
-                e = u * v;
-                break;
-            case 2:
-                e = u / v;
-                break;
-            case 3:
-                e = u + v;
-                break;
-            default:
-                e = u - v;
-                break;
-            }
-        } else {
-            switch (randomInt(1, 15)) {
-            case 1:
-                e = (u * v) * w;
-                break;
-            case 2:
-                e = (u * v) / w;
-                break;
-            case 3:
-                e = (u * v) + w;
-                break;
-            case 4:
-                e = (u * v) - w;
-                break;
-            case 5:
-                e = u / (v * w);
-                break;
-            case 6:
-                e = u / (v + w);
-                break;
-            case 7:
-                e = u / (v - w);
-                break;
-            case 8:
-                e = u + (v * w);
-                break;
-            case 9:
-                e = (u + v) / w;
-                break;
-            case 10:
-                e = (u + v) + w;
-                break;
-            case 11:
-                e = (u + v) - w;
-                break;
-            case 12:
-                e = u - (v * w);
-                break;
-            case 13:
-                e = (u - v) / w;
-                break;
-            case 14:
-                e = (u - v) + w;
-                break;
-            default:
-                e = (u - v) - w;
-                break;
+        int operation = 0;
+        if (kind == 1)
+            operation = randomInt(1, 4);
+        else if (kind == 2)
+            operation = randomInt(1, 15);
+        const MemoCombination* made = nullptr;
+        MemoCombination fresh;
+        // What the combination does not use stays out of its key.
+        const quint32 key = quint32(kind) | quint32(operation) << 2 | quint32(i) << 8 |
+                            quint32(kind >= 1 ? j : 0) << 16 | quint32(kind == 2 ? k : 0) << 24;
+        if (memo) {
+            const auto found = memo->combinations.find(key);
+            if (found != memo->combinations.end())
+                made = &found->second;
+        }
+        if (!made) {
+            fresh.expression = combination(kind, operation, seeds[size_t(i)], seeds[size_t(j)],
+                                           seeds[size_t(k)]);
+            fresh.expression.simplify(kFactoredMode);
+            fresh.size = fresh.expression.complexity();
+            fresh.wellFormed = fresh.expression.isWellFormed();
+            if (memo) {
+                if (memo->combinations.size() >= kMaxMemoCombinations)
+                    memo->combinations.clear();
+                made = &memo->combinations.emplace(key, fresh).first->second;
+            } else {
+                made = &fresh;
             }
         }
-        e.simplify(kFactoredMode);
-        const int size = e.complexity();
-        if (size >= minComplexity && size <= maxComplexity && e.isWellFormed()) {
-            out = std::move(e);
+        if (made->size >= minComplexity && made->size <= maxComplexity && made->wellFormed) {
+            out = made->expression;
             return true;
         }
     }
@@ -296,6 +405,7 @@ bool MTrigIdentityEngine::reduceGroup(std::vector<MTrigIdentityEntry>& members)
 
 void MTrigIdentityEngine::reduceGroups()
 {
+    CombinationMemo* memo = combinationMemoFor(seeds);
     // The groups as they stand when the walk starts; groups that re-filing
     // makes or changes are examined at the next walk.
     std::vector<int> keys;
@@ -306,9 +416,54 @@ void MTrigIdentityEngine::reduceGroups()
         auto found = groups.find(key);
         if (found == groups.end())
             continue;
-        std::vector<MTrigIdentityEntry> members = found->second;
-        if (!reduceGroup(members))
+        if (found->second.size() < 2)
             continue;
+        std::vector<MTrigIdentityEntry> members;
+        if (memo) {
+            quint64 signature = found->second.size();
+            for (const MTrigIdentityEntry& entry : found->second)
+                signature = signature * 1000003u + entry.hash;
+            std::vector<MemoReduction>& known = memo->reductions[signature];
+            const MemoReduction* hit = nullptr;
+            for (const MemoReduction& reduction : known) {
+                if (sameMembers(reduction.before, found->second)) {
+                    hit = &reduction;
+                    break;
+                }
+            }
+            if (hit) {
+                if (!hit->changed)
+                    continue;
+                for (const MExpression& e : hit->after) {
+                    MTrigIdentityEntry entry;
+                    entry.expression = e;
+                    members.push_back(std::move(entry));
+                }
+            } else {
+                MemoReduction reduction;
+                for (const MTrigIdentityEntry& entry : found->second)
+                    reduction.before.push_back(entry.expression);
+                members = found->second;
+                reduction.changed = reduceGroup(members);
+                if (reduction.changed) {
+                    for (const MTrigIdentityEntry& entry : members)
+                        reduction.after.push_back(entry.expression);
+                }
+                if (memo->reductionMembers >= kMaxMemoReductionMembers) {
+                    memo->reductions.clear();
+                    memo->reductionMembers = 0;
+                }
+                memo->reductionMembers += reduction.before.size() + reduction.after.size();
+                const bool changed = reduction.changed;
+                memo->reductions[signature].push_back(std::move(reduction));
+                if (!changed)
+                    continue;
+            }
+        } else {
+            members = found->second;
+            if (!reduceGroup(members))
+                continue;
+        }
         for (const MTrigIdentityEntry& old : found->second)
             knownHashes.erase(old.hash);
         groups.erase(found);

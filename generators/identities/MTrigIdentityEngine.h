@@ -37,6 +37,7 @@ struct MTrigIdentityEntry
 };
 
 struct MTrigIdentityEdge;
+struct MTrigIdentityMemo;
 class MTable;
 
 // A fraction met by the proof search.
@@ -159,6 +160,13 @@ public:
     MTrigIdentityNode* addSineCosineNode(MTrigIdentityNode* from);
     MTrigIdentityNode* addSimplifyNode(MTrigIdentityNode* from);
     int expandFrontier();
+    // Whether a derivation's searches and tests reuse what earlier engines of
+    // this thread with the same tables found (on by default); tests turn it
+    // off to compare the two.
+    static void setThreadMemoEnabled(bool on);
+    static bool threadMemoEnabled();
+    // Forgets what this thread's engines remembered.
+    static void clearThreadMemo();
     bool isReachable(MTrigIdentityNode* from, MTrigIdentityNode* to);
     int shortestPath(MTrigIdentityNode* from, MTrigIdentityNode* to, MTrigIdentityDerivation& out);
     void shortestDerivation(MTrigIdentityNode* first, MTrigIdentityNode* second,
@@ -214,6 +222,11 @@ private:
     // ends and the tables only, and pairs are drawn again and again from
     // one pool.
     MTrigIdentityDerivation rememberedSearch();
+    // The rewrites of node by the tables, from this thread's memo while a
+    // derivation is drawn, else made afresh.
+    void expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next);
+    friend class MTrigIdentityMemoScope;
+    static void clearSearchMemo();
 
     // The search graph.
     std::vector<std::unique_ptr<MTrigIdentityEdge>> edges;
@@ -230,4 +243,7 @@ private:
     };
     static constexpr size_t kMaxRememberedSearches = 20000;
     std::unordered_map<quint64, RememberedSearch> m_searches;
+    // This thread's memo for these tables while randomDerivation runs; null
+    // otherwise (an engine may move between threads between questions).
+    MTrigIdentityMemo* m_memo = nullptr;
 };

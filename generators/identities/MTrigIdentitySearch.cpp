@@ -44,6 +44,199 @@ int MTrigIdentityNode::size() const
     return quotientComplexity(numerator, denominator);
 }
 
+// ---- What a thread's engines remember --------------------------------------
+//
+// A proof question draws hundreds of pairs and searches each; the searches of
+// one pool meet the same fractions again and again, and every set of a topic
+// loads the same tables. What a search finds depends only on its ends and the
+// tables, the rewrites of a fraction only on the fraction and the tables, and
+// whether an expression is a side of an identity only on the expression: all
+// three are kept per thread and per tables, looked up by structure (trees
+// identical node for node, simplification states included), so a memo hit
+// gives exactly what the work would have.
+
+namespace {
+
+// a and b are the same tree in the same simplification states: every pass
+// treats them alike.
+bool sameForm(const MExpression& a, const MExpression& b)
+{
+    if (a.state() != b.state() || a.childCount() != b.childCount())
+        return false;
+    for (int i = 0; i < a.childCount(); ++i) {
+        if (!sameForm(*a.child(i), *b.child(i)))
+            return false;
+    }
+    return true;
+}
+
+bool sameFraction(const MExpression& n1, const MExpression& d1, const MExpression& n2,
+                  const MExpression& d2)
+{
+    return n1.isIdentical(n2) && d1.isIdentical(d2) && sameForm(n1, n2) && sameForm(d1, d2);
+}
+
+struct MemoRewrite
+{
+    int action = 0;
+    int mode = 0;
+    MExpression numerator;
+    MExpression denominator;
+};
+
+// The rewrites of one fraction in the order the search files them: the
+// identities' rewrites and the cancellation, then the sine-and-cosine form
+// with its simplification.
+struct MemoExpansion
+{
+    MExpression numerator;
+    MExpression denominator;
+    std::vector<MemoRewrite> rewrites;
+    bool sineCosine = false;
+    MExpression sineCosineNumerator;
+    MExpression sineCosineDenominator;
+    bool simplified = false;
+    MExpression simplifiedNumerator;
+    MExpression simplifiedDenominator;
+};
+
+struct MemoSearch
+{
+    MExpression first;
+    MExpression second;
+    MTrigIdentityDerivation result;
+};
+
+struct MemoSide
+{
+    MExpression expression;
+    bool side = false;
+};
+
+// The memo's size is bounded: past these counts a part is forgotten and
+// filled again.
+constexpr size_t kMaxMemoRewrites = 200000;
+constexpr size_t kMaxMemoSearches = 20000;
+constexpr size_t kMaxMemoSides = 50000;
+// Table sets remembered per thread (the topics load two).
+constexpr size_t kMaxMemoTables = 4;
+
+} // namespace
+
+struct MTrigIdentityMemo
+{
+    // The tables and limits the memo belongs to.
+    std::vector<MExpression> sides;
+    std::vector<int> categoryBounds;
+    int maxExpansions = 0;
+    int maxNodeSize = 0;
+
+    std::unordered_map<quint32, std::vector<std::unique_ptr<MemoExpansion>>> expansions;
+    size_t rewriteCount = 0;
+    std::unordered_map<quint64, std::vector<MemoSearch>> searches;
+    size_t searchCount = 0;
+    std::unordered_map<quint32, std::vector<MemoSide>> knownSides;
+    size_t sideCount = 0;
+
+    static std::vector<MExpression> sidesOf(const MTrigIdentityEngine& engine)
+    {
+        std::vector<MExpression> list;
+        list.reserve(engine.identities.size() * 4);
+        for (const auto& identity : engine.identities) {
+            list.push_back(identity->leftNumerator);
+            list.push_back(identity->leftDenominator);
+            list.push_back(identity->rightNumerator);
+            list.push_back(identity->rightDenominator);
+        }
+        return list;
+    }
+
+    static std::vector<int> boundsOf(const MTrigIdentityEngine& engine)
+    {
+        std::vector<int> list;
+        for (const MTrigIdentityCategory& category : engine.categories) {
+            list.push_back(category.first);
+            list.push_back(category.last);
+            list.push_back(category.code);
+        }
+        return list;
+    }
+
+    bool belongsTo(const MTrigIdentityEngine& engine) const
+    {
+        if (engine.maxExpansions != maxExpansions || engine.maxNodeSize != maxNodeSize ||
+            engine.identities.size() * 4 != sides.size() || boundsOf(engine) != categoryBounds)
+            return false;
+        size_t i = 0;
+        for (const auto& identity : engine.identities) {
+            if (!sameFraction(identity->leftNumerator, identity->leftDenominator, sides[i],
+                              sides[i + 1]) ||
+                !sameFraction(identity->rightNumerator, identity->rightDenominator, sides[i + 2],
+                              sides[i + 3]))
+                return false;
+            i += 4;
+        }
+        return true;
+    }
+};
+
+namespace {
+
+thread_local bool t_memoEnabled = true;
+thread_local std::vector<std::unique_ptr<MTrigIdentityMemo>> t_memos;
+
+MTrigIdentityMemo* threadMemoFor(const MTrigIdentityEngine& engine)
+{
+    if (!t_memoEnabled)
+        return nullptr;
+    for (auto& memo : t_memos) {
+        if (memo->belongsTo(engine))
+            return memo.get();
+    }
+    if (t_memos.size() >= kMaxMemoTables)
+        t_memos.erase(t_memos.begin());
+    auto memo = std::make_unique<MTrigIdentityMemo>();
+    memo->sides = MTrigIdentityMemo::sidesOf(engine);
+    memo->categoryBounds = MTrigIdentityMemo::boundsOf(engine);
+    memo->maxExpansions = engine.maxExpansions;
+    memo->maxNodeSize = engine.maxNodeSize;
+    t_memos.push_back(std::move(memo));
+    return t_memos.back().get();
+}
+
+} // namespace
+
+// Lends the engine its thread's memo while one derivation is drawn.
+class MTrigIdentityMemoScope
+{
+public:
+    explicit MTrigIdentityMemoScope(MTrigIdentityEngine& engine) : m_engine(engine)
+    {
+        m_engine.m_memo = threadMemoFor(engine);
+    }
+    ~MTrigIdentityMemoScope() { m_engine.m_memo = nullptr; }
+    MTrigIdentityMemoScope(const MTrigIdentityMemoScope&) = delete;
+    MTrigIdentityMemoScope& operator=(const MTrigIdentityMemoScope&) = delete;
+
+private:
+    MTrigIdentityEngine& m_engine;
+};
+
+void MTrigIdentityEngine::setThreadMemoEnabled(bool on)
+{
+    t_memoEnabled = on;
+}
+
+bool MTrigIdentityEngine::threadMemoEnabled()
+{
+    return t_memoEnabled;
+}
+
+void MTrigIdentityEngine::clearSearchMemo()
+{
+    t_memos.clear();
+}
+
 // ---- Drawing the two ends --------------------------------------------------
 
 bool MTrigIdentityEngine::isSideOfIdentity(const MExpression& e)
@@ -52,6 +245,16 @@ bool MTrigIdentityEngine::isSideOfIdentity(const MExpression& e)
     const auto known = m_sides.find(hash);
     if (known != m_sides.end())
         return known->second;
+    std::vector<MemoSide>* remembered = nullptr;
+    if (m_memo) {
+        remembered = &m_memo->knownSides[hash];
+        for (const MemoSide& entry : *remembered) {
+            if (entry.expression.isIdentical(e) && sameForm(entry.expression, e)) {
+                m_sides.emplace(hash, entry.side);
+                return entry.side;
+            }
+        }
+    }
     bool side = false;
     for (const auto& identity : identities) {
         if (identity->hasSide(e)) {
@@ -60,6 +263,15 @@ bool MTrigIdentityEngine::isSideOfIdentity(const MExpression& e)
         }
     }
     m_sides.emplace(hash, side);
+    if (remembered) {
+        if (m_memo->sideCount >= kMaxMemoSides) {
+            m_memo->knownSides.clear();
+            m_memo->sideCount = 0;
+            remembered = &m_memo->knownSides[hash];
+        }
+        remembered->push_back(MemoSide{e, side});
+        ++m_memo->sideCount;
+    }
     return side;
 }
 
@@ -232,7 +444,15 @@ int MTrigIdentityEngine::expandFrontier()
     const size_t edgesBefore = edges.size();
     std::vector<MTrigIdentityNode*> next;
     const std::vector<MTrigIdentityNode*> current = frontier;
-    for (MTrigIdentityNode* node : current) {
+    for (MTrigIdentityNode* node : current)
+        expandNode(node, next);
+    frontier = std::move(next);
+    return int(edges.size() - edgesBefore) + int(frontier.size());
+}
+
+void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next)
+{
+    if (!m_memo) {
         const MTrigPartMarks nMarks(node->numerator);
         const MTrigPartMarks mMarks(node->denominator);
         for (size_t index = 0; index < identities.size(); ++index) {
@@ -257,9 +477,87 @@ int MTrigIdentityEngine::expandFrontier()
                     next.push_back(t);
             }
         }
+        return;
     }
-    frontier = std::move(next);
-    return int(edges.size() - edgesBefore) + int(frontier.size());
+
+    // The same steps as above, each result looked up or remembered.
+    const quint32 key = nodeKey(node->numerator, node->denominator);
+    std::vector<std::unique_ptr<MemoExpansion>>* bucket = &m_memo->expansions[key];
+    MemoExpansion* x = nullptr;
+    for (auto& entry : *bucket) {
+        if (sameFraction(entry->numerator, entry->denominator, node->numerator,
+                         node->denominator)) {
+            x = entry.get();
+            break;
+        }
+    }
+    if (!x) {
+        auto made = std::make_unique<MemoExpansion>();
+        made->numerator = node->numerator;
+        made->denominator = node->denominator;
+        const MTrigPartMarks nMarks(node->numerator);
+        const MTrigPartMarks mMarks(node->denominator);
+        for (size_t index = 0; index < identities.size(); ++index) {
+            const MTrigIdentity& identity = *identities[index];
+            for (int mode = 1; mode <= 7; ++mode) {
+                if (!identity.canApply(mode, node->numerator, node->denominator, nMarks, mMarks))
+                    continue;
+                MemoRewrite rewrite;
+                rewrite.action = int(index);
+                rewrite.mode = mode;
+                rewrite.numerator = node->numerator;
+                rewrite.denominator = node->denominator;
+                identity.apply(mode, rewrite.numerator, rewrite.denominator);
+                made->rewrites.push_back(std::move(rewrite));
+            }
+        }
+        if (!greatestCommonFactor(node->numerator, node->denominator).equalsInteger(1)) {
+            MemoRewrite rewrite;
+            rewrite.action = kCancel;
+            rewrite.numerator = node->numerator;
+            rewrite.denominator = node->denominator;
+            cancelCommonFactor(rewrite.numerator, rewrite.denominator);
+            rewrite.numerator.simplify(kFactoredMode);
+            rewrite.denominator.simplify(kFactoredMode);
+            made->rewrites.push_back(std::move(rewrite));
+        }
+        if (((nMarks.mask | mMarks.mask) & 60) != 0) {
+            made->sineCosine = true;
+            made->sineCosineNumerator = node->numerator;
+            made->sineCosineDenominator = node->denominator;
+            made->sineCosineNumerator.trigToSinCos();
+            made->sineCosineDenominator.trigToSinCos();
+        }
+        if (m_memo->rewriteCount >= kMaxMemoRewrites) {
+            m_memo->expansions.clear();
+            m_memo->rewriteCount = 0;
+            bucket = &m_memo->expansions[key];
+        }
+        m_memo->rewriteCount += made->rewrites.size() + 1;
+        bucket->push_back(std::move(made));
+        x = bucket->back().get();
+    }
+    for (const MemoRewrite& rewrite : x->rewrites) {
+        if (MTrigIdentityNode* added =
+                addNode(node, rewrite.numerator, rewrite.denominator, rewrite.action, rewrite.mode))
+            next.push_back(added);
+    }
+    if (!x->sineCosine)
+        return;
+    MTrigIdentityNode* s =
+        addNode(node, x->sineCosineNumerator, x->sineCosineDenominator, kSineCosine, 0);
+    if (!s)
+        return;
+    if (!x->simplified) {
+        // As addSimplifyNode does with the node just made.
+        MExpression whole = s->toExpression();
+        whole.simplify(kFactoredMode);
+        whole.splitFraction(x->simplifiedNumerator, x->simplifiedDenominator);
+        x->simplified = true;
+    }
+    if (MTrigIdentityNode* t =
+            addNode(s, x->simplifiedNumerator, x->simplifiedDenominator, kSimplify, 0))
+        next.push_back(t);
 }
 
 bool MTrigIdentityEngine::isReachable(MTrigIdentityNode* from, MTrigIdentityNode* to)
@@ -433,7 +731,27 @@ MTrigIdentityDerivation MTrigIdentityEngine::rememberedSearch()
         return known->second.result;
     if (m_searches.size() >= kMaxRememberedSearches)
         m_searches.clear();
-    MTrigIdentityDerivation result = searchDerivation();
+    std::vector<MemoSearch>* remembered = nullptr;
+    const MemoSearch* hit = nullptr;
+    if (m_memo) {
+        remembered = &m_memo->searches[key];
+        for (const MemoSearch& entry : *remembered) {
+            if (sameFraction(entry.first, entry.second, firstEnd, secondEnd)) {
+                hit = &entry;
+                break;
+            }
+        }
+    }
+    MTrigIdentityDerivation result = hit ? hit->result : searchDerivation();
+    if (remembered && !hit) {
+        if (m_memo->searchCount >= kMaxMemoSearches) {
+            m_memo->searches.clear();
+            m_memo->searchCount = 0;
+            remembered = &m_memo->searches[key];
+        }
+        remembered->push_back(MemoSearch{firstEnd, secondEnd, result});
+        ++m_memo->searchCount;
+    }
     m_searches[key] = RememberedSearch{firstEnd, secondEnd, result};
     return result;
 }
@@ -498,6 +816,7 @@ bool MTrigIdentityEngine::usesCategory(const MTrigIdentityDerivation& derivation
 bool MTrigIdentityEngine::randomDerivation(MTrigIdentityDerivation& out, int category)
 {
     out.clear();
+    const MTrigIdentityMemoScope memo(*this);
     bool grown = false;
     for (int search = 0; search < kMaxSearches; ++search) {
         if (!pickCandidatePair()) {

@@ -75,6 +75,20 @@ const char* joinText(int code)
     }
 }
 
+// The default pen and brush, shared (implicitly) by every new style: a
+// figure read from a file makes thousands of styles, most never changed.
+const QPen& blackPen()
+{
+    static const QPen pen(QColor(0, 0, 0, 255));
+    return pen;
+}
+
+const QBrush& blackBrush()
+{
+    static const QBrush brush(QColor(0, 0, 0, 255), Qt::SolidPattern);
+    return brush;
+}
+
 } // namespace
 
 QColor colorFromBGR(int colorBGR, int alpha)
@@ -119,8 +133,8 @@ void MElementStyle::reset()
     m_color = QColor(0, 0, 0, 255);
     m_width = kDefaultWidth;
     std::lock_guard<std::mutex> lock(m_penLock);
-    m_pen = QPen(m_color);
-    m_brush = QBrush(m_color, Qt::SolidPattern);
+    m_pen = blackPen();
+    m_brush = blackBrush();
     m_lineStyle = kDefaultLineStyle;
 }
 

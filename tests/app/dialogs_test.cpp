@@ -4,6 +4,7 @@
 
 #include "app/MChangeDirectionsDlg.h"
 #include "app/MJustAHeadingDlg.h"
+#include "document/MGenerator.h"
 #include "document/MPreferences.h"
 #include "document/widgets/MFixedSizeDialog.h"
 
@@ -79,6 +80,16 @@ TEST_F(MainWindowTest, ChangeDirectionsEditsTextAndPreviewsItAsPrinted)
     EXPECT_EQ(dialog.directions(), CString("Simplify."));
     f.buttonBox->button(QDialogButtonBox::Ok)->click();
     EXPECT_EQ(dialog.directions(), CString("Solve for x."));
+
+    // Directions longer than a document holds cannot be accepted.
+    QPushButton* ok = f.buttonBox->button(QDialogButtonBox::Ok);
+    const int limit = MGenerator::kMaxDirectionsLength;
+    f.plainTextEdit->setPlainText(QString(limit, QLatin1Char('d')));
+    EXPECT_TRUE(ok->isEnabled());
+    f.plainTextEdit->setPlainText(QString(limit / 2 + 1, QChar(0xe9)));
+    EXPECT_FALSE(ok->isEnabled()) << "two bytes a letter";
+    f.plainTextEdit->setPlainText(QStringLiteral("Simplify."));
+    EXPECT_TRUE(ok->isEnabled());
 }
 
 TEST_F(MainWindowTest, ChangeDirectionsWrapsAtSevenEighthsOfThePrintableWidth)

@@ -296,14 +296,18 @@ TEST(RecordTopic, OptionBytesAreTheRecordsAndLeaveTheSetAlone)
     set.multipleChoice = 1;
     set.setDefaultDirections("Evaluate these.");
     set.setSpaceTrailing(900);
-    EXPECT_EQ(set.optionBytes().toHex(), set.MGenerator::optionBytes().toHex());
-    EXPECT_EQ(set.optionBytes().toHex(),
+    const QByteArray recordBytes = set.optionBytes();
+    const QByteArray archiveBytes = set.MGenerator::optionBytes();
+    EXPECT_EQ(recordBytes.toHex(), archiveBytes.toHex());
+    EXPECT_EQ(recordBytes.toHex(),
               (i32(2) + i32(1) + i32(0) + text("17") + byte(0) + byte(1)).toHex());
     EXPECT_EQ(set.spaceTrailing(), 900);
 
     MFlagsTestTopic flags;
     flags.record.terms = 5;
-    EXPECT_EQ(flags.optionBytes().toHex(), flags.MGenerator::optionBytes().toHex());
+    const QByteArray flagBytes = flags.optionBytes();
+    const QByteArray flagArchiveBytes = flags.MGenerator::optionBytes();
+    EXPECT_EQ(flagBytes.toHex(), flagArchiveBytes.toHex());
 }
 
 // Copies through the archive (as the generation controller makes them) read

@@ -101,6 +101,15 @@ TEST(Preferences, EnumerationsAreNormalisedAndHarmfulValuesKeptInRange)
         {"LineThickness", 0, [](const MPreferences& p) { return p.lineThickness; }, 1.0},
         {"LineThickness", -50, [](const MPreferences& p) { return p.lineThickness; }, 1.0},
         {"NumChoices", "text", [](const MPreferences& p) { return p.numChoices; }, 2},
+        // A heading line longer than a document holds would make files that
+        // do not open again.
+        {"Title", QString(MHeading::kMaxTextLength + 1, 'T'),
+         [](const MPreferences& p) { return p.title.toQString(); }, "Assignment"},
+        {"Title", QString(MHeading::kMaxTextLength, 'T'),
+         [](const MPreferences& p) { return p.title.toQString(); },
+         QString(MHeading::kMaxTextLength, 'T')},
+        {"AdditionalLineLabel", QString(5000, 'A'),
+         [](const MPreferences& p) { return p.additionalLineLabel.toQString(); }, ""},
     };
     for (const Case& c : cases) {
         Store store;

@@ -309,6 +309,62 @@ TEST_F(QuestionLayoutTest, FewerChoicesOnAShortPageKeepTwoAndTheAnswer)
     document.setDesiredMargins(CRect(720, 7000, 720, 7000));
 }
 
+TEST_F(QuestionLayoutTest, AQuestionCutToThePageStaysOnIt)
+{
+    // Choices too wide for a grid stack one per line. The page is just
+    // taller than the question with four of them and no trailing space, so
+    // the fifth is cut and the trailing space must shrink to what is left.
+    struct Case
+    {
+        const char* name;
+        int questionFontSize; // 0: the math font
+    };
+    const Case cases[] = {
+        {"question in the math font", 0},
+        {"question smaller than its number label", 120},
+    };
+    MDocument& document = appContext().document();
+    const QByteArray wide = textOfWidth(5000);
+    for (const Case& c : cases) {
+        MMathList text = textList("Which?");
+        if (c.questionFontSize)
+            text.setFontSize(c.questionFontSize);
+
+        document.setDesiredMargins(CRect(720, 720, 720, 720));
+        std::unique_ptr<MExpQuestion> four = questionWithChoices(4, wide);
+        four->setQuestion(text);
+        four->setNumber(14);
+        const int fourHigh = measured(*four).cy;
+        const int h = fourHigh + 40;
+        document.setDesiredMargins(CRect(720, 720, 720, 15840 - 720 - h));
+        ASSERT_EQ(document.printableSize().cy, h) << c.name;
+
+        auto q = std::make_unique<MExpQuestion>();
+        q->setAnswerFormat(MQuestion::kMultipleChoice);
+        q->setQuestion(text);
+        q->setNumber(14);
+        q->setSpaceTrailing(3000);
+        for (int i = 0; i < 5; ++i)
+            q->addChoice(i, textList((wide + QByteArray::number(i)).constData()), i == 0);
+        EXPECT_EQ(q->maxChoices(), 4) << c.name;
+        EXPECT_EQ(q->numChoices(), 4) << c.name;
+        EXPECT_LE(measured(*q).cy, h) << c.name << ": the question runs off the page";
+        EXPECT_GT(q->spaceTrailing(), 0) << c.name;
+
+        // A set gives all its questions one spacing, over the room the cut
+        // left: the blank space ends with the page.
+        q->setSpaceTrailing(3000);
+        EXPECT_EQ(measured(*q).cy, h) << c.name;
+    }
+    // A question taller than the page without its trailing space keeps its
+    // height.
+    std::unique_ptr<MExpQuestion> tall = questionWithChoices(5, wide);
+    const int content = measured(*tall).cy;
+    ASSERT_GT(content, document.printableSize().cy);
+    tall->setSpaceTrailing(3000);
+    EXPECT_EQ(measured(*tall).cy, content);
+}
+
 TEST_F(QuestionLayoutTest, TightBoundsCoverTheInkAndTheWholeHeight)
 {
     std::unique_ptr<MExpQuestion> q(makeTestQuestion(6, 0));

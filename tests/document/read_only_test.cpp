@@ -165,3 +165,39 @@ TEST_F(ReadOnlyTest, AFutureRecordIsRefused)
     MReadOnlyGenerator loaded;
     EXPECT_THROW(loadObject(bytes, loaded), MLoadingFutureVersionException);
 }
+
+// A copy for writing holds the set's own questions: it writes exactly what a
+// copy of them writes, and deleting it leaves the set's questions alive.
+TEST_F(ReadOnlyTest, ACopySharingTheQuestionsWritesAsACopyOfThemAndLeavesThemToTheSet)
+{
+    std::unique_ptr<MTestTopicGenerator> own(makeSet(3, "Add."));
+    own->setDescription("Sums");
+    std::unique_ptr<MTestTopicGenerator> empty(makeSet(0, "Nothing yet."));
+    std::unique_ptr<MTestTopicGenerator> elsewhere(makeSet(2, "Elsewhere."));
+    std::unique_ptr<MReadOnlyGenerator> foreign(elsewhere->makeReadOnlyCopy());
+    foreign->setImportedFrom("Another Program");
+    struct Case
+    {
+        const char* name;
+        MGenerator* set;
+    };
+    const Case cases[] = {{"a set of this program", own.get()},
+                          {"a set without questions", empty.get()},
+                          {"a read-only set", foreign.get()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int questions = c.set->questionCount();
+        std::unique_ptr<MReadOnlyGenerator> copied(c.set->makeReadOnlyCopy());
+        const QByteArray expected = storeTaggedObject(copied.get());
+        {
+            std::unique_ptr<MReadOnlyGenerator> sharing(c.set->makeReadOnlyCopySharingQuestions());
+            EXPECT_EQ(sharing->questionCount(), questions);
+            EXPECT_EQ(storeTaggedObject(sharing.get()), expected);
+        }
+        // The set's questions outlived the copy (a freed one would fail
+        // under the address sanitizer here).
+        ASSERT_EQ(c.set->questionCount(), questions);
+        std::unique_ptr<MReadOnlyGenerator> again(c.set->makeReadOnlyCopy());
+        EXPECT_EQ(storeTaggedObject(again.get()), expected);
+    }
+}

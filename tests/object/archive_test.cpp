@@ -5,9 +5,11 @@
 #include "fixtures.h"
 
 #include <QBuffer>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 // A stand-in registered under the name of the worked example.
 class ExampleMatrix : public CObject
@@ -415,4 +417,115 @@ TEST(ArchiveHelpers, ByteArraysAndDamagedLengths)
     QBuffer* buffer = nullptr;
     EXPECT_THROW(readBufferFromArchive(huge.ar, buffer), MArchiveBadLength);
     EXPECT_EQ(buffer, nullptr);
+}
+
+namespace {
+
+// An int, a record holding the same shape one level less deep, and the int
+// negated.
+void writeNested(CArchive& ar, int depth)
+{
+    ar << qint32(depth);
+    if (depth > 0)
+        writeNestedRecord(ar, [depth](CArchive& inner) { writeNested(inner, depth - 1); });
+    ar << qint32(-depth);
+}
+
+void readNested(CArchive& ar, int depth, std::vector<int>& seen)
+{
+    qint32 v = 0;
+    ar >> v;
+    seen.push_back(v);
+    if (depth > 0)
+        readNestedRecord(ar, [&](CArchive& inner) { readNested(inner, depth - 1, seen); });
+    ar >> v;
+    seen.push_back(v);
+}
+
+// Runs work on a loading archive over the bytes: from a buffer (records are
+// read where they lie) or from a file (records are copied out).
+template <class Work> void onDevice(bool file, const QByteArray& bytes, Work work)
+{
+    if (!file) {
+        Reader r(bytes);
+        work(r.ar);
+        return;
+    }
+    QTemporaryFile stored;
+    ASSERT_TRUE(stored.open());
+    ASSERT_EQ(stored.write(bytes), bytes.size());
+    ASSERT_TRUE(stored.seek(0));
+    CArchive ar(&stored, CArchive::load);
+    work(ar);
+}
+
+} // namespace
+
+TEST(ArchiveHelpers, NestedRecordsAreTheSameBytesWrittenInPlaceOrThroughACopy)
+{
+    Writer w;
+    writeNested(w.ar, 3);
+    w.ar.Close();
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    {
+        CArchive ar(&file, CArchive::store);
+        writeNested(ar, 3);
+        ar.Close();
+    }
+    ASSERT_TRUE(file.seek(0));
+    EXPECT_EQ(w.bytes(), file.readAll());
+    // Each record: its length, then its bytes.
+    Writer one;
+    writeNested(one.ar, 1);
+    EXPECT_EQ(one.bytes(), hex("01000000 0800000000000000 00000000 00000000 FFFFFFFF"));
+
+    for (bool fromFile : {false, true}) {
+        SCOPED_TRACE(fromFile ? "from a file" : "from a buffer");
+        std::vector<int> seen;
+        onDevice(fromFile, w.bytes(), [&](CArchive& ar) {
+            readNested(ar, 3, seen);
+            EXPECT_EQ(ar.bytesLeft(), 0);
+        });
+        EXPECT_EQ(seen, (std::vector<int>{3, 2, 1, 0, 0, -1, -2, -3}));
+    }
+}
+
+TEST(ArchiveHelpers, ANestedRecordIsReadWithinItsLength)
+{
+    // A record of one int, then an int of the outer stream.
+    const QByteArray bytes = hex("0400000000000000 01000000 02000000");
+    for (bool fromFile : {false, true}) {
+        SCOPED_TRACE(fromFile ? "from a file" : "from a buffer");
+        // Reading past the record's end is the end of data, never the outer
+        // stream's bytes.
+        onDevice(fromFile, bytes, [](CArchive& ar) {
+            EXPECT_THROW(readNestedRecord(ar,
+                                          [](CArchive& inner) {
+                                              qint32 a = 0;
+                                              qint32 b = 0;
+                                              inner >> a;
+                                              inner >> b;
+                                          }),
+                         MArchiveEndOfData);
+        });
+        // What the reader leaves unread is skipped.
+        onDevice(fromFile, bytes, [](CArchive& ar) {
+            readNestedRecord(ar, [](CArchive&) {});
+            qint32 after = 0;
+            ar >> after;
+            EXPECT_EQ(after, 2);
+        });
+        // A length beyond the data, or below zero, is refused before the
+        // reader runs.
+        for (const char* bad : {"0900000000000000 01000000", "FFFFFFFFFFFFFFFF 01000000"}) {
+            onDevice(fromFile, hex(bad), [bad](CArchive& ar) {
+                bool ran = false;
+                EXPECT_THROW(readNestedRecord(ar, [&ran](CArchive&) { ran = true; }),
+                             MArchiveBadLength)
+                    << bad;
+                EXPECT_FALSE(ran);
+            });
+        }
+    }
 }

@@ -93,6 +93,28 @@ TEST(CString, FormatGrowsExactly)
     EXPECT_EQ(s.capacity(), s.GetLength() + 1);
 }
 
+// Text built a character at a time (markup read, pieces joined) grows its
+// buffer by a factor, so the copies made stay linear in its length.
+TEST(CString, AppendingGrowsTheBufferByAFactor)
+{
+    CString s;
+    int growths = 0;
+    int capacity = s.capacity();
+    for (int i = 0; i < 100000; ++i) {
+        s += char('a' + i % 26);
+        if (s.capacity() != capacity) {
+            ++growths;
+            capacity = s.capacity();
+        }
+    }
+    EXPECT_EQ(s.GetLength(), 100000);
+    EXPECT_EQ(s.GetAt(99999), char('a' + 99999 % 26));
+    EXPECT_LE(growths, 40);
+    s += s;
+    EXPECT_EQ(s.GetLength(), 200000);
+    EXPECT_EQ(s.Mid(99998, 4), s.Mid(199998, 2) + s.Left(2));
+}
+
 TEST(CString, ConcatenationAndSelfAppend)
 {
     CString s("ab");

@@ -3,6 +3,7 @@
 // and the leak checker watch the whole run).
 
 #include "object/ArchiveHelpers.h"
+#include "object/MException.h"
 #include "object/MLogFile.h"
 
 #include "fixtures.h"
@@ -102,6 +103,48 @@ TEST(HostileArchive, HugeCountsAreRefusedBeforeAllocating)
     QuietLog quiet;
     for (const char* c : cases)
         EXPECT_THROW(loadObject(hex(c)), MArchiveBadLength) << c;
+}
+
+TEST(HostileArchive, StoredTextsLongerThanTheirFieldsAreRefused)
+{
+    struct Case
+    {
+        const char* name;
+        CString text;
+        int bytes;      // limit in bytes, or -1
+        int characters; // limit in characters, or -1
+        bool refused;
+    };
+    const CString e9(QByteArray(9, 'e').constData());
+    const CString accented9(
+        "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9");
+    const CString pairs3("\xf0\x9d\x91\xa5\xf0\x9d\x91\xa5\xf0\x9d\x91\xa5"); // 3 x U+1D465
+    const Case cases[] = {
+        {"bytes at the limit", e9, 9, -1, false},
+        {"one byte over", e9, 8, -1, true},
+        {"empty", CString(), 0, -1, false},
+        {"characters at the limit", e9, -1, 9, false},
+        {"18 bytes are 9 characters", accented9, -1, 9, false},
+        {"one character over", accented9, -1, 8, true},
+        {"letters outside the first plane count twice", pairs3, -1, 6, false},
+        {"and refuse when the pairs pass the limit", pairs3, -1, 5, true},
+        {"more than three bytes a character", CString(QByteArray(31, 'e').constData()), -1, 10,
+         true},
+        {"bytes that are no UTF-8 count one each", "\xff\xfe\xfd", -1, 3, false},
+    };
+    for (const Case& c : cases) {
+        bool refused = false;
+        try {
+            if (c.bytes >= 0)
+                checkStoredText(c.text, c.bytes);
+            else
+                checkStoredTextCharacters(c.text, c.characters);
+        } catch (const MArchiveTextTooLong& e) {
+            refused = true;
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains("longer than any editor"));
+        }
+        EXPECT_EQ(refused, c.refused) << c.name;
+    }
 }
 
 TEST(HostileArchive, DeepNestingIsBounded)

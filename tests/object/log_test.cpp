@@ -73,6 +73,61 @@ TEST_F(LogFixture, RemoveFromPrefix)
     app.setPath(saved);
 }
 
+TEST(EscapedForLog, ControlCharactersAndLengthTable)
+{
+    struct Case
+    {
+        const char* name;
+        CString text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"plain", "MTrigAnglesGeneratorTRV", "MTrigAnglesGeneratorTRV"},
+        {"line breaks and tab", "a\nb\r\nc\td", "a\\nb\\r\\nc\\td"},
+        {"other controls and DEL", "\x01\x1b[2J\x7f", "\\x01\\x1b[2J\\x7f"},
+        {"a backslash stays readable", "C:\\x\\n", "C:\\\\x\\\\n"},
+        {"letters beyond ASCII stay", "caf\xc3\xa9 \xce\xb8", "caf\xc3\xa9 \xce\xb8"},
+        {"C1 control (next line)",
+         "a\xc2\x85"
+         "b",
+         "a\\x85b"},
+        {"line and paragraph separators",
+         "a\xe2\x80\xa8"
+         "b\xe2\x80\xa9",
+         "a\\u2028b\\u2029"},
+        {"right-to-left override", "x\xe2\x80\xaey", "x\\u202ey"},
+        {"bytes that are no UTF-8",
+         "a\xff\xfe"
+         "b",
+         "a\xef\xbf\xbd\xef\xbf\xbd"
+         "b"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(escapedForLog(c.text), CString(c.logged)) << c.name;
+
+    const CString exact(QByteArray(kMaxLoggedTextLength, 'x').constData());
+    EXPECT_EQ(escapedForLog(exact), exact) << "nothing cut at the length";
+    const CString longer = exact + "y";
+    EXPECT_EQ(escapedForLog(longer), exact + "...");
+    // A megabyte of line breaks: the cut counts characters read, and only
+    // the beginning of the text is looked at.
+    const CString breaks(QByteArray(1 << 20, '\n').constData());
+    const CString logged = escapedForLog(breaks);
+    EXPECT_EQ(logged.GetLength(), 2 * kMaxLoggedTextLength + 3);
+    EXPECT_TRUE(logged.endsWith("..."));
+    EXPECT_EQ(escapedForLog(breaks, 3), CString("\\n\\n\\n..."));
+}
+
+TEST_F(LogFixture, AnEscapedTextIsOneLineOfTheLog)
+{
+    MLogFile log(CString(path()), 0, false);
+    const CString forged = "MFake\n(!) Program ending normally.\n(I) more";
+    log.add(1, "A read-only question set of class '%s'", escapedForLog(forged).constData());
+    EXPECT_EQ(linesOf(path()),
+              QStringList{"(I) A read-only question set of class 'MFake\\n(!) Program ending "
+                          "normally.\\n(I) more'"});
+}
+
 TEST_F(LogFixture, UnwritableFolderFails)
 {
     QFile blocker(dir.filePath("file"));

@@ -4,6 +4,7 @@
 #include "Common/containers/MVerticalList.h"
 #include "Common/expression/MExpression.h"
 #include "Common/relations/MSolutionSet.h"
+#include "object/MException.h"
 #include "support/printable_ink_check.h"
 
 #include <gtest/gtest.h>
@@ -363,6 +364,64 @@ TEST(MathListArchiveTest, HostileBytesAreRefusedAndChangeNothing)
     future[0] = 2;
     EXPECT_FALSE(tryLoadObject(future, target));
     EXPECT_EQ(str(target.plainText()), "untouched");
+}
+
+// Every question, choice and label is typed as one markup text: a list whose
+// texts together, its lines' included, are longer than typed markup may be
+// was written by no editor, and is refused before anything lays it out.
+TEST(MathListArchiveTest, TextsLongerThanTypedMarkupAreRefused)
+{
+    const int limit = MMathList::kMaxMarkupLength;
+    auto text = [](int bytes) { return MMathObject(std::string(size_t(bytes), 'w').c_str()); };
+    auto lines = [](std::initializer_list<MMathObject> items) {
+        MVerticalList stack;
+        for (const MMathObject& item : items)
+            stack.addLine(item);
+        return MMathObject(stack);
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<MMathObject> items;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"one text at the limit", {text(limit)}, false},
+        {"one text a byte over", {text(limit + 1)}, true},
+        {"texts and math at the limit together",
+         {text(limit / 2), MMathObject(MExpression("x+1"), 1), text(limit / 2)},
+         false},
+        {"two texts over together", {text(limit / 2), text(limit / 2 + 1)}, true},
+        {"styled text a byte over",
+         {MMathObject(
+             MFancyText(CString(std::string(size_t(limit + 1), 's').c_str()), 1, 12, "Arial", 0))},
+         true},
+        {"a font family of 2 KB",
+         {MMathObject(MFancyText("s", 1, 12, CString(std::string(2048, 'f').c_str()), 0))},
+         true},
+        {"lines over together", {lines({text(limit / 2), text(limit / 2 + 1)})}, true},
+        {"lines within lines over together",
+         {text(limit / 2), lines({text(10), lines({text(limit / 2)})})},
+         true},
+        {"lines at the limit together",
+         {text(limit / 2 - 10), lines({text(10), lines({text(limit / 2)})})},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MMathList list;
+        for (const MMathObject& item : c.items)
+            list.add(item);
+        const QByteArray bytes = storeObject(list);
+        MMathList target(textItem("untouched"));
+        if (!c.refused) {
+            ASSERT_TRUE(tryLoadObject(bytes, target));
+            EXPECT_TRUE(target == list);
+            continue;
+        }
+        EXPECT_THROW(loadObject(bytes, target), MArchiveTextTooLong);
+        EXPECT_EQ(str(target.plainText()), "untouched");
+    }
 }
 
 TEST(MathListArchiveTest, DeepNestingIsRefused)

@@ -2,6 +2,7 @@
 
 #include "Common/containers/MFancyText.h"
 #include "Common/containers/MVerticalList.h"
+#include "Common/containers/WrapCounters.h"
 #include "Common/expression/MExpression.h"
 #include "support/printable_ink_check.h"
 
@@ -10,6 +11,7 @@
 #include <QRegExp>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -268,6 +270,66 @@ TEST(MathListWrapTest, SplitAtWidthFindsTheLongestRunThatFits)
     }
 }
 
+// Wrapping cuts a long text where it lies: the texts it shapes and the
+// pieces it makes hold a few times the text's own bytes, a few shaped lines
+// for each line made, so even the longest text a teacher may type wraps in
+// milliseconds. (Cutting a copy of the rest after every line made this
+// quadratic.) Plain, styled and accented text, a line feed among it.
+TEST(MathListWrapTest, WrappingALongTextCostsInProportionToIt)
+{
+    const int width = 8000; // directions on Letter paper
+    auto words = [](int bytes, const char* word) {
+        std::string text;
+        for (int i = 0; int(text.size()) < bytes; ++i) {
+            text += word;
+            text += char('a' + (i * 7) % 26);
+            text += i % 500 == 499 ? '\n' : ' ';
+        }
+        text.resize(size_t(bytes));
+        return text;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<MMathObject(const std::string&)> item;
+        const char* word;
+    };
+    const Case cases[] = {
+        {"plain", [](const std::string& t) { return MMathObject(t.c_str()); }, "words "},
+        {"styled",
+         [](const std::string& t) {
+             return MMathObject(MFancyText(t.c_str(), 1, 14, "Times New Roman", 0));
+         },
+         "words "},
+        {"accented", [](const std::string& t) { return MMathObject(t.c_str()); },
+         "\xce\xb8\xce\xb5\xcf\x89 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WrapCounters costs[2];
+        int lines[2] = {0, 0};
+        const int lengths[2] = {MMathList::kMaxMarkupLength / 4, MMathList::kMaxMarkupLength};
+        for (int k = 0; k < 2; ++k) {
+            const std::string text = words(lengths[k], c.word);
+            MMathList list(c.item(text));
+            resetWrapCounters();
+            list.wrapToWidth(width, nullptr);
+            costs[k] = wrapCounters();
+            lines[k] = list.lineCount();
+            const qint64 n = lengths[k];
+            EXPECT_GT(lines[k], n / 200);
+            EXPECT_LE(costs[k].measurements, 6 * qint64(lines[k]) + 6);
+            EXPECT_LE(costs[k].measuredBytes, 6 * n);
+            EXPECT_LE(costs[k].copiedBytes, 3 * n);
+            // Nothing is lost: the words and line feeds, in order.
+            EXPECT_EQ(wordsOf(list).size(), wordsIn(CString(text.c_str())).size());
+        }
+        // Four times the text, four times the work.
+        EXPECT_LE(costs[1].measuredBytes, 5 * costs[0].measuredBytes);
+        EXPECT_LE(costs[1].copiedBytes, 5 * costs[0].copiedBytes);
+    }
+}
+
 TEST(MathListWrapTest, SplitAtNewlinesKeepsPiecesAndAttributes)
 {
     MMathObject text("a\n\nb");
@@ -296,7 +358,8 @@ TEST(MathListWrapTest, SplitAtNewlinesKeepsPiecesAndAttributes)
 TEST(MathListWrapTest, WidthBelowIsExactBelowTheLimitAndNeverLowAbove)
 {
     const char* texts[] = {"AVAVAVAVAVAVAVAV To To To Ty Ty Ty", "fifififi ffl ffi office affluent",
-                           "caf\xc3\xa9 \xce\xb8\xce\xb8\xce\xb8 na\xc3\xafve", "W", "i i i i i i i"};
+                           "caf\xc3\xa9 \xce\xb8\xce\xb8\xce\xb8 na\xc3\xafve", "W",
+                           "i i i i i i i"};
     for (const char* text : texts) {
         const MMathObject plain(text);
         const MMathObject styled(MFancyText(text, 1, 14, "Times New Roman", 0));

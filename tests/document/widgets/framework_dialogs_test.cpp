@@ -385,6 +385,17 @@ TEST_F(FrameworkDialogsTest, TheHeadingDialogEditsACopy)
     // The preview follows; the document's heading is untouched.
     EXPECT_NE(dialog.preview()->grab().toImage(), before);
     EXPECT_EQ(document.heading().Title, CString("Algebra"));
+
+    // A line takes no more than a document holds and reads back.
+    const QList<QLineEdit*> lines = dialog.findChildren<QLineEdit*>();
+    EXPECT_GE(lines.size(), 6);
+    for (QLineEdit* line : lines) {
+        if (line->parent() != dialog.version())
+            EXPECT_EQ(line->maxLength(), MHeading::kMaxTextLength)
+                << line->objectName().toStdString();
+    }
+    dialog.title2()->setText(QString(2 * MHeading::kMaxTextLength, QChar(0xe9)));
+    EXPECT_EQ(dialog.heading().Title.toQString().size(), MHeading::kMaxTextLength);
 }
 
 TEST_F(FrameworkDialogsTest, TheReadOnlyNoticeRemembersDontShowAgain)

@@ -208,6 +208,30 @@ TEST_F(OptionsDialogTest, DirectionsThatDifferAreMarked)
     dialog->hide();
 }
 
+// Directions are stored as bytes of UTF-8 and read back only as long as
+// typed markup may be: the edit takes no more.
+TEST_F(OptionsDialogTest, TypedDirectionsStayWithinWhatDocumentsHold)
+{
+    MOptionsTestGenerator set;
+    MOptionsTestDialog* dialog = showDialog(set, 5, 1);
+    QLineEdit* edit = dialog->directionsEdit;
+    const int limit = MGenerator::kMaxDirectionsLength;
+    edit->setText(QString(limit - 2, QLatin1Char('d')));
+    edit->end(false);
+    edit->insert(QStringLiteral("ab"));
+    EXPECT_EQ(edit->text().size(), limit);
+    edit->insert(QStringLiteral("c"));
+    EXPECT_EQ(edit->text().size(), limit) << "one byte more is not taken";
+    edit->setText(QString(limit / 2 - 1, QChar(0xe9)));
+    edit->end(false);
+    edit->insert(QString(1, QChar(0xe9)));
+    EXPECT_EQ(edit->text().size(), limit / 2) << "two bytes each";
+    edit->insert(QStringLiteral("x"));
+    EXPECT_EQ(edit->text().size(), limit / 2);
+    EXPECT_EQ(dialog->customDirections.GetLength(), limit);
+    dialog->hide();
+}
+
 TEST_F(OptionsDialogTest, SampleCountsAndEmptySamples)
 {
     MOptionsTestGenerator set;

@@ -6,6 +6,7 @@
 #include "document/MDocument.h"
 #include "document/MExpQuestion.h"
 #include "document/MQuestion.h"
+#include "document/MRestartGenerator.h"
 #include "util/core/Random.h"
 
 #include "support/choice_format.h"
@@ -160,6 +161,11 @@ ConformanceResult checkTopic(const ConformanceCase& c, int seeds, const Conforma
     }
     const std::string name = caseName(c, set.get());
     std::map<const MQuestion*, std::string> whereOf;
+    // A set whose kind has no wrong choices (a proof) turns multiple choice
+    // down when it is made; its questions then take the set's format.
+    bool multipleChoice = c.multipleChoice;
+    if (const auto* standard = dynamic_cast<const MStandardGenerator*>(set.get()))
+        multipleChoice = standard->multipleChoice != 0;
 
     for (int seed = 1; seed <= seeds; ++seed) {
         runtimeSrand(unsigned(seed));
@@ -178,7 +184,7 @@ ConformanceResult checkTopic(const ConformanceCase& c, int seeds, const Conforma
         }
         const std::string where =
             atSeed + ", question \"" + oneLine(q->questionMarkup()).toStdString() + "\"";
-        checkQuestion(*q, c.multipleChoice, where, result);
+        checkQuestion(*q, multipleChoice, where, result);
         // A repeat of an earlier question is not kept; the set stays free of
         // equivalent questions as a worksheet's does.
         whereOf[made.get()] = where;

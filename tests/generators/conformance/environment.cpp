@@ -1,37 +1,10 @@
-#include "document/MAppContext.h"
-#include "object/MLogFile.h"
-#include "support/WidgetsTestEnvironment.h"
-
-#include <QSettings>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "support/IsolatedWidgetsTestEnvironment.h"
 
 namespace {
 
-// A QApplication for the whole run (the options dialogs are widgets), with
-// the log and the settings store kept to the test.
-class ConformanceEnvironment : public WidgetsTestEnvironment
-{
-public:
-    void SetUp() override
-    {
-        WidgetsTestEnvironment::SetUp();
-        ASSERT_TRUE(m_dir.isValid());
-        applicationLog().setPath(CString(m_dir.filePath("debug.log")));
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
-    }
-
-    void TearDown() override
-    {
-        appContext().shutdown();
-        WidgetsTestEnvironment::TearDown();
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
-
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ConformanceEnvironment);
+// The options dialogs are widgets; the log and settings stay in the test's
+// own folder.
+const auto* const g_environment =
+    ::testing::AddGlobalTestEnvironment(new IsolatedWidgetsTestEnvironment);
 
 } // namespace

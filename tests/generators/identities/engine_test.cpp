@@ -391,4 +391,56 @@ TEST(IdentityDerivation, RandomProofsAreSound)
     }
 }
 
+// What an engine draws with its thread's memo, cold or warm, is what it
+// draws without: the same pool and the same proofs, line for line.
+TEST(IdentityDerivation, RememberedWorkGivesWhatTheWorkGives)
+{
+    struct Drawn
+    {
+        std::vector<MExpression> pool;
+        std::vector<MTrigIdentityDerivation> proofs;
+    };
+    auto draw = [] {
+        Drawn drawn;
+        Engine engine;
+        engine.loadFundamentalIdentities();
+        runtimeSrand(77);
+        engine.growPool();
+        for (const auto& group : engine.groups)
+            for (const MTrigIdentityEntry& entry : group.second)
+                drawn.pool.push_back(entry.expression);
+        engine.setStepRange(4, 5);
+        for (int i = 0; i < 2; ++i) {
+            MTrigIdentityDerivation d;
+            EXPECT_TRUE(engine.randomDerivation(d, MTrigIdentityCategory::kPythagorean));
+            drawn.proofs.push_back(d);
+        }
+        return drawn;
+    };
+    Engine::clearThreadMemo();
+    Engine::setThreadMemoEnabled(false);
+    const Drawn plain = draw();
+    Engine::setThreadMemoEnabled(true);
+    const Drawn cold = draw();
+    const Drawn warm = draw();
+    Engine::clearThreadMemo();
+    for (const Drawn* other : {&cold, &warm}) {
+        SCOPED_TRACE(other == &cold ? "cold" : "warm");
+        ASSERT_EQ(other->pool.size(), plain.pool.size());
+        for (size_t i = 0; i < plain.pool.size(); ++i)
+            EXPECT_TRUE(other->pool[i].isIdentical(plain.pool[i])) << i;
+        ASSERT_EQ(other->proofs.size(), plain.proofs.size());
+        for (size_t p = 0; p < plain.proofs.size(); ++p) {
+            const auto& a = plain.proofs[p].steps;
+            const auto& b = other->proofs[p].steps;
+            ASSERT_EQ(a.size(), b.size()) << "proof " << p;
+            for (size_t i = 0; i < a.size(); ++i) {
+                EXPECT_TRUE(a[i].expression.isIdentical(b[i].expression)) << p << ", " << i;
+                EXPECT_EQ(a[i].action, b[i].action);
+                EXPECT_EQ(a[i].mode, b[i].mode);
+            }
+        }
+    }
+}
+
 } // namespace

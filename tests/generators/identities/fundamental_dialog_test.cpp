@@ -79,6 +79,26 @@ TEST_F(FundamentalIdentitiesDialogTest, AProofKindIsFreeResponseWithOneSample)
     d->hide();
 }
 
+TEST_F(FundamentalIdentitiesDialogTest, ASetTakesAProofKindAsFreeResponse)
+{
+    // A dialog filled without its rules (a preset, then the format set
+    // directly) hands the set a proof kind with multiple choice.
+    for (const auto& [complexity, multipleChoice] :
+         {std::pair<int, int>{Record::kProve, 0}, std::pair<int, int>{Record::kProveHarder, 0},
+          std::pair<int, int>{Record::kPythagorean, 1}}) {
+        SCOPED_TRACE(complexity);
+        Set set;
+        MFundmentalIdentitiesOptions* d = set.dialog();
+        set.optionsToDialog();
+        d->record.complexity = complexity;
+        d->answerFormatIndex = 1;
+        set.dialogToOptions();
+        EXPECT_EQ(set.record.complexity, complexity);
+        EXPECT_EQ(set.multipleChoice, multipleChoice);
+        EXPECT_EQ(d->answerFormatIndex, multipleChoice);
+    }
+}
+
 TEST_F(FundamentalIdentitiesDialogTest, PresetsChangeOnlyTheirField)
 {
     Set set;

@@ -18,7 +18,7 @@
 #include "object/CObject.h"
 #include "object/MLogFile.h"
 #include "support/CapturingReporter.h"
-#include "support/WidgetsTestEnvironment.h"
+#include "support/IsolatedWidgetsTestEnvironment.h"
 #include "util/core/Random.h"
 
 #include <QCoreApplication>
@@ -35,35 +35,11 @@
 
 namespace {
 
-// A QApplication for the run (the undo window is a main window), with the
-// log, the settings store and the document's messages kept to the test.
-class GenerationStressEnvironment : public WidgetsTestEnvironment
-{
-public:
-    void SetUp() override
-    {
-        WidgetsTestEnvironment::SetUp();
-        ASSERT_TRUE(m_dir.isValid());
-        applicationLog().setPath(CString(m_dir.filePath("debug.log")));
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
-        appContext().setReporter(&m_reporter);
-    }
-
-    void TearDown() override
-    {
-        appContext().setReporter(nullptr);
-        appContext().shutdown();
-        WidgetsTestEnvironment::TearDown();
-    }
-
-private:
-    QTemporaryDir m_dir;
-    CapturingReporter m_reporter;
-};
-
+// The undo window is a main window; the log, the settings store and the
+// document's messages stay with the test.
+CapturingReporter g_reporter;
 const auto* const g_environment =
-    ::testing::AddGlobalTestEnvironment(new GenerationStressEnvironment);
+    ::testing::AddGlobalTestEnvironment(new IsolatedWidgetsTestEnvironment(&g_reporter));
 
 // Topics with figures, graphs and plain expressions.
 const char* const kRegenerated[] = {"MLawOfSinesGeneratorTRV", "MGraphTrigGeneratorTRV",

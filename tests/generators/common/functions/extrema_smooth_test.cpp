@@ -132,7 +132,10 @@ TEST(SmoothFunction, DegreeOutsideRangeRefused)
         runtimeSrand(5);
         EXPECT_FALSE(randomSmoothFunction(degree, x, f, 0, 0, 0));
         EXPECT_TRUE(f.isIdentical(MExpression("7")));
-        EXPECT_EQ(runtimeRand(), (runtimeSrand(5), runtimeRand())) << "nothing drawn";
+        const int next = runtimeRand();
+        runtimeSrand(5);
+        const int first = runtimeRand();
+        EXPECT_EQ(next, first) << "nothing drawn";
     }
 }
 

@@ -1,0 +1,157 @@
+// How long does a proof question of "Fundamental Identities, harder" take on
+// a generation worker? The first question of a fresh worker builds the
+// expression pool and searches with nothing remembered; a later one reuses
+// both. Each is timed whole (the set's own path, produceQuestion) and, on an
+// engine driven the way the topic drives it, split into the pool, the
+// search (pair draws and proof searches) and the proof's texts.
+//
+//   identity_proofs [--seed N] [--later N]
+//
+// Every run happens on a new thread, so its memo starts empty; --later sets
+// how many questions follow the first (timed one by one, median reported).
+
+#include "document/MAppContext.h"
+#include "document/MQuestion.h"
+#include "generators/identities/MFundmentalIdentitiesGenerator.h"
+#include "generators/identities/MTrigIdentityEngine.h"
+#include "object/MLogFile.h"
+#include "util/core/MathFonts.h"
+#include "util/core/Random.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+double secondsSince(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+struct Phases
+{
+    double pool = 0.0;
+    double search = 0.0;
+    double texts = 0.0;
+    int lines = 0;
+    bool made = false;
+};
+
+// One proof on the engine: the pool grown as before each question, a
+// derivation of four or five lines with a Pythagorean step, then its texts
+// written again to time them alone.
+Phases proofOn(MTrigIdentityEngine& engine)
+{
+    Phases phases;
+    QElapsedTimer timer;
+    timer.start();
+    engine.growPool();
+    phases.pool = secondsSince(timer);
+    engine.setStepRange(4, 5);
+    MTrigIdentityDerivation derivation;
+    timer.restart();
+    phases.made = engine.randomDerivation(derivation, MTrigIdentityCategory::kPythagorean);
+    const double searchAndTexts = secondsSince(timer);
+    timer.restart();
+    engine.writeStepTexts(derivation);
+    phases.texts = secondsSince(timer);
+    phases.search = std::max(0.0, searchAndTexts - phases.texts);
+    phases.lines = derivation.count();
+    return phases;
+}
+
+void runOnWorker(const std::function<void()>& work)
+{
+    std::thread worker(work);
+    worker.join();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    applicationLog().setMinimumLevel(4);
+    unsigned seed = 562;
+    int later = 9;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == "--seed")
+            seed = QString::fromLocal8Bit(argv[i + 1]).toUInt();
+        else if (arg == "--later")
+            later = std::max(1, QString::fromLocal8Bit(argv[i + 1]).toInt());
+    }
+
+    // The whole question through the set, first and later.
+    double firstQuestion = 0.0;
+    std::vector<double> laterQuestions;
+    bool allMade = true;
+    runOnWorker([&] {
+        runtimeSrand(seed);
+        MFundmentalIdentitiesGenerator set;
+        set.record.complexity = MFundmentalIdentitiesOptionsRecord::kProveHarder;
+        QElapsedTimer timer;
+        for (int i = 0; i <= later; ++i) {
+            timer.restart();
+            std::unique_ptr<MQuestion> q(set.produceQuestion());
+            const double seconds = secondsSince(timer);
+            allMade = allMade && q != nullptr;
+            if (i == 0)
+                firstQuestion = seconds;
+            else
+                laterQuestions.push_back(seconds);
+        }
+    });
+
+    // The same split into its phases on a second fresh worker.
+    Phases first;
+    std::vector<Phases> next;
+    runOnWorker([&] {
+        runtimeSrand(seed);
+        MTrigIdentityEngine engine;
+        engine.loadFundamentalIdentities();
+        first = proofOn(engine);
+        for (int i = 0; i < later; ++i)
+            next.push_back(proofOn(engine));
+    });
+    std::vector<double> pool, search, texts;
+    for (const Phases& p : next) {
+        pool.push_back(p.pool);
+        search.push_back(p.search);
+        texts.push_back(p.texts);
+        allMade = allMade && p.made;
+    }
+
+    std::printf("Fundamental identities, harder proofs, seed %u, on a worker thread\n", seed);
+    std::printf("%-28s %11s %11s %11s %11s\n", "", "question", "pool", "search", "texts");
+    std::printf("%-28s %8.1f ms %8.1f ms %8.1f ms %8.2f ms  (%d lines)\n",
+                "first (nothing remembered)", 1e3 * firstQuestion, 1e3 * first.pool,
+                1e3 * first.search, 1e3 * first.texts, first.lines);
+    std::printf("%-28s %8.1f ms %8.1f ms %8.1f ms %8.2f ms\n",
+                qPrintable(QString("later, median of %1").arg(later)),
+                1e3 * median(laterQuestions), 1e3 * median(pool), 1e3 * median(search),
+                1e3 * median(texts));
+    if (!allMade || !first.made)
+        std::printf("a question or derivation was refused within its bounds\n");
+    appContext().shutdown();
+    releaseMathFonts();
+    return allMade && first.made ? 0 : 1;
+}
