@@ -148,10 +148,16 @@ void MScreenAssignment::docChanged()
     updatePageWidgets();
     // Held pixmaps stay true: a changed page near the viewport is rendered
     // again, one further away gives its pixmap up.
+    refreshPages([](const MScreenPage* page) { return page->contentChanged(); });
+    update();
+}
+
+void MScreenAssignment::refreshPages(const std::function<bool(const MScreenPage*)>& stale)
+{
     const PageRange rendered = pagesOnScreen().widened(kRenderedAround);
     for (int n = 1; n <= pageCount(); ++n) {
         MScreenPage* page = pageWidget(n);
-        if (!page->contentChanged())
+        if (!stale(page))
             continue;
         if (rendered.contains(n)) {
             page->renderPage();
@@ -161,7 +167,6 @@ void MScreenAssignment::docChanged()
         }
     }
     schedulePixmapUpdate();
-    update();
 }
 
 void MScreenAssignment::pruneSelection()
@@ -175,19 +180,7 @@ void MScreenAssignment::pruneSelection()
 
 void MScreenAssignment::redrawAllPages()
 {
-    const PageRange rendered = pagesOnScreen().widened(kRenderedAround);
-    for (int n = 1; n <= pageCount(); ++n) {
-        MScreenPage* page = pageWidget(n);
-        if (!page->hasPixmap())
-            continue;
-        if (rendered.contains(n)) {
-            page->renderPage();
-            page->update();
-        } else {
-            releasePixmap(page);
-        }
-    }
-    schedulePixmapUpdate();
+    refreshPages([](const MScreenPage* page) { return page->hasPixmap(); });
 }
 
 void MScreenAssignment::redrawPage(int n)

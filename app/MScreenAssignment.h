@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 class MDocument;
 class MGenerator;
 class MQuestion;
@@ -165,6 +167,9 @@ private:
     // pixmaps of the pages far from it.
     void updatePagePixmaps();
     void releasePixmap(MScreenPage* page);
+    // Pages that `stale` picks are rendered again near the viewport and give
+    // their pixmap up further away.
+    void refreshPages(const std::function<bool(const MScreenPage*)>& stale);
     void buildQuestionContextMenu();
     // The selection's questions with their sets, the selection emptied
     // first, while every question still exists to be redrawn.

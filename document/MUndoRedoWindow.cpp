@@ -2,6 +2,7 @@
 
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
+#include "object/MMutexLocker.h"
 
 #include <QRunnable>
 
@@ -59,7 +60,12 @@ std::unique_ptr<MUndoRedoWindow::Snapshot> MUndoRedoWindow::startSnapshot()
     copy->moveToThread(nullptr);
     auto written = std::make_shared<std::promise<QByteArray>>();
     auto snapshot = std::make_unique<Snapshot>(written->get_future());
-    m_snapshotWriter.start(QRunnable::create([copy, written]() mutable {
+    // The pool's hand-off goes through the toolkit's own (uninstrumented)
+    // locks: tell ThreadSanitizer that the job made here is what the writer
+    // runs.
+    static const char handOff = 0;
+    QRunnable* job = QRunnable::create([copy, written]() mutable {
+        annotateLockAcquired(&handOff);
         QByteArray bytes;
         try {
             bytes = copy->compressedBody();
@@ -70,7 +76,9 @@ std::unique_ptr<MUndoRedoWindow::Snapshot> MUndoRedoWindow::startSnapshot()
         // The copies go as soon as they are written.
         copy.reset();
         written->set_value(bytes);
-    }));
+    });
+    annotateLockReleasing(&handOff);
+    m_snapshotWriter.start(job);
     return snapshot;
 }
 

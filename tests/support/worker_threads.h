@@ -3,10 +3,9 @@
 // Work run on several generation workers at once, for the tests that compare
 // what workers make with what the main thread makes.
 
-#include <QThread>
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <thread>
 #include <vector>
 
 // Starts `workers` threads together; worker v calls make(v) `rounds` times.
@@ -15,16 +14,17 @@ template <class Result, class Make>
 std::vector<std::vector<Result>> runOnWorkers(int workers, int rounds, Make make)
 {
     std::vector<std::vector<Result>> results(static_cast<size_t>(workers));
-    std::vector<std::unique_ptr<QThread>> threads;
+    // Standard threads, whose start and join ThreadSanitizer follows (the
+    // toolkit's thread class waits on locks it cannot see).
+    std::vector<std::thread> threads;
+    threads.reserve(static_cast<size_t>(workers));
     for (int v = 0; v < workers; ++v) {
-        threads.emplace_back(QThread::create([&results, &make, rounds, v] {
+        threads.emplace_back([&results, &make, rounds, v] {
             for (int i = 0; i < rounds; ++i)
                 results[static_cast<size_t>(v)].push_back(make(v));
-        }));
+        });
     }
     for (auto& thread : threads)
-        thread->start();
-    for (auto& thread : threads)
-        EXPECT_TRUE(thread->wait(300000));
+        thread.join();
     return results;
 }
