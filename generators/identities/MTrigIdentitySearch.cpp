@@ -17,8 +17,9 @@
 namespace {
 
 constexpr int kFactoredMode = 601;
-// The grey of the reasons, 0x00BBGGRR.
-constexpr int kReasonColour = 0x969696;
+// The reasons are grey beside the proof's lines, on the answer key and on the
+// teacher's copy alike.
+constexpr int kReasonColour = MMathObject::kAnnotationGrey;
 // 10 points, in twentieths of a point.
 constexpr int kReasonFontSize = 200;
 constexpr int kCellBottomMargin = 288;

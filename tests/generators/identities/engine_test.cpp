@@ -8,9 +8,15 @@
 #include "graphics/tables/MTable.h"
 #include "identity_support.h"
 #include "util/core/Random.h"
+#include "util/core/TwipsPainter.h"
+#include "util/core/twips_canvas.h"
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -348,6 +354,44 @@ TEST(IdentityDerivation, ThreeLineProofTable)
     engine.writeStepTexts(d);
     ASSERT_NE(d.stepTexts(), nullptr);
     EXPECT_NE(d.stepTexts()->getShape(), nullptr);
+}
+
+// On the teacher's copy the proof is coloured as an answer and drawn with the
+// answer's red pen; its reasons stay grey beside the red lines.
+TEST(IdentityDerivation, ReasonsStayGreyWhenTheProofIsTheAnswer)
+{
+    Engine engine;
+    engine.loadFundamentalIdentities();
+    MTrigIdentityDerivation d;
+    d.prependStep(-11, 0, 12, MExpression("sin(x)"));
+    d.prependStep(18, 3, 11, MExpression("sin(x)/cos(x)*cos(x)"));
+    d.prependStep(-99, 0, 0, MExpression("tan(x)*cos(x)"));
+    engine.writeStepTexts(d);
+    ASSERT_NE(d.stepTexts(), nullptr);
+    MMathList answer(*d.stepTexts());
+    answer.markAsAnswer();
+    const MExtent e = answer.measure();
+    TwipsCanvas canvas(int(e.width() / 15) + 40, int(e.height() / 15) + 40, 1.0);
+    setupTwipsPainter(canvas.painter(), 0x0A0AFF, 1.0);
+    CPoint at(150, -(e.ascent() + 150));
+    answer.draw(canvas.painter(), at, false);
+    int grey = 0;
+    int red = 0;
+    const QImage& image = canvas.image();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() < 250)
+                continue;
+            if (std::abs(c.red() - c.green()) <= 6 && std::abs(c.green() - c.blue()) <= 6 &&
+                c.red() >= 120 && c.red() <= 180)
+                ++grey;
+            if (c.red() > c.green() + 100)
+                ++red;
+        }
+    }
+    EXPECT_GT(grey, 20);
+    EXPECT_GT(red, 20);
 }
 
 // Derivations drawn from a fresh pool: every line equals the one before,
