@@ -3,6 +3,7 @@
 #include "Common/expression/MExpression.h"
 #include "document/MPresetSubKind.h"
 #include "document/MRecordTopic.h"
+#include "generators/identities/IdentityAnswerRoom.h"
 #include "generators/identities/MFundmentalIdentitiesOptions.h"
 
 #include <memory>
@@ -31,6 +32,11 @@ public:
     ~MFundmentalIdentitiesGenerator() override;
 
     void buildQuestion(bool variant) override;
+    // Each free-response question keeps the room its own answer takes.
+    int spaceTrailingFor(const MQuestion& question, int space) const override
+    {
+        return identityAnswerRoom(question, space);
+    }
     void updateDirections() override;
     // A set of proofs keeps its format: they have no wrong choices.
     void setAnswerFormat(int format) override;

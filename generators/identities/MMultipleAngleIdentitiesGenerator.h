@@ -4,6 +4,7 @@
 #include "Common/expression/MExpression.h"
 #include "document/MPresetSubKind.h"
 #include "document/MRecordTopic.h"
+#include "generators/identities/IdentityAnswerRoom.h"
 #include "generators/identities/MMultipleAngleIdentitiesOptions.h"
 
 #include <vector>
@@ -53,6 +54,11 @@ public:
     void dialogToOptions() override;
     void Serialize(CArchive& ar) override;
     void buildQuestion(bool variant) override;
+    // Each free-response question keeps the room its own answer takes.
+    int spaceTrailingFor(const MQuestion& question, int space) const override
+    {
+        return identityAnswerRoom(question, space);
+    }
     void updateDirections() override;
     MMathList makeWrongAnswer() override;
 

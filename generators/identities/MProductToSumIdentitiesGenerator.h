@@ -3,6 +3,7 @@
 #include "Common/expression/MExpression.h"
 #include "document/MPresetSubKind.h"
 #include "document/MRecordTopic.h"
+#include "generators/identities/IdentityAnswerRoom.h"
 #include "generators/identities/MProductToSumIdentitiesOptions.h"
 
 // "Product-to-Sum Identities": a product of two sines or cosines written as
@@ -27,6 +28,11 @@ public:
     ~MProductToSumIdentitiesGenerator() override;
 
     void buildQuestion(bool variant) override;
+    // Each free-response question keeps the room its own answer takes.
+    int spaceTrailingFor(const MQuestion& question, int space) const override
+    {
+        return identityAnswerRoom(question, space);
+    }
     void updateDirections() override;
     MMathList makeWrongAnswer() override;
 
@@ -45,8 +51,8 @@ public:
 
     // Test hook: sets the draw and makes the question and answer from it.
     void setDrawForTest(const MProductToSumOptionsRecord& options, int unitCode, bool isAlgebraic,
-                        const MExpression& first, const MExpression& second,
-                        const MExpression& k, int questionDirection, int questionForm);
+                        const MExpression& first, const MExpression& second, const MExpression& k,
+                        int questionDirection, int questionForm);
     MExpression questionExpression() const { return buildQuestionExpression(); }
     MExpression answerExpression() const { return buildAnswerExpression(); }
 

@@ -3,6 +3,7 @@
 #include "Common/expression/MExpression.h"
 #include "document/MPresetSubKind.h"
 #include "document/MRecordTopic.h"
+#include "generators/identities/IdentityAnswerRoom.h"
 #include "generators/identities/MSumDifferenceIdentitiesTRVOptions.h"
 
 // The expanded angle sum (sign 1) or difference (sign -1) formula of sine
@@ -33,6 +34,11 @@ public:
     ~MSumDifferenceIdentitiesTRVGenerator() override;
 
     void buildQuestion(bool variant) override;
+    // Each free-response question keeps the room its own answer takes.
+    int spaceTrailingFor(const MQuestion& question, int space) const override
+    {
+        return identityAnswerRoom(question, space);
+    }
     void updateDirections() override;
     MMathList makeWrongAnswer() override;
 

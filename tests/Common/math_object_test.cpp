@@ -405,8 +405,7 @@ TEST(MathObject, ColoursOnlyABlackPen)
 // An annotation keeps its grey under a pen of any colour.
 TEST(MathObject, AnnotationsStayGreyUnderAColouredPen)
 {
-    const MMathObject note =
-        styled(MMathObject("W"), 0, MMathObject::kAnnotationGrey, 400, 0, 0);
+    const MMathObject note = styled(MMathObject("W"), 0, MMathObject::kAnnotationGrey, 400, 0, 0);
     TwipsCanvas canvas(200, 200);
     setupTwipsPainter(canvas.painter(), 0x0A0AFF, 4.0);
     CPoint position(100, -600);

@@ -7,6 +7,7 @@
 #include "generators/identities/MTrigIdentityEngine.h"
 #include "graphics/tables/MTable.h"
 #include "identity_support.h"
+#include "support/printable_ink_check.h"
 #include "util/core/Random.h"
 #include "util/core/TwipsPainter.h"
 #include "util/core/twips_canvas.h"
@@ -392,6 +393,22 @@ TEST(IdentityDerivation, ReasonsStayGreyWhenTheProofIsTheAnswer)
     }
     EXPECT_GT(grey, 20);
     EXPECT_GT(red, 20);
+}
+
+// A proof's table is measured as tall as it is drawn, its last line a
+// fraction hanging below the baseline included, so that the answer key
+// leaves it room.
+TEST(IdentityDerivation, ProofTableInkStaysInsideItsExtent)
+{
+    Engine engine;
+    engine.loadFundamentalIdentities();
+    MTrigIdentityDerivation d;
+    d.prependStep(-11, 0, 12, MExpression("tan(x)^2/sec(x)"));
+    d.prependStep(18, 3, 11, MExpression("cos(x)*tan(x)^2"));
+    d.prependStep(-99, 0, 0, MExpression("cos(x)*(sec(x)^2-1)"));
+    engine.writeStepTexts(d);
+    ASSERT_NE(d.stepTexts(), nullptr);
+    expectDrawingMatchesExtent(*d.stepTexts(), "proof", 1600, 1600);
 }
 
 // Derivations drawn from a fresh pool: every line equals the one before,

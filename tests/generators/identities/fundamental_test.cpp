@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -302,6 +303,41 @@ TEST(FundamentalIdentities, ProofsAreSound)
         set.setAnswerFormat(MQuestion::kMultipleChoice);
         EXPECT_EQ(set.multipleChoice, 0);
     }
+}
+
+// The set's room below its questions is what its last question asked for;
+// a taller proof made before it keeps room for itself, so that the teacher's
+// copy draws it below its question and short of the next one, also when
+// the worksheet is respaced to its shortest.
+TEST(FundamentalIdentities, EveryProofKeepsRoomForItsOwnAnswer)
+{
+    Set set;
+    set.record.complexity = Record::kProve;
+    set.multipleChoice = 0;
+    runtimeSrand(11);
+    for (int i = 0; i < 8; ++i) {
+        MQuestion* q = set.produceQuestion();
+        if (q && !set.addQuestion(q))
+            delete q;
+    }
+    ASSERT_GE(set.questionCount(), 4);
+    std::set<int> heights;
+    for (int i = 0; i < set.questionCount(); ++i)
+        heights.insert(
+            dynamic_cast<const MExpQuestion&>(*set.questionAt(i)).choice(0).measure().height());
+    ASSERT_GT(heights.size(), 1u) << "the proofs should differ in height";
+    auto expectRoom = [&set](const char* when) {
+        SCOPED_TRACE(when);
+        for (int i = 0; i < set.questionCount(); ++i) {
+            const auto& e = dynamic_cast<const MExpQuestion&>(*set.questionAt(i));
+            EXPECT_GE(e.spaceTrailing(), e.choice(e.answerIndex()).measure().height() + 400);
+        }
+    };
+    expectRoom("as made");
+    set.setSpaceTrailing(0);
+    expectRoom("respaced to nothing");
+    set.adjustSpaceTrailing(-500);
+    expectRoom("shrunk");
 }
 
 } // namespace
