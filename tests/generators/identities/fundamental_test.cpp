@@ -17,8 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -247,6 +250,70 @@ TEST(FundamentalIdentities, PythagoreanValuesFollowFromTheGivenValueAndSign)
                       multiple ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
         }
     }
+}
+
+// The worked examples: an answer of 0.6 offers -0.6, 0.8 and -0.8 as its
+// wrong choices; a tangent of 4/3 is the 3-4-5 triangle (adjacent 3,
+// opposite 4, hypotenuse 5), whatever quadrant the signs place it in.
+TEST(FundamentalIdentities, WorkedExamplesOfTheValueKinds)
+{
+    Set set;
+    set.multipleChoice = 1;
+    set.record.complexity = Record::kCofunctionOddEven;
+    bool sixTenths = false;
+    for (int seed = 0; seed < 2000 && !sixTenths; ++seed) {
+        runtimeSrand(unsigned(seed));
+        const auto q = make(set);
+        ASSERT_NE(q, nullptr);
+        if (std::fabs(numberOf(q->choice(q->answerIndex()).getAt(0)) - 0.6) > 1e-12)
+            continue;
+        SCOPED_TRACE(seed);
+        sixTenths = true;
+        std::vector<double> wrong;
+        for (int i = 0; i < 5; ++i)
+            if (i != q->answerIndex() && q->choice(i).getCount() > 0)
+                wrong.push_back(numberOf(q->choice(i).getAt(0)));
+        for (double expected : {-0.6, 0.8, -0.8})
+            EXPECT_EQ(
+                std::count_if(wrong.begin(), wrong.end(),
+                              [expected](double w) { return std::fabs(w - expected) < 1e-12; }),
+                1)
+                << expected;
+    }
+    EXPECT_TRUE(sixTenths) << "no question answered 0.6";
+
+    // |f(theta)| on the 3-4-5 triangle, by node type.
+    const std::map<int, double> threeFourFive = {
+        {MExpression::Sine, 4.0 / 5},    {MExpression::Cosine, 3.0 / 5},
+        {MExpression::Tangent, 4.0 / 3}, {MExpression::Cosecant, 5.0 / 4},
+        {MExpression::Secant, 5.0 / 3},  {MExpression::Cotangent, 3.0 / 4}};
+    set.record.complexity = Record::kPythagorean;
+    set.multipleChoice = 0;
+    bool triangle = false;
+    for (int seed = 0; seed < 2000 && !triangle; ++seed) {
+        runtimeSrand(unsigned(seed));
+        const auto q = make(set);
+        ASSERT_NE(q, nullptr);
+        const MMathObject* givenItem = itemOf(q->question(), 1, 1);
+        const MEquation* given = givenItem ? givenItem->equation() : nullptr;
+        ASSERT_NE(given, nullptr);
+        double v = 0;
+        if (given->lhs().nodeType() != MExpression::Tangent || !given->rhs().evaluate(v) ||
+            std::fabs(std::fabs(v) - 4.0 / 3) > 1e-12)
+            continue;
+        SCOPED_TRACE(seed);
+        triangle = true;
+        const MMathObject* firstItem = itemOf(q->question(), 0, 1);
+        const MMathObject* secondItem = itemOf(q->question(), 0, 3);
+        ASSERT_TRUE(firstItem && secondItem && firstItem->expression() && secondItem->expression());
+        const MMathList& answer = q->choice(q->answerIndex());
+        ASSERT_EQ(answer.getCount(), 3);
+        EXPECT_NEAR(std::fabs(numberOf(answer.getAt(0))),
+                    threeFourFive.at(firstItem->expression()->nodeType()), 1e-12);
+        EXPECT_NEAR(std::fabs(numberOf(answer.getAt(2))),
+                    threeFourFive.at(secondItem->expression()->nodeType()), 1e-12);
+    }
+    EXPECT_TRUE(triangle) << "no question gave a tangent of 4/3";
 }
 
 // Proofs: the identity is the derivation's first line = its last, every
