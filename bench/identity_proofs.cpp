@@ -24,6 +24,8 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <ctime>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -36,6 +38,15 @@ namespace {
 double secondsSince(const QElapsedTimer& timer)
 {
     return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// Processor time of the calling thread: what a question costs whatever else
+// runs on the machine.
+double threadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 double median(std::vector<double> values)
@@ -92,8 +103,7 @@ std::vector<Topic> topics()
          [](MTrigIdentityEngine& engine) { engine.loadMultipleAngleIdentities(); }, 5, 6,
          // A double-angle or power-reducing step.
          [](const MTrigIdentityEngine& engine, const MTrigIdentityDerivation& derivation) {
-             return engine.usesCategory(derivation, 7001) ||
-                    engine.usesCategory(derivation, 7005);
+             return engine.usesCategory(derivation, 7001) || engine.usesCategory(derivation, 7005);
          },
          0, MMultipleAngleIdentitiesGenerator::kMaxDerivations},
     };
@@ -154,20 +164,27 @@ int main(int argc, char* argv[])
     for (const Topic& topic : topics()) {
         // The whole question through the set, first and later.
         double firstQuestion = 0.0;
+        double firstProcessor = 0.0;
         std::vector<double> laterQuestions;
+        std::vector<double> laterProcessor;
         runOnWorker([&] {
             runtimeSrand(seed);
             std::unique_ptr<MGenerator> set(topic.makeSet());
             QElapsedTimer timer;
             for (int i = 0; i <= later; ++i) {
                 timer.restart();
+                const double processorBefore = threadSeconds();
                 std::unique_ptr<MQuestion> q(set->produceQuestion());
                 const double seconds = secondsSince(timer);
+                const double processor = threadSeconds() - processorBefore;
                 allMade = allMade && q != nullptr;
-                if (i == 0)
+                if (i == 0) {
                     firstQuestion = seconds;
-                else
+                    firstProcessor = processor;
+                } else {
                     laterQuestions.push_back(seconds);
+                    laterProcessor.push_back(processor);
+                }
             }
         });
 
@@ -192,14 +209,15 @@ int main(int argc, char* argv[])
         allMade = allMade && first.made;
 
         std::printf("%s, hardest proofs, seed %u, on a worker thread\n", topic.name, seed);
-        std::printf("%-28s %11s %11s %11s %11s\n", "", "question", "pool", "search", "texts");
-        std::printf("%-28s %8.1f ms %8.1f ms %8.1f ms %8.2f ms  (%d lines)\n",
-                    "first (nothing remembered)", 1e3 * firstQuestion, 1e3 * first.pool,
-                    1e3 * first.search, 1e3 * first.texts, first.lines);
-        std::printf("%-28s %8.1f ms %8.1f ms %8.1f ms %8.2f ms\n",
+        std::printf("%-28s %11s %11s %11s %11s %11s\n", "", "question", "its cpu", "pool", "search",
+                    "texts");
+        std::printf("%-28s %8.1f ms %8.1f ms %8.1f ms %8.1f ms %8.2f ms  (%d lines)\n",
+                    "first (nothing remembered)", 1e3 * firstQuestion, 1e3 * firstProcessor,
+                    1e3 * first.pool, 1e3 * first.search, 1e3 * first.texts, first.lines);
+        std::printf("%-28s %8.1f ms %8.1f ms %8.1f ms %8.1f ms %8.2f ms\n",
                     qPrintable(QString("later, median of %1").arg(later)),
-                    1e3 * median(laterQuestions), 1e3 * median(pool), 1e3 * median(search),
-                    1e3 * median(texts));
+                    1e3 * median(laterQuestions), 1e3 * median(laterProcessor), 1e3 * median(pool),
+                    1e3 * median(search), 1e3 * median(texts));
     }
     if (!allMade)
         std::printf("a question or derivation was refused within its bounds\n");
