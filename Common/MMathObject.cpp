@@ -1035,7 +1035,7 @@ MExtent MMathObject::draw(QPainter* painter, CPoint& position, bool measureOnly)
     const QFont font = drawingFont();
     if (painter) {
         painter->save();
-        if (painter->pen().color() == QColor(Qt::black)) {
+        if (painter->pen().color() == QColor(Qt::black) || isAnnotation()) {
             QPen pen = painter->pen();
             pen.setColor(QColor(m_textColor & 0xFF, (m_textColor >> 8) & 0xFF,
                                 (m_textColor >> 16) & 0xFF, 255));

@@ -156,6 +156,11 @@ public:
     void setFontSize(int size);
     // 0x00BBGGRR; 0 is black.
     void setTextColor(int colour);
+    // Text in this grey annotates an answer (the reason beside a line of a
+    // proof) without being part of it: it stays grey under the answer key's
+    // pen and when a figure is coloured as an answer.
+    static constexpr int kAnnotationGrey = 0x969696;
+    bool isAnnotation() const { return m_textColor == kAnnotationGrey; }
     // CSS weights: above 400 is bold.
     void setFontWeight(int weight);
     void setItalic(int italic);
@@ -252,7 +257,7 @@ public:
     void Serialize(CArchive& ar) override;
 
     // MPrintable: drawn in the math font changed by the attributes; the pen
-    // takes textColor only while it is black.
+    // takes textColor only while it is black, or always for an annotation.
     MExtent draw(QPainter* painter, CPoint& position, bool measureOnly) const override;
     bool hasMarkupText(int format) const override;
     CString mathJaxText(int mode) const override;

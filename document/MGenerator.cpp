@@ -378,18 +378,30 @@ void MGenerator::setNumChoices(int n)
         questionIn(pos)->setNumChoices(n);
 }
 
+int MGenerator::spaceTrailingFor(const MQuestion&, int space) const
+{
+    return space;
+}
+
 void MGenerator::setSpaceTrailing(int space)
 {
     m_spaceTrailing = space;
-    for (POSITION pos = m_questions.GetHeadPosition(); pos; pos = pos->next)
-        questionIn(pos)->setSpaceTrailing(space);
+    for (POSITION pos = m_questions.GetHeadPosition(); pos; pos = pos->next) {
+        MQuestion* q = questionIn(pos);
+        q->setSpaceTrailing(spaceTrailingFor(*q, space));
+    }
 }
 
 void MGenerator::adjustSpaceTrailing(int delta)
 {
     m_spaceTrailing = qMax(0, saturatingAdd(m_spaceTrailing, delta));
-    for (POSITION pos = m_questions.GetHeadPosition(); pos; pos = pos->next)
-        questionIn(pos)->adjustSpaceTrailing(delta);
+    for (POSITION pos = m_questions.GetHeadPosition(); pos; pos = pos->next) {
+        MQuestion* q = questionIn(pos);
+        q->adjustSpaceTrailing(delta);
+        const int space = spaceTrailingFor(*q, q->spaceTrailing());
+        if (space != q->spaceTrailing())
+            q->setSpaceTrailing(space);
+    }
 }
 
 void MGenerator::applyQuestionFormats(const CObList* oldQuestions)
@@ -399,11 +411,11 @@ void MGenerator::applyQuestionFormats(const CObList* oldQuestions)
         MQuestion* q = questionIn(pos);
         if (old) {
             const MQuestion* before = questionIn(old);
-            q->setSpaceTrailing(before->spaceTrailing());
+            q->setSpaceTrailing(spaceTrailingFor(*q, before->spaceTrailing()));
             q->setAnswerFormat(before->answerFormat());
             old = old->next;
         } else {
-            q->setSpaceTrailing(m_spaceTrailing);
+            q->setSpaceTrailing(spaceTrailingFor(*q, m_spaceTrailing));
         }
         q->setAnswersShown(m_answersRevealed != 0);
     }

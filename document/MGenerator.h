@@ -75,6 +75,11 @@ public:
     // The answers, placed in auto-fit mode; oddOnly skips even numbers.
     virtual void printAnswers(QPainter* painter, MPageCursor& cursor, int page, bool oddOnly);
     virtual void invalidateLayout();
+    // The room below a question of the set when the set asks for `space`.
+    // A topic that sizes the room to each question's answer keeps every
+    // question at least the room its own answer takes, whatever the last
+    // question made or a respacing asks for.
+    virtual int spaceTrailingFor(const MQuestion& question, int space) const;
     virtual MQuestion* makeQuestion() = 0;
     virtual void optionsToDialog() = 0;
     virtual void dialogToOptions() = 0;

@@ -42,6 +42,10 @@
 #include "generators/polynomials/MPolynomialInequalitiesGenerator.h"
 #include "generators/polynomials/MRationalEquationsTRVGenerator.h"
 #include "generators/polynomials/MRationalInequalitiesGenerator.h"
+#include "generators/identities/MFundmentalIdentitiesGenerator.h"
+#include "generators/identities/MMultipleAngleIdentitiesGenerator.h"
+#include "generators/identities/MProductToSumIdentitiesGenerator.h"
+#include "generators/identities/MSumDifferenceIdentitiesTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -459,6 +463,33 @@ int main(int argc, char* argv[])
         polynomials.appendSet(set);
     }
     polynomials.renumber();
+    // Identity sets whose stored options are out of range, each with one
+    // question: indexes past their groups, every function off, a proof kind
+    // stored as multiple choice.
+    MDocument identities;
+    identities.reset();
+    auto* multiple = new MMultipleAngleIdentitiesGenerator;
+    multiple->record.sine = multiple->record.cosine = multiple->record.tangent = false;
+    multiple->record.units = 7;
+    multiple->record.multiplier = -2;
+    multiple->record.complexity = 9;
+    auto* proofs = new MMultipleAngleIdentitiesGenerator;
+    proofs->record.complexity = MMultipleAngleOptionsRecord::kVerifyHard;
+    proofs->multipleChoice = 1;
+    auto* sums = new MSumDifferenceIdentitiesTRVGenerator;
+    sums->record.sine = sums->record.cosine = sums->record.tangent = false;
+    sums->record.units = -1;
+    sums->record.complexity = 12;
+    auto* products = new MProductToSumIdentitiesGenerator;
+    products->record.units = 4;
+    products->record.angles = -3;
+    products->record.complexity = 3;
+    for (MGenerator* set : {static_cast<MGenerator*>(multiple), static_cast<MGenerator*>(proofs),
+                            static_cast<MGenerator*>(sums), static_cast<MGenerator*>(products)}) {
+        set->addQuestion(makeTestQuestion(80 + identities.setCount()));
+        identities.appendSet(set);
+    }
+    identities.renumber();
 
     // Ints only: the multiple-choice flag and three ints.
     const QByteArray intsOnly =
@@ -538,6 +569,15 @@ int main(int argc, char* argv[])
         new MRationalEquationsTRVGenerator,
         {ints({1, 1, 11, 2, -1, 5}), ints({1, 0, INT_MIN, INT_MAX, 7, 0}),
          ints({2, 0, 3, 1, 1, 1}), ints({1, 0, 3})});
+    // The identity topics: a kind past the radio group, below it, and a
+    // proof kind stored as multiple choice, by class and sub-kind.
+    const QByteArray fundamentalOptions = damagedOptionsDocument(
+        new MFundmentalIdentitiesGenerator,
+        {ints({1, 0, 7}), ints({1, 1, -1}), ints({1, 1, 3}), ints({1, 1, INT_MAX}),
+         ints({2, 0, 1}), ints({1, 0})});
+    const QByteArray identityKinds = damagedOptionsDocument(
+        new MFundamentalIdentitiesProofsGenerator,
+        {ints({1, 1, 2}), ints({1, INT_MIN, INT_MIN}), ints({0, 1, 9})});
 
     MMFCDocument old;
     old.sets.AddTail(makeSet(2, "Older."));
@@ -599,6 +639,12 @@ int main(int argc, char* argv[])
               write(folder, "options-polynomial-inequalities", 0, polynomialInequalities) &&
               write(folder, "options-rational-inequalities", 0, rationalInequalities) &&
               write(folder, "options-rational-equations", 0, rationalEquations);
+              write(folder, "identities", 0, identities.fileBytes()) &&
+              write(folder, "options-ints", 0, intsOnly) &&
+              write(folder, "options-flags", 0, flags) && write(folder, "options-text", 0, text) &&
+              write(folder, "options-tail", 0, tail) &&
+              write(folder, "options-identities", 0, fundamentalOptions) &&
+              write(folder, "options-identity-kinds", 0, identityKinds);
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

@@ -398,7 +398,30 @@ const std::vector<double>& valueSamplePoints()
     return points;
 }
 
+namespace {
+
+bool equalInValueWithoutDegreeSigns(const MExpression& a, const MExpression& b);
+
+} // namespace
+
+// A degree sign marks its number as an angle in degrees, the unit in which
+// the expression evaluates its functions anyway; read with its sign the
+// number would count as a variable (sin 70° + sin 20° sampled as
+// sin 70t + sin 20t), so two sums of equal value would differ.
 bool equalInValue(const MExpression& a, const MExpression& b)
+{
+    MExpression plainA(a);
+    MExpression plainB(b);
+    const bool signsA = plainA.removeDegreeSigns();
+    const bool signsB = plainB.removeDegreeSigns();
+    if (signsA || signsB)
+        return equalInValueWithoutDegreeSigns(plainA, plainB);
+    return equalInValueWithoutDegreeSigns(a, b);
+}
+
+namespace {
+
+bool equalInValueWithoutDegreeSigns(const MExpression& a, const MExpression& b)
 {
     if (!a.isLegal() || !b.isLegal())
         return false;
@@ -435,6 +458,8 @@ bool equalInValue(const MExpression& a, const MExpression& b)
         return false;
     return compared > 0 || a.isEquivalent(b);
 }
+
+} // namespace
 
 bool equalInValue(const MMathObject& a, const MMathObject& b)
 {

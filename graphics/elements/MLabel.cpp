@@ -260,7 +260,7 @@ void MLabel::setTextColor(int colorBGR)
                 MFancyText(fancy->text(), fancy->style(), fancy->size(), fancy->family(), colorBGR);
         } else if (MVerticalList* list = item->verticalList()) {
             list->setTextColor(colorBGR);
-        } else {
+        } else if (!item->isAnnotation()) {
             item->setTextColor(colorBGR);
         }
     }

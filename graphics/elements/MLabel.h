@@ -78,7 +78,7 @@ public:
     void placeOnDiagonal(double degrees);
     void setLeaderPoint(const MPoint& p);
     // Every item of the text in the colour 0x00BBGGRR (styled text by its own
-    // colour, vertical lists line by line).
+    // colour, vertical lists line by line); annotations keep their grey.
     void setTextColor(int colorBGR);
     // The left end of the text's baseline for a text of that extent.
     MPoint textOrigin(const MExtent& e) const;

@@ -402,6 +402,30 @@ TEST(MathObject, ColoursOnlyABlackPen)
     }
 }
 
+// An annotation keeps its grey under a pen of any colour.
+TEST(MathObject, AnnotationsStayGreyUnderAColouredPen)
+{
+    const MMathObject note = styled(MMathObject("W"), 0, MMathObject::kAnnotationGrey, 400, 0, 0);
+    TwipsCanvas canvas(200, 200);
+    setupTwipsPainter(canvas.painter(), 0x0A0AFF, 4.0);
+    CPoint position(100, -600);
+    note.draw(canvas.painter(), position, false);
+    int grey = 0;
+    int red = 0;
+    const QImage& image = canvas.image();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() < 250)
+                continue;
+            grey += c.red() == 150 && c.green() == 150 && c.blue() == 150;
+            red += c.red() > c.blue() + 50;
+        }
+    }
+    EXPECT_GT(grey, 0);
+    EXPECT_EQ(red, 0);
+}
+
 // ---- The math list ---------------------------------------------------------
 
 TEST(MathList, HoldsCopiesAndMeasuresItself)

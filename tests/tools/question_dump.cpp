@@ -3,7 +3,7 @@
 // seeds must give the same questions and the same record bytes. scripts/compare-builds.sh runs
 // it in two builds and compares the outputs.
 //
-//     question_dump [seeds per case]        (default 12)
+//     question_dump [seeds per case] [class]   (default 12; every class)
 //
 // Every topic class of both topic lists that this program registers is made with its default
 // options and with each preset, as free response and as multiple choice. Before each question
@@ -76,6 +76,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 12;
+    // Only the classes whose names contain this text.
+    const std::string only = argc > 2 ? argv[2] : "";
     QTemporaryDir dir;
     applicationLog().setPath(CString(dir.filePath("debug.log")));
     QSettings::setDefaultFormat(QSettings::IniFormat);
@@ -84,6 +86,8 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     out.setCodec("UTF-8");
     for (const std::string& name : registeredTopicClasses()) {
+        if (name.find(only) == std::string::npos)
+            continue;
         for (int preset = 0; preset < 4; ++preset) {
             for (int multipleChoice = 0; multipleChoice < 2; ++multipleChoice) {
                 std::unique_ptr<MGenerator> set = makeTopicSet(name, preset, multipleChoice != 0);

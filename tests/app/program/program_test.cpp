@@ -102,7 +102,7 @@ TEST(Program, MakesATopicOfEveryFamilyByName)
     for (const char* name :
          {"MTrigAnglesGeneratorTRV", "MSimpleTrigEquationsGeneratorTRV",
           "MGraphExponentialTRVGenerator", "MArithmeticSequencesTRVGenerator",
-          "MDividePolyTRVGenerator"}) {
+          "MDividePolyTRVGenerator", "MFundmentalIdentitiesGenerator"}) {
         SCOPED_TRACE(name);
         const CRuntimeClass* type = CRuntimeClass::FromName(name);
         ASSERT_NE(type, nullptr);

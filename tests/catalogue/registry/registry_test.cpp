@@ -24,6 +24,8 @@ const std::set<MClassHome> kLandedHomes = {
     // Exponentials and logarithms: the function topics, the equations and
     // compound interest.
     MClassHome::ExponentialsAndLogarithms,
+    // Trigonometry's identities, equations and inverse functions.
+    MClassHome::TrigIdentities,
 };
 
 // Libraries that land in parts: the classes of theirs that have landed.
@@ -103,13 +105,6 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
-    // Trigonometric equations.
-    "MSimpleTrigEquationsGeneratorTRV",
-    "MTrigEquationsGenerator",
-    "MMoreTrigEquationsGenerator",
-    "MInverseTrigFunctionsGenerator",
-    "MGraphingInverseTrigFunctionsGenerator",
-    "MGraphingInverseTrigCompositionsGenerator",
     // Sequences, series and induction.
     "MArithmeticSequencesTRVGenerator",
     "MGeneralSequencesTRVGenerator",

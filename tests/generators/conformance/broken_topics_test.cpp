@@ -83,6 +83,32 @@ protected:
 };
 M_IMPLEMENT_SERIAL(MEmptyAnswerTopic, CObject, 1)
 
+// Its questions are free response whatever the set says.
+class MFormatIgnoringTopic : public MHandMadeTopic
+{
+    M_DECLARE_SERIAL(MFormatIgnoringTopic)
+
+public:
+    MQuestion* makeQuestion() override
+    {
+        MQuestion* q = MHandMadeTopic::makeQuestion();
+        q->setAnswerFormat(MQuestion::kFreeResponse);
+        return q;
+    }
+};
+M_IMPLEMENT_SERIAL(MFormatIgnoringTopic, CObject, 1)
+
+// Has no wrong choices: the set turns multiple choice down, and its
+// questions follow the set.
+class MFreeResponseOnlyTopic : public MHandMadeTopic
+{
+    M_DECLARE_SERIAL(MFreeResponseOnlyTopic)
+
+public:
+    void setAnswerFormat(int) override { MHandMadeTopic::setAnswerFormat(MQuestion::kFreeResponse); }
+};
+M_IMPLEMENT_SERIAL(MFreeResponseOnlyTopic, CObject, 1)
+
 // Every build asks for another: the restart loop gives up at its bound.
 class MNeverFinishingTopic : public MRestartGenerator
 {
@@ -131,6 +157,13 @@ TEST(ConformanceChecks, SoundTopicPasses)
         std::string unavailable;
         EXPECT_TRUE(formulasTeXRefuses(result.formulas, unavailable).empty());
     }
+}
+
+TEST(ConformanceChecks, QuestionsTakeTheFormatTheirSetKeeps)
+{
+    EXPECT_TRUE(check<MFreeResponseOnlyTopic>(true).failures.empty());
+    expectFailures(check<MFormatIgnoringTopic>(true), "MFormatIgnoringTopic",
+                   "the question's format is 9");
 }
 
 TEST(ConformanceChecks, BrokenTopicsFailNamingClassAndSeed)

@@ -66,7 +66,17 @@ TEST_P(Conformance, TopicMeetsTheChecks)
             if (preset > 0 && !makeTopicSet(className, preset, mc))
                 continue;
             ++cases;
-            const ConformanceCase c{className, preset, mc};
+            // A preset whose dialog allows free response only (a proof) is
+            // checked as the set was made.
+            bool effective = mc;
+            if (mc) {
+                const auto probe = makeTopicSet(className, preset, mc);
+                if (const auto* standard = probe ? qobject_cast<const MStandardQueryOptions*>(
+                                                       probe->options())
+                                                 : nullptr)
+                    effective = standard->answerFormatIndex != 0;
+            }
+            const ConformanceCase c{className, preset, effective};
             ConformanceResult result = checkTopic(
                 c, seeds, [&] { return makeTopicSet(className, preset, mc); });
             failures.insert(failures.end(), result.failures.begin(), result.failures.end());

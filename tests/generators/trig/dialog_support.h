@@ -26,10 +26,12 @@ inline void clickOption(QAbstractButton* button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
 }
 
-// Waits until the dialog's samples are made (on their own thread).
+// Waits until the dialog's samples are made (on their own thread). The wait
+// returns as soon as they are; its bound is for the slowest case, a proof
+// searched on a worker under a sanitizer on a loaded machine.
 inline void waitForSamples(const MQueryOptions& dialog)
 {
-    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.updatingExamples(); }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.updatingExamples(); }, 120000));
 }
 
 // Every sample that the dialog shows, once they are made.

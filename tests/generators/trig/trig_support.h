@@ -13,6 +13,7 @@
 #include "object/CPtrList.h"
 
 #include "support/object_archive.h"
+#include "support/property_seeds.h"
 
 #include <QByteArray>
 #include <QRegularExpression>
@@ -31,14 +32,6 @@
 
 const double kPi = std::acos(-1.0);
 
-// The seeds of a property test: MT_PROPERTY_SEEDS when set to a positive
-// number (CI sets fewer, a long run by hand more), else a few hundred.
-inline int propertySeeds(int fallback = 300)
-{
-    bool ok = false;
-    const int seeds = qEnvironmentVariableIntValue("MT_PROPERTY_SEEDS", &ok);
-    return ok && seeds > 0 ? seeds : fallback;
-}
 
 // A test's own seed count `full` (what it runs when MT_PROPERTY_SEEDS is
 // unset) scaled by MT_PROPERTY_SEEDS against the usual 300, and never below

@@ -1,0 +1,225 @@
+#include "generators/identities/MTrigIdentity.h"
+
+#include "Common/relations/MEquation.h"
+#include "generators/common/TrigExpressionBuilders.h"
+
+namespace {
+
+// The identity engine's working form: common factors of a quotient cancel.
+constexpr int kFactoredMode = 601;
+constexpr int kStandardMode = 600;
+
+void markTrigNodes(const MExpression& e, quint64& nodes)
+{
+    const int type = e.nodeType();
+    if (type >= MExpression::Sine && type <= MExpression::Cotangent)
+        nodes |= quint64(1) << (e.hash() % 64u);
+    for (int i = 0; i < e.childCount(); ++i)
+        markTrigNodes(*e.child(i), nodes);
+}
+
+// p occurs in q: p divides q.
+bool occursIn(const MExpression& p, const MTrigPartMarks& pMarks, const MExpression& q,
+              const MTrigPartMarks& qMarks)
+{
+    return MTrigPartMarks::fits(pMarks, qMarks) && fractionDivides(p, q);
+}
+
+// q contains a subtree equivalent to p.
+bool contains(const MExpression& q, const MTrigPartMarks& qMarks, const MExpression& p,
+              const MTrigPartMarks& pMarks)
+{
+    return MTrigPartMarks::fits(pMarks, qMarks) && q.containsSubexpression(p);
+}
+
+void simplifyBoth(MExpression& n, MExpression& m)
+{
+    n.simplify(kFactoredMode);
+    m.simplify(kFactoredMode);
+}
+
+} // namespace
+
+MTrigPartMarks::MTrigPartMarks(const MExpression& e) : mask(e.trigFunctionMask())
+{
+    markTrigNodes(e, nodes);
+}
+
+MTrigIdentity::MTrigIdentity(const MExpression& left, const MExpression& right)
+{
+    setSides(left, right);
+}
+
+void MTrigIdentity::setSides(const MExpression& left, const MExpression& right)
+{
+    left.splitFraction(leftNumerator, leftDenominator);
+    right.splitFraction(rightNumerator, rightDenominator);
+    leftNumerator.simplify(kFactoredMode);
+    leftDenominator.simplify(kFactoredMode);
+    rightNumerator.simplify(kFactoredMode);
+    rightDenominator.simplify(kFactoredMode);
+    leftIsWhole = leftDenominator.equalsInteger(1);
+    rightIsWhole = rightDenominator.equalsInteger(1);
+    leftNumeratorIsOne = leftNumerator.equalsInteger(1);
+    rightNumeratorIsOne = rightNumerator.equalsInteger(1);
+    leftIsOne = leftIsWhole && leftNumeratorIsOne;
+    rightIsOne = rightIsWhole && rightNumeratorIsOne;
+    leftNumeratorMask = quint8(leftNumerator.trigFunctionMask());
+    leftDenominatorMask = quint8(leftDenominator.trigFunctionMask());
+    rightNumeratorMask = quint8(rightNumerator.trigFunctionMask());
+    rightDenominatorMask = quint8(rightDenominator.trigFunctionMask());
+    m_marks[0] = MTrigPartMarks(leftNumerator);
+    m_marks[1] = MTrigPartMarks(leftDenominator);
+    m_marks[2] = MTrigPartMarks(rightNumerator);
+    m_marks[3] = MTrigPartMarks(rightDenominator);
+    m_left = quotientUnlessOne(leftNumerator, leftDenominator);
+    m_right = quotientUnlessOne(rightNumerator, rightDenominator);
+}
+
+std::unique_ptr<MTrigIdentity> MTrigIdentity::withArgument(const MExpression& argument) const
+{
+    MExpression left = leftNumerator / leftDenominator;
+    MExpression right = rightNumerator / rightDenominator;
+    const CString letters = (left + right).variableText(0);
+    if (!letters.IsEmpty()) {
+        const char symbol = letters[0];
+        left.substitute(symbol, argument, 1);
+        right.substitute(symbol, argument, 1);
+    }
+    return std::make_unique<MTrigIdentity>(left, right);
+}
+
+bool MTrigIdentity::hasSide(const MExpression& e) const
+{
+    return e.isEquivalent(m_left) || e.isEquivalent(m_right);
+}
+
+MEquation MTrigIdentity::toEquation() const
+{
+    MExpression left = leftNumerator / leftDenominator;
+    MExpression right = rightNumerator / rightDenominator;
+    left.simplify(kStandardMode);
+    right.simplify(kStandardMode);
+    return MEquation(left, right);
+}
+
+bool MTrigIdentity::canApply(int mode, const MExpression& numerator,
+                             const MExpression& denominator) const
+{
+    return canApply(mode, numerator, denominator, MTrigPartMarks(numerator),
+                    MTrigPartMarks(denominator));
+}
+
+bool MTrigIdentity::canApply(int mode, const MExpression& n, const MExpression& m,
+                             const MTrigPartMarks& nMarks, const MTrigPartMarks& mMarks) const
+{
+    const MTrigPartMarks& aMarks = m_marks[0];
+    const MTrigPartMarks& bMarks = m_marks[1];
+    const MTrigPartMarks& cMarks = m_marks[2];
+    const MTrigPartMarks& dMarks = m_marks[3];
+    const MExpression& a = leftNumerator;
+    const MExpression& b = leftDenominator;
+    const MExpression& c = rightNumerator;
+    const MExpression& d = rightDenominator;
+    switch (mode) {
+    case 1:
+        return leftIsWhole && !leftIsOne && occursIn(a, aMarks, m, mMarks);
+    case 2:
+        return rightIsWhole && !rightIsOne && occursIn(c, cMarks, m, mMarks);
+    case 3:
+        return !leftIsOne && (leftNumeratorIsOne || occursIn(a, aMarks, n, nMarks)) &&
+               (leftIsWhole || occursIn(b, bMarks, m, mMarks));
+    case 4:
+        return !rightIsOne && (rightNumeratorIsOne || occursIn(c, cMarks, n, nMarks)) &&
+               (rightIsWhole || occursIn(d, dMarks, m, mMarks));
+    case 5:
+        return leftIsWhole && rightIsWhole && !leftIsOne &&
+               (contains(n, nMarks, a, aMarks) || contains(m, mMarks, a, aMarks));
+    case 6:
+        return leftIsWhole && rightIsWhole && !rightIsOne &&
+               (contains(n, nMarks, c, cMarks) || contains(m, mMarks, c, cMarks));
+    case 7:
+        return leftIsWhole && rightNumeratorIsOne && !rightIsOne && occursIn(d, dMarks, n, nMarks);
+    default:
+        return false;
+    }
+}
+
+bool MTrigIdentity::apply(int mode, MExpression& n, MExpression& m) const
+{
+    const MExpression& a = leftNumerator;
+    const MExpression& b = leftDenominator;
+    const MExpression& c = rightNumerator;
+    const MExpression& d = rightDenominator;
+    switch (mode) {
+    case 1:
+        m /= a;
+        m.simplify(kFactoredMode);
+        n *= d;
+        m *= c;
+        simplifyBoth(n, m);
+        return true;
+    case 2:
+        m /= c;
+        m.simplify(kFactoredMode);
+        n *= b;
+        m *= a;
+        simplifyBoth(n, m);
+        return true;
+    case 3:
+        n /= a;
+        m /= b;
+        simplifyBoth(n, m);
+        n *= c;
+        m *= d;
+        simplifyBoth(n, m);
+        return true;
+    case 4:
+        n /= c;
+        m /= d;
+        simplifyBoth(n, m);
+        n *= a;
+        m *= b;
+        simplifyBoth(n, m);
+        return true;
+    case 5:
+        n.replaceFactor(a, c);
+        m.replaceFactor(a, c);
+        simplifyBoth(n, m);
+        return true;
+    case 6:
+        n.replaceFactor(c, a);
+        m.replaceFactor(c, a);
+        simplifyBoth(n, m);
+        return true;
+    case 7:
+        n /= d;
+        m *= a;
+        simplifyBoth(n, m);
+        return true;
+    default:
+        return false;
+    }
+}
+
+int MTrigIdentity::reverseMode(int mode)
+{
+    switch (mode) {
+    case 1:
+        return -1;
+    case 2:
+        return -2;
+    case 3:
+        return 4;
+    case 4:
+        return 3;
+    case 5:
+        return 6;
+    case 6:
+        return 5;
+    case 7:
+        return 1;
+    default:
+        return -mode;
+    }
+}

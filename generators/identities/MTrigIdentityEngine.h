@@ -1,0 +1,249 @@
+#pragma once
+
+#include "Common/expression/MExpression.h"
+#include "generators/identities/MTrigIdentity.h"
+#include "generators/identities/MTrigIdentityDerivation.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+// The index range of one loaded table in the engine's identities, and its
+// category code.
+struct MTrigIdentityCategory
+{
+    static constexpr int kDoubleAngle = 7001;
+    static constexpr int kReciprocalQuotient = 7003;
+    static constexpr int kPythagorean = 7004;
+    static constexpr int kPowerReducing = 7005;
+
+    int first = 0;
+    int last = -1;
+    int code = 0;
+};
+
+// One pooled expression with its structural hash and numeric fingerprint.
+struct MTrigIdentityEntry
+{
+    quint32 hash = 0;
+    int key = 0;
+    MExpression expression;
+};
+
+struct MTrigIdentityEdge;
+struct MTrigIdentityMemo;
+class MTable;
+
+// A fraction met by the proof search.
+struct MTrigIdentityNode
+{
+    MExpression numerator;
+    MExpression denominator;
+    // The bucket the node is filed under; nodes of one key are told apart by
+    // their parts.
+    quint32 key = 0;
+    // The order of creation; breaks ties between equally near nodes.
+    int index = 0;
+    int distance = -1;
+    MTrigIdentityEdge* predecessor = nullptr;
+    // The edges out of this node in the order they were made, and the same
+    // edges by target (at most one edge to each target).
+    std::vector<MTrigIdentityEdge*> out;
+    std::unordered_map<const MTrigIdentityNode*, MTrigIdentityEdge*> outByTarget;
+    // The numerator alone over 1, else the quotient.
+    MExpression toExpression() const;
+    int size() const;
+};
+
+struct MTrigIdentityEdge
+{
+    MTrigIdentityNode* from = nullptr;
+    MTrigIdentityNode* to = nullptr;
+    int cost = 0;
+    int action = 0;
+    int mode = 0;
+};
+
+// Makes "verify the identity" exercises with worked proofs. A pool of random
+// trigonometric expressions in x is grouped by numeric fingerprint, so two
+// members of a group are equal as functions; a search through rewrites by the
+// loaded identities joins two of them, and the cheapest chain becomes a
+// two-column proof.
+//
+// Every redraw is counted: a derivation that cannot be found within the
+// bounds is a refusal the caller sees (randomDerivation returns false), and
+// the generator starts its question again.
+class MTrigIdentityEngine
+{
+public:
+    // Actions of a derivation step other than an identity's index.
+    static constexpr int kCancel = -5;
+    static constexpr int kCreateFactor = -8;
+    static constexpr int kSineCosine = -9;
+    static constexpr int kSimplify = -11;
+    static constexpr int kStart = -99;
+    // Key draws of one candidate pair before the pool is grown once, and
+    // again before the draw gives up.
+    static constexpr int kMaxPairDraws = 2000;
+    // Searches (pair draws with their search) of one derivation.
+    static constexpr int kMaxSearches = 400;
+    // Draws of one random expression.
+    static constexpr int kMaxExpressionDraws = 1000;
+    // How many random expressions the pool grows by at a time.
+    static constexpr int kPoolBatch = 1000;
+
+    MTrigIdentityEngine();
+    ~MTrigIdentityEngine();
+    MTrigIdentityEngine(const MTrigIdentityEngine&) = delete;
+    MTrigIdentityEngine& operator=(const MTrigIdentityEngine&) = delete;
+
+    // ---- Tables ----------------------------------------------------------
+    // Reciprocal and quotient, Pythagorean, double-angle and power-reducing
+    // tables; arguments 2x and 4x.
+    void loadMultipleAngleIdentities();
+    // Reciprocal and quotient, then Pythagorean tables; no arguments.
+    void loadFundamentalIdentities();
+    void addReciprocalQuotientIdentities();
+    void addPythagoreanIdentities();
+    void addDoubleAngleIdentities();
+    void addPowerReducingIdentities();
+    // After each identity of the list, its copies in 2x, 3x, 4x and x/2.
+    static void addArgumentVariants(std::vector<std::unique_ptr<MTrigIdentity>>& list);
+    bool isReciprocalQuotientIdentity(int index) const;
+
+    // ---- Pool ------------------------------------------------------------
+    void addExpression(const MExpression& e);
+    // One random expression built from the seeds; false (out untouched) when
+    // kMaxExpressionDraws draws were all refused.
+    bool randomExpression(MExpression& out);
+    // The integers -2 to 2 and count random expressions, then reduceGroups.
+    void addRandomExpressions(int count);
+    bool reduceGroup(std::vector<MTrigIdentityEntry>& members);
+    void reduceGroups();
+    // Drops the groups of fewer than two members (their hashes forgotten).
+    void prune();
+    int countCandidatePairs() const;
+    bool containsArgument(const MExpression& e) const;
+    // Grows the pool the way the generators do before each proof question:
+    // the first time, and whenever it offers fewer than 2000 candidate
+    // pairs, by a batch; pruned once it offers 2000.
+    void growPool();
+
+    // ---- Derivations -----------------------------------------------------
+    // Accepted number of lines, the first included (3: two rewrites).
+    void setStepRange(int minimum, int maximum);
+    // Draws pairs and searches until a derivation of the step range (and,
+    // for a category above 0, with a step of that category) is found, then
+    // writes its step texts. The pool grows by one batch when no pair can be
+    // drawn. False, out empty, when the bounds run out.
+    bool randomDerivation(MTrigIdentityDerivation& out, int category);
+    bool usesCategory(const MTrigIdentityDerivation& derivation, int category) const;
+
+    // ---- Search ----------------------------------------------------------
+    // Sets firstEnd and secondEnd (the more complex first); false after
+    // kMaxPairDraws draws found no acceptable pair.
+    bool pickCandidatePair();
+    MTrigIdentityDerivation searchDerivation();
+    void clearSearchGraph();
+    void resetSearchMarks();
+    MTrigIdentityNode* addNode(MTrigIdentityNode* from, const MExpression& numerator,
+                               const MExpression& denominator, int action, int mode);
+    void addEdge(MTrigIdentityNode* from, MTrigIdentityNode* to, int action, int mode);
+    void addEdgePair(MTrigIdentityNode* from, MTrigIdentityNode* to, int action, int mode);
+    MTrigIdentityNode* addCancelNode(MTrigIdentityNode* from);
+    MTrigIdentityNode* addSineCosineNode(MTrigIdentityNode* from);
+    MTrigIdentityNode* addSimplifyNode(MTrigIdentityNode* from);
+    int expandFrontier();
+    // Whether a derivation's searches and tests reuse what earlier engines of
+    // this thread with the same tables found (on by default); tests turn it
+    // off to compare the two.
+    static void setThreadMemoEnabled(bool on);
+    static bool threadMemoEnabled();
+    // Forgets what this thread's engines remembered.
+    static void clearThreadMemo();
+    bool isReachable(MTrigIdentityNode* from, MTrigIdentityNode* to);
+    int shortestPath(MTrigIdentityNode* from, MTrigIdentityNode* to, MTrigIdentityDerivation& out);
+    void shortestDerivation(MTrigIdentityNode* first, MTrigIdentityNode* second,
+                            MTrigIdentityDerivation& out);
+    MTrigIdentityEdge* findRepeatEdge(const MTrigIdentityEdge* edge) const;
+    void addRepeatShortcuts();
+    void mergeCancelSteps();
+    static int actionCost(int action, bool reciprocalQuotient);
+    int actionCost(int action) const;
+    static int inverseAction(int action);
+    void writeStepTexts(MTrigIdentityDerivation& derivation) const;
+    // The proof table of writeStepTexts before it becomes a figure: the
+    // lines in column 0, each reason beside the line it transforms, the end
+    // mark beside the last line.
+    void fillStepTable(const MTrigIdentityDerivation& derivation, MTable& table) const;
+    // The bucket of a fraction: rotateRight(hash(n), 1) xor 2 hash(m).
+    static quint32 nodeKey(const MExpression& numerator, const MExpression& denominator);
+    int nodeCount() const { return int(m_nodeList.size()); }
+    const std::vector<std::unique_ptr<MTrigIdentityEdge>>& edgeList() const { return edges; }
+
+    static QString tr(const char* text);
+
+    std::vector<std::unique_ptr<MTrigIdentity>> identities;
+    std::vector<MTrigIdentityCategory> categories;
+    std::vector<MExpression> seeds;
+    std::vector<MExpression> arguments;
+    int minComplexity = 1;
+    int maxComplexity = 12;
+    int minSteps = 3;
+    int maxSteps = 6;
+    int maxExpansions = 4;
+    int maxNodeSize = 100;
+    std::unordered_set<quint32> knownHashes;
+    // Ordered by fingerprint, so a seeded thread draws the same pairs with
+    // any standard library.
+    std::map<int, std::vector<MTrigIdentityEntry>> groups;
+    MExpression firstEnd;
+    MExpression secondEnd;
+
+    // Tests only: replaces nodeKey, to file different fractions under one
+    // key.
+    std::function<quint32(const MExpression&, const MExpression&)> nodeKeyForTest;
+
+private:
+    void addTable(std::vector<std::unique_ptr<MTrigIdentity>> table, int code);
+    void addIdentity(std::vector<std::unique_ptr<MTrigIdentity>>& table, const char* left,
+                     const char* right);
+    void addSeeds(std::initializer_list<const char*> texts);
+    bool acceptablePair();
+    // Whether e is a side of a loaded identity, remembered by hash.
+    bool isSideOfIdentity(const MExpression& e);
+    // searchDerivation of the two ends, remembered: a search depends on the
+    // ends and the tables only, and pairs are drawn again and again from
+    // one pool.
+    MTrigIdentityDerivation rememberedSearch();
+    // The rewrites of node by the tables, from this thread's memo while a
+    // derivation is drawn, else made afresh.
+    void expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next);
+    friend class MTrigIdentityMemoScope;
+    static void clearSearchMemo();
+
+    // The search graph.
+    std::vector<std::unique_ptr<MTrigIdentityEdge>> edges;
+    std::unordered_map<quint32, std::vector<MTrigIdentityNode*>> nodes;
+    std::vector<std::unique_ptr<MTrigIdentityNode>> m_nodeList;
+    std::vector<MTrigIdentityNode*> frontier;
+    bool m_poolStarted = false;
+    std::unordered_map<quint32, bool> m_sides;
+    struct RememberedSearch
+    {
+        MExpression first;
+        MExpression second;
+        MTrigIdentityDerivation result;
+    };
+    static constexpr size_t kMaxRememberedSearches = 20000;
+    std::unordered_map<quint64, RememberedSearch> m_searches;
+    // This thread's memo for these tables while randomDerivation runs; null
+    // otherwise (an engine may move between threads between questions).
+    MTrigIdentityMemo* m_memo = nullptr;
+};

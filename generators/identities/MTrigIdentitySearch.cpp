@@ -1,0 +1,895 @@
+#include "generators/identities/MTrigIdentityEngine.h"
+
+#include "Common/MMathObject.h"
+#include "Common/containers/MMathList.h"
+#include "Common/relations/MEquation.h"
+#include "generators/common/CommonAddend.h"
+#include "generators/common/TrigExpressionBuilders.h"
+#include "graphics/tables/MTable.h"
+#include "object/MLogFile.h"
+#include "util/core/Random.h"
+#include "util/core/SmallHelpers.h"
+
+#include <deque>
+#include <queue>
+#include <unordered_set>
+
+namespace {
+
+constexpr int kFactoredMode = 601;
+// The reasons are grey beside the proof's lines, on the answer key and on the
+// teacher's copy alike.
+constexpr int kReasonColour = MMathObject::kAnnotationGrey;
+// 10 points, in twentieths of a point.
+constexpr int kReasonFontSize = 200;
+constexpr int kCellBottomMargin = 288;
+constexpr int kReasonLeftMargin = 360;
+// Rewrites of one kind repeated along a chain this often at most become one
+// shortcut step.
+constexpr int kMaxRepeatChain = 5;
+
+bool isPairFree(const MExpression& a, const MExpression& b)
+{
+    return greatestCommonFactor(a, b).isInteger();
+}
+
+} // namespace
+
+MExpression MTrigIdentityNode::toExpression() const
+{
+    return quotientUnlessOne(numerator, denominator);
+}
+
+int MTrigIdentityNode::size() const
+{
+    return quotientComplexity(numerator, denominator);
+}
+
+// ---- What a thread's engines remember --------------------------------------
+//
+// A proof question draws hundreds of pairs and searches each; the searches of
+// one pool meet the same fractions again and again, and every set of a topic
+// loads the same tables. What a search finds depends only on its ends and the
+// tables, the rewrites of a fraction only on the fraction and the tables, and
+// whether an expression is a side of an identity only on the expression: all
+// three are kept per thread and per tables, looked up by structure (trees
+// identical node for node, simplification states included), so a memo hit
+// gives exactly what the work would have.
+
+namespace {
+
+// a and b are the same tree in the same simplification states: every pass
+// treats them alike.
+bool sameForm(const MExpression& a, const MExpression& b)
+{
+    if (a.state() != b.state() || a.childCount() != b.childCount())
+        return false;
+    for (int i = 0; i < a.childCount(); ++i) {
+        if (!sameForm(*a.child(i), *b.child(i)))
+            return false;
+    }
+    return true;
+}
+
+bool sameFraction(const MExpression& n1, const MExpression& d1, const MExpression& n2,
+                  const MExpression& d2)
+{
+    return n1.isIdentical(n2) && d1.isIdentical(d2) && sameForm(n1, n2) && sameForm(d1, d2);
+}
+
+struct MemoRewrite
+{
+    int action = 0;
+    int mode = 0;
+    MExpression numerator;
+    MExpression denominator;
+};
+
+// The rewrites of one fraction in the order the search files them: the
+// identities' rewrites and the cancellation, then the sine-and-cosine form
+// with its simplification.
+struct MemoExpansion
+{
+    MExpression numerator;
+    MExpression denominator;
+    std::vector<MemoRewrite> rewrites;
+    bool sineCosine = false;
+    MExpression sineCosineNumerator;
+    MExpression sineCosineDenominator;
+    bool simplified = false;
+    MExpression simplifiedNumerator;
+    MExpression simplifiedDenominator;
+};
+
+struct MemoSearch
+{
+    MExpression first;
+    MExpression second;
+    MTrigIdentityDerivation result;
+};
+
+struct MemoSide
+{
+    MExpression expression;
+    bool side = false;
+};
+
+// The memo's size is bounded: past these counts a part is forgotten and
+// filled again.
+constexpr size_t kMaxMemoRewrites = 200000;
+constexpr size_t kMaxMemoSearches = 20000;
+constexpr size_t kMaxMemoSides = 50000;
+// Table sets remembered per thread (the topics load two).
+constexpr size_t kMaxMemoTables = 4;
+
+} // namespace
+
+struct MTrigIdentityMemo
+{
+    // The tables and limits the memo belongs to.
+    std::vector<MExpression> sides;
+    std::vector<int> categoryBounds;
+    int maxExpansions = 0;
+    int maxNodeSize = 0;
+
+    std::unordered_map<quint32, std::vector<std::unique_ptr<MemoExpansion>>> expansions;
+    size_t rewriteCount = 0;
+    std::unordered_map<quint64, std::vector<MemoSearch>> searches;
+    size_t searchCount = 0;
+    std::unordered_map<quint32, std::vector<MemoSide>> knownSides;
+    size_t sideCount = 0;
+
+    static std::vector<MExpression> sidesOf(const MTrigIdentityEngine& engine)
+    {
+        std::vector<MExpression> list;
+        list.reserve(engine.identities.size() * 4);
+        for (const auto& identity : engine.identities) {
+            list.push_back(identity->leftNumerator);
+            list.push_back(identity->leftDenominator);
+            list.push_back(identity->rightNumerator);
+            list.push_back(identity->rightDenominator);
+        }
+        return list;
+    }
+
+    static std::vector<int> boundsOf(const MTrigIdentityEngine& engine)
+    {
+        std::vector<int> list;
+        for (const MTrigIdentityCategory& category : engine.categories) {
+            list.push_back(category.first);
+            list.push_back(category.last);
+            list.push_back(category.code);
+        }
+        return list;
+    }
+
+    bool belongsTo(const MTrigIdentityEngine& engine) const
+    {
+        if (engine.maxExpansions != maxExpansions || engine.maxNodeSize != maxNodeSize ||
+            engine.identities.size() * 4 != sides.size() || boundsOf(engine) != categoryBounds)
+            return false;
+        size_t i = 0;
+        for (const auto& identity : engine.identities) {
+            if (!sameFraction(identity->leftNumerator, identity->leftDenominator, sides[i],
+                              sides[i + 1]) ||
+                !sameFraction(identity->rightNumerator, identity->rightDenominator, sides[i + 2],
+                              sides[i + 3]))
+                return false;
+            i += 4;
+        }
+        return true;
+    }
+};
+
+namespace {
+
+thread_local bool t_memoEnabled = true;
+thread_local std::vector<std::unique_ptr<MTrigIdentityMemo>> t_memos;
+
+MTrigIdentityMemo* threadMemoFor(const MTrigIdentityEngine& engine)
+{
+    if (!t_memoEnabled)
+        return nullptr;
+    for (auto& memo : t_memos) {
+        if (memo->belongsTo(engine))
+            return memo.get();
+    }
+    if (t_memos.size() >= kMaxMemoTables)
+        t_memos.erase(t_memos.begin());
+    auto memo = std::make_unique<MTrigIdentityMemo>();
+    memo->sides = MTrigIdentityMemo::sidesOf(engine);
+    memo->categoryBounds = MTrigIdentityMemo::boundsOf(engine);
+    memo->maxExpansions = engine.maxExpansions;
+    memo->maxNodeSize = engine.maxNodeSize;
+    t_memos.push_back(std::move(memo));
+    return t_memos.back().get();
+}
+
+} // namespace
+
+// Lends the engine its thread's memo while one derivation is drawn.
+class MTrigIdentityMemoScope
+{
+public:
+    explicit MTrigIdentityMemoScope(MTrigIdentityEngine& engine) : m_engine(engine)
+    {
+        m_engine.m_memo = threadMemoFor(engine);
+    }
+    ~MTrigIdentityMemoScope() { m_engine.m_memo = nullptr; }
+    MTrigIdentityMemoScope(const MTrigIdentityMemoScope&) = delete;
+    MTrigIdentityMemoScope& operator=(const MTrigIdentityMemoScope&) = delete;
+
+private:
+    MTrigIdentityEngine& m_engine;
+};
+
+void MTrigIdentityEngine::setThreadMemoEnabled(bool on)
+{
+    t_memoEnabled = on;
+}
+
+bool MTrigIdentityEngine::threadMemoEnabled()
+{
+    return t_memoEnabled;
+}
+
+void MTrigIdentityEngine::clearSearchMemo()
+{
+    t_memos.clear();
+}
+
+// ---- Drawing the two ends --------------------------------------------------
+
+bool MTrigIdentityEngine::isSideOfIdentity(const MExpression& e)
+{
+    const quint32 hash = e.hash();
+    const auto known = m_sides.find(hash);
+    if (known != m_sides.end())
+        return known->second;
+    std::vector<MemoSide>* remembered = nullptr;
+    if (m_memo) {
+        remembered = &m_memo->knownSides[hash];
+        for (const MemoSide& entry : *remembered) {
+            if (entry.expression.isIdentical(e) && sameForm(entry.expression, e)) {
+                m_sides.emplace(hash, entry.side);
+                return entry.side;
+            }
+        }
+    }
+    bool side = false;
+    for (const auto& identity : identities) {
+        if (identity->hasSide(e)) {
+            side = true;
+            break;
+        }
+    }
+    m_sides.emplace(hash, side);
+    if (remembered) {
+        if (m_memo->sideCount >= kMaxMemoSides) {
+            m_memo->knownSides.clear();
+            m_memo->sideCount = 0;
+            remembered = &m_memo->knownSides[hash];
+        }
+        remembered->push_back(MemoSide{e, side});
+        ++m_memo->sideCount;
+    }
+    return side;
+}
+
+bool MTrigIdentityEngine::acceptablePair()
+{
+    if (!numericallyEquivalent(firstEnd, secondEnd) || firstEnd.isNumericallyConstant())
+        return false;
+    if (isSideOfIdentity(firstEnd) && isSideOfIdentity(secondEnd))
+        return false;
+    if (!isPairFree(firstEnd, secondEnd))
+        return false;
+    MExpression common;
+    if (commonAddend(firstEnd, secondEnd, common))
+        return false;
+    if (!arguments.empty() && !containsArgument(firstEnd) && !containsArgument(secondEnd))
+        return false;
+    MExpression n1, d1, n2, d2;
+    firstEnd.splitFraction(n1, d1);
+    secondEnd.splitFraction(n2, d2);
+    return isPairFree(d1, d2);
+}
+
+bool MTrigIdentityEngine::pickCandidatePair()
+{
+    std::vector<int> keys;
+    keys.reserve(groups.size());
+    for (const auto& group : groups)
+        keys.push_back(group.first);
+    if (keys.empty())
+        return false;
+    for (int draw = 0; draw < kMaxPairDraws; ++draw) {
+        const int pick = randomInt(0, int(keys.size()) - 1);
+        const std::vector<MTrigIdentityEntry>& members = groups[keys[size_t(pick)]];
+        if (members.size() < 2 || members.front().expression.isInteger())
+            continue;
+        const int last = int(members.size()) - 1;
+        int i = 0;
+        int j = 0;
+        for (int memberDraw = 0; memberDraw < kMaxPairDraws && i == j; ++memberDraw) {
+            i = randomInt(0, last);
+            j = randomInt(0, last);
+        }
+        if (i == j)
+            continue;
+        firstEnd = members[size_t(i)].expression;
+        secondEnd = members[size_t(j)].expression;
+        if (!acceptablePair())
+            continue;
+        if (secondEnd.complexity() > firstEnd.complexity())
+            swapExpressions(firstEnd, secondEnd);
+        return true;
+    }
+    return false;
+}
+
+// ---- The search graph ------------------------------------------------------
+
+quint32 MTrigIdentityEngine::nodeKey(const MExpression& numerator, const MExpression& denominator)
+{
+    return rotateRight(numerator.hash(), 1) ^ (denominator.hash() * 2u);
+}
+
+void MTrigIdentityEngine::clearSearchGraph()
+{
+    frontier.clear();
+    nodes.clear();
+    edges.clear();
+    m_nodeList.clear();
+}
+
+void MTrigIdentityEngine::resetSearchMarks()
+{
+    for (auto& node : m_nodeList) {
+        node->distance = -1;
+        node->predecessor = nullptr;
+    }
+}
+
+MTrigIdentityNode* MTrigIdentityEngine::addNode(MTrigIdentityNode* from,
+                                                const MExpression& numerator,
+                                                const MExpression& denominator, int action,
+                                                int mode)
+{
+    if (quotientComplexity(numerator, denominator) > maxNodeSize)
+        return nullptr;
+    const quint32 key =
+        nodeKeyForTest ? nodeKeyForTest(numerator, denominator) : nodeKey(numerator, denominator);
+    std::vector<MTrigIdentityNode*>& bucket = nodes[key];
+    // The key only narrows the search: two different fractions may share
+    // it, and merging them would put a false line into a proof.
+    for (MTrigIdentityNode* existing : bucket) {
+        if (existing->numerator.isEquivalent(numerator) &&
+            existing->denominator.isEquivalent(denominator)) {
+            if (from)
+                addEdgePair(from, existing, action, mode);
+            return nullptr;
+        }
+    }
+    auto node = std::make_unique<MTrigIdentityNode>();
+    node->numerator = numerator;
+    node->denominator = denominator;
+    node->key = key;
+    node->index = int(m_nodeList.size());
+    node->distance = 0;
+    MTrigIdentityNode* added = node.get();
+    m_nodeList.push_back(std::move(node));
+    bucket.push_back(added);
+    if (from)
+        addEdgePair(from, added, action, mode);
+    return added;
+}
+
+void MTrigIdentityEngine::addEdge(MTrigIdentityNode* from, MTrigIdentityNode* to, int action,
+                                  int mode)
+{
+    // A rewrite that gives the fraction back is no step; the first edge
+    // between two nodes stays, whatever a later one costs.
+    if (from == to || from->outByTarget.count(to))
+        return;
+    auto edge = std::make_unique<MTrigIdentityEdge>();
+    edge->from = from;
+    edge->to = to;
+    edge->cost = actionCost(action);
+    edge->action = action;
+    edge->mode = mode;
+    from->out.push_back(edge.get());
+    from->outByTarget.emplace(to, edge.get());
+    edges.push_back(std::move(edge));
+}
+
+void MTrigIdentityEngine::addEdgePair(MTrigIdentityNode* from, MTrigIdentityNode* to, int action,
+                                      int mode)
+{
+    addEdge(from, to, action, mode);
+    if (action != kSineCosine && action != kSimplify)
+        addEdge(to, from, inverseAction(action), MTrigIdentity::reverseMode(mode));
+}
+
+MTrigIdentityNode* MTrigIdentityEngine::addCancelNode(MTrigIdentityNode* from)
+{
+    MExpression n = from->numerator;
+    MExpression m = from->denominator;
+    cancelCommonFactor(n, m);
+    n.simplify(kFactoredMode);
+    m.simplify(kFactoredMode);
+    return addNode(from, n, m, kCancel, 0);
+}
+
+MTrigIdentityNode* MTrigIdentityEngine::addSineCosineNode(MTrigIdentityNode* from)
+{
+    MExpression n = from->numerator;
+    MExpression m = from->denominator;
+    n.trigToSinCos();
+    m.trigToSinCos();
+    return addNode(from, n, m, kSineCosine, 0);
+}
+
+MTrigIdentityNode* MTrigIdentityEngine::addSimplifyNode(MTrigIdentityNode* from)
+{
+    MExpression whole = from->toExpression();
+    whole.simplify(kFactoredMode);
+    MExpression n;
+    MExpression m;
+    whole.splitFraction(n, m);
+    return addNode(from, n, m, kSimplify, 0);
+}
+
+int MTrigIdentityEngine::expandFrontier()
+{
+    const size_t edgesBefore = edges.size();
+    std::vector<MTrigIdentityNode*> next;
+    const std::vector<MTrigIdentityNode*> current = frontier;
+    for (MTrigIdentityNode* node : current)
+        expandNode(node, next);
+    frontier = std::move(next);
+    return int(edges.size() - edgesBefore) + int(frontier.size());
+}
+
+void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next)
+{
+    if (!m_memo) {
+        const MTrigPartMarks nMarks(node->numerator);
+        const MTrigPartMarks mMarks(node->denominator);
+        for (size_t index = 0; index < identities.size(); ++index) {
+            const MTrigIdentity& identity = *identities[index];
+            for (int mode = 1; mode <= 7; ++mode) {
+                if (!identity.canApply(mode, node->numerator, node->denominator, nMarks, mMarks))
+                    continue;
+                MExpression n = node->numerator;
+                MExpression m = node->denominator;
+                identity.apply(mode, n, m);
+                if (MTrigIdentityNode* added = addNode(node, n, m, int(index), mode))
+                    next.push_back(added);
+            }
+        }
+        if (!greatestCommonFactor(node->numerator, node->denominator).equalsInteger(1)) {
+            if (MTrigIdentityNode* added = addCancelNode(node))
+                next.push_back(added);
+        }
+        if (((nMarks.mask | mMarks.mask) & 60) != 0) {
+            if (MTrigIdentityNode* s = addSineCosineNode(node)) {
+                if (MTrigIdentityNode* t = addSimplifyNode(s))
+                    next.push_back(t);
+            }
+        }
+        return;
+    }
+
+    // The same steps as above, each result looked up or remembered.
+    const quint32 key = nodeKey(node->numerator, node->denominator);
+    std::vector<std::unique_ptr<MemoExpansion>>* bucket = &m_memo->expansions[key];
+    MemoExpansion* x = nullptr;
+    for (auto& entry : *bucket) {
+        if (sameFraction(entry->numerator, entry->denominator, node->numerator,
+                         node->denominator)) {
+            x = entry.get();
+            break;
+        }
+    }
+    if (!x) {
+        auto made = std::make_unique<MemoExpansion>();
+        made->numerator = node->numerator;
+        made->denominator = node->denominator;
+        const MTrigPartMarks nMarks(node->numerator);
+        const MTrigPartMarks mMarks(node->denominator);
+        for (size_t index = 0; index < identities.size(); ++index) {
+            const MTrigIdentity& identity = *identities[index];
+            for (int mode = 1; mode <= 7; ++mode) {
+                if (!identity.canApply(mode, node->numerator, node->denominator, nMarks, mMarks))
+                    continue;
+                MemoRewrite rewrite;
+                rewrite.action = int(index);
+                rewrite.mode = mode;
+                rewrite.numerator = node->numerator;
+                rewrite.denominator = node->denominator;
+                identity.apply(mode, rewrite.numerator, rewrite.denominator);
+                made->rewrites.push_back(std::move(rewrite));
+            }
+        }
+        if (!greatestCommonFactor(node->numerator, node->denominator).equalsInteger(1)) {
+            MemoRewrite rewrite;
+            rewrite.action = kCancel;
+            rewrite.numerator = node->numerator;
+            rewrite.denominator = node->denominator;
+            cancelCommonFactor(rewrite.numerator, rewrite.denominator);
+            rewrite.numerator.simplify(kFactoredMode);
+            rewrite.denominator.simplify(kFactoredMode);
+            made->rewrites.push_back(std::move(rewrite));
+        }
+        if (((nMarks.mask | mMarks.mask) & 60) != 0) {
+            made->sineCosine = true;
+            made->sineCosineNumerator = node->numerator;
+            made->sineCosineDenominator = node->denominator;
+            made->sineCosineNumerator.trigToSinCos();
+            made->sineCosineDenominator.trigToSinCos();
+        }
+        if (m_memo->rewriteCount >= kMaxMemoRewrites) {
+            m_memo->expansions.clear();
+            m_memo->rewriteCount = 0;
+            bucket = &m_memo->expansions[key];
+        }
+        m_memo->rewriteCount += made->rewrites.size() + 1;
+        bucket->push_back(std::move(made));
+        x = bucket->back().get();
+    }
+    for (const MemoRewrite& rewrite : x->rewrites) {
+        if (MTrigIdentityNode* added =
+                addNode(node, rewrite.numerator, rewrite.denominator, rewrite.action, rewrite.mode))
+            next.push_back(added);
+    }
+    if (!x->sineCosine)
+        return;
+    MTrigIdentityNode* s =
+        addNode(node, x->sineCosineNumerator, x->sineCosineDenominator, kSineCosine, 0);
+    if (!s)
+        return;
+    if (!x->simplified) {
+        // As addSimplifyNode does with the node just made.
+        MExpression whole = s->toExpression();
+        whole.simplify(kFactoredMode);
+        whole.splitFraction(x->simplifiedNumerator, x->simplifiedDenominator);
+        x->simplified = true;
+    }
+    if (MTrigIdentityNode* t =
+            addNode(s, x->simplifiedNumerator, x->simplifiedDenominator, kSimplify, 0))
+        next.push_back(t);
+}
+
+bool MTrigIdentityEngine::isReachable(MTrigIdentityNode* from, MTrigIdentityNode* to)
+{
+    if (from == to)
+        return true;
+    std::unordered_set<const MTrigIdentityNode*> seen{from};
+    std::deque<MTrigIdentityNode*> queue{from};
+    while (!queue.empty()) {
+        MTrigIdentityNode* node = queue.front();
+        queue.pop_front();
+        for (MTrigIdentityEdge* edge : node->out) {
+            if (edge->to == to)
+                return true;
+            if (seen.insert(edge->to).second)
+                queue.push_back(edge->to);
+        }
+    }
+    return false;
+}
+
+int MTrigIdentityEngine::shortestPath(MTrigIdentityNode* from, MTrigIdentityNode* to,
+                                      MTrigIdentityDerivation& out)
+{
+    out.clear();
+    resetSearchMarks();
+    from->distance = 0;
+    // Nearest first; among equally near nodes the earliest made.
+    using Entry = std::pair<int, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    std::vector<bool> done(m_nodeList.size(), false);
+    open.emplace(0, from->index);
+    while (!open.empty()) {
+        const Entry top = open.top();
+        open.pop();
+        MTrigIdentityNode* current = m_nodeList[size_t(top.second)].get();
+        if (done[size_t(current->index)] || top.first != current->distance)
+            continue;
+        if (current == to) {
+            for (MTrigIdentityNode* node = to; node;) {
+                const MTrigIdentityEdge* edge = node->predecessor;
+                if (edge)
+                    out.prependStep(edge->action, edge->mode, edge->cost, node->toExpression());
+                else
+                    out.prependStep(kStart, 0, 0, node->toExpression());
+                node = edge && node != from ? edge->from : nullptr;
+            }
+            return to->distance;
+        }
+        done[size_t(current->index)] = true;
+        for (MTrigIdentityEdge* edge : current->out) {
+            MTrigIdentityNode* target = edge->to;
+            if (done[size_t(target->index)])
+                continue;
+            const int d = edge->cost + current->distance;
+            if (target->distance == -1 || d < target->distance) {
+                target->distance = d;
+                target->predecessor = edge;
+                open.emplace(d, target->index);
+            }
+        }
+    }
+    return -1;
+}
+
+void MTrigIdentityEngine::shortestDerivation(MTrigIdentityNode* first, MTrigIdentityNode* second,
+                                             MTrigIdentityDerivation& out)
+{
+    MTrigIdentityDerivation forward;
+    MTrigIdentityDerivation backward;
+    const int cost1 = shortestPath(first, second, forward);
+    const int cost2 = shortestPath(second, first, backward);
+    if (cost1 > 0 && (cost2 < 0 || (cost2 > 0 && cost1 <= cost2)))
+        out = std::move(forward);
+    else
+        out = std::move(backward);
+}
+
+MTrigIdentityEdge* MTrigIdentityEngine::findRepeatEdge(const MTrigIdentityEdge* edge) const
+{
+    for (MTrigIdentityEdge* next : edge->to->out) {
+        if (next != edge && next->action == edge->action && next->mode == edge->mode)
+            return next;
+    }
+    return nullptr;
+}
+
+void MTrigIdentityEngine::addRepeatShortcuts()
+{
+    const size_t count = edges.size();
+    for (size_t i = 0; i < count; ++i) {
+        const MTrigIdentityEdge* edge = edges[i].get();
+        const MTrigIdentityEdge* last = findRepeatEdge(edge);
+        if (!last)
+            continue;
+        int length = 1;
+        while (const MTrigIdentityEdge* next = findRepeatEdge(last)) {
+            if (++length > kMaxRepeatChain)
+                return;
+            last = next;
+        }
+        addEdge(edge->from, last->to, edge->action, edge->mode);
+    }
+}
+
+void MTrigIdentityEngine::mergeCancelSteps()
+{
+    const size_t count = edges.size();
+    for (size_t i = 0; i < count; ++i) {
+        const MTrigIdentityEdge* cancel = edges[i].get();
+        if (cancel->action != kCancel)
+            continue;
+        // The list of the target's edges may grow below; walk the ones there
+        // now.
+        const std::vector<MTrigIdentityEdge*> outs = cancel->to->out;
+        for (const MTrigIdentityEdge* create : outs) {
+            if (create->action != kCreateFactor || create->to == cancel->from)
+                continue;
+            if (fractionDivides(create->to->toExpression(), cancel->from->toExpression()))
+                addEdge(cancel->from, create->to, kCancel, 5);
+        }
+    }
+}
+
+MTrigIdentityDerivation MTrigIdentityEngine::searchDerivation()
+{
+    MExpression n1, d1, n2, d2;
+    firstEnd.splitFraction(n1, d1);
+    secondEnd.splitFraction(n2, d2);
+    clearSearchGraph();
+    MTrigIdentityNode* a = addNode(nullptr, n1, d1, kStart, 0);
+    MTrigIdentityNode* b = addNode(nullptr, n2, d2, kStart, 0);
+    MTrigIdentityDerivation result;
+    if (!a || !b)
+        return result;
+    frontier = {a, b};
+    int total = 2;
+    int c = 0;
+    bool found = false;
+    for (int k = 1;; ++k) {
+        const int before = total;
+        c = expandFrontier();
+        total += c;
+        if (isReachable(a, b) || isReachable(b, a)) {
+            found = true;
+            break;
+        }
+        if (k == 2 && total >= 4 * before)
+            return result;
+        if (c <= 0 || k >= maxExpansions)
+            break;
+    }
+    if (!found)
+        return result;
+    if (c > 0)
+        expandFrontier();
+    addRepeatShortcuts();
+    mergeCancelSteps();
+    shortestDerivation(a, b, result);
+    return result;
+}
+
+// ---- Accepting a derivation ------------------------------------------------
+
+MTrigIdentityDerivation MTrigIdentityEngine::rememberedSearch()
+{
+    const quint64 key = (quint64(firstEnd.hash()) << 32) | secondEnd.hash();
+    const auto known = m_searches.find(key);
+    if (known != m_searches.end() && known->second.first.isIdentical(firstEnd) &&
+        known->second.second.isIdentical(secondEnd))
+        return known->second.result;
+    if (m_searches.size() >= kMaxRememberedSearches)
+        m_searches.clear();
+    std::vector<MemoSearch>* remembered = nullptr;
+    const MemoSearch* hit = nullptr;
+    if (m_memo) {
+        remembered = &m_memo->searches[key];
+        for (const MemoSearch& entry : *remembered) {
+            if (sameFraction(entry.first, entry.second, firstEnd, secondEnd)) {
+                hit = &entry;
+                break;
+            }
+        }
+    }
+    MTrigIdentityDerivation result = hit ? hit->result : searchDerivation();
+    if (remembered && !hit) {
+        if (m_memo->searchCount >= kMaxMemoSearches) {
+            m_memo->searches.clear();
+            m_memo->searchCount = 0;
+            remembered = &m_memo->searches[key];
+        }
+        remembered->push_back(MemoSearch{firstEnd, secondEnd, result});
+        ++m_memo->searchCount;
+    }
+    m_searches[key] = RememberedSearch{firstEnd, secondEnd, result};
+    return result;
+}
+
+int MTrigIdentityEngine::actionCost(int action, bool reciprocalQuotient)
+{
+    if (action >= 0)
+        return reciprocalQuotient ? 11 : 10;
+    switch (action) {
+    case kCancel:
+        return 10;
+    case kCreateFactor:
+        return 15;
+    case kSineCosine:
+        return 13;
+    case kSimplify:
+        return 12;
+    default:
+        return 0;
+    }
+}
+
+int MTrigIdentityEngine::actionCost(int action) const
+{
+    return actionCost(action, action >= 0 && isReciprocalQuotientIdentity(action));
+}
+
+int MTrigIdentityEngine::inverseAction(int action)
+{
+    if (action == kCancel)
+        return kCreateFactor;
+    if (action == kCreateFactor)
+        return kCancel;
+    if (action >= 0)
+        return action;
+    applicationLog().add(0, "MTrigIdentityEngine::inverseAction -- Unknown action %d", action);
+    return action;
+}
+
+bool MTrigIdentityEngine::usesCategory(const MTrigIdentityDerivation& derivation,
+                                       int category) const
+{
+    for (size_t i = 1; i < derivation.steps.size(); ++i) {
+        const int n = derivation.steps[i].action;
+        if (n < 0)
+            continue;
+        int code = -1;
+        for (const MTrigIdentityCategory& record : categories) {
+            if (n >= record.first && n <= record.last) {
+                code = record.code;
+                break;
+            }
+        }
+        if (code == -1)
+            applicationLog().add(0, "Unable to find category of identity with index %d", n);
+        if (code == category)
+            return true;
+    }
+    return false;
+}
+
+bool MTrigIdentityEngine::randomDerivation(MTrigIdentityDerivation& out, int category)
+{
+    out.clear();
+    const MTrigIdentityMemoScope memo(*this);
+    bool grown = false;
+    for (int search = 0; search < kMaxSearches; ++search) {
+        if (!pickCandidatePair()) {
+            // One batch more may bring a pair; a pool that still has none
+            // gives the question up.
+            if (grown)
+                return false;
+            grown = true;
+            addRandomExpressions(kPoolBatch);
+            continue;
+        }
+        out = rememberedSearch();
+        const int lines = out.count();
+        if ((category <= 0 || usesCategory(out, category)) && lines >= 1 && lines <= maxSteps &&
+            lines >= minSteps) {
+            writeStepTexts(out);
+            return true;
+        }
+    }
+    out.clear();
+    return false;
+}
+
+// ---- Step texts ------------------------------------------------------------
+
+void MTrigIdentityEngine::writeStepTexts(MTrigIdentityDerivation& derivation) const
+{
+    if (derivation.isEmpty())
+        return;
+    MTable table;
+    fillStepTable(derivation, table);
+    derivation.setStepTexts(new MMathList(table.toMathList()));
+}
+
+void MTrigIdentityEngine::fillStepTable(const MTrigIdentityDerivation& derivation,
+                                        MTable& table) const
+{
+    const int lines = derivation.count();
+    if (lines == 0)
+        return;
+    table.setSize(lines, 2);
+    table.entry(0, 0)->setContent(MMathList(MMathObject(derivation.steps[0].expression)));
+    for (int i = 1; i < lines; ++i) {
+        const MTrigIdentityStep& step = derivation.steps[size_t(i)];
+        table.entry(i, 0)->setContent(MMathList(MMathObject(step.expression)));
+        MMathList reason;
+        switch (step.action) {
+        case kSimplify:
+            reason.add(MMathObject(CString(tr("Simplify"))));
+            break;
+        case kSineCosine:
+            reason.add(MMathObject(CString(tr("Decompose into sine and cosine"))));
+            break;
+        case kCreateFactor:
+            reason.add(MMathObject(CString(tr("Create a common factor"))));
+            break;
+        case kCancel:
+            reason.add(MMathObject(CString(tr("Cancel common factors"))));
+            break;
+        default:
+            if (step.action >= 0 && step.action < int(identities.size())) {
+                reason.add(MMathObject(CString(tr("Use "))));
+                reason.add(MMathObject(identities[size_t(step.action)]->toEquation()));
+            }
+            break;
+        }
+        reason.setFontSize(kReasonFontSize);
+        reason.setTextColor(kReasonColour);
+        table.entry(i - 1, 1)->setContent(reason);
+    }
+    table.entry(lines - 1, 1)->setContent(MMathList(MMathObject("\u25A0")));
+    table.setAllVerticalAlignment(2);
+    table.setAllBottomMargin(kCellBottomMargin);
+    table.getColumn(1).setLeftMargin(kReasonLeftMargin);
+}
