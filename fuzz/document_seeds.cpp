@@ -17,6 +17,7 @@
 #include "document/MHeading.h"
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
+#include "generators/functions/MFunctionInverseTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -259,6 +260,22 @@ int main(int argc, char* argv[])
     }
     trig.renumber();
 
+    // Function sets with every stored option out of range.
+    MDocument functions;
+    functions.reset();
+    auto* inverses = new MFunctionInverseTRVGenerator;
+    inverses->record.complexity = 9;
+    inverses->record.linear = 0;
+    inverses->record.higher = 0;
+    inverses->record.rational = 0;
+    inverses->record.provideGraph = -2;
+    inverses->record.alwaysX = 5;
+    for (MGenerator* set : {static_cast<MGenerator*>(inverses)}) {
+        set->addQuestion(makeTestQuestion(80 + functions.setCount()));
+        functions.appendSet(set);
+    }
+    functions.renumber();
+
     // Ints only: the multiple-choice flag and three ints.
     const QByteArray intsOnly =
         damagedOptionsDocument(new MDegreesAndRadiansGeneratorTRV,
@@ -329,6 +346,7 @@ int main(int argc, char* argv[])
               write(folder, "small-body", 1, small.writeBody()) &&
               write(folder, "mixed-body", 1, mixed.writeBody()) &&
               write(folder, "trig", 0, trig.fileBytes()) &&
+              write(folder, "functions", 0, functions.fileBytes()) &&
               write(folder, "options-ints", 0, intsOnly) &&
               write(folder, "options-flags", 0, flags) && write(folder, "options-text", 0, text) &&
               write(folder, "options-tail", 0, tail);

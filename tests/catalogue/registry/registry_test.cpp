@@ -100,6 +100,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
+    // Functions.
+    "MFunctionInverseTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
