@@ -18,6 +18,7 @@
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
 #include "generators/functions/MFunctionInverseTRVGenerator.h"
+#include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -270,7 +271,20 @@ int main(int argc, char* argv[])
     inverses->record.rational = 0;
     inverses->record.provideGraph = -2;
     inverses->record.alwaysX = 5;
-    for (MGenerator* set : {static_cast<MGenerator*>(inverses)}) {
+    auto* transformations = new MTransformationsOfGraphsTranslationsGenerator;
+    transformations->record = MTransformationsOfGraphsOptionsRecord();
+    transformations->record.fxSquared = false;
+    transformations->record.fxCubed = false;
+    transformations->record.fxReciprocal = false;
+    transformations->record.fxSquareRoot = false;
+    transformations->record.fxAbsoluteValue = false;
+    transformations->record.useTranslations = false;
+    transformations->record.useDilations = false;
+    transformations->record.useReflections = false;
+    transformations->record.numTransformations = 12;
+    transformations->record.complexity = -6;
+    for (MGenerator* set :
+         {static_cast<MGenerator*>(inverses), static_cast<MGenerator*>(transformations)}) {
         set->addQuestion(makeTestQuestion(80 + functions.setCount()));
         functions.appendSet(set);
     }

@@ -102,6 +102,10 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigDilationsGenerator",
     // Functions.
     "MFunctionInverseTRVGenerator",
+    "MTransformationsOfGraphsGenerator",
+    "MTransformationsOfGraphsTranslationsGenerator",
+    "MTransformationsOfGraphsDilationsGenerator",
+    "MTransformationsOfGraphsReflectionsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
