@@ -17,6 +17,7 @@
 #include "document/MHeading.h"
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
+#include "generators/functions/MExtremaIncreaseDecreaseGenerator.h"
 #include "generators/functions/MFunctionInverseTRVGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
@@ -283,8 +284,15 @@ int main(int argc, char* argv[])
     transformations->record.useReflections = false;
     transformations->record.numTransformations = 12;
     transformations->record.complexity = -6;
+    auto* extrema = new MExtremaIncreaseDecreaseGenerator;
+    extrema->record.m_nNotation = 4;
+    extrema->record.m_bAllHaveExtrema = -1;
+    extrema->record.m_bDifferentiateExtrema = 3;
+    extrema->record.m_nGiven = 7;
+    extrema->record.m_nFind = -2;
     for (MGenerator* set :
-         {static_cast<MGenerator*>(inverses), static_cast<MGenerator*>(transformations)}) {
+         {static_cast<MGenerator*>(inverses), static_cast<MGenerator*>(transformations),
+          static_cast<MGenerator*>(extrema)}) {
         set->addQuestion(makeTestQuestion(80 + functions.setCount()));
         functions.appendSet(set);
     }

@@ -106,6 +106,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MTransformationsOfGraphsTranslationsGenerator",
     "MTransformationsOfGraphsDilationsGenerator",
     "MTransformationsOfGraphsReflectionsGenerator",
+    "MExtremaIncreaseDecreaseGenerator",
+    "MFunctionsIncreaseDecreaseGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
