@@ -1,6 +1,7 @@
 // Renders a worksheet of generated function questions to PNG files so that
 // a person can look over the questions, their choices and the answer key:
 // "Inverses" of every variety (the graphing one with its blank grid),
+// "Operations" of every variety, decompositions included,
 // "Transformations of graphs" of every kind of question with each
 // sub-kind, and "Extrema, intervals of increase and decrease" with each
 // preset, given a graph, an equation or both, from a fixed seed.
@@ -18,6 +19,7 @@
 #include "document/MQuestion.h"
 #include "generators/functions/MExtremaIncreaseDecreaseGenerator.h"
 #include "generators/functions/MFunctionInverseTRVGenerator.h"
+#include "generators/functions/MFunctionOperationsTRVGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
@@ -88,6 +90,15 @@ int main(int argc, char* argv[])
     auto* gridded = new MFunctionInverseTRVGenerator;
     gridded->record.complexity = 2;
     document.appendSet(fill(gridded, 2, false));
+
+    // Operations: every variety, the decompositions as multiple choice.
+    for (int complexity = 0; complexity < 4; ++complexity) {
+        auto* operations = new MFunctionOperationsTRVGenerator;
+        operations->record.complexity = complexity;
+        operations->record.notation = 2;
+        operations->record.normalise();
+        document.appendSet(fill(operations, 4, complexity != 0));
+    }
 
     // Transformations: every kind of question with every parent, the
     // sketches with a blank grid; then each sub-kind.

@@ -19,6 +19,7 @@
 #include "document/MReadOnlyGenerator.h"
 #include "generators/functions/MExtremaIncreaseDecreaseGenerator.h"
 #include "generators/functions/MFunctionInverseTRVGenerator.h"
+#include "generators/functions/MFunctionOperationsTRVGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
@@ -290,9 +291,19 @@ int main(int argc, char* argv[])
     extrema->record.m_bDifferentiateExtrema = 3;
     extrema->record.m_nGiven = 7;
     extrema->record.m_nFind = -2;
+    auto* operations = new MFunctionOperationsTRVGenerator;
+    operations->record.notation = 6;
+    operations->record.complexity = 3;
+    operations->record.recursive = 4;
+    operations->record.add = 0;
+    operations->record.subtract = 0;
+    operations->record.mult = 0;
+    operations->record.div = 0;
+    operations->record.compose = 0;
+    operations->record.comb = -1;
     for (MGenerator* set :
          {static_cast<MGenerator*>(inverses), static_cast<MGenerator*>(transformations),
-          static_cast<MGenerator*>(extrema)}) {
+          static_cast<MGenerator*>(extrema), static_cast<MGenerator*>(operations)}) {
         set->addQuestion(makeTestQuestion(80 + functions.setCount()));
         functions.appendSet(set);
     }

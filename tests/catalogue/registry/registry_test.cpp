@@ -108,6 +108,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MTransformationsOfGraphsReflectionsGenerator",
     "MExtremaIncreaseDecreaseGenerator",
     "MFunctionsIncreaseDecreaseGenerator",
+    "MFunctionOperationsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
