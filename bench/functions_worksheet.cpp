@@ -3,8 +3,9 @@
 // "Inverses" of every variety (the graphing one with its blank grid),
 // "Operations" of every variety, decompositions included,
 // "Transformations of graphs" of every kind of question with each
-// sub-kind, and "Extrema, intervals of increase and decrease" with each
-// preset, given a graph, an equation or both, from a fixed seed.
+// sub-kind, "Extrema, intervals of increase and decrease" given a graph,
+// an equation or both, and "Power functions" in text and sketched, from a
+// fixed seed.
 //
 //   functions_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -20,6 +21,7 @@
 #include "generators/functions/MExtremaIncreaseDecreaseGenerator.h"
 #include "generators/functions/MFunctionInverseTRVGenerator.h"
 #include "generators/functions/MFunctionOperationsTRVGenerator.h"
+#include "generators/functions/MPowerFunctionsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
@@ -128,6 +130,18 @@ int main(int argc, char* argv[])
     document.appendSet(
         fill(byName<MExtremaIncreaseDecreaseGenerator>("MFunctionsIncreaseDecreaseGenerator"), 2,
              false));
+
+    // Power functions: every kind of exponent, properties in text, then
+    // sketched with a blank grid as multiple choice.
+    auto* properties = new MPowerFunctionsGenerator;
+    properties->record.negativeInteger = properties->record.positiveRational = true;
+    properties->record.negativeRational = properties->record.constants = true;
+    properties->record.sketchGraph = false;
+    properties->record.normalise();
+    document.appendSet(fill(properties, 4, false));
+    auto* sketches = new MPowerFunctionsGenerator;
+    sketches->record.positiveRational = true;
+    document.appendSet(fill(sketches, 2, true));
 
     document.renumber();
     document.setAnswersRevealed(answers);

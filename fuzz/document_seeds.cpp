@@ -20,6 +20,7 @@
 #include "generators/functions/MExtremaIncreaseDecreaseGenerator.h"
 #include "generators/functions/MFunctionInverseTRVGenerator.h"
 #include "generators/functions/MFunctionOperationsTRVGenerator.h"
+#include "generators/functions/MPowerFunctionsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
@@ -301,9 +302,21 @@ int main(int argc, char* argv[])
     operations->record.div = 0;
     operations->record.compose = 0;
     operations->record.comb = -1;
+    // Nothing asked and no exponent: answers would be empty.
+    auto* powers = new MPowerFunctionsGenerator;
+    powers->record.positiveInteger = false;
+    powers->record.constants = false;
+    powers->record.domainRange = false;
+    powers->record.intercepts = false;
+    powers->record.endBehavior = false;
+    powers->record.continuity = false;
+    powers->record.increaseDecrease = false;
+    powers->record.sketchGraph = false;
+    powers->record.provideGraph = true;
     for (MGenerator* set :
          {static_cast<MGenerator*>(inverses), static_cast<MGenerator*>(transformations),
-          static_cast<MGenerator*>(extrema), static_cast<MGenerator*>(operations)}) {
+          static_cast<MGenerator*>(extrema), static_cast<MGenerator*>(operations),
+          static_cast<MGenerator*>(powers)}) {
         set->addQuestion(makeTestQuestion(80 + functions.setCount()));
         functions.appendSet(set);
     }

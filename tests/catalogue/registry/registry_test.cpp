@@ -109,6 +109,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MExtremaIncreaseDecreaseGenerator",
     "MFunctionsIncreaseDecreaseGenerator",
     "MFunctionOperationsTRVGenerator",
+    "MPowerFunctionsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
