@@ -46,6 +46,11 @@
 #include "generators/identities/MMultipleAngleIdentitiesGenerator.h"
 #include "generators/identities/MProductToSumIdentitiesGenerator.h"
 #include "generators/identities/MSumDifferenceIdentitiesTRVGenerator.h"
+#include "generators/functions/MExtremaIncreaseDecreaseGenerator.h"
+#include "generators/functions/MFunctionInverseTRVGenerator.h"
+#include "generators/functions/MFunctionOperationsTRVGenerator.h"
+#include "generators/functions/MPowerFunctionsGenerator.h"
+#include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -490,6 +495,63 @@ int main(int argc, char* argv[])
         identities.appendSet(set);
     }
     identities.renumber();
+    // Function sets with every stored option out of range.
+    MDocument functions;
+    functions.reset();
+    auto* inverses = new MFunctionInverseTRVGenerator;
+    inverses->record.complexity = 9;
+    inverses->record.linear = 0;
+    inverses->record.higher = 0;
+    inverses->record.rational = 0;
+    inverses->record.provideGraph = -2;
+    inverses->record.alwaysX = 5;
+    auto* transformations = new MTransformationsOfGraphsTranslationsGenerator;
+    transformations->record = MTransformationsOfGraphsOptionsRecord();
+    transformations->record.fxSquared = false;
+    transformations->record.fxCubed = false;
+    transformations->record.fxReciprocal = false;
+    transformations->record.fxSquareRoot = false;
+    transformations->record.fxAbsoluteValue = false;
+    transformations->record.useTranslations = false;
+    transformations->record.useDilations = false;
+    transformations->record.useReflections = false;
+    transformations->record.numTransformations = 12;
+    transformations->record.complexity = -6;
+    auto* extrema = new MExtremaIncreaseDecreaseGenerator;
+    extrema->record.m_nNotation = 4;
+    extrema->record.m_bAllHaveExtrema = -1;
+    extrema->record.m_bDifferentiateExtrema = 3;
+    extrema->record.m_nGiven = 7;
+    extrema->record.m_nFind = -2;
+    auto* operations = new MFunctionOperationsTRVGenerator;
+    operations->record.notation = 6;
+    operations->record.complexity = 3;
+    operations->record.recursive = 4;
+    operations->record.add = 0;
+    operations->record.subtract = 0;
+    operations->record.mult = 0;
+    operations->record.div = 0;
+    operations->record.compose = 0;
+    operations->record.comb = -1;
+    // Nothing asked and no exponent: answers would be empty.
+    auto* powers = new MPowerFunctionsGenerator;
+    powers->record.positiveInteger = false;
+    powers->record.constants = false;
+    powers->record.domainRange = false;
+    powers->record.intercepts = false;
+    powers->record.endBehavior = false;
+    powers->record.continuity = false;
+    powers->record.increaseDecrease = false;
+    powers->record.sketchGraph = false;
+    powers->record.provideGraph = true;
+    for (MGenerator* set :
+         {static_cast<MGenerator*>(inverses), static_cast<MGenerator*>(transformations),
+          static_cast<MGenerator*>(extrema), static_cast<MGenerator*>(operations),
+          static_cast<MGenerator*>(powers)}) {
+        set->addQuestion(makeTestQuestion(80 + functions.setCount()));
+        functions.appendSet(set);
+    }
+    functions.renumber();
 
     // Ints only: the multiple-choice flag and three ints.
     const QByteArray intsOnly =
@@ -627,6 +689,7 @@ int main(int argc, char* argv[])
               write(folder, "sequences", 0, sequences.fileBytes()) &&
               write(folder, "explog-equations", 0, equations.fileBytes()) &&
               write(folder, "polynomials", 0, polynomials.fileBytes()) &&
+              write(folder, "functions", 0, functions.fileBytes()) &&
               write(folder, "options-ints", 0, intsOnly) &&
               write(folder, "options-flags", 0, flags) && write(folder, "options-text", 0, text) &&
               write(folder, "options-tail", 0, tail) &&

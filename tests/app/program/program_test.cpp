@@ -102,7 +102,8 @@ TEST(Program, MakesATopicOfEveryFamilyByName)
     for (const char* name :
          {"MTrigAnglesGeneratorTRV", "MSimpleTrigEquationsGeneratorTRV",
           "MGraphExponentialTRVGenerator", "MArithmeticSequencesTRVGenerator",
-          "MDividePolyTRVGenerator", "MFundmentalIdentitiesGenerator"}) {
+          "MDividePolyTRVGenerator", "MFundmentalIdentitiesGenerator",
+          "MFunctionInverseTRVGenerator"}) {
         SCOPED_TRACE(name);
         const CRuntimeClass* type = CRuntimeClass::FromName(name);
         ASSERT_NE(type, nullptr);

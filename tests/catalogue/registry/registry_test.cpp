@@ -128,6 +128,16 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MPolynomialRealZerosTRVGenerator",
     "MGraphRationalTRVGenerator",
     "MRationalEquationsTRVGenerator",
+    // Functions.
+    "MFunctionInverseTRVGenerator",
+    "MTransformationsOfGraphsGenerator",
+    "MTransformationsOfGraphsTranslationsGenerator",
+    "MTransformationsOfGraphsDilationsGenerator",
+    "MTransformationsOfGraphsReflectionsGenerator",
+    "MExtremaIncreaseDecreaseGenerator",
+    "MFunctionsIncreaseDecreaseGenerator",
+    "MFunctionOperationsTRVGenerator",
+    "MPowerFunctionsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
