@@ -498,13 +498,13 @@ int main(int argc, char* argv[])
     // Function sets with every stored option out of range.
     MDocument functions;
     functions.reset();
-    auto* inverses = new MFunctionInverseTRVGenerator;
-    inverses->record.complexity = 9;
-    inverses->record.linear = 0;
-    inverses->record.higher = 0;
-    inverses->record.rational = 0;
-    inverses->record.provideGraph = -2;
-    inverses->record.alwaysX = 5;
+    auto* functionInverses = new MFunctionInverseTRVGenerator;
+    functionInverses->record.complexity = 9;
+    functionInverses->record.linear = 0;
+    functionInverses->record.higher = 0;
+    functionInverses->record.rational = 0;
+    functionInverses->record.provideGraph = -2;
+    functionInverses->record.alwaysX = 5;
     auto* transformations = new MTransformationsOfGraphsTranslationsGenerator;
     transformations->record = MTransformationsOfGraphsOptionsRecord();
     transformations->record.fxSquared = false;
@@ -545,7 +545,7 @@ int main(int argc, char* argv[])
     powers->record.sketchGraph = false;
     powers->record.provideGraph = true;
     for (MGenerator* set :
-         {static_cast<MGenerator*>(inverses), static_cast<MGenerator*>(transformations),
+         {static_cast<MGenerator*>(functionInverses), static_cast<MGenerator*>(transformations),
           static_cast<MGenerator*>(extrema), static_cast<MGenerator*>(operations),
           static_cast<MGenerator*>(powers)}) {
         set->addQuestion(makeTestQuestion(80 + functions.setCount()));
