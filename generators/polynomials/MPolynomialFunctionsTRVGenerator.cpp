@@ -43,6 +43,53 @@ int laidOutWidth(const MMathList& line)
     return line.measure(scratch.painter()).width();
 }
 
+// a + (-b)i as a - bi, in a quotient's numerator too: a sum draws its
+// signs from its addends' real coefficients, so a negative imaginary addend
+// would follow a plus sign.
+bool isNegativeImaginary(const MExpression& e)
+{
+    if (e.nodeType() == MExpression::TermNode) {
+        MNumber coefficient = e.term().coefficient();
+        if (!coefficient.isImaginary())
+            return false;
+        coefficient.clearImaginary();
+        return coefficient.isNegative();
+    }
+    if (e.nodeType() == MExpression::Product && e.childCount() > 0)
+        return e.containsImaginary() &&
+               (isNegativeImaginary(*e.child(0)) || e.child(0)->isNegative());
+    return false;
+}
+
+MExpression withMinusSign(const MExpression& e)
+{
+    if (e.nodeType() == MExpression::Quotient && e.childCount() == 2)
+        return MExpression(MExpression::Quotient, new MExpression(withMinusSign(*e.child(0))),
+                           new MExpression(*e.child(1)));
+    if (e.nodeType() != MExpression::Sum || e.childCount() != 2 ||
+        !isNegativeImaginary(*e.child(1)))
+        return e;
+    MExpression positive = -*e.child(1);
+    positive.simplifyWith(600);
+    return MExpression(MExpression::Sum, new MExpression(*e.child(0)),
+                       new MExpression(MExpression::Product, new MExpression(-1),
+                                       new MExpression(positive)));
+}
+
+// The zeros as the key shows them.
+MSolutionSet shownZeros(const MSolutionSet& zeros)
+{
+    MSolutionSet shown = zeros;
+    shown.clearSolutions();
+    for (int i = 0; i < zeros.getCount(); ++i) {
+        MExpression z;
+        int multiplicity = 1;
+        if (zeros.getSolution(i, z, multiplicity))
+            shown.append(withMinusSign(z), multiplicity);
+    }
+    return shown;
+}
+
 MExpression num(int n)
 {
     return MExpression(n);
@@ -848,16 +895,22 @@ MMathList MPolynomialFunctionsTRVGenerator::buildAnswer(const MExpression& p)
         zeros = found;
         const CString label =
             o.findKind == 1 ? "Rational " + w + "s: " : capitalizeFirst(w) + "s: ";
-        answer.appendLine(labelled(label, MMathList(MMathObject(found))));
+        answer.appendLine(labelled(label, MMathList(MMathObject(shownZeros(found)))));
     }
     return answer;
+}
+
+MQuestion* MPolynomialFunctionsTRVGenerator::makeQuestion()
+{
+    // The draws of every build of one question, restarts included.
+    m_polynomialDraws = 0;
+    return MRecordTopic::makeQuestion();
 }
 
 void MPolynomialFunctionsTRVGenerator::buildQuestion(bool variant)
 {
     m_options = activeOptions();
     const Record& o = m_options;
-    m_polynomialDraws = 0;
     m_wrongTries = 0;
     bool drawn = false;
     for (int draw = 0; draw < kMaxDraws / 10 && !drawn; ++draw) {
@@ -1215,7 +1268,7 @@ MMathList MPolynomialFunctionsTRVGenerator::makeWrongCandidate()
             made = solveZeros(polynomial, o.findKind == 1, found);
         const CString label =
             o.findKind == 1 ? "Rational " + w + "s: " : capitalizeFirst(w) + "s: ";
-        answer.appendLine(labelled(label, MMathList(MMathObject(found))));
+        answer.appendLine(labelled(label, MMathList(MMathObject(shownZeros(found)))));
     }
     return answer;
 }

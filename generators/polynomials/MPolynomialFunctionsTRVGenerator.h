@@ -38,8 +38,12 @@ public:
     static void directionsFor(const MPolynomialFunctionsTRVOptionsRecord& options,
                               CString& directions, CString& description);
 
-    // The draws of the last question (tests and the benchmark read them).
+    // The polynomials drawn for the last question, over all its builds
+    // (the benchmark reads them).
     int lastPolynomialDraws() const { return m_polynomialDraws; }
+
+protected:
+    MQuestion* makeQuestion() override;
 
 private:
     using Record = MPolynomialFunctionsTRVOptionsRecord;

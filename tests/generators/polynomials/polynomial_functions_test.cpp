@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <complex>
 #include <map>
 #include <memory>
@@ -767,3 +769,30 @@ TEST_P(PolynomialFunctionsPreset, EveryAnswerRedoneInIntegerArithmetic)
 
 INSTANTIATE_TEST_SUITE_P(Presets, PolynomialFunctionsPreset, ::testing::ValuesIn(kPresets),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A zero a - bi reads with a minus sign, in a quotient's numerator too: a
+// sum's signs come from its addends' real coefficients, which wrote
+// (1 + -i sqrt 3)/2.
+TEST(PolynomialFunctions, ImaginaryZerosReadWithAMinusSign)
+{
+    Set set;
+    Record& r = set.record;
+    r.basicFactoring = r.quadraticFormula = r.grouping = r.quadraticForm = 0;
+    r.guessingRationalRoots = 0;
+    r.sumDifferenceOfCubes = 1;
+    r.minDegree = "3";
+    r.maxDegree = "3";
+    r.poseAs = 2;
+    int imaginary = 0;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        runtimeSrand(seed);
+        std::unique_ptr<MQuestion> made(set.produceQuestion());
+        const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+        ASSERT_NE(q, nullptr) << seed;
+        const QString markup = q->choice(q->answerIndex()).toMarkup().toQString();
+        if (markup.contains('i'))
+            ++imaginary;
+        EXPECT_FALSE(markup.contains(QRegularExpression("\\+\\s*\\(?-i"))) << markup.toStdString();
+    }
+    EXPECT_GT(imaginary, 10);
+}
