@@ -109,6 +109,12 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MPolynomialRealZeroBoundsTRVGenerator",
     "MWritingPolyFunctionsTRVGenerator",
     "MPolyConjugateRootsTRVGenerator",
+    "MPolynomialFunctionsTRVGenerator",
+    "MConjugateRootTheoremTRVGenerator",
+    "MDescartesRuleOfSignsTRVGenerator",
+    "MPolynomialEquationsTRVGenerator",
+    "MRationalRootTheoremTRVGenerator",
+    "MFundamentalTheoremAlgebraTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
