@@ -5,7 +5,9 @@
 // Theorem and bounds of real zeros" with each of its four problems and its
 // two sub-kinds; "Writing polynomial functions and conjugate roots" with
 // each preset, with a leading coefficient of 1 and as the conjugate-roots
-// sub-kind; free response and multiple choice, from a fixed seed.
+// sub-kind; "Complex zeros and The Fundamental Theorem of Algebra" with each
+// preset, with every part asked and as each of its five sub-kinds; free
+// response and multiple choice, from a fixed seed.
 //
 //   polynomials_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -20,6 +22,7 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/polynomials/MDividePolyTRVGenerator.h"
+#include "generators/polynomials/MPolynomialFunctionsTRVGenerator.h"
 #include "generators/polynomials/MRemainderTheoremTRVGenerator.h"
 #include "generators/polynomials/MWritingPolyFunctionsTRVGenerator.h"
 #include "object/MLogFile.h"
@@ -130,6 +133,25 @@ int main(int argc, char* argv[])
     leadingOne->record.useIrrational = 1;
     document.appendSet(fill(leadingOne, 4, false));
     document.appendSet(subKind<Writing>("MPolyConjugateRootsTRVGenerator", 4, false));
+
+    using Zeros = MPolynomialFunctionsTRVGenerator;
+    using ZerosOptions = MPolynomialFunctionsTRVOptions;
+    document.appendSet(withPreset<Zeros, ZerosOptions>(4, false, &ZerosOptions::setEasyOptions));
+    document.appendSet(withPreset<Zeros, ZerosOptions>(3, true, &ZerosOptions::setMediumOptions));
+    document.appendSet(withPreset<Zeros, ZerosOptions>(4, false, &ZerosOptions::setHardOptions));
+    auto* everyPart = new Zeros;
+    {
+        MPolynomialFunctionsTRVOptionsRecord& r = everyPart->record;
+        r.stateComplexCount = r.statePossibleReal = r.statePossibleImaginary = 1;
+        r.stateSignCounts = r.statePossibleRational = r.stateBound = 1;
+        r.factorCompletely = 1;
+    }
+    document.appendSet(fill(everyPart, 3, false));
+    for (const char* name :
+         {"MConjugateRootTheoremTRVGenerator", "MDescartesRuleOfSignsTRVGenerator",
+          "MPolynomialEquationsTRVGenerator", "MRationalRootTheoremTRVGenerator",
+          "MFundamentalTheoremAlgebraTRVGenerator"})
+        document.appendSet(subKind<Zeros>(name, 3, false));
     document.renumber();
     document.setAnswersRevealed(answers);
 

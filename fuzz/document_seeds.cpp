@@ -35,6 +35,7 @@
 #include "generators/sequences/MGeneralSequencesTRVGenerator.h"
 #include "generators/explog/MRewritingLogsTRVGenerator.h"
 #include "generators/polynomials/MDividePolyTRVGenerator.h"
+#include "generators/polynomials/MPolynomialFunctionsTRVGenerator.h"
 #include "generators/polynomials/MRemainderTheoremTRVGenerator.h"
 #include "generators/polynomials/MWritingPolyFunctionsTRVGenerator.h"
 #include "generators/polynomials/MGraphPolyFunctionsTRVGenerator.h"
@@ -462,8 +463,24 @@ int main(int argc, char* argv[])
     writing->record.useFractions = 0;
     writing->record.useIrrational = 0;
     writing->record.useImaginary = 0;
+    auto* zeros = new MPolynomialFunctionsTRVGenerator;
+    zeros->record.difficulty = 5;
+    zeros->record.poseAs = 2;
+    zeros->record.givenKind = 2;
+    zeros->record.findKind = -1;
+    zeros->record.factorLevel = 4;
+    zeros->record.grouping = 1;
+    zeros->record.basicFactoring = 0;
+    zeros->record.quadraticFormula = 0;
+    zeros->record.quadraticForm = 0;
+    zeros->record.sumDifferenceOfCubes = 0;
+    zeros->record.guessingRationalRoots = 0;
+    zeros->record.minDegree = "2";
+    zeros->record.maxDegree = "twelve";
+    zeros->record.givenNumberKind = "RATIONAL";
+    zeros->record.findZeros = 0;
     for (MGenerator* set : {static_cast<MGenerator*>(division), static_cast<MGenerator*>(remainder),
-                            static_cast<MGenerator*>(writing)}) {
+                            static_cast<MGenerator*>(writing), static_cast<MGenerator*>(zeros)}) {
         set->addQuestion(makeTestQuestion(80 + polynomials.setCount()));
         polynomials.appendSet(set);
     }

@@ -26,6 +26,8 @@ const std::set<MClassHome> kLandedHomes = {
     MClassHome::ExponentialsAndLogarithms,
     // Trigonometry's identities, equations and inverse functions.
     MClassHome::TrigIdentities,
+    // Polynomials: division and zeros; graphs, equations and inequalities.
+    MClassHome::Polynomials,
 };
 
 // Libraries that land in parts: the classes of theirs that have landed.
@@ -111,23 +113,6 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MArithmeticSeriesTRVGenerator",
     "MGeneralSeriesTRVGenerator",
     "MInductionGenerator",
-    // Polynomials: dividing, the remainder theorem, writing polynomial
-    // functions and their zeros.
-    "MDividePolyTRVGenerator",
-    "MSyntheticDivisionTRVGenerator",
-    "MRemainderTheoremTRVGenerator",
-    "MSyntheticSubstitutionTRVGenerator",
-    "MPolynomialRealZeroBoundsTRVGenerator",
-    "MWritingPolyFunctionsTRVGenerator",
-    "MPolyConjugateRootsTRVGenerator",
-    // Polynomial and rational graphs, equations and inequalities.
-    "MPolynomialInequalitiesGenerator",
-    "MRationalInequalitiesGenerator",
-    "MGraphPolyFunctionsTRVGenerator",
-    "MPolynomialEndBehaviorTRVGenerator",
-    "MPolynomialRealZerosTRVGenerator",
-    "MGraphRationalTRVGenerator",
-    "MRationalEquationsTRVGenerator",
     // Functions.
     "MFunctionInverseTRVGenerator",
     "MTransformationsOfGraphsGenerator",

@@ -110,10 +110,15 @@ TEST(PolynomialStoredOptions, ValuesOutOfRangeLoadAsTheDialogsAndGenerate)
 TEST(PolynomialStoredOptions, CopiesWithoutADialogMakeTheSameQuestions)
 {
     const int seeds = std::max(2, propertySeeds() / 50);
-    for (const Topic& topic : kTopics) {
+    // The zeros topic stores texts between its ints: its damaged records
+    // are in its own test.
+    std::vector<const char*> names = {"MPolynomialFunctionsTRVGenerator"};
+    for (const Topic& topic : kTopics)
+        names.push_back(topic.name);
+    for (const char* name : names) {
         for (int preset = 0; preset < 2; ++preset) {
-            SCOPED_TRACE(std::string(topic.name) + (preset ? " hard" : " easy"));
-            const std::unique_ptr<MGenerator> set = create(topic.name);
+            SCOPED_TRACE(std::string(name) + (preset ? " hard" : " easy"));
+            const std::unique_ptr<MGenerator> set = create(name);
             auto* dialog = dynamic_cast<MStandardQueryOptions*>(set->ensureOptions());
             ASSERT_NE(dialog, nullptr);
             if (preset)
