@@ -708,21 +708,19 @@ int main(int argc, char* argv[])
               write(folder, "polynomials", 0, polynomials.fileBytes()) &&
               write(folder, "functions", 0, functions.fileBytes()) &&
               write(folder, "options-ints", 0, intsOnly) &&
-              write(folder, "options-flags", 0, flags) && write(folder, "options-text", 0, text) &&
+              write(folder, "options-flags", 0, flags) &&
+              write(folder, "options-text", 0, text) &&
               write(folder, "options-tail", 0, tail) &&
               write(folder, "options-simple-trig-equations", 0, simpleEquations) &&
               write(folder, "options-trig-equations", 0, factoringEquations) &&
               write(folder, "options-multiple-angle-equations", 0, multipleAngleEquations) &&
-              write(folder, "options-inverse-trig-functions", 0, inverseFunctions);
+              write(folder, "options-inverse-trig-functions", 0, inverseFunctions) &&
               write(folder, "options-polynomial-graphs", 0, polynomialGraphs) &&
               write(folder, "options-rational-graphs", 0, rationalGraphs) &&
               write(folder, "options-polynomial-inequalities", 0, polynomialInequalities) &&
               write(folder, "options-rational-inequalities", 0, rationalInequalities) &&
-              write(folder, "options-rational-equations", 0, rationalEquations);
+              write(folder, "options-rational-equations", 0, rationalEquations) &&
               write(folder, "identities", 0, identities.fileBytes()) &&
-              write(folder, "options-ints", 0, intsOnly) &&
-              write(folder, "options-flags", 0, flags) && write(folder, "options-text", 0, text) &&
-              write(folder, "options-tail", 0, tail) &&
               write(folder, "options-identities", 0, fundamentalOptions) &&
               write(folder, "options-identity-kinds", 0, identityKinds);
     sets.deleteAll();
