@@ -51,6 +51,7 @@
 #include "generators/functions/MFunctionOperationsTRVGenerator.h"
 #include "generators/functions/MPowerFunctionsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
+#include "generators/matrices/MDeterminantsTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -708,6 +709,13 @@ int main(int argc, char* argv[])
               write(folder, "options-tail", 0, tail) &&
               write(folder, "options-identities", 0, fundamentalOptions) &&
               write(folder, "options-identity-kinds", 0, identityKinds);
+    // The matrix topics: records of each version, and values no dialog
+    // makes (a slider past its table, radio indexes out of range).
+    const QByteArray determinants = damagedOptionsDocument(
+        new MDeterminantsTRVGenerator,
+        {ints({2, 1, 99, 7, -3}), ints({1, 0, INT_MIN, 1}), ints({2, 0, INT_MAX, 1, 1}),
+         ints({3, 0, 2, 0, 0}), ints({2, 0, 2})});
+    ok = write(folder, "options-determinants", 0, determinants) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;
