@@ -51,6 +51,7 @@
 #include "generators/functions/MFunctionOperationsTRVGenerator.h"
 #include "generators/functions/MPowerFunctionsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
+#include "generators/matrices/MCramersRuleTRVGenerator.h"
 #include "generators/matrices/MDeterminantsTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
@@ -716,6 +717,11 @@ int main(int argc, char* argv[])
         {ints({2, 1, 99, 7, -3}), ints({1, 0, INT_MIN, 1}), ints({2, 0, INT_MAX, 1, 1}),
          ints({3, 0, 2, 0, 0}), ints({2, 0, 2})});
     ok = write(folder, "options-determinants", 0, determinants) && ok;
+    const QByteArray cramersRule = damagedOptionsDocument(
+        new MCramersRuleTRVGenerator,
+        {ints({1, 1, 99, 7, 3, -1, 5, 2, 9}), ints({1, 0, INT_MIN, -1, 1, 0, 1, 0, 1}),
+         ints({1, 0, 9, 0, 1, 1, 1, 0, 1}), ints({2, 0, 3, 1, 0, 0, 0, 1, 0}), ints({1, 0, 3})});
+    ok = write(folder, "options-cramers-rule", 0, cramersRule) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

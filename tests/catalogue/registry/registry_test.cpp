@@ -140,6 +140,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MPowerFunctionsGenerator",
     // Matrices and systems.
     "MDeterminantsTRVGenerator",
+    "MCramersRuleTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

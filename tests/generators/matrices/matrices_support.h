@@ -8,6 +8,7 @@
 #include "Common/composite/MMatrix.h"
 
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -65,4 +66,65 @@ inline long long cofactorDeterminant(const IntMatrix& m)
         sum += j % 2 == 0 ? term : -term;
     }
     return sum;
+}
+
+// An exact fraction of 64-bit whole numbers, the denominator positive.
+struct Fraction
+{
+    long long n = 0;
+    long long d = 1;
+
+    Fraction(long long numerator = 0, long long denominator = 1) : n(numerator), d(denominator)
+    {
+        if (d < 0) {
+            n = -n;
+            d = -d;
+        }
+        const long long g = std::gcd(n < 0 ? -n : n, d);
+        if (g > 1) {
+            n /= g;
+            d /= g;
+        }
+    }
+    Fraction operator+(const Fraction& o) const { return Fraction(n * o.d + o.n * d, d * o.d); }
+    Fraction operator-(const Fraction& o) const { return Fraction(n * o.d - o.n * d, d * o.d); }
+    Fraction operator*(const Fraction& o) const { return Fraction(n * o.n, d * o.d); }
+    Fraction operator/(const Fraction& o) const { return Fraction(n * o.d, d * o.n); }
+    bool isZero() const { return n == 0; }
+    double value() const { return double(n) / double(d); }
+};
+
+using FractionMatrix = std::vector<std::vector<Fraction>>;
+
+// Gauss-Jordan elimination in place; the rank of the first `columns`
+// columns.
+inline int reduceRows(FractionMatrix& m, size_t columns)
+{
+    size_t pivotRow = 0;
+    for (size_t c = 0; c < columns && pivotRow < m.size(); ++c) {
+        size_t r = pivotRow;
+        while (r < m.size() && m[r][c].isZero())
+            ++r;
+        if (r == m.size())
+            continue;
+        std::swap(m[r], m[pivotRow]);
+        const Fraction pivot = m[pivotRow][c];
+        for (Fraction& e : m[pivotRow])
+            e = e / pivot;
+        for (size_t other = 0; other < m.size(); ++other) {
+            if (other == pivotRow || m[other][c].isZero())
+                continue;
+            const Fraction k = m[other][c];
+            for (size_t j = 0; j < m[other].size(); ++j)
+                m[other][j] = m[other][j] - k * m[pivotRow][j];
+        }
+        ++pivotRow;
+    }
+    return int(pivotRow);
+}
+
+// The rank of a matrix of fractions.
+inline int rankOf(FractionMatrix m)
+{
+    return m.empty() ? 0 : reduceRows(m, m[0].size());
 }
