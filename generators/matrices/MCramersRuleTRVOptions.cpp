@@ -28,8 +28,6 @@ void MCramersRuleOptionsRecord::normalise()
     solveForXOnly = zeroOrOne(solveForXOnly);
     if (solveForXOnly)
         onlyXYZ = 1;
-    if (!threeEquations)
-        zerosAndOnes = kFew;
 }
 
 MCramersRuleTRVOptions::MCramersRuleTRVOptions(QWidget* parent) : MStandardQueryOptions(parent)

@@ -40,8 +40,9 @@ struct MCramersRuleOptionsRecord
         visit(solveForXOnly);
     }
     // Radio indexes outside their groups take the defaults, check boxes 0
-    // or 1; the dialog's rules: solving for x uses x, y and z; two
-    // equations plant few zeros and ones.
+    // or 1; solving for x uses x, y and z, as the dialog forces. The amount
+    // of zeros and ones is kept with two equations (where no draw reads it),
+    // so that the defaults read back as they were written.
     void normalise();
     bool operator==(const MCramersRuleOptionsRecord& o) const
     {

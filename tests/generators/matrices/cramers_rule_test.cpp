@@ -137,9 +137,9 @@ TEST(CramersRule, OptionBytesAndTheDialogsRulesOnReading)
     };
     const Case cases[] = {
         {"as stored", ints({1, 1, 6, 0, 1, 1, 1, 0, 0}), ints({1, 1, 6, 0, 1, 1, 1, 0, 0})},
-        // Two equations plant few zeros and ones; solving for x uses x, y, z.
-        {"dialog rules", ints({1, 0, 2, 0, 0, 0, 0, 0, 1}), ints({1, 0, 2, 2, 0, 0, 0, 1, 1})},
-        {"out of range", ints({1, 0, 99, 7, 3, -1, 5, 2, 0}), ints({1, 0, 99, 2, 0, 1, 1, 1, 0})},
+        // Solving for x uses x, y, z.
+        {"dialog rule", ints({1, 0, 2, 0, 0, 0, 0, 0, 1}), ints({1, 0, 2, 0, 0, 0, 0, 1, 1})},
+        {"out of range", ints({1, 0, 99, 7, 3, -1, 5, 2, 0}), ints({1, 0, 99, 1, 0, 1, 1, 1, 0})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
