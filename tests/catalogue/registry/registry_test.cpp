@@ -141,6 +141,9 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     // Matrices and systems.
     "MDeterminantsTRVGenerator",
     "MCramersRuleTRVGenerator",
+    "MMultiVarSystemsRowOperationsGenerator",
+    "MReducedRowEchelonFormGenerator",
+    "MMatrixSystemsOfEquationsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
