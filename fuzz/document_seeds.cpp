@@ -53,6 +53,7 @@
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/matrices/MCramersRuleTRVGenerator.h"
 #include "generators/matrices/MDeterminantsTRVGenerator.h"
+#include "generators/matrices/MMatrixInverseTRVGenerator.h"
 #include "generators/matrices/MMultiVarSystemsRowOperationsGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
@@ -728,6 +729,11 @@ int main(int argc, char* argv[])
         {ints({1, 1, 99, 7, 3, 5, 9}), ints({1, 0, 2, 1, 1, 1, -4}), ints({1, 0, 9, 0, 1, 1, 3}),
          ints({1, 0, INT_MAX, 1, 1, 1, 2}), ints({2, 0, 2, 0, 0, 0, 0}), ints({1, 0, 2})});
     ok = write(folder, "options-row-operations", 0, rowOperations) && ok;
+    const QByteArray matrixInverses = damagedOptionsDocument(
+        new MMatrixInverseTRVGenerator,
+        {ints({1, 1, 5, -2, 9, 3}), ints({1, 0, 1, 0, 0, 1}), ints({2, 0, 0, 1, 1, 0}),
+         ints({1, 0, 1})});
+    ok = write(folder, "options-matrix-inverses", 0, matrixInverses) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

@@ -144,6 +144,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MMultiVarSystemsRowOperationsGenerator",
     "MReducedRowEchelonFormGenerator",
     "MMatrixSystemsOfEquationsTRVGenerator",
+    "MMatrixInverseTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
