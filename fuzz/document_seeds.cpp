@@ -52,6 +52,10 @@
 #include "generators/functions/MFunctionOperationsTRVGenerator.h"
 #include "generators/functions/MPowerFunctionsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
+#include "generators/matrices/MCramersRuleTRVGenerator.h"
+#include "generators/matrices/MDeterminantsTRVGenerator.h"
+#include "generators/matrices/MMatrixInverseTRVGenerator.h"
+#include "generators/matrices/MMultiVarSystemsRowOperationsGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -723,6 +727,28 @@ int main(int argc, char* argv[])
               write(folder, "identities", 0, identities.fileBytes()) &&
               write(folder, "options-identities", 0, fundamentalOptions) &&
               write(folder, "options-identity-kinds", 0, identityKinds);
+    // The matrix topics: records of each version, and values no dialog
+    // makes (a slider past its table, radio indexes out of range).
+    const QByteArray determinants = damagedOptionsDocument(
+        new MDeterminantsTRVGenerator,
+        {ints({2, 1, 99, 7, -3}), ints({1, 0, INT_MIN, 1}), ints({2, 0, INT_MAX, 1, 1}),
+         ints({3, 0, 2, 0, 0}), ints({2, 0, 2})});
+    ok = write(folder, "options-determinants", 0, determinants) && ok;
+    const QByteArray cramersRule = damagedOptionsDocument(
+        new MCramersRuleTRVGenerator,
+        {ints({1, 1, 99, 7, 3, -1, 5, 2, 9}), ints({1, 0, INT_MIN, -1, 1, 0, 1, 0, 1}),
+         ints({1, 0, 9, 0, 1, 1, 1, 0, 1}), ints({2, 0, 3, 1, 0, 0, 0, 1, 0}), ints({1, 0, 3})});
+    ok = write(folder, "options-cramers-rule", 0, cramersRule) && ok;
+    const QByteArray rowOperations = damagedOptionsDocument(
+        new MMultiVarSystemsRowOperationsGenerator,
+        {ints({1, 1, 99, 7, 3, 5, 9}), ints({1, 0, 2, 1, 1, 1, -4}), ints({1, 0, 9, 0, 1, 1, 3}),
+         ints({1, 0, INT_MAX, 1, 1, 1, 2}), ints({2, 0, 2, 0, 0, 0, 0}), ints({1, 0, 2})});
+    ok = write(folder, "options-row-operations", 0, rowOperations) && ok;
+    const QByteArray matrixInverses = damagedOptionsDocument(
+        new MMatrixInverseTRVGenerator,
+        {ints({1, 1, 5, -2, 9, 3}), ints({1, 0, 1, 0, 0, 1}), ints({2, 0, 0, 1, 1, 0}),
+         ints({1, 0, 1})});
+    ok = write(folder, "options-matrix-inverses", 0, matrixInverses) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

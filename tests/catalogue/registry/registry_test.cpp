@@ -123,6 +123,13 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MFunctionsIncreaseDecreaseGenerator",
     "MFunctionOperationsTRVGenerator",
     "MPowerFunctionsGenerator",
+    // Matrices and systems.
+    "MDeterminantsTRVGenerator",
+    "MCramersRuleTRVGenerator",
+    "MMultiVarSystemsRowOperationsGenerator",
+    "MReducedRowEchelonFormGenerator",
+    "MMatrixSystemsOfEquationsTRVGenerator",
+    "MMatrixInverseTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
