@@ -17,6 +17,7 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/sequences/MArithmeticSequencesTRVGenerator.h"
+#include "generators/sequences/MGeometricSequencesTRVGenerator.h"
 #include "generators/sequences/MArithmeticSeriesTRVGenerator.h"
 #include "generators/sequences/MGeneralSequencesTRVGenerator.h"
 #include "generators/sequences/MGeneralSeriesTRVGenerator.h"
@@ -100,6 +101,7 @@ int main(int argc, char* argv[])
     everyPreset<MGeneralSequencesTRVGenerator, MGeneralSequencesTRVOptions>(document, 3);
     everyPreset<MArithmeticSeriesTRVGenerator, MArithmeticSeriesTRVOptions>(document, 3);
     everyPreset<MGeneralSeriesTRVGenerator, MGeneralSeriesTRVOptions>(document, 3);
+    everyPreset<MGeometricSequencesTRVGenerator, MGeometricSequencesTRVOptions>(document, 3);
     // Induction: a proof of each kind of statement, then the steps alone.
     for (int type = 0; type < 3; ++type) {
         auto* proof = new MInductionGenerator;

@@ -29,6 +29,7 @@
 #include "generators/explog/MLogInversesTRVGenerator.h"
 #include "generators/explog/MLogPropertiesTRVGenerator.h"
 #include "generators/sequences/MArithmeticSequencesTRVGenerator.h"
+#include "generators/sequences/MGeometricSequencesTRVGenerator.h"
 #include "generators/sequences/MArithmeticSeriesTRVGenerator.h"
 #include "generators/sequences/MGeneralSeriesTRVGenerator.h"
 #include "generators/sequences/MInductionGenerator.h"
@@ -376,6 +377,19 @@ int main(int argc, char* argv[])
     generalSeries->record.longSumsOfNSquared = 40;
     generalSeries->record.integersOnly = 0;
     generalSeries->record.indexStartsAtOne = 0;
+    // Every geometric-sequence option out of range.
+    auto* geometric = new MGeometricSequencesTRVGenerator;
+    geometric->record.given = -4;
+    geometric->record.recursiveForm = 7;
+    geometric->record.integersOnly = -1;
+    geometric->record.stateIfGeometric = 5;
+    geometric->record.findCommonRatio = INT_MIN;
+    geometric->record.findFirstFive = 2;
+    geometric->record.findNextThree = -9;
+    geometric->record.findEighthTerm = 0;
+    geometric->record.findRandomTerm = INT_MAX;
+    geometric->record.writeExplicit = 3;
+    geometric->record.writeRecursive = -1;
     // No step and no proof, and a kind past the list.
     auto* induction = new MInductionGenerator;
     induction->record.writeProof = false;
@@ -390,7 +404,8 @@ int main(int argc, char* argv[])
                             static_cast<MGenerator*>(arithmetic),
                             static_cast<MGenerator*>(formulaAndState),
                             static_cast<MGenerator*>(general),
-                            static_cast<MGenerator*>(generalOut)}) {
+                            static_cast<MGenerator*>(generalOut),
+                            static_cast<MGenerator*>(geometric)}) {
         set->addQuestion(makeTestQuestion(80 + sequences.setCount()));
         sequences.appendSet(set);
     }

@@ -111,6 +111,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MArithmeticSeriesTRVGenerator",
     "MGeneralSeriesTRVGenerator",
     "MInductionGenerator",
+    "MGeometricSequencesTRVGenerator",
     // Polynomials: dividing, the remainder theorem, writing polynomial
     // functions and their zeros.
     "MDividePolyTRVGenerator",
