@@ -30,6 +30,7 @@
 #include "generators/explog/MLogPropertiesTRVGenerator.h"
 #include "generators/sequences/MArithmeticSequencesTRVGenerator.h"
 #include "generators/sequences/MGeometricSequencesTRVGenerator.h"
+#include "generators/sequences/MGeometricSeriesTRVGenerator.h"
 #include "generators/sequences/MArithmeticSeriesTRVGenerator.h"
 #include "generators/sequences/MGeneralSeriesTRVGenerator.h"
 #include "generators/sequences/MInductionGenerator.h"
@@ -390,6 +391,14 @@ int main(int argc, char* argv[])
     geometric->record.findRandomTerm = INT_MAX;
     geometric->record.writeExplicit = 3;
     geometric->record.writeRecursive = -1;
+    // Geometric series with every combo index out of its list.
+    auto* geometricSeries = new MGeometricSeriesTRVGenerator;
+    geometricSeries->record.seriesKind = 7;
+    geometricSeries->record.finiteGiven = 6;
+    geometricSeries->record.lengthGiven = -1;
+    geometricSeries->record.convergeGiven = 3;
+    geometricSeries->record.infiniteGiven = INT_MAX;
+    geometricSeries->record.integersOnly = 4;
     // No step and no proof, and a kind past the list.
     auto* induction = new MInductionGenerator;
     induction->record.writeProof = false;
@@ -405,7 +414,8 @@ int main(int argc, char* argv[])
                             static_cast<MGenerator*>(formulaAndState),
                             static_cast<MGenerator*>(general),
                             static_cast<MGenerator*>(generalOut),
-                            static_cast<MGenerator*>(geometric)}) {
+                            static_cast<MGenerator*>(geometric),
+                            static_cast<MGenerator*>(geometricSeries)}) {
         set->addQuestion(makeTestQuestion(80 + sequences.setCount()));
         sequences.appendSet(set);
     }

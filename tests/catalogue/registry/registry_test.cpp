@@ -112,6 +112,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGeneralSeriesTRVGenerator",
     "MInductionGenerator",
     "MGeometricSequencesTRVGenerator",
+    "MGeometricSeriesTRVGenerator",
     // Polynomials: dividing, the remainder theorem, writing polynomial
     // functions and their zeros.
     "MDividePolyTRVGenerator",
