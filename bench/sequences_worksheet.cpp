@@ -19,6 +19,7 @@
 #include "generators/sequences/MArithmeticSequencesTRVGenerator.h"
 #include "generators/sequences/MGeometricSequencesTRVGenerator.h"
 #include "generators/sequences/MGeometricSeriesTRVGenerator.h"
+#include "generators/sequences/MSequenceMeanTRVGenerator.h"
 #include "generators/sequences/MArithmeticSeriesTRVGenerator.h"
 #include "generators/sequences/MGeneralSequencesTRVGenerator.h"
 #include "generators/sequences/MGeneralSeriesTRVGenerator.h"
@@ -104,6 +105,7 @@ int main(int argc, char* argv[])
     everyPreset<MGeneralSeriesTRVGenerator, MGeneralSeriesTRVOptions>(document, 3);
     everyPreset<MGeometricSequencesTRVGenerator, MGeometricSequencesTRVOptions>(document, 3);
     everyPreset<MGeometricSeriesTRVGenerator, MGeometricSeriesTRVOptions>(document, 3);
+    everyPreset<MSequenceMeanTRVGenerator, MSequenceMeanTRVOptions>(document, 3);
     // The infinite kinds, which no preset chooses.
     for (int kind = 2; kind <= 4; ++kind) {
         auto* infinite = new MGeometricSeriesTRVGenerator;

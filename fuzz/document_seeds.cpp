@@ -31,6 +31,7 @@
 #include "generators/sequences/MArithmeticSequencesTRVGenerator.h"
 #include "generators/sequences/MGeometricSequencesTRVGenerator.h"
 #include "generators/sequences/MGeometricSeriesTRVGenerator.h"
+#include "generators/sequences/MSequenceMeanTRVGenerator.h"
 #include "generators/sequences/MArithmeticSeriesTRVGenerator.h"
 #include "generators/sequences/MGeneralSeriesTRVGenerator.h"
 #include "generators/sequences/MInductionGenerator.h"
@@ -399,6 +400,15 @@ int main(int argc, char* argv[])
     geometricSeries->record.convergeGiven = 3;
     geometricSeries->record.infiniteGiven = INT_MAX;
     geometricSeries->record.integersOnly = 4;
+    // Means with a type past the radio group and no count of missing terms.
+    auto* means = new MSequenceMeanTRVGenerator;
+    means->record.meanType = 3;
+    means->record.integersOnly = -5;
+    for (int& count : means->record.missing)
+        count = 0;
+    auto* geometricMeans = new MSequenceGeometricMeanTRVGenerator;
+    geometricMeans->record.missing[0] = 0;
+    geometricMeans->record.missing[4] = INT_MIN;
     // No step and no proof, and a kind past the list.
     auto* induction = new MInductionGenerator;
     induction->record.writeProof = false;
@@ -415,7 +425,9 @@ int main(int argc, char* argv[])
                             static_cast<MGenerator*>(general),
                             static_cast<MGenerator*>(generalOut),
                             static_cast<MGenerator*>(geometric),
-                            static_cast<MGenerator*>(geometricSeries)}) {
+                            static_cast<MGenerator*>(geometricSeries),
+                            static_cast<MGenerator*>(means),
+                            static_cast<MGenerator*>(geometricMeans)}) {
         set->addQuestion(makeTestQuestion(80 + sequences.setCount()));
         sequences.appendSet(set);
     }

@@ -113,6 +113,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MInductionGenerator",
     "MGeometricSequencesTRVGenerator",
     "MGeometricSeriesTRVGenerator",
+    "MSequenceMeanTRVGenerator",
+    "MSequenceGeometricMeanTRVGenerator",
     // Polynomials: dividing, the remainder theorem, writing polynomial
     // functions and their zeros.
     "MDividePolyTRVGenerator",
