@@ -324,8 +324,20 @@ MMathList MGeometricSequencesTRVGenerator::makeWrongAnswer()
 {
     if (onlyStateIfGeometric(m_options))
         return MMathList(MMathObject(m_notGeometric ? "Yes" : "No"));
-    m_walk.perturb();
-    return answerFor(m_walk, false);
+    // Changes accumulate, so a walk can grow past the bound (and past what
+    // the numbers hold); it then starts again from the question's sequence.
+    for (int round = 0; round < kMaxRedraws; ++round) {
+        MGeometricSequence next = m_walk;
+        next.perturb();
+        if (next.firstTerm.isLegal() && next.ratio.isLegal() &&
+            !next.exceedsBound(kTermBound, m_boundIndex)) {
+            m_walk = next;
+            return answerFor(m_walk, false);
+        }
+        m_walk = m_sequence;
+    }
+    restart = true;
+    return MMathList();
 }
 
 void MGeometricSequencesTRVGenerator::updateDirections()

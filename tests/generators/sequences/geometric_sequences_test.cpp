@@ -509,7 +509,11 @@ TEST(GeometricSequences, EveryAnswerFollowsFromTheGivens)
                     for (int j = i + 1; j < q->numChoices(); ++j)
                         EXPECT_NE(q->choice(i), q->choice(j));
                 const int items = o.itemCount() + o.writeRecursive;
-                EXPECT_EQ(q->spaceTrailing(), multipleChoice ? 400 : 500 * items);
+                // The set keeps the space; the layout may take some of it back
+                // from a question whose choices run to several lines.
+                const int space = multipleChoice ? 400 : 500 * items;
+                EXPECT_EQ(set.spaceTrailing(), space);
+                EXPECT_LE(q->spaceTrailing(), space);
             }
         }
     }
