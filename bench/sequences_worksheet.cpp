@@ -17,6 +17,9 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/sequences/MArithmeticSequencesTRVGenerator.h"
+#include "generators/sequences/MGeometricSequencesTRVGenerator.h"
+#include "generators/sequences/MGeometricSeriesTRVGenerator.h"
+#include "generators/sequences/MSequenceMeanTRVGenerator.h"
 #include "generators/sequences/MArithmeticSeriesTRVGenerator.h"
 #include "generators/sequences/MGeneralSequencesTRVGenerator.h"
 #include "generators/sequences/MGeneralSeriesTRVGenerator.h"
@@ -100,6 +103,16 @@ int main(int argc, char* argv[])
     everyPreset<MGeneralSequencesTRVGenerator, MGeneralSequencesTRVOptions>(document, 3);
     everyPreset<MArithmeticSeriesTRVGenerator, MArithmeticSeriesTRVOptions>(document, 3);
     everyPreset<MGeneralSeriesTRVGenerator, MGeneralSeriesTRVOptions>(document, 3);
+    everyPreset<MGeometricSequencesTRVGenerator, MGeometricSequencesTRVOptions>(document, 3);
+    everyPreset<MGeometricSeriesTRVGenerator, MGeometricSeriesTRVOptions>(document, 3);
+    everyPreset<MSequenceMeanTRVGenerator, MSequenceMeanTRVOptions>(document, 3);
+    // The infinite kinds, which no preset chooses.
+    for (int kind = 2; kind <= 4; ++kind) {
+        auto* infinite = new MGeometricSeriesTRVGenerator;
+        infinite->record.seriesKind = kind;
+        infinite->optionsToDialog();
+        document.appendSet(fill(infinite, 3, kind != 3));
+    }
     // Induction: a proof of each kind of statement, then the steps alone.
     for (int type = 0; type < 3; ++type) {
         auto* proof = new MInductionGenerator;

@@ -29,6 +29,9 @@
 #include "generators/explog/MLogInversesTRVGenerator.h"
 #include "generators/explog/MLogPropertiesTRVGenerator.h"
 #include "generators/sequences/MArithmeticSequencesTRVGenerator.h"
+#include "generators/sequences/MGeometricSequencesTRVGenerator.h"
+#include "generators/sequences/MGeometricSeriesTRVGenerator.h"
+#include "generators/sequences/MSequenceMeanTRVGenerator.h"
 #include "generators/sequences/MArithmeticSeriesTRVGenerator.h"
 #include "generators/sequences/MGeneralSeriesTRVGenerator.h"
 #include "generators/sequences/MInductionGenerator.h"
@@ -381,6 +384,36 @@ int main(int argc, char* argv[])
     generalSeries->record.longSumsOfNSquared = 40;
     generalSeries->record.integersOnly = 0;
     generalSeries->record.indexStartsAtOne = 0;
+    // Every geometric-sequence option out of range.
+    auto* geometric = new MGeometricSequencesTRVGenerator;
+    geometric->record.given = -4;
+    geometric->record.recursiveForm = 7;
+    geometric->record.integersOnly = -1;
+    geometric->record.stateIfGeometric = 5;
+    geometric->record.findCommonRatio = INT_MIN;
+    geometric->record.findFirstFive = 2;
+    geometric->record.findNextThree = -9;
+    geometric->record.findEighthTerm = 0;
+    geometric->record.findRandomTerm = INT_MAX;
+    geometric->record.writeExplicit = 3;
+    geometric->record.writeRecursive = -1;
+    // Geometric series with every combo index out of its list.
+    auto* geometricSeries = new MGeometricSeriesTRVGenerator;
+    geometricSeries->record.seriesKind = 7;
+    geometricSeries->record.finiteGiven = 6;
+    geometricSeries->record.lengthGiven = -1;
+    geometricSeries->record.convergeGiven = 3;
+    geometricSeries->record.infiniteGiven = INT_MAX;
+    geometricSeries->record.integersOnly = 4;
+    // Means with a type past the radio group and no count of missing terms.
+    auto* means = new MSequenceMeanTRVGenerator;
+    means->record.meanType = 3;
+    means->record.integersOnly = -5;
+    for (int& count : means->record.missing)
+        count = 0;
+    auto* geometricMeans = new MSequenceGeometricMeanTRVGenerator;
+    geometricMeans->record.missing[0] = 0;
+    geometricMeans->record.missing[4] = INT_MIN;
     // No step and no proof, and a kind past the list.
     auto* induction = new MInductionGenerator;
     induction->record.writeProof = false;
@@ -395,7 +428,11 @@ int main(int argc, char* argv[])
                             static_cast<MGenerator*>(arithmetic),
                             static_cast<MGenerator*>(formulaAndState),
                             static_cast<MGenerator*>(general),
-                            static_cast<MGenerator*>(generalOut)}) {
+                            static_cast<MGenerator*>(generalOut),
+                            static_cast<MGenerator*>(geometric),
+                            static_cast<MGenerator*>(geometricSeries),
+                            static_cast<MGenerator*>(means),
+                            static_cast<MGenerator*>(geometricMeans)}) {
         set->addQuestion(makeTestQuestion(80 + sequences.setCount()));
         sequences.appendSet(set);
     }

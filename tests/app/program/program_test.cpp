@@ -103,7 +103,8 @@ TEST(Program, MakesATopicOfEveryFamilyByName)
          {"MTrigAnglesGeneratorTRV", "MSimpleTrigEquationsGeneratorTRV",
           "MGraphExponentialTRVGenerator", "MArithmeticSequencesTRVGenerator",
           "MDividePolyTRVGenerator", "MFundmentalIdentitiesGenerator",
-          "MFunctionInverseTRVGenerator", "MDeterminantsTRVGenerator"}) {
+          "MFunctionInverseTRVGenerator", "MDeterminantsTRVGenerator",
+          "MGeometricSequencesTRVGenerator"}) {
         SCOPED_TRACE(name);
         const CRuntimeClass* type = CRuntimeClass::FromName(name);
         ASSERT_NE(type, nullptr);

@@ -113,6 +113,10 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MArithmeticSeriesTRVGenerator",
     "MGeneralSeriesTRVGenerator",
     "MInductionGenerator",
+    "MGeometricSequencesTRVGenerator",
+    "MGeometricSeriesTRVGenerator",
+    "MSequenceMeanTRVGenerator",
+    "MSequenceGeometricMeanTRVGenerator",
     // Functions.
     "MFunctionInverseTRVGenerator",
     "MTransformationsOfGraphsGenerator",

@@ -1,0 +1,354 @@
+#include "generators/sequences/MGeometricSeriesTRVGenerator.h"
+
+#include "Common/MMathObject.h"
+#include "Common/numbers/MNumber.h"
+#include "Common/relations/MEquation.h"
+#include "document/MExpQuestion.h"
+#include "generators/common/RandomValues.h"
+#include "util/core/Random.h"
+
+#include <cmath>
+
+namespace {
+
+using Record = MGeometricSeriesOptionsRecord;
+
+constexpr int kStandard = 600;
+
+MMathObject equationItem(const MExpression& left, const MExpression& right)
+{
+    return MMathObject(MEquation(left, right));
+}
+
+// a_1 / (1 - r): the infinite sum's formula, whether or not it applies.
+MExpression infiniteFormula(const MExpression& first, const MExpression& ratio)
+{
+    MExpression value = first / (MExpression(1) - ratio);
+    value.simplify(kStandard);
+    return value;
+}
+
+} // namespace
+
+M_IMPLEMENT_SERIAL(MGeometricSeriesTRVGenerator, CObject, 1)
+
+MGeometricSeriesTRVGenerator::MGeometricSeriesTRVGenerator()
+{
+    kindCode = kKindCode;
+    setDefaultDirections("DIRECTIONS NOT SET");
+    setDescription("Geometric Series");
+}
+
+MGeometricSeriesTRVGenerator::~MGeometricSeriesTRVGenerator() = default;
+
+bool MGeometricSeriesTRVGenerator::infiniteKind() const
+{
+    return m_options.seriesKind >= Record::kConvergence;
+}
+
+bool MGeometricSeriesTRVGenerator::drawSeries(bool wishConverges)
+{
+    const Record& o = m_options;
+    bool drawn = false;
+    if (o.seriesKind <= Record::kNumberOfTerms)
+        drawn = m_sequence.randomize(o.integersOnly != 0);
+    else if (o.seriesKind == Record::kRatioFromSum)
+        drawn = m_sequence.randomizeForSeries(false, true, true, true);
+    else
+        drawn = m_sequence.randomizeForSeries(o.integersOnly != 0, true, wishConverges, false);
+    if (!drawn)
+        return false;
+    if (m_givenSigma && randomChance(50))
+        m_sequence.firstTerm = MExpression(1);
+
+    if (infiniteKind()) {
+        m_series = m_sequence.summation(1, 0, m_indexLetter);
+        m_converges = m_sequence.infiniteSum(m_value, 1);
+        if (o.seriesKind == Record::kRatioFromSum && !m_converges)
+            return false;
+        if (m_converges && m_value.hasNumberLargerThan(kValueBound))
+            return false;
+    } else {
+        if (o.seriesKind == Record::kNumberOfTerms)
+            m_termCount = m_givenBeginning ? randomInt(5, 9) : randomInt(3, 7);
+        else if (m_givenRelatedSequence)
+            m_termCount = randomInt(4, 5);
+        else if (m_givenBeginning)
+            m_termCount = randomInt(6, 9);
+        else
+            m_termCount = randomInt(7, 10);
+        if (m_sequence.exceedsBound(kValueBound, 1) ||
+            m_sequence.exceedsBound(kValueBound, m_termCount))
+            return false;
+        m_series = m_sequence.summation(1, m_termCount, m_indexLetter);
+        if (!m_series.expand(m_value, 0, false))
+            return false;
+        m_value.simplify(kStandard);
+        if (!m_value.isLegal() || m_value.hasNumberLargerThan(kValueBound))
+            return false;
+        m_converges = false;
+    }
+    // A value past twelve significant digits could not be shown exactly.
+    if (m_converges || !infiniteKind())
+        if (m_value.hasHiddenDigits())
+            return false;
+    const MSummation opening = m_sequence.summation(1, 4, m_indexLetter);
+    return opening.expand(m_beginning, kStandard, true);
+}
+
+void MGeometricSeriesTRVGenerator::buildQuestion(bool)
+{
+    m_options = activeOptions();
+    const Record& o = m_options;
+    clearDeferredChoices();
+    const int kind = o.seriesKind;
+    m_givenSigma = (kind == Record::kEvaluateFinite && o.finiteGiven == Record::kFiniteSigma) ||
+                   (kind == Record::kNumberOfTerms && o.lengthGiven == Record::kLengthSigma) ||
+                   (kind == Record::kConvergence && o.convergeGiven == Record::kInfiniteSigma) ||
+                   (kind == Record::kEvaluateInfinite && o.infiniteGiven == Record::kInfiniteSigma);
+    m_givenRelatedSequence =
+        kind == Record::kEvaluateFinite && o.finiteGiven == Record::kRelatedSequence;
+    m_givenBeginning =
+        (kind == Record::kEvaluateFinite && o.finiteGiven == Record::kFiniteBeginning) ||
+        (kind == Record::kNumberOfTerms && o.lengthGiven == Record::kLengthBeginning) ||
+        (kind == Record::kConvergence && o.convergeGiven == Record::kInfiniteBeginning) ||
+        (kind == Record::kEvaluateInfinite && o.infiniteGiven == Record::kInfiniteBeginning);
+
+    // n is what a sigma question of the number of terms asks for.
+    m_indexLetter = randomVariableLetter(
+        kind == Record::kNumberOfTerms && o.lengthGiven == Record::kLengthSigma ? "ikm" : "iknm");
+    bool wish = false;
+    if (kind == Record::kConvergence)
+        wish = randomChance(50);
+    else if (kind == Record::kEvaluateInfinite)
+        wish = randomChance(85);
+    bool drawn = false;
+    for (int round = 0; round < kMaxRedraws && !drawn; ++round)
+        drawn = drawSeries(wish);
+    if (!drawn) {
+        restart = true;
+        return;
+    }
+
+    questionContent = questionText();
+    switch (kind) {
+    case Record::kEvaluateFinite:
+        answerContent = MMathList(MMathObject(m_value));
+        break;
+    case Record::kNumberOfTerms:
+        answerContent = MMathList(MMathObject(MExpression(m_termCount)));
+        break;
+    case Record::kConvergence:
+        answerContent = MMathList(MMathObject(m_converges ? "Converges" : "Diverges"));
+        break;
+    case Record::kEvaluateInfinite:
+        answerContent = m_converges ? MMathList(MMathObject(m_value))
+                                    : MMathList(MMathObject("No sum"));
+        break;
+    default:
+        answerContent = MMathList(MMathObject(m_sequence.copySecondExpression()));
+        break;
+    }
+
+    signature[0] = m_sequence.hash();
+    signature[1] = m_series.fingerprint();
+    signature[2] = kind;
+
+    choiceCount = 5;
+    if (kind == Record::kConvergence) {
+        choiceCount = 2;
+        addDeferredChoice(CString(m_converges ? "Diverges" : "Converges"));
+        return;
+    }
+    if (infiniteKind() && !m_converges)
+        m_value = infiniteFormula(m_sequence.firstTerm, m_sequence.ratio);
+    m_walkValue = m_value;
+    if (kind == Record::kEvaluateInfinite) {
+        if (randomChance(80)) {
+            if (m_converges)
+                addDeferredChoice(CString("No sum"));
+            else if (m_value.isLegal())
+                addDeferredChoice(m_value);
+        }
+        if (randomChance(80)) {
+            const MExpression unitFirst = infiniteFormula(MExpression(1), m_sequence.ratio);
+            if (unitFirst.isLegal())
+                addDeferredChoice(unitFirst);
+        }
+    } else if (kind == Record::kEvaluateFinite) {
+        // The infinite sum's formula applied to a finite series.
+        const MExpression formula = infiniteFormula(m_sequence.firstTerm, m_sequence.ratio);
+        if (formula.isLegal())
+            addDeferredChoice(formula);
+    }
+}
+
+MMathList MGeometricSeriesTRVGenerator::questionText() const
+{
+    const Record& o = m_options;
+    const MExpression first = m_sequence.firstTerm;
+    const MMathObject a1 = equationItem(subscriptedSymbol(1), first);
+    const MMathObject r = equationItem(MExpression("r"), m_sequence.copySecondExpression());
+    const MMathObject sep(",  ");
+    const MExpression n("n");
+    MMathList list;
+    switch (o.seriesKind) {
+    case Record::kEvaluateFinite:
+        switch (o.finiteGiven) {
+        case Record::kRelatedSequence:
+            list = m_sequence.termList(1, m_termCount);
+            break;
+        case Record::kFiniteSigma:
+            list.add(MMathObject(MExpression(m_series)));
+            break;
+        case Record::kFirstLastRatio:
+        case Record::kFirstLastRatioCount:
+            list.add(a1);
+            list.add(sep);
+            list.add(equationItem(o.finiteGiven == Record::kFirstLastRatio
+                                      ? subscriptedSymbol("n")
+                                      : subscriptedSymbol(m_termCount),
+                                  m_sequence.nthTerm(m_termCount)));
+            list.add(sep);
+            list.add(r);
+            break;
+        case Record::kFirstRatioCount:
+            list.add(a1);
+            list.add(sep);
+            list.add(r);
+            list.add(sep);
+            list.add(equationItem(n, MExpression(m_termCount)));
+            break;
+        default:
+            list.add(MMathObject(m_beginning));
+            list.add(MMathObject("...,  "));
+            list.add(equationItem(n, MExpression(m_termCount)));
+            break;
+        }
+        break;
+    case Record::kNumberOfTerms: {
+        const MMathObject sum = equationItem(subscriptedSymbol("n", 'S'), m_value);
+        if (o.lengthGiven == Record::kLengthFirstRatio) {
+            list.add(a1);
+            list.add(sep);
+            list.add(r);
+            list.add(sep);
+            list.add(sum);
+        } else if (o.lengthGiven == Record::kLengthBeginning) {
+            list.add(MMathObject(m_beginning));
+            list.add(MMathObject("...,  "));
+            list.add(sum);
+        } else {
+            MSummation toN = m_series;
+            toN.setUpper(n);
+            list.add(MMathObject(MEquation(MExpression(toN), m_value)));
+        }
+        break;
+    }
+    case Record::kConvergence:
+    case Record::kEvaluateInfinite: {
+        const int given =
+            o.seriesKind == Record::kConvergence ? o.convergeGiven : o.infiniteGiven;
+        if (given == Record::kInfiniteFirstRatio) {
+            list.add(a1);
+            list.add(sep);
+            list.add(r);
+        } else if (given == Record::kInfiniteBeginning) {
+            list.add(MMathObject(m_beginning));
+            list.add(MMathObject("... "));
+        } else {
+            list.add(MMathObject(MExpression(m_series)));
+        }
+        break;
+    }
+    default:
+        list.add(a1);
+        list.add(sep);
+        list.add(equationItem(MExpression("S"), m_value));
+        break;
+    }
+    return list;
+}
+
+MMathList MGeometricSeriesTRVGenerator::makeWrongAnswer()
+{
+    const int kind = m_options.seriesKind;
+    if (kind == Record::kConvergence)
+        return MMathList(MMathObject(m_converges ? "Diverges" : "Converges"));
+    if (kind == Record::kNumberOfTerms) {
+        const double wrong = randomNearbyValue(m_termCount, 1, 0.25, 4, 999, false, 4, 4);
+        if (!std::isfinite(wrong)) {
+            restart = true;
+            return MMathList();
+        }
+        return MMathList(MMathObject(MExpression(MNumber(wrong))));
+    }
+    if (kind == Record::kRatioFromSum) {
+        m_sequence.perturb();
+        return MMathList(MMathObject(m_sequence.copySecondExpression()));
+    }
+    // The value walks away step by step; an illegal step is taken back.
+    const MExpression saved = m_walkValue;
+    for (int round = 0; round < kMaxRedraws; ++round) {
+        MExpression next = m_walkValue;
+        next.perturbByPercent(20, 3, 50, false);
+        next.simplify(kStandard);
+        if (!next.isLegal())
+            continue;
+        if (!next.isEquivalent(saved)) {
+            m_walkValue = next;
+            return MMathList(MMathObject(m_walkValue));
+        }
+    }
+    restart = true;
+    return MMathList();
+}
+
+void MGeometricSeriesTRVGenerator::updateDirections()
+{
+    const Record o = activeOptions();
+    CString suffix;
+    if (m_givenSigma)
+        suffix = " Given Sigma Notation";
+    else if (m_givenRelatedSequence)
+        suffix = " Given the Related Sequence";
+    else if (m_givenBeginning)
+        suffix = " Given the Series Beginning";
+    const char* prompt = nullptr;
+    switch (o.seriesKind) {
+    case Record::kEvaluateFinite:
+        prompt = "Evaluate the series: ";
+        setDefaultDirections(o.finiteGiven == Record::kRelatedSequence
+                                 ? "Evaluate the related series of each sequence."
+                                 : "Evaluate each geometric series described.");
+        setDescription("Evaluating Finite Geometric Series" + suffix);
+        break;
+    case Record::kNumberOfTerms:
+        prompt = "Determine the number of terms in the geometric series: ";
+        setDefaultDirections("Determine the number of terms [n] in each geometric series.");
+        setDescription("Find Length of Geometric Series" + suffix);
+        break;
+    case Record::kConvergence:
+        prompt = "Converge or diverge? : ";
+        setDefaultDirections("Determine if each geometric series converges or diverges.");
+        setDescription("Convergence of Infinite Geometric Series" + suffix);
+        break;
+    case Record::kEvaluateInfinite:
+        prompt = "Evaluate the series: ";
+        setDefaultDirections("Evaluate each infinite geometric series described.");
+        setDescription("Evaluating Infinite Geometric Series" + suffix);
+        break;
+    default:
+        prompt = "Find the common ratio from the infinite geometric series: ";
+        setDefaultDirections("Determine the common ratio of the infinite geometric series.");
+        setDescription("Find Common Ratio of Infinite Geometric Series");
+        break;
+    }
+    // Multiple choice leaves 400 behind it, and the set keeps that.
+    if (activeMultipleChoice())
+        setSpaceTrailing(400);
+    if (MExpQuestion* q = currentQuestion()) {
+        q->setPrompt(prompt);
+        q->setSpaceTrailing(spaceTrailing());
+    }
+}
