@@ -138,6 +138,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MFunctionsIncreaseDecreaseGenerator",
     "MFunctionOperationsTRVGenerator",
     "MPowerFunctionsGenerator",
+    // Probability and counting.
+    "MCombinationsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
