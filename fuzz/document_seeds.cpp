@@ -51,6 +51,7 @@
 #include "generators/functions/MFunctionOperationsTRVGenerator.h"
 #include "generators/functions/MPowerFunctionsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
+#include "generators/probability/MCombinationsTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -552,6 +553,18 @@ int main(int argc, char* argv[])
         functions.appendSet(set);
     }
     functions.renumber();
+    // Probability and counting sets with every stored option out of range.
+    MDocument probability;
+    probability.reset();
+    auto* combinations = new MCombinationsTRVGenerator;
+    combinations->record.size = 40;
+    combinations->record.complexity = 5;
+    combinations->record.expressions = -3;
+    for (MGenerator* set : {static_cast<MGenerator*>(combinations)}) {
+        set->addQuestion(makeTestQuestion(80 + probability.setCount()));
+        probability.appendSet(set);
+    }
+    probability.renumber();
 
     // Ints only: the multiple-choice flag and three ints.
     const QByteArray intsOnly =
@@ -690,6 +703,7 @@ int main(int argc, char* argv[])
               write(folder, "explog-equations", 0, equations.fileBytes()) &&
               write(folder, "polynomials", 0, polynomials.fileBytes()) &&
               write(folder, "functions", 0, functions.fileBytes()) &&
+              write(folder, "probability", 0, probability.fileBytes()) &&
               write(folder, "options-ints", 0, intsOnly) &&
               write(folder, "options-flags", 0, flags) && write(folder, "options-text", 0, text) &&
               write(folder, "options-tail", 0, tail) &&
