@@ -1,0 +1,97 @@
+// Renders a worksheet of generated probability and counting questions to PNG
+// files so that a person can look over the questions, their choices and the
+// answer key: "Combinations" listed at every size and counted at every
+// preset, with expressions, from a fixed seed.
+//
+//   probability_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
+//
+// Writes <prefix>-1.png, <prefix>-2.png, ... one per page. The program sets
+// QT_QPA_PLATFORM=offscreen itself unless another platform is chosen.
+
+#include "page_images.h"
+
+#include "document/MAppContext.h"
+#include "document/MDocument.h"
+#include "document/MHeading.h"
+#include "document/MQuestion.h"
+#include "generators/probability/MCombinationsTRVGenerator.h"
+#include "object/MLogFile.h"
+#include "util/core/MathFonts.h"
+#include "util/core/Random.h"
+
+#include <QApplication>
+#include <QString>
+
+namespace {
+
+// Fills the set with `count` questions in the answer format.
+template <class Set> Set* fill(Set* set, int count, bool multipleChoice)
+{
+    set->multipleChoice = multipleChoice ? 1 : 0;
+    set->optionsToDialog();
+    for (int attempt = 0; attempt < 20 * count && set->questionCount() < count; ++attempt) {
+        MQuestion* q = set->produceQuestion();
+        if (q && !set->addQuestion(q))
+            delete q;
+    }
+    set->setAnswerFormat(multipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
+    return set;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    applicationLog().setMinimumLevel(4);
+    QString prefix = QStringLiteral("probability");
+    int dpi = 96;
+    unsigned seed = 567;
+    bool answers = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == "--dpi" && i + 1 < argc)
+            dpi = QString::fromLocal8Bit(argv[++i]).toInt();
+        else if (arg == "--seed" && i + 1 < argc)
+            seed = QString::fromLocal8Bit(argv[++i]).toUInt();
+        else if (arg == "--answers")
+            answers = true;
+        else
+            prefix = arg;
+    }
+    runtimeSrand(seed);
+
+    MDocument& document = appContext().document();
+    MHeading heading = document.heading();
+    heading.Title = "Quiz: Probability and Counting";
+    document.setHeading(heading);
+
+    // Combinations: listings of every size, multiple choice for the small
+    // ones; then counting as the medium and hard presets have it.
+    for (int size = 0; size < 4; ++size) {
+        auto* listing = new MCombinationsTRVGenerator;
+        listing->record.complexity = 0;
+        listing->record.size = size;
+        document.appendSet(fill(listing, 2, size < 2));
+    }
+    for (int preset = 0; preset < 2; ++preset) {
+        auto* counting = new MCombinationsTRVGenerator;
+        counting->record.complexity = 1;
+        counting->record.size = preset == 0 ? 6 : 9;
+        counting->record.expressions = preset;
+        document.appendSet(fill(counting, 4, preset == 1));
+        auto* free = new MCombinationsTRVGenerator;
+        free->record = counting->record;
+        document.appendSet(fill(free, 3, preset == 0));
+    }
+
+    document.renumber();
+    document.setAnswersRevealed(answers);
+    if (!writePageImages(document, prefix, dpi))
+        return 1;
+    appContext().shutdown();
+    releaseMathFonts();
+    return 0;
+}
