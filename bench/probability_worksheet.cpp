@@ -1,7 +1,8 @@
 // Renders a worksheet of generated probability and counting questions to PNG
 // files so that a person can look over the questions, their choices and the
-// answer key: "Combinations" listed at every size and counted at every
-// preset, with expressions, from a fixed seed.
+// answer key: "Combinations" and "Permutations" listed at every size and
+// counted with expressions, and letter arrangements of words, from a fixed
+// seed.
 //
 //   probability_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -15,6 +16,7 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
+#include "generators/probability/MPermutationsTRVGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
@@ -85,6 +87,26 @@ int main(int argc, char* argv[])
         auto* free = new MCombinationsTRVGenerator;
         free->record = counting->record;
         document.appendSet(fill(free, 3, preset == 0));
+    }
+
+    // Permutations: listings of every size, counting with expressions, and
+    // words that never, sometimes and always repeat a letter.
+    for (int size = 0; size < 4; ++size) {
+        auto* listing = new MPermutationsTRVGenerator;
+        listing->record.complexity = 0;
+        listing->record.size = size;
+        document.appendSet(fill(listing, 2, size % 2 == 0));
+    }
+    auto* evaluations = new MPermutationsTRVGenerator;
+    evaluations->record.size = 6;
+    evaluations->record.expressions = 1;
+    document.appendSet(fill(evaluations, 4, true));
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        auto* arrangements = new MPermutationsTRVGenerator;
+        arrangements->record.complexity = 2;
+        arrangements->record.size = 3 * repeat + 1;
+        arrangements->record.repeatLetters = repeat;
+        document.appendSet(fill(arrangements, 4, repeat != 1));
     }
 
     document.renumber();

@@ -52,6 +52,7 @@
 #include "generators/functions/MPowerFunctionsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
+#include "generators/probability/MPermutationsTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -560,7 +561,18 @@ int main(int argc, char* argv[])
     combinations->record.size = 40;
     combinations->record.complexity = 5;
     combinations->record.expressions = -3;
-    for (MGenerator* set : {static_cast<MGenerator*>(combinations)}) {
+    auto* permutations = new MPermutationsTRVGenerator;
+    permutations->record.size = 19;
+    permutations->record.complexity = 1;
+    permutations->record.expressions = 7;
+    permutations->record.repeatLetters = -4;
+    auto* words = new MPermutationsTRVGenerator;
+    words->record.size = 30;
+    words->record.complexity = 8;
+    words->record.repeatLetters = 9;
+    for (MGenerator* set : {static_cast<MGenerator*>(combinations),
+                            static_cast<MGenerator*>(permutations),
+                            static_cast<MGenerator*>(words)}) {
         set->addQuestion(makeTestQuestion(80 + probability.setCount()));
         probability.appendSet(set);
     }

@@ -140,6 +140,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MPowerFunctionsGenerator",
     // Probability and counting.
     "MCombinationsTRVGenerator",
+    "MPermutationsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
