@@ -1,8 +1,8 @@
 // Renders a worksheet of generated probability and counting questions to PNG
 // files so that a person can look over the questions, their choices and the
 // answer key: "Combinations" and "Permutations" listed at every size and
-// counted with expressions, and letter arrangements of words, from a fixed
-// seed.
+// counted with expressions, and letter arrangements of words, and "The Binomial Theorem" of
+// every complexity, from a fixed seed.
 //
 //   probability_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -15,6 +15,7 @@
 #include "document/MDocument.h"
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
+#include "generators/probability/MBinomialTheoremTRVGenerator.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
 #include "generators/probability/MPermutationsTRVGenerator.h"
 #include "object/MLogFile.h"
@@ -108,6 +109,20 @@ int main(int argc, char* argv[])
         arrangements->record.repeatLetters = repeat;
         document.appendSet(fill(arrangements, 4, repeat != 1));
     }
+
+    // The binomial theorem: coefficients, terms and expansions, from one
+    // letter and a number to two letters with coefficients and exponents.
+    for (int complexity = 0; complexity < 3; ++complexity)
+        for (int variables : {0, 2}) {
+            auto* binomial = new MBinomialTheoremTRVGenerator;
+            binomial->record.complexity = complexity;
+            binomial->record.variables = variables;
+            binomial->record.exponents = variables;
+            binomial->record.coefficients = 2 - variables / 2;
+            binomial->record.minPower = 0;
+            binomial->record.maxPower = complexity == 2 ? 2 : 5;
+            document.appendSet(fill(binomial, 3, variables == 2));
+        }
 
     document.renumber();
     document.setAnswersRevealed(answers);

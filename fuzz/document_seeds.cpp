@@ -51,6 +51,7 @@
 #include "generators/functions/MFunctionOperationsTRVGenerator.h"
 #include "generators/functions/MPowerFunctionsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
+#include "generators/probability/MBinomialTheoremTRVGenerator.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
 #include "generators/probability/MPermutationsTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
@@ -570,9 +571,17 @@ int main(int argc, char* argv[])
     words->record.size = 30;
     words->record.complexity = 8;
     words->record.repeatLetters = 9;
+    auto* binomial = new MBinomialTheoremTRVGenerator;
+    binomial->record.coefficients = 5;
+    binomial->record.exponents = -1;
+    binomial->record.difference = 3;
+    binomial->record.variables = 9;
+    binomial->record.complexity = -2;
+    binomial->record.minPower = 8;
+    binomial->record.maxPower = -3;
     for (MGenerator* set : {static_cast<MGenerator*>(combinations),
                             static_cast<MGenerator*>(permutations),
-                            static_cast<MGenerator*>(words)}) {
+                            static_cast<MGenerator*>(words), static_cast<MGenerator*>(binomial)}) {
         set->addQuestion(makeTestQuestion(80 + probability.setCount()));
         probability.appendSet(set);
     }

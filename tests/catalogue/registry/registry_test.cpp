@@ -141,6 +141,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     // Probability and counting.
     "MCombinationsTRVGenerator",
     "MPermutationsTRVGenerator",
+    "MBinomialTheoremTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
