@@ -18,6 +18,7 @@
 #include "generators/probability/MBinomialTheoremTRVGenerator.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
 #include "generators/probability/MPermutationsTRVGenerator.h"
+#include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
@@ -123,6 +124,19 @@ int main(int argc, char* argv[])
             binomial->record.maxPower = complexity == 2 ? 2 : 5;
             document.appendSet(fill(binomial, 3, variables == 2));
         }
+
+    // Independent and dependent events: each complexity, with complements
+    // and unions, in words and symbols, fractions and decimals.
+    for (int complexity = 0; complexity < 3; ++complexity) {
+        auto* events = new MProbabilityIndependentDependentTRVGenerator;
+        events->record.complexity = complexity;
+        events->record.ruleConditional = 1;
+        events->record.allowComplement = events->record.allowUnion = 1;
+        events->record.notation = complexity == 1;
+        events->record.numberFormat = complexity == 2;
+        events->record.normalise();
+        document.appendSet(fill(events, 4, complexity != 2));
+    }
 
     document.renumber();
     document.setAnswersRevealed(answers);

@@ -54,6 +54,7 @@
 #include "generators/probability/MBinomialTheoremTRVGenerator.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
 #include "generators/probability/MPermutationsTRVGenerator.h"
+#include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -579,9 +580,18 @@ int main(int argc, char* argv[])
     binomial->record.complexity = -2;
     binomial->record.minPower = 8;
     binomial->record.maxPower = -3;
+    auto* independence = new MProbabilityIndependentDependentTRVGenerator;
+    independence->record.numberFormat = 3;
+    independence->record.notation = -1;
+    independence->record.complexity = 6;
+    independence->record.ruleMultiplication = 0;
+    independence->record.ruleConditional = 0;
+    independence->record.allowComplement = 5;
+    independence->record.allowUnion = -5;
     for (MGenerator* set : {static_cast<MGenerator*>(combinations),
                             static_cast<MGenerator*>(permutations),
-                            static_cast<MGenerator*>(words), static_cast<MGenerator*>(binomial)}) {
+                            static_cast<MGenerator*>(words), static_cast<MGenerator*>(binomial),
+                            static_cast<MGenerator*>(independence)}) {
         set->addQuestion(makeTestQuestion(80 + probability.setCount()));
         probability.appendSet(set);
     }

@@ -142,6 +142,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MCombinationsTRVGenerator",
     "MPermutationsTRVGenerator",
     "MBinomialTheoremTRVGenerator",
+    "MProbabilityIndependentDependentTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
