@@ -19,6 +19,7 @@
 #include "generators/probability/MCombinationsTRVGenerator.h"
 #include "generators/probability/MPermutationsTRVGenerator.h"
 #include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
+#include "generators/probability/MProbabilityMutuallyExclusiveTRVGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
@@ -136,6 +137,19 @@ int main(int argc, char* argv[])
         events->record.numberFormat = complexity == 2;
         events->record.normalise();
         document.appendSet(fill(events, 4, complexity != 2));
+    }
+
+    // Mutually exclusive events: each complexity with every rule and
+    // complements.
+    for (int complexity = 0; complexity < 3; ++complexity) {
+        auto* exclusive = new MProbabilityMutuallyExclusiveTRVGenerator;
+        exclusive->record.complexity = complexity;
+        exclusive->record.ruleAnd = exclusive->record.ruleConditional = 1;
+        exclusive->record.allowComplement = 1;
+        exclusive->record.notation = complexity == 2;
+        exclusive->record.numberFormat = complexity == 1;
+        exclusive->record.normalise();
+        document.appendSet(fill(exclusive, 4, complexity != 2));
     }
 
     document.renumber();

@@ -55,6 +55,7 @@
 #include "generators/probability/MCombinationsTRVGenerator.h"
 #include "generators/probability/MPermutationsTRVGenerator.h"
 #include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
+#include "generators/probability/MProbabilityMutuallyExclusiveTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -588,10 +589,19 @@ int main(int argc, char* argv[])
     independence->record.ruleConditional = 0;
     independence->record.allowComplement = 5;
     independence->record.allowUnion = -5;
+    auto* exclusive = new MProbabilityMutuallyExclusiveTRVGenerator;
+    exclusive->record.numberFormat = -2;
+    exclusive->record.notation = 4;
+    exclusive->record.complexity = 3;
+    exclusive->record.ruleOr = 0;
+    exclusive->record.ruleAnd = 0;
+    exclusive->record.ruleConditional = 0;
+    exclusive->record.allowComplement = 8;
     for (MGenerator* set : {static_cast<MGenerator*>(combinations),
                             static_cast<MGenerator*>(permutations),
                             static_cast<MGenerator*>(words), static_cast<MGenerator*>(binomial),
-                            static_cast<MGenerator*>(independence)}) {
+                            static_cast<MGenerator*>(independence),
+                            static_cast<MGenerator*>(exclusive)}) {
         set->addQuestion(makeTestQuestion(80 + probability.setCount()));
         probability.appendSet(set);
     }

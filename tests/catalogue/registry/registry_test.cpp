@@ -143,6 +143,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MPermutationsTRVGenerator",
     "MBinomialTheoremTRVGenerator",
     "MProbabilityIndependentDependentTRVGenerator",
+    "MProbabilityMutuallyExclusiveTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
