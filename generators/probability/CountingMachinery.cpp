@@ -52,20 +52,28 @@ ListingSize drawListingSize(int index, bool combinations)
     case 0:
         if (combinations) {
             const int pick = randomWeightedIndex(10, 80);
-            return pick == 0 ? ListingSize{2, 2} : pick == 1 ? ListingSize{3, 2} : ListingSize{3, 3};
+            return pick == 0   ? ListingSize{2, 2}
+                   : pick == 1 ? ListingSize{3, 2}
+                               : ListingSize{3, 3};
         } else {
             const int pick = randomWeightedIndex(20, 40);
-            return pick == 0 ? ListingSize{2, 2} : pick == 1 ? ListingSize{3, 2} : ListingSize{3, 3};
+            return pick == 0   ? ListingSize{2, 2}
+                   : pick == 1 ? ListingSize{3, 2}
+                               : ListingSize{3, 3};
         }
     case 1:
         return {4, 2};
     case 2:
         if (combinations) {
             const int pick = randomWeightedIndex(45, 10);
-            return pick == 0 ? ListingSize{4, 3} : pick == 1 ? ListingSize{4, 4} : ListingSize{5, 2};
+            return pick == 0   ? ListingSize{4, 3}
+                   : pick == 1 ? ListingSize{4, 4}
+                               : ListingSize{5, 2};
         } else {
             const int third = randomInt(1, 3);
-            return third == 1 ? ListingSize{4, 3} : third == 2 ? ListingSize{4, 4} : ListingSize{5, 2};
+            return third == 1   ? ListingSize{4, 3}
+                   : third == 2 ? ListingSize{4, 4}
+                                : ListingSize{5, 2};
         }
     default:
         return {6, 2};

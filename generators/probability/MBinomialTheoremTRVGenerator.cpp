@@ -69,8 +69,8 @@ int MBinomialTheoremTRVGenerator::coefficientForPower(int n)
     }
 }
 
-MExpression MBinomialTheoremTRVGenerator::nthTerm(const MExpression& a, const MExpression& b,
-                                                  int n, int k)
+MExpression MBinomialTheoremTRVGenerator::nthTerm(const MExpression& a, const MExpression& b, int n,
+                                                  int k)
 {
     const MExpression factor = times(MExpression(binomialCoefficient(n, k - 1)),
                                      times(powerOf(a, n - k + 1), powerOf(b, k - 1)));
@@ -163,7 +163,7 @@ MExpression MBinomialTheoremTRVGenerator::wrongExpansion(int kind) const
     const int n = m_power;
     MExpression sum;
     for (int i = 0; i <= n; ++i) {
-        const int c = kind == 1 ? binomialCoefficient(n + 1, i + 1)
+        const int c = kind == 1   ? binomialCoefficient(n + 1, i + 1)
                       : kind == 2 ? binomialCoefficient(n + 2, i + 1)
                                   : 1;
         const MExpression term =
@@ -194,8 +194,8 @@ void MBinomialTheoremTRVGenerator::addPlannedWrongAnswers(int complexity)
         addDeferredChoice(answerList(complexity, n - k + 2, false));
     if (randomChance(80)) {
         const MExpression term = nthTerm(m_a, m_b, n, k);
-        const MExpression bare = simplified(
-            makeBinaryNode(MExpression::Quotient, term, MExpression(binomialCoefficient(n, k - 1))));
+        const MExpression bare = simplified(makeBinaryNode(
+            MExpression::Quotient, term, MExpression(binomialCoefficient(n, k - 1))));
         if (complexity == 1) {
             addDeferredChoice(bare);
         } else {
@@ -278,7 +278,7 @@ void MBinomialTheoremTRVGenerator::updateDirections()
 {
     const MBinomialTheoremTRVOptionsRecord o = activeOptions();
     if (MExpQuestion* q = currentQuestion())
-        q->setPrompt(o.complexity == 1 ? "Find the term named: "
+        q->setPrompt(o.complexity == 1   ? "Find the term named: "
                      : o.complexity == 2 ? "Expand: "
                                          : "");
     switch (o.complexity) {

@@ -47,15 +47,21 @@ struct GroupSpec
 // In the order of radios[]: the record's fields are coefficients,
 // exponents, difference, variables, complexity.
 const GroupSpec kGroups[5] = {
-    {"groupBox_Coefficients", "Coefficients", {"IDC_NEVER1", "IDC_SOMETIMES1", "IDC_ALWAYS1"},
+    {"groupBox_Coefficients",
+     "Coefficients",
+     {"IDC_NEVER1", "IDC_SOMETIMES1", "IDC_ALWAYS1"},
      {"Never", "Sometimes", "Always"}},
     {"groupBox_Exponents_Inside_Binomial",
      "Exponents Inside Binomial",
      {"IDC_NEVER4", "IDC_SOMETIMES4", "IDC_ALWAYS4"},
      {"Never", "Sometimes", "Always"}},
-    {"groupBox_Difference", "Difference", {"IDC_NEVER3", "IDC_SOMETIMES3", "IDC_ALWAYS3"},
+    {"groupBox_Difference",
+     "Difference",
+     {"IDC_NEVER3", "IDC_SOMETIMES3", "IDC_ALWAYS3"},
      {"Never", "Sometimes", "Always"}},
-    {"groupBox_Variables", "Variables", {"IDC_NEVER5", "IDC_SOMETIMES5", "IDC_ALWAYS5"},
+    {"groupBox_Variables",
+     "Variables",
+     {"IDC_NEVER5", "IDC_SOMETIMES5", "IDC_ALWAYS5"},
      {"One", "One or two", "Two"}},
     {"groupBox_Complexity",
      "Complexity",
@@ -102,7 +108,8 @@ MBinomialTheoremTRVOptions::MBinomialTheoremTRVOptions(QWidget* parent)
     const int defaults[5] = {record.coefficients, record.exponents, record.difference,
                              record.variables, record.complexity};
     for (int g = 0; g < 5; ++g) {
-        auto* box = new QGroupBox(tr(kGroups[g].title), g == 4 ? static_cast<QWidget*>(this) : optionsGroup);
+        auto* box = new QGroupBox(tr(kGroups[g].title),
+                                  g == 4 ? static_cast<QWidget*>(this) : optionsGroup);
         box->setObjectName(QLatin1String(kGroups[g].box));
         auto* buttons = new QButtonGroup(this);
         auto* column = new QVBoxLayout(box);

@@ -61,8 +61,7 @@ void MCombinationsTRVGenerator::buildListing(const MCombinationsTRVOptionsRecord
     questionContent = counting::listingQuestion(m_items, size.n, size.r, true);
     const QList<QStringList> answer = counting::combinationColumns(m_items, size.n, size.r);
     answerContent = counting::columnsToList(answer);
-    const QList<QStringList> permutations =
-        counting::permutationColumns(m_items, size.n, size.r);
+    const QList<QStringList> permutations = counting::permutationColumns(m_items, size.n, size.r);
     const QList<QStringList> gaps = counting::listingWithGaps(permutations);
     // A listing has no more wrong answers than these two; one that repeats
     // an earlier choice is left out, and the question has fewer choices.

@@ -65,8 +65,7 @@ void MPermutationsTRVGenerator::buildListing(const MPermutationsTRVOptionsRecord
     questionContent = counting::listingQuestion(m_items, size.n, size.r, size.r < size.n);
     const QList<QStringList> answer = counting::permutationColumns(m_items, size.n, size.r);
     answerContent = counting::columnsToList(answer);
-    const QList<QStringList> combinations =
-        counting::combinationColumns(m_items, size.n, size.r);
+    const QList<QStringList> combinations = counting::combinationColumns(m_items, size.n, size.r);
     const QList<QStringList> gaps = counting::listingWithGaps(answer);
     // A listing has no more wrong answers than these two; one that repeats
     // an earlier choice is left out, and the question has fewer choices.

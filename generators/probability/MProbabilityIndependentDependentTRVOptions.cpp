@@ -33,8 +33,8 @@ bool Record::operator==(const Record& other) const
 {
     return numberFormat == other.numberFormat && notation == other.notation &&
            complexity == other.complexity && ruleMultiplication == other.ruleMultiplication &&
-           ruleConditional == other.ruleConditional &&
-           allowComplement == other.allowComplement && allowUnion == other.allowUnion;
+           ruleConditional == other.ruleConditional && allowComplement == other.allowComplement &&
+           allowUnion == other.allowUnion;
 }
 
 namespace {
@@ -73,10 +73,10 @@ MProbabilityIndependentDependentTRVOptions::MProbabilityIndependentDependentTRVO
     auto* numbers = new QGroupBox(tr("Numbers"), options);
     numbers->setObjectName(QStringLiteral("groupBox"));
     auto* numbersColumn = new QVBoxLayout(numbers);
-    formatRadios[0] = radio(numbers, numbersColumn, nullptr, "radioButtonFormatFractions",
-                            tr("Fractions"));
-    formatRadios[1] = radio(numbers, numbersColumn, nullptr, "radioButtonFormatDecimals",
-                            tr("Decimals"));
+    formatRadios[0] =
+        radio(numbers, numbersColumn, nullptr, "radioButtonFormatFractions", tr("Fractions"));
+    formatRadios[1] =
+        radio(numbers, numbersColumn, nullptr, "radioButtonFormatDecimals", tr("Decimals"));
     formatRadios[0]->setChecked(true);
     grid->addWidget(numbers, 0, 0);
     auto* notationBox = new QGroupBox(tr("Notation"), options);
@@ -101,7 +101,8 @@ MProbabilityIndependentDependentTRVOptions::MProbabilityIndependentDependentTRVO
     more->setObjectName(QStringLiteral("groupBox_4"));
     auto* moreColumn = new QVBoxLayout(more);
     complement = check(more, moreColumn, "checkBoxAllowComplement", "P(not A) = 1 - P(A)");
-    unionBox = check(more, moreColumn, "checkBoxAllowUnion", "P(A or B) = P(A) + P(B) - P(A and B)");
+    unionBox =
+        check(more, moreColumn, "checkBoxAllowUnion", "P(A or B) = P(A) + P(B) - P(A and B)");
     grid->addWidget(more, 1, 1);
     form.topicPane->addWidget(options);
 
@@ -110,15 +111,15 @@ MProbabilityIndependentDependentTRVOptions::MProbabilityIndependentDependentTRVO
     auto* complexityColumn = new QVBoxLayout(complexity);
     auto* complexityGroup = new QButtonGroup(this);
     complexityGroup->setObjectName(QStringLiteral("buttonGroupComplexity"));
-    complexityRadios[0] = radio(complexity, complexityColumn, complexityGroup,
-                                "radioButtonDetermineIndependent",
-                                tr("Determine if two events are independent"));
+    complexityRadios[0] =
+        radio(complexity, complexityColumn, complexityGroup, "radioButtonDetermineIndependent",
+              tr("Determine if two events are independent"));
     complexityRadios[1] = radio(complexity, complexityColumn, complexityGroup,
                                 "radioButtonFindProbabilityIndependent",
                                 tr("Find the missing probability for two independent events"));
-    complexityRadios[2] = radio(complexity, complexityColumn, complexityGroup,
-                                "radioButtonFindProbabilityAny",
-                                tr("Find the missing probability for two dependent events"));
+    complexityRadios[2] =
+        radio(complexity, complexityColumn, complexityGroup, "radioButtonFindProbabilityAny",
+              tr("Find the missing probability for two dependent events"));
     complexityRadios[0]->setChecked(true);
     form.topicPane->addWidget(complexity);
 

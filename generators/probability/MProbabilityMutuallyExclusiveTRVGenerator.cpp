@@ -109,8 +109,7 @@ void MProbabilityMutuallyExclusiveTRVGenerator::buildQuestion(bool variant)
     }
     answerContent.clear();
     if (form <= 3) {
-        answerContent.add(
-            MMathObject(mode == 2 ? "Mutually exclusive" : "Not mutually exclusive"));
+        answerContent.add(MMathObject(mode == 2 ? "Mutually exclusive" : "Not mutually exclusive"));
         addDeferredChoice(CString(mode == 2 ? "Not mutually exclusive" : "Mutually exclusive"));
         choiceCount = 2;
         choiceMode = 0;

@@ -60,8 +60,7 @@ QCheckBox* check(QGroupBox* box, QVBoxLayout* column, const char* name, const QS
 
 } // namespace
 
-MProbabilityMutuallyExclusiveTRVOptions::MProbabilityMutuallyExclusiveTRVOptions(
-    QWidget* parent)
+MProbabilityMutuallyExclusiveTRVOptions::MProbabilityMutuallyExclusiveTRVOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
     setObjectName(QStringLiteral("MProbabilityMutuallyExclusiveTRVOptions"));
@@ -73,10 +72,10 @@ MProbabilityMutuallyExclusiveTRVOptions::MProbabilityMutuallyExclusiveTRVOptions
     auto* numbers = new QGroupBox(tr("Numbers"), options);
     numbers->setObjectName(QStringLiteral("groupBox"));
     auto* numbersColumn = new QVBoxLayout(numbers);
-    formatRadios[0] = radio(numbers, numbersColumn, nullptr, "radioButtonFormatFractions",
-                            tr("Fractions"));
-    formatRadios[1] = radio(numbers, numbersColumn, nullptr, "radioButtonFormatDecimals",
-                            tr("Decimals"));
+    formatRadios[0] =
+        radio(numbers, numbersColumn, nullptr, "radioButtonFormatFractions", tr("Fractions"));
+    formatRadios[1] =
+        radio(numbers, numbersColumn, nullptr, "radioButtonFormatDecimals", tr("Decimals"));
     formatRadios[0]->setChecked(true);
     grid->addWidget(numbers, 0, 0);
     auto* notationBox = new QGroupBox(tr("Notation"), options);
@@ -110,15 +109,15 @@ MProbabilityMutuallyExclusiveTRVOptions::MProbabilityMutuallyExclusiveTRVOptions
     auto* complexityColumn = new QVBoxLayout(complexity);
     auto* complexityGroup = new QButtonGroup(this);
     complexityGroup->setObjectName(QStringLiteral("buttonGroupComplexity"));
-    complexityRadios[0] = radio(complexity, complexityColumn, complexityGroup,
-                                "radioButtonDetermineMutex",
-                                tr("Determine if two events are mutually exclusive"));
-    complexityRadios[1] = radio(complexity, complexityColumn, complexityGroup,
-                                "radioButtonFindProbabilityMutex",
-                                tr("Find the missing probability for two mutually exclusive events"));
-    complexityRadios[2] = radio(complexity, complexityColumn, complexityGroup,
-                                "radioButtonFindProbabilityNonMutex",
-                                tr("Find the missing probability for two non-mutually exclusive events"));
+    complexityRadios[0] =
+        radio(complexity, complexityColumn, complexityGroup, "radioButtonDetermineMutex",
+              tr("Determine if two events are mutually exclusive"));
+    complexityRadios[1] =
+        radio(complexity, complexityColumn, complexityGroup, "radioButtonFindProbabilityMutex",
+              tr("Find the missing probability for two mutually exclusive events"));
+    complexityRadios[2] =
+        radio(complexity, complexityColumn, complexityGroup, "radioButtonFindProbabilityNonMutex",
+              tr("Find the missing probability for two non-mutually exclusive events"));
     complexityRadios[0]->setChecked(true);
     form.topicPane->addWidget(complexity);
 

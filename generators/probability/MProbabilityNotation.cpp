@@ -19,8 +19,8 @@ MExpression simplified(MExpression e)
 
 MExpression fraction(int numerator, int denominator)
 {
-    return simplified(makeBinaryNode(MExpression::Quotient, MExpression(numerator),
-                                     MExpression(denominator)));
+    return simplified(
+        makeBinaryNode(MExpression::Quotient, MExpression(numerator), MExpression(denominator)));
 }
 
 double valueOf(const MExpression& e)
@@ -32,8 +32,8 @@ double valueOf(const MExpression& e)
 
 } // namespace
 
-MProbabilityNotation::MProbabilityNotation(int mode, int decimals, int notation,
-                                           MExpression nameA, MExpression nameB)
+MProbabilityNotation::MProbabilityNotation(int mode, int decimals, int notation, MExpression nameA,
+                                           MExpression nameB)
     : m_nameA(std::move(nameA)), m_nameB(std::move(nameB)), m_bDecimals(decimals),
       m_nNotationStyle(notation)
 {
@@ -203,22 +203,22 @@ MExpression MProbabilityNotation::valueBgivenA() const
 
 MExpression MProbabilityNotation::valueNotA() const
 {
-    return simplified(makeBinaryNode(MExpression::Sum, MExpression(1),
-                                     makeBinaryNode(MExpression::Product, MExpression(-1),
-                                                    m_probA)));
+    return simplified(
+        makeBinaryNode(MExpression::Sum, MExpression(1),
+                       makeBinaryNode(MExpression::Product, MExpression(-1), m_probA)));
 }
 
 MExpression MProbabilityNotation::valueNotB() const
 {
-    return simplified(makeBinaryNode(MExpression::Sum, MExpression(1),
-                                     makeBinaryNode(MExpression::Product, MExpression(-1),
-                                                    m_probB)));
+    return simplified(
+        makeBinaryNode(MExpression::Sum, MExpression(1),
+                       makeBinaryNode(MExpression::Product, MExpression(-1), m_probB)));
 }
 
 MExpression MProbabilityNotation::valueAorB() const
 {
     const MExpression both = makeBinaryNode(MExpression::Sum, m_probA, m_probB);
-    return simplified(makeBinaryNode(
-        MExpression::Sum, both,
-        makeBinaryNode(MExpression::Product, MExpression(-1), m_probAandB)));
+    return simplified(
+        makeBinaryNode(MExpression::Sum, both,
+                       makeBinaryNode(MExpression::Product, MExpression(-1), m_probAandB)));
 }

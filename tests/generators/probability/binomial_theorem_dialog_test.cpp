@@ -83,8 +83,9 @@ TEST(BinomialTheoremDialog, PresetsChangeOnlyTheirFields)
         const char* button;
         MBinomialTheoremTRVOptionsRecord expected;
     };
-    for (const Case& c : {Case{"easy", {0, 0, 0, 0, 0, 2, 3}}, Case{"medium", {1, 1, 1, 1, 2, 2, 2}},
-                          Case{"hard", {2, 2, 1, 2, 2, 2, 3}}}) {
+    for (const Case& c :
+         {Case{"easy", {0, 0, 0, 0, 0, 2, 3}}, Case{"medium", {1, 1, 1, 1, 2, 2, 2}},
+          Case{"hard", {2, 2, 1, 2, 2, 2, 3}}}) {
         SCOPED_TRACE(c.button);
         QTest::mouseClick(control<QPushButton>(d, c.button), Qt::LeftButton);
         EXPECT_TRUE(d->record == c.expected);

@@ -103,8 +103,7 @@ TEST(Combinations, ListingOfTwoItemsHasTwoChoices)
         EXPECT_EQ(q->maxChoices(), 2);
         const QString first = set->items()[0];
         const QString second = set->items()[1];
-        EXPECT_EQ(columnsOf(q->choice(q->answerIndex())),
-                  (QList<QStringList>{{first + second}}));
+        EXPECT_EQ(columnsOf(q->choice(q->answerIndex())), (QList<QStringList>{{first + second}}));
         const int wrong = q->answerIndex() == 0 ? 1 : 0;
         EXPECT_EQ(columnsOf(choices[wrong]),
                   (QList<QStringList>{{first + second}, {second + first}}));
@@ -132,8 +131,7 @@ TEST(Combinations, AnswersFollowFromTheQuestion)
                 runtimeSrand(uint(seed));
                 const auto q = make(*set);
                 ASSERT_NE(q, nullptr);
-                EXPECT_EQ(q->spaceTrailing(),
-                          multiple ? 400 : o.complexity == 0 ? 2000 : 1300);
+                EXPECT_EQ(q->spaceTrailing(), multiple ? 400 : o.complexity == 0 ? 2000 : 1300);
                 const MMathList answer = q->choice(q->answerIndex());
                 const QList<MMathList> choices = choicesOf(*q);
                 if (o.complexity == 0) {

@@ -172,9 +172,9 @@ TEST(MutuallyExclusive, AnswersFollowFromTheStatements)
             set.record = o;
             set.multipleChoice = multiple;
             for (int seed = 0; seed < seeds; ++seed) {
-                SCOPED_TRACE(testing::Message() << o.complexity << " " << o.ruleOr << o.ruleAnd
-                                                << o.ruleConditional << o.allowComplement << " seed "
-                                                << seed);
+                SCOPED_TRACE(testing::Message()
+                             << o.complexity << " " << o.ruleOr << o.ruleAnd << o.ruleConditional
+                             << o.allowComplement << " seed " << seed);
                 runtimeSrand(uint(seed));
                 const auto q = make(set);
                 ASSERT_NE(q, nullptr);
@@ -196,15 +196,25 @@ TEST(MutuallyExclusive, AnswersFollowFromTheStatements)
                 const Solved v = solve(s, o.complexity == 1);
                 std::optional<double> expected;
                 const QString& a = s.asked;
-                if (a == "A") expected = v.a;
-                else if (a == "B") expected = v.b;
-                else if (a == "not A" && v.a) expected = 1 - *v.a;
-                else if (a == "not B" && v.b) expected = 1 - *v.b;
-                else if (a == "A and B") expected = v.ab;
-                else if (a == "A or B" && v.a && v.b && v.ab) expected = *v.a + *v.b - *v.ab;
-                else if (a == "A|B" && v.ab && v.b) expected = *v.ab / *v.b;
-                else if (a == "B|A" && v.ab && v.a) expected = *v.ab / *v.a;
-                ASSERT_TRUE(expected.has_value()) << a.toStdString() << " | " << q->question().plainText().toQString().toStdString();
+                if (a == "A")
+                    expected = v.a;
+                else if (a == "B")
+                    expected = v.b;
+                else if (a == "not A" && v.a)
+                    expected = 1 - *v.a;
+                else if (a == "not B" && v.b)
+                    expected = 1 - *v.b;
+                else if (a == "A and B")
+                    expected = v.ab;
+                else if (a == "A or B" && v.a && v.b && v.ab)
+                    expected = *v.a + *v.b - *v.ab;
+                else if (a == "A|B" && v.ab && v.b)
+                    expected = *v.ab / *v.b;
+                else if (a == "B|A" && v.ab && v.a)
+                    expected = *v.ab / *v.a;
+                ASSERT_TRUE(expected.has_value())
+                    << a.toStdString() << " | "
+                    << q->question().plainText().toQString().toStdString();
                 double shown = 0;
                 ASSERT_TRUE(answer.getAt(0)->expression()->evaluate(shown));
                 EXPECT_NEAR(shown, *expected, 1e-9) << a.toStdString();

@@ -83,8 +83,12 @@ TEST(ArrangementWords, Counts)
         const char* word;
         int distinct, overMultiplicities;
     };
-    const Case cases[] = {{"BANANA", 60, 120},   {"CANADA", 120, 240}, {"MINIMUM", 420, 840},
-                          {"LEVEL", 30, 30},     {"CAT", 6, 6},        {"AMBIDEXTROUS", 479001600, 479001600},
+    const Case cases[] = {{"BANANA", 60, 120},
+                          {"CANADA", 120, 240},
+                          {"MINIMUM", 420, 840},
+                          {"LEVEL", 30, 30},
+                          {"CAT", 6, 6},
+                          {"AMBIDEXTROUS", 479001600, 479001600},
                           {"SPAGHETTI", 181440, 181440}};
     for (const Case& c : cases) {
         EXPECT_EQ(distinctArrangements(c.word), c.distinct) << c.word;
@@ -186,8 +190,7 @@ TEST(Permutations, AnswersFollowFromTheQuestion)
                 runtimeSrand(uint(seed));
                 const auto q = make(*set);
                 ASSERT_NE(q, nullptr);
-                EXPECT_EQ(q->spaceTrailing(),
-                          multiple ? 400 : o.complexity == 0 ? 2000 : 1300);
+                EXPECT_EQ(q->spaceTrailing(), multiple ? 400 : o.complexity == 0 ? 2000 : 1300);
                 const MMathList answer = q->choice(q->answerIndex());
                 const QList<MMathList> choices = choicesOf(*q);
                 const QString shown = q->question().plainText().toQString();
