@@ -59,6 +59,11 @@
 #include "generators/matrices/MDeterminantsTRVGenerator.h"
 #include "generators/matrices/MMatrixInverseTRVGenerator.h"
 #include "generators/matrices/MMultiVarSystemsRowOperationsGenerator.h"
+#include "generators/probability/MBinomialTheoremTRVGenerator.h"
+#include "generators/probability/MCombinationsTRVGenerator.h"
+#include "generators/probability/MPermutationsTRVGenerator.h"
+#include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
+#include "generators/probability/MProbabilityMutuallyExclusiveTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -610,6 +615,55 @@ int main(int argc, char* argv[])
         functions.appendSet(set);
     }
     functions.renumber();
+    // Probability and counting sets with every stored option out of range.
+    MDocument probability;
+    probability.reset();
+    auto* combinations = new MCombinationsTRVGenerator;
+    combinations->record.size = 40;
+    combinations->record.complexity = 5;
+    combinations->record.expressions = -3;
+    auto* permutations = new MPermutationsTRVGenerator;
+    permutations->record.size = 19;
+    permutations->record.complexity = 1;
+    permutations->record.expressions = 7;
+    permutations->record.repeatLetters = -4;
+    auto* words = new MPermutationsTRVGenerator;
+    words->record.size = 30;
+    words->record.complexity = 8;
+    words->record.repeatLetters = 9;
+    auto* binomial = new MBinomialTheoremTRVGenerator;
+    binomial->record.coefficients = 5;
+    binomial->record.exponents = -1;
+    binomial->record.difference = 3;
+    binomial->record.variables = 9;
+    binomial->record.complexity = -2;
+    binomial->record.minPower = 8;
+    binomial->record.maxPower = -3;
+    auto* independence = new MProbabilityIndependentDependentTRVGenerator;
+    independence->record.numberFormat = 3;
+    independence->record.notation = -1;
+    independence->record.complexity = 6;
+    independence->record.ruleMultiplication = 0;
+    independence->record.ruleConditional = 0;
+    independence->record.allowComplement = 5;
+    independence->record.allowUnion = -5;
+    auto* exclusive = new MProbabilityMutuallyExclusiveTRVGenerator;
+    exclusive->record.numberFormat = -2;
+    exclusive->record.notation = 4;
+    exclusive->record.complexity = 3;
+    exclusive->record.ruleOr = 0;
+    exclusive->record.ruleAnd = 0;
+    exclusive->record.ruleConditional = 0;
+    exclusive->record.allowComplement = 8;
+    for (MGenerator* set : {static_cast<MGenerator*>(combinations),
+                            static_cast<MGenerator*>(permutations),
+                            static_cast<MGenerator*>(words), static_cast<MGenerator*>(binomial),
+                            static_cast<MGenerator*>(independence),
+                            static_cast<MGenerator*>(exclusive)}) {
+        set->addQuestion(makeTestQuestion(80 + probability.setCount()));
+        probability.appendSet(set);
+    }
+    probability.renumber();
 
     // Ints only: the multiple-choice flag and three ints.
     const QByteArray intsOnly =
@@ -748,6 +802,7 @@ int main(int argc, char* argv[])
               write(folder, "explog-equations", 0, equations.fileBytes()) &&
               write(folder, "polynomials", 0, polynomials.fileBytes()) &&
               write(folder, "functions", 0, functions.fileBytes()) &&
+              write(folder, "probability", 0, probability.fileBytes()) &&
               write(folder, "options-ints", 0, intsOnly) &&
               write(folder, "options-flags", 0, flags) &&
               write(folder, "options-text", 0, text) &&

@@ -104,7 +104,7 @@ TEST(Program, MakesATopicOfEveryFamilyByName)
           "MGraphExponentialTRVGenerator", "MArithmeticSequencesTRVGenerator",
           "MDividePolyTRVGenerator", "MFundmentalIdentitiesGenerator",
           "MFunctionInverseTRVGenerator", "MDeterminantsTRVGenerator",
-          "MGeometricSequencesTRVGenerator"}) {
+          "MGeometricSequencesTRVGenerator", "MCombinationsTRVGenerator"}) {
         SCOPED_TRACE(name);
         const CRuntimeClass* type = CRuntimeClass::FromName(name);
         ASSERT_NE(type, nullptr);

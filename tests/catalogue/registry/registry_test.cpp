@@ -134,6 +134,12 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MReducedRowEchelonFormGenerator",
     "MMatrixSystemsOfEquationsTRVGenerator",
     "MMatrixInverseTRVGenerator",
+    // Probability and counting.
+    "MCombinationsTRVGenerator",
+    "MPermutationsTRVGenerator",
+    "MBinomialTheoremTRVGenerator",
+    "MProbabilityIndependentDependentTRVGenerator",
+    "MProbabilityMutuallyExclusiveTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

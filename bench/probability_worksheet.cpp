@@ -1,0 +1,162 @@
+// Renders a worksheet of generated probability and counting questions to PNG
+// files so that a person can look over the questions, their choices and the
+// answer key: "Combinations" and "Permutations" listed at every size and
+// counted with expressions, and letter arrangements of words, and "The Binomial Theorem" of
+// every complexity, from a fixed seed.
+//
+//   probability_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
+//
+// Writes <prefix>-1.png, <prefix>-2.png, ... one per page. The program sets
+// QT_QPA_PLATFORM=offscreen itself unless another platform is chosen.
+
+#include "page_images.h"
+
+#include "document/MAppContext.h"
+#include "document/MDocument.h"
+#include "document/MHeading.h"
+#include "document/MQuestion.h"
+#include "generators/probability/MBinomialTheoremTRVGenerator.h"
+#include "generators/probability/MCombinationsTRVGenerator.h"
+#include "generators/probability/MPermutationsTRVGenerator.h"
+#include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
+#include "generators/probability/MProbabilityMutuallyExclusiveTRVGenerator.h"
+#include "object/MLogFile.h"
+#include "util/core/MathFonts.h"
+#include "util/core/Random.h"
+
+#include <QApplication>
+#include <QString>
+
+namespace {
+
+// Fills the set with `count` questions in the answer format.
+template <class Set> Set* fill(Set* set, int count, bool multipleChoice)
+{
+    set->multipleChoice = multipleChoice ? 1 : 0;
+    set->optionsToDialog();
+    for (int attempt = 0; attempt < 20 * count && set->questionCount() < count; ++attempt) {
+        MQuestion* q = set->produceQuestion();
+        if (q && !set->addQuestion(q))
+            delete q;
+    }
+    set->setAnswerFormat(multipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
+    return set;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    applicationLog().setMinimumLevel(4);
+    QString prefix = QStringLiteral("probability");
+    int dpi = 96;
+    unsigned seed = 567;
+    bool answers = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == "--dpi" && i + 1 < argc)
+            dpi = QString::fromLocal8Bit(argv[++i]).toInt();
+        else if (arg == "--seed" && i + 1 < argc)
+            seed = QString::fromLocal8Bit(argv[++i]).toUInt();
+        else if (arg == "--answers")
+            answers = true;
+        else
+            prefix = arg;
+    }
+    runtimeSrand(seed);
+
+    MDocument& document = appContext().document();
+    MHeading heading = document.heading();
+    heading.Title = "Quiz: Probability and Counting";
+    document.setHeading(heading);
+
+    // Combinations: listings of every size, multiple choice for the small
+    // ones; then counting as the medium and hard presets have it.
+    for (int size = 0; size < 4; ++size) {
+        auto* listing = new MCombinationsTRVGenerator;
+        listing->record.complexity = 0;
+        listing->record.size = size;
+        document.appendSet(fill(listing, 2, size < 2));
+    }
+    for (int preset = 0; preset < 2; ++preset) {
+        auto* counting = new MCombinationsTRVGenerator;
+        counting->record.complexity = 1;
+        counting->record.size = preset == 0 ? 6 : 9;
+        counting->record.expressions = preset;
+        document.appendSet(fill(counting, 4, preset == 1));
+        auto* free = new MCombinationsTRVGenerator;
+        free->record = counting->record;
+        document.appendSet(fill(free, 3, preset == 0));
+    }
+
+    // Permutations: listings of every size, counting with expressions, and
+    // words that never, sometimes and always repeat a letter.
+    for (int size = 0; size < 4; ++size) {
+        auto* listing = new MPermutationsTRVGenerator;
+        listing->record.complexity = 0;
+        listing->record.size = size;
+        document.appendSet(fill(listing, 2, size % 2 == 0));
+    }
+    auto* evaluations = new MPermutationsTRVGenerator;
+    evaluations->record.size = 6;
+    evaluations->record.expressions = 1;
+    document.appendSet(fill(evaluations, 4, true));
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        auto* arrangements = new MPermutationsTRVGenerator;
+        arrangements->record.complexity = 2;
+        arrangements->record.size = 3 * repeat + 1;
+        arrangements->record.repeatLetters = repeat;
+        document.appendSet(fill(arrangements, 4, repeat != 1));
+    }
+
+    // The binomial theorem: coefficients, terms and expansions, from one
+    // letter and a number to two letters with coefficients and exponents.
+    for (int complexity = 0; complexity < 3; ++complexity)
+        for (int variables : {0, 2}) {
+            auto* binomial = new MBinomialTheoremTRVGenerator;
+            binomial->record.complexity = complexity;
+            binomial->record.variables = variables;
+            binomial->record.exponents = variables;
+            binomial->record.coefficients = 2 - variables / 2;
+            binomial->record.minPower = 0;
+            binomial->record.maxPower = complexity == 2 ? 2 : 5;
+            document.appendSet(fill(binomial, 3, variables == 2));
+        }
+
+    // Independent and dependent events: each complexity, with complements
+    // and unions, in words and symbols, fractions and decimals.
+    for (int complexity = 0; complexity < 3; ++complexity) {
+        auto* events = new MProbabilityIndependentDependentTRVGenerator;
+        events->record.complexity = complexity;
+        events->record.ruleConditional = 1;
+        events->record.allowComplement = events->record.allowUnion = 1;
+        events->record.notation = complexity == 1;
+        events->record.numberFormat = complexity == 2;
+        events->record.normalise();
+        document.appendSet(fill(events, 4, complexity != 2));
+    }
+
+    // Mutually exclusive events: each complexity with every rule and
+    // complements.
+    for (int complexity = 0; complexity < 3; ++complexity) {
+        auto* exclusive = new MProbabilityMutuallyExclusiveTRVGenerator;
+        exclusive->record.complexity = complexity;
+        exclusive->record.ruleAnd = exclusive->record.ruleConditional = 1;
+        exclusive->record.allowComplement = 1;
+        exclusive->record.notation = complexity == 2;
+        exclusive->record.numberFormat = complexity == 1;
+        exclusive->record.normalise();
+        document.appendSet(fill(exclusive, 4, complexity != 2));
+    }
+
+    document.renumber();
+    document.setAnswersRevealed(answers);
+    if (!writePageImages(document, prefix, dpi))
+        return 1;
+    appContext().shutdown();
+    releaseMathFonts();
+    return 0;
+}
