@@ -26,6 +26,9 @@ const std::set<MClassHome> kLandedHomes = {
     MClassHome::ExponentialsAndLogarithms,
     // Trigonometry's identities, equations and inverse functions.
     MClassHome::TrigIdentities,
+    // The function topics: inverses, operations and decomposition,
+    // piecewise functions, transformations, extrema and power functions.
+    MClassHome::Functions,
 };
 
 // Libraries that land in parts: the classes of theirs that have landed.
@@ -128,16 +131,6 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MPolynomialRealZerosTRVGenerator",
     "MGraphRationalTRVGenerator",
     "MRationalEquationsTRVGenerator",
-    // Functions.
-    "MFunctionInverseTRVGenerator",
-    "MTransformationsOfGraphsGenerator",
-    "MTransformationsOfGraphsTranslationsGenerator",
-    "MTransformationsOfGraphsDilationsGenerator",
-    "MTransformationsOfGraphsReflectionsGenerator",
-    "MExtremaIncreaseDecreaseGenerator",
-    "MFunctionsIncreaseDecreaseGenerator",
-    "MFunctionOperationsTRVGenerator",
-    "MPowerFunctionsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
