@@ -10,7 +10,11 @@
 // questions in 0.5 s; 1,000 in 1.5 s and 300 MB; 5,000 in 600 MB.
 //
 //   taskset -c 0,1 bench_worksheet [--questions N] [--runs N] [--threads N]
-//                                  [--keep file.pdf] [--no-refresh]
+//                                  [--keep file.pdf] [--no-refresh] [--functions]
+//
+// --functions times the function worksheet of function_sets.h instead
+// (decompositions, three-piece piecewise functions with gaps, extrema from
+// a graph), against the same aims.
 //
 // The pool has as many threads as the program's (the cores the process may
 // run on, so two under `taskset -c 0,1`) unless --threads says otherwise.
@@ -22,6 +26,7 @@
 #include "app/MainWindow.h"
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
+#include "function_sets.h"
 #include "shell_sandbox.h"
 #include "trig_sets.h"
 #include "util/core/Cores.h"
@@ -101,13 +106,13 @@ double msSince(QElapsedTimer& clock)
     return ms;
 }
 
-bool runOnce(MainWindow& window, int questions, const QString& pdf, bool refresh,
+bool runOnce(MainWindow& window, int questions, const QString& pdf, bool refresh, bool functions,
              RunTimes& times)
 {
     MDocument& document = appContext().document();
     document.reset();
     // The sets with their dialogs exist before the teacher presses OK.
-    const QList<MGenerator*> sets = newTrigSets();
+    const QList<MGenerator*> sets = functions ? newFunctionSets() : newTrigSets();
 
     const double cpuAtOk = cpuMs();
     QElapsedTimer clock;
@@ -207,11 +212,16 @@ int main(int argc, char* argv[])
     int questions = 40;
     int runs = 7;
     bool refresh = true;
+    bool functions = false;
     QString keep;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg == "--no-refresh") {
             refresh = false;
+            continue;
+        }
+        if (arg == "--functions") {
+            functions = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -229,9 +239,15 @@ int main(int argc, char* argv[])
     runtimeSrand(551);
 
     MAppContext& context = appContext();
-    std::printf("%d questions of %d trigonometry topics, %d pool threads, %.0f MB before\n",
-                questions, registeredTrigTopics(), QThreadPool::globalInstance()->maxThreadCount(),
-                memoryMb("VmRSS"));
+    if (functions)
+        std::printf("%d questions of decompositions, three-piece piecewise functions with gaps "
+                    "and extrema from a graph, %d pool threads, %.0f MB before\n",
+                    questions, QThreadPool::globalInstance()->maxThreadCount(),
+                    memoryMb("VmRSS"));
+    else
+        std::printf("%d questions of %d trigonometry topics, %d pool threads, %.0f MB before\n",
+                    questions, registeredTrigTopics(),
+                    QThreadPool::globalInstance()->maxThreadCount(), memoryMb("VmRSS"));
     bool ok = true;
     std::vector<double> copies, workers, apply, generate, layout, pdf, refreshes, total, cpu, cpuGenerate;
     {
@@ -239,7 +255,7 @@ int main(int argc, char* argv[])
         context.setMainWindow(&window);
         const QString path = sandbox.scratchPath("worksheet.pdf");
         RunTimes first;
-        ok = runOnce(window, questions, path, refresh, first);
+        ok = runOnce(window, questions, path, refresh, functions, first);
         report("first", first, refresh);
         std::printf("%-8s   peak memory %.0f MB to the PDF", "", first.peakAfterPdf);
         if (refresh)
@@ -247,7 +263,7 @@ int main(int argc, char* argv[])
         std::printf("\n");
         RunTimes t;
         for (int r = 1; r < runs && ok; ++r) {
-            ok = runOnce(window, questions, path, refresh, t);
+            ok = runOnce(window, questions, path, refresh, functions, t);
             copies.push_back(t.steps.copies);
             workers.push_back(t.steps.workers);
             apply.push_back(t.steps.apply);

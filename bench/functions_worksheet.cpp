@@ -4,8 +4,8 @@
 // "Operations" of every variety, decompositions included,
 // "Transformations of graphs" of every kind of question with each
 // sub-kind, "Extrema, intervals of increase and decrease" given a graph,
-// an equation or both, and "Power functions" in text and sketched, from a
-// fixed seed.
+// an equation or both, "Power functions" in text and sketched, and
+// "Graphing Piecewise Functions" of two and three pieces, from a fixed seed.
 //
 //   functions_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -21,6 +21,7 @@
 #include "generators/functions/MExtremaIncreaseDecreaseGenerator.h"
 #include "generators/functions/MFunctionInverseTRVGenerator.h"
 #include "generators/functions/MFunctionOperationsTRVGenerator.h"
+#include "generators/functions/MPiecewiseFunctionsGenerator.h"
 #include "generators/functions/MPowerFunctionsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "object/MLogFile.h"
@@ -142,6 +143,19 @@ int main(int argc, char* argv[])
     auto* sketches = new MPowerFunctionsGenerator;
     sketches->record.positiveRational = true;
     document.appendSet(fill(sketches, 2, true));
+
+    // Piecewise functions: two pieces from the easy families with a blank
+    // grid, then three pieces with gaps and one-point pieces from every
+    // family as multiple choice.
+    auto* twoPieces = new MPiecewiseFunctionsGenerator;
+    twoPieces->record.threePieces = false;
+    document.appendSet(fill(twoPieces, 2, false));
+    auto* threePieces = new MPiecewiseFunctionsGenerator;
+    threePieces->record.twoPieces = false;
+    threePieces->record.useLogarithmic = true;
+    threePieces->record.allowGaps = threePieces->record.allowPointDomains = true;
+    threePieces->record.provideBlankGraph = false;
+    document.appendSet(fill(threePieces, 2, true));
 
     document.renumber();
     document.setAnswersRevealed(answers);

@@ -53,6 +53,7 @@
 #include "generators/functions/MExtremaIncreaseDecreaseGenerator.h"
 #include "generators/functions/MFunctionInverseTRVGenerator.h"
 #include "generators/functions/MFunctionOperationsTRVGenerator.h"
+#include "generators/functions/MPiecewiseFunctionsGenerator.h"
 #include "generators/functions/MPowerFunctionsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/matrices/MCramersRuleTRVGenerator.h"
@@ -607,10 +608,25 @@ int main(int argc, char* argv[])
     powers->record.increaseDecrease = false;
     powers->record.sketchGraph = false;
     powers->record.provideGraph = true;
+    // No family, no piece count: lines and two pieces.
+    auto* piecewise = new MPiecewiseFunctionsGenerator;
+    piecewise->multipleChoice = 1;
+    piecewise->record.useConstant = false;
+    piecewise->record.useLinear = false;
+    piecewise->record.useQuadratic = false;
+    piecewise->record.useCubicAndHigher = false;
+    piecewise->record.useRational = false;
+    piecewise->record.useRadical = false;
+    piecewise->record.useExponential = false;
+    piecewise->record.useAbsoluteValue = false;
+    piecewise->record.twoPieces = false;
+    piecewise->record.threePieces = false;
+    piecewise->record.allowGaps = true;
+    piecewise->record.allowPointDomains = true;
     for (MGenerator* set :
          {static_cast<MGenerator*>(functionInverses), static_cast<MGenerator*>(transformations),
           static_cast<MGenerator*>(extrema), static_cast<MGenerator*>(operations),
-          static_cast<MGenerator*>(powers)}) {
+          static_cast<MGenerator*>(powers), static_cast<MGenerator*>(piecewise)}) {
         set->addQuestion(makeTestQuestion(80 + functions.setCount()));
         functions.appendSet(set);
     }

@@ -28,6 +28,9 @@ const std::set<MClassHome> kLandedHomes = {
     MClassHome::TrigIdentities,
     // Polynomials: division and zeros; graphs, equations and inequalities.
     MClassHome::Polynomials,
+    // The function topics: inverses, operations and decomposition,
+    // piecewise functions, transformations, extrema and power functions.
+    MClassHome::Functions,
 };
 
 // Libraries that land in parts: the classes of theirs that have landed.
@@ -117,16 +120,6 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGeometricSeriesTRVGenerator",
     "MSequenceMeanTRVGenerator",
     "MSequenceGeometricMeanTRVGenerator",
-    // Functions.
-    "MFunctionInverseTRVGenerator",
-    "MTransformationsOfGraphsGenerator",
-    "MTransformationsOfGraphsTranslationsGenerator",
-    "MTransformationsOfGraphsDilationsGenerator",
-    "MTransformationsOfGraphsReflectionsGenerator",
-    "MExtremaIncreaseDecreaseGenerator",
-    "MFunctionsIncreaseDecreaseGenerator",
-    "MFunctionOperationsTRVGenerator",
-    "MPowerFunctionsGenerator",
     // Matrices and systems.
     "MDeterminantsTRVGenerator",
     "MCramersRuleTRVGenerator",
