@@ -103,7 +103,7 @@ TEST(Program, MakesATopicOfEveryFamilyByName)
          {"MTrigAnglesGeneratorTRV", "MSimpleTrigEquationsGeneratorTRV",
           "MGraphExponentialTRVGenerator", "MArithmeticSequencesTRVGenerator",
           "MDividePolyTRVGenerator", "MFundmentalIdentitiesGenerator",
-          "MFunctionInverseTRVGenerator"}) {
+          "MFunctionInverseTRVGenerator", "MVector3DBasicsGenerator"}) {
         SCOPED_TRACE(name);
         const CRuntimeClass* type = CRuntimeClass::FromName(name);
         ASSERT_NE(type, nullptr);

@@ -138,6 +138,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MFunctionsIncreaseDecreaseGenerator",
     "MFunctionOperationsTRVGenerator",
     "MPowerFunctionsGenerator",
+    // Vectors.
+    "MVector3DBasicsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
