@@ -50,6 +50,7 @@
 #include "generators/functions/MFunctionInverseTRVGenerator.h"
 #include "generators/functions/MFunctionOperationsTRVGenerator.h"
 #include "generators/functions/MPowerFunctionsGenerator.h"
+#include "generators/vectors/MVector3DBasicsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
@@ -673,6 +674,27 @@ int main(int argc, char* argv[])
         forgedName.appendSet(copy);
     }
 
+    // Vector sets whose options give or ask nothing, or ask only the form
+    // they give: the answers would be empty.
+    MDocument vectors;
+    vectors.reset();
+    auto* basics3D = new MVector3DBasicsGenerator;
+    basics3D->record.givenPoints = false;
+    basics3D->record.givenComponents = true;
+    basics3D->record.findComponents = true;
+    auto* nothing3D = new MVector3DBasicsGenerator;
+    nothing3D->record = MVector3DBasicsOptionsRecord();
+    nothing3D->record.givenPoints = false;
+    nothing3D->record.findComponents = false;
+    for (MGenerator* set : {static_cast<MGenerator*>(basics3D), static_cast<MGenerator*>(nothing3D)}) {
+        set->addQuestion(makeTestQuestion(80 + vectors.setCount()));
+        vectors.appendSet(set);
+    }
+    vectors.renumber();
+    const QByteArray vectorOptions = damagedOptionsDocument(
+        new MVector3DBasicsGenerator,
+        {ints({1, 0}) + bytes({0, 0, 1, 0, 0, 1, 0, 0}), ints({1, 1}) + bytes({7, 0x80, 0, 2, 0, 0, 0}),
+         ints({2, 0}) + bytes({1, 0, 0, 1, 0, 0, 0, 0}), ints({1, INT_MIN}) + bytes({0, 0, 0, 0, 0, 0, 0, 0})});
     bool ok = write(folder, "small", 0, small.fileBytes()) &&
               write(folder, "long-directions", 0, longDirections.fileBytes()) &&
               write(folder, "long-title", 0, longTitle.fileBytes()) &&
@@ -708,6 +730,8 @@ int main(int argc, char* argv[])
               write(folder, "options-tail", 0, tail) &&
               write(folder, "options-identities", 0, fundamentalOptions) &&
               write(folder, "options-identity-kinds", 0, identityKinds);
+    ok = ok && write(folder, "vectors", 0, vectors.fileBytes()) &&
+         write(folder, "options-vectors", 0, vectorOptions);
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;
