@@ -50,6 +50,7 @@
 #include "generators/functions/MFunctionInverseTRVGenerator.h"
 #include "generators/functions/MFunctionOperationsTRVGenerator.h"
 #include "generators/functions/MPowerFunctionsGenerator.h"
+#include "generators/vectors/MPointsIn3DGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
@@ -686,7 +687,12 @@ int main(int argc, char* argv[])
     nothing3D->record = MVector3DBasicsOptionsRecord();
     nothing3D->record.givenPoints = false;
     nothing3D->record.findComponents = false;
-    for (MGenerator* set : {static_cast<MGenerator*>(basics3D), static_cast<MGenerator*>(nothing3D)}) {
+    auto* points3D = new MPointsIn3DGenerator;
+    points3D->record.guideStyle = 5;
+    points3D->record.problemType = -1;
+    points3D->record.providedGraph = 9;
+    for (MGenerator* set : {static_cast<MGenerator*>(basics3D), static_cast<MGenerator*>(nothing3D),
+                            static_cast<MGenerator*>(points3D)}) {
         set->addQuestion(makeTestQuestion(80 + vectors.setCount()));
         vectors.appendSet(set);
     }

@@ -140,6 +140,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MPowerFunctionsGenerator",
     // Vectors.
     "MVector3DBasicsGenerator",
+    "MPointsIn3DGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
