@@ -1,7 +1,7 @@
 // Renders a worksheet of generated vector questions to PNG files so that a
 // person can look over the questions, their choices and the answer key:
-// "Basics" in space at each preset, and "Points in three dimensions" of
-// every kind of problem and guide style, from a fixed seed.
+// "Basics" and "Operations" in space at each preset, and "Points in three
+// dimensions" of every kind of problem and guide style, from a fixed seed.
 //
 //   vectors_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -16,6 +16,7 @@
 #include "document/MQuestion.h"
 #include "generators/vectors/MPointsIn3DGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
+#include "generators/vectors/MVector3DOperationsGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
@@ -87,6 +88,24 @@ int main(int argc, char* argv[])
     everything->record.givenComponents = everything->record.givenIJ = true;
     everything->record.findIJ = everything->record.findMag = true;
     document.appendSet(fill(everything, 3, true));
+
+    // Operations in space: the easy, medium and hard presets, then every
+    // operation as linear combinations of i, j and k with magnitudes, as
+    // multiple choice.
+    for (int preset = 0; preset < 3; ++preset) {
+        auto* operations = new MVector3DOperationsGenerator;
+        operations->record.givenComponents = preset < 2;
+        operations->record.givenPoints = preset == 2;
+        operations->record.addSubtract = preset == 0;
+        operations->record.linearCombo = preset > 0;
+        operations->record.findMagnitude = preset == 2;
+        document.appendSet(fill(operations, 2, false));
+    }
+    auto* allOperations = new MVector3DOperationsGenerator;
+    allOperations->record.addSubtract = allOperations->record.unitVector = true;
+    allOperations->record.findMagnitude = true;
+    allOperations->record.vectorFormat = 1;
+    document.appendSet(fill(allOperations, 3, true));
 
     // Points: each kind of problem, each guide style; plotting with and
     // without the blank axes, and as multiple choice.

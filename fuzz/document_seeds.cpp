@@ -52,6 +52,7 @@
 #include "generators/functions/MPowerFunctionsGenerator.h"
 #include "generators/vectors/MPointsIn3DGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
+#include "generators/vectors/MVector3DOperationsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
@@ -691,8 +692,15 @@ int main(int argc, char* argv[])
     points3D->record.guideStyle = 5;
     points3D->record.problemType = -1;
     points3D->record.providedGraph = 9;
+    auto* operations3D = new MVector3DOperationsGenerator;
+    operations3D->record.givenComponents = false;
+    operations3D->record.linearCombo = false;
+    operations3D->record.unitVector = true;
+    operations3D->record.writeVector = false;
+    operations3D->record.findMagnitude = true;
+    operations3D->record.vectorFormat = 9;
     for (MGenerator* set : {static_cast<MGenerator*>(basics3D), static_cast<MGenerator*>(nothing3D),
-                            static_cast<MGenerator*>(points3D)}) {
+                            static_cast<MGenerator*>(points3D), static_cast<MGenerator*>(operations3D)}) {
         set->addQuestion(makeTestQuestion(80 + vectors.setCount()));
         vectors.appendSet(set);
     }

@@ -141,6 +141,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     // Vectors.
     "MVector3DBasicsGenerator",
     "MPointsIn3DGenerator",
+    "MVector3DOperationsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
