@@ -699,16 +699,18 @@ int main(int argc, char* argv[])
     operations3D->record.writeVector = false;
     operations3D->record.findMagnitude = true;
     operations3D->record.vectorFormat = 9;
-    for (MGenerator* set : {static_cast<MGenerator*>(basics3D), static_cast<MGenerator*>(nothing3D),
-                            static_cast<MGenerator*>(points3D), static_cast<MGenerator*>(operations3D)}) {
+    for (MGenerator* set :
+         {static_cast<MGenerator*>(basics3D), static_cast<MGenerator*>(nothing3D),
+          static_cast<MGenerator*>(points3D), static_cast<MGenerator*>(operations3D)}) {
         set->addQuestion(makeTestQuestion(80 + vectors.setCount()));
         vectors.appendSet(set);
     }
     vectors.renumber();
     const QByteArray vectorOptions = damagedOptionsDocument(
-        new MVector3DBasicsGenerator,
-        {ints({1, 0}) + bytes({0, 0, 1, 0, 0, 1, 0, 0}), ints({1, 1}) + bytes({7, 0x80, 0, 2, 0, 0, 0}),
-         ints({2, 0}) + bytes({1, 0, 0, 1, 0, 0, 0, 0}), ints({1, INT_MIN}) + bytes({0, 0, 0, 0, 0, 0, 0, 0})});
+        new MVector3DBasicsGenerator, {ints({1, 0}) + bytes({0, 0, 1, 0, 0, 1, 0, 0}),
+                                       ints({1, 1}) + bytes({7, 0x80, 0, 2, 0, 0, 0}),
+                                       ints({2, 0}) + bytes({1, 0, 0, 1, 0, 0, 0, 0}),
+                                       ints({1, INT_MIN}) + bytes({0, 0, 0, 0, 0, 0, 0, 0})});
     bool ok = write(folder, "small", 0, small.fileBytes()) &&
               write(folder, "long-directions", 0, longDirections.fileBytes()) &&
               write(folder, "long-title", 0, longTitle.fileBytes()) &&

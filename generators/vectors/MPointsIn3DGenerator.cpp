@@ -157,7 +157,7 @@ void MPointsIn3DGenerator::buildQuestion(bool)
     }
     answerContent = answerFor(options, x, y, z);
     setSpaceTrailing(options.problemType == Record::kPlot && !options.providedGraph ? kPlotSpace
-                                                                                   : kOtherSpace);
+                                                                                    : kOtherSpace);
     signature[0] = options.problemType;
     signature[1] = x;
     signature[2] = y;

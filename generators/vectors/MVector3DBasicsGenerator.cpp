@@ -13,7 +13,8 @@ using Record = MVector3DBasicsOptionsRecord;
 
 M_IMPLEMENT_SERIAL(MVector3DBasicsGenerator, CObject, 1)
 
-MVector3DBasicsGenerator::MVector3DBasicsGenerator() : m_name(0), m_initialLetter(0), m_terminalLetter(0)
+MVector3DBasicsGenerator::MVector3DBasicsGenerator()
+    : m_name(0), m_initialLetter(0), m_terminalLetter(0)
 {
     kindCode = kKindCode;
     choiceMode = 1;
@@ -43,8 +44,8 @@ void MVector3DBasicsGenerator::buildQuestion(bool variant)
 {
     const Record options = activeOptions();
     if (!variant) {
-        m_givenKind = randomEnabledIndex(options.givenPoints, options.givenComponents,
-                                         options.givenIJ);
+        m_givenKind =
+            randomEnabledIndex(options.givenPoints, options.givenComponents, options.givenIJ);
         if (m_givenKind == kGivenPoints) {
             randomVariablePair(m_initialLetter, m_terminalLetter, "ABCDPQRS");
             m_name = makeVectorVariable(m_initialLetter.plainText() + m_terminalLetter.plainText());

@@ -162,8 +162,7 @@ void MVector3DBasicsOptions::optionsChanged()
     disableWhen(!r.givenPoints && r.givenComponents && !r.givenIJ, findComponentsBox,
                 r.findComponents);
     disableWhen(!r.givenPoints && !r.givenComponents && r.givenIJ, findIJBox, r.findIJ);
-    disableWhen(r.findComponents && !r.findIJ && !r.findMag, givenComponentsBox,
-                r.givenComponents);
+    disableWhen(r.findComponents && !r.findIJ && !r.findMag, givenComponentsBox, r.givenComponents);
     disableWhen(!r.findComponents && r.findIJ && !r.findMag, givenIJBox, r.givenIJ);
     if (!givenPointsBox->isChecked() && !givenComponentsBox->isChecked() &&
         !givenIJBox->isChecked()) {

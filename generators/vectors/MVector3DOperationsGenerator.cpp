@@ -53,7 +53,8 @@ void addPoints(MMathList& line, const MExpression& first, const MOrderedNTuple& 
 M_IMPLEMENT_SERIAL(MVector3DOperationsGenerator, CObject, 1)
 
 MVector3DOperationsGenerator::MVector3DOperationsGenerator()
-    : m_uName(0), m_vName(0), m_letters{MExpression(0), MExpression(0), MExpression(0), MExpression(0)}
+    : m_uName(0),
+      m_vName(0), m_letters{MExpression(0), MExpression(0), MExpression(0), MExpression(0)}
 {
     kindCode = kKindCode;
     choiceMode = 1;
@@ -97,7 +98,8 @@ void MVector3DOperationsGenerator::buildQuestion(bool variant)
     const Record options = activeOptions();
     if (!variant) {
         m_givenForm = randomEnabledIndex(options.givenComponents, options.givenPoints, false);
-        m_operation = randomEnabledIndex(options.addSubtract, options.linearCombo, options.unitVector);
+        m_operation =
+            randomEnabledIndex(options.addSubtract, options.linearCombo, options.unitVector);
         if (m_givenForm == 1) {
             randomVariableQuad(m_letters[0], m_letters[1], m_letters[2], m_letters[3],
                                "ABCDPQRSTXYZ");
@@ -218,11 +220,11 @@ void MVector3DOperationsGenerator::updateDirections()
     if (!o.writeVector)
         setDefaultDirections("Find the magnitude of the resultant vector.");
     else if (o.vectorFormat == 1)
-        setDefaultDirections(
-            o.findMagnitude ? "Express the resultant vector as a linear combination of unit "
-                              "vectors i, j, and k.  Then find the magnitude."
-                            : "Express the resultant vector as a linear combination of unit "
-                              "vectors i, j, and k.");
+        setDefaultDirections(o.findMagnitude
+                                 ? "Express the resultant vector as a linear combination of unit "
+                                   "vectors i, j, and k.  Then find the magnitude."
+                                 : "Express the resultant vector as a linear combination of unit "
+                                   "vectors i, j, and k.");
     else
         setDefaultDirections(o.findMagnitude
                                  ? "Find the component form and magnitude of the resultant vector."

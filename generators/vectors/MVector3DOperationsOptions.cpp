@@ -27,12 +27,12 @@ enum Box
 
 bool* fieldOf(Record& r, int box)
 {
-    bool* fields[7] = {&r.givenComponents, &r.givenPoints, &r.addSubtract, &r.linearCombo,
+    bool* fields[7] = {&r.givenComponents, &r.givenPoints, &r.addSubtract,  &r.linearCombo,
                        &r.unitVector,      &r.writeVector, &r.findMagnitude};
     return fields[box];
 }
 
-const char* const kBoxNames[7] = {"givenComponents", "givenPoints", "addSubtract", "linearCombo",
+const char* const kBoxNames[7] = {"givenComponents", "givenPoints", "addSubtract",  "linearCombo",
                                   "unitVector",      "writeVector", "findMagnitude"};
 
 } // namespace

@@ -101,9 +101,9 @@ TEST(PointsIn3D, DescriptionsAndDrawablePoints)
         int x, y, z;
         bool kept;
     };
-    for (const Case& c : {Case{1, 0, 3, false}, Case{2, 1, -4, false}, Case{3, 0, 1, true},
-                          Case{0, 1, 2, true}, Case{0, 0, 2, false}, Case{-4, -2, 1, false},
-                          Case{-4, -3, 1, true}}) {
+    for (const Case& c :
+         {Case{1, 0, 3, false}, Case{2, 1, -4, false}, Case{3, 0, 1, true}, Case{0, 1, 2, true},
+          Case{0, 0, 2, false}, Case{-4, -2, 1, false}, Case{-4, -3, 1, true}}) {
         EXPECT_EQ(Set::isDrawable(c.x, c.y, c.z), c.kept) << c.x << ' ' << c.y << ' ' << c.z;
     }
     // 704 points have at most one zero coordinate; 140 of them are redrawn.

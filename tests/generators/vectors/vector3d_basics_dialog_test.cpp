@@ -44,7 +44,8 @@ TEST(Vector3DBasicsDialog, FormAndTexts)
     Set set;
     auto* d = showDialog(set);
     EXPECT_EQ(d->windowTitle(), QString("Three-Dimensional Vector Basics"));
-    EXPECT_EQ(control<QGroupBox>(d, "givenOptions")->title(), QString("Given one of the following"));
+    EXPECT_EQ(control<QGroupBox>(d, "givenOptions")->title(),
+              QString("Given one of the following"));
     EXPECT_EQ(control<QGroupBox>(d, "groupBox_Complexity")->title(), QString("Find"));
     EXPECT_EQ(control<QCheckBox>(d, "givenComponents")->text(), QString("Component from"));
     EXPECT_EQ(control<QCheckBox>(d, "findIJ")->text(), QString("Linear combination form"));
@@ -125,8 +126,8 @@ TEST(Vector3DBasicsDialog, HiddenBoxesAndPresets)
         const char* given;
         const char* find;
     };
-    for (const Case& c : {Case{"medium", "011", "001"}, Case{"hard", "100", "001"},
-                          Case{"easy", "100", "100"}}) {
+    for (const Case& c :
+         {Case{"medium", "011", "001"}, Case{"hard", "100", "001"}, Case{"easy", "100", "100"}}) {
         SCOPED_TRACE(c.button);
         QTest::mouseClick(control<QPushButton>(d, c.button), Qt::LeftButton);
         EXPECT_EQ(checkMarks(d, kGiven), QString(c.given));

@@ -71,7 +71,8 @@ std::optional<std::array<double, 3>> tupleValues(const MOrderedNTuple* t)
 TEST(Vector3DBasics, OptionBytesAndStoredOptions)
 {
     Set set;
-    EXPECT_EQ(set.optionBytes().toHex(), (ints({1, 0}) + flagBytes({1, 0, 0, 1, 0, 0, 0, 0})).toHex());
+    EXPECT_EQ(set.optionBytes().toHex(),
+              (ints({1, 0}) + flagBytes({1, 0, 0, 1, 0, 0, 0, 0})).toHex());
     struct Case
     {
         QByteArray stored, normalised;
@@ -105,8 +106,8 @@ TEST(Vector3DBasics, OptionBytesAndStoredOptions)
         EXPECT_FALSE(linesOf(q->choice(q->answerIndex())).isEmpty());
     }
     Set newer;
-    EXPECT_FALSE(
-        tryLoadObject(withOptionBytes<Set>(ints({2, 0}) + flagBytes({1, 0, 0, 1, 0, 0, 0, 0})), newer));
+    EXPECT_FALSE(tryLoadObject(
+        withOptionBytes<Set>(ints({2, 0}) + flagBytes({1, 0, 0, 1, 0, 0, 0, 0})), newer));
 }
 
 TEST(Vector3DBasics, MagnitudeLines)
@@ -201,8 +202,8 @@ TEST(Vector3DBasics, AnswersFollowFromTheGivenVector)
     {
         bool points, comp, ij;
     };
-    for (const Preset p : {Preset{true, false, false}, Preset{false, true, false},
-                           Preset{false, false, true}}) {
+    for (const Preset p :
+         {Preset{true, false, false}, Preset{false, true, false}, Preset{false, false, true}}) {
         for (int multipleChoice = 0; multipleChoice < 2; ++multipleChoice) {
             Record options;
             options.givenPoints = p.points;

@@ -18,8 +18,7 @@ namespace {
 using Set = MVector3DOperationsGenerator;
 
 const std::initializer_list<const char*> kGiven = {"givenComponents", "givenPoints"};
-const std::initializer_list<const char*> kOperations = {"addSubtract", "linearCombo",
-                                                        "unitVector"};
+const std::initializer_list<const char*> kOperations = {"addSubtract", "linearCombo", "unitVector"};
 const std::initializer_list<const char*> kShown = {"writeVector", "findMagnitude"};
 
 void click(QWidget* d, const char* name)

@@ -206,7 +206,8 @@ TEST(Vector3DOperations, AnswersRecomputedFromTheGivenVectors)
                             s[t] = m.captured(0).toInt();
                     }
                     if (operation == 0) {
-                        EXPECT_TRUE(std::abs(s[0]) == 1 && std::abs(s[1]) == 1) << find.toStdString();
+                        EXPECT_TRUE(std::abs(s[0]) == 1 && std::abs(s[1]) == 1)
+                            << find.toStdString();
                     } else {
                         EXPECT_TRUE(s[0] != 0 && s[1] != 0 && std::abs(s[0]) <= 10 &&
                                     std::abs(s[1]) <= 10)
