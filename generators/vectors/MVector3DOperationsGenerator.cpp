@@ -93,6 +93,15 @@ MExpVector3D MVector3DOperationsGenerator::randomVector(bool points)
     return v;
 }
 
+MExpVector3D MVector3DOperationsGenerator::drawU(bool points, int operation)
+{
+    MExpVector3D u = randomVector(points);
+    // The unit vector of the zero vector does not exist: redraw u.
+    for (int i = 0; i < kMaxDraws && operation == kUnitVector && isZero(u); ++i)
+        u = randomVector(points);
+    return u;
+}
+
 void MVector3DOperationsGenerator::buildQuestion(bool variant)
 {
     const Record options = activeOptions();
@@ -110,10 +119,7 @@ void MVector3DOperationsGenerator::buildQuestion(bool variant)
             m_vName = makeVectorVariable(randomVariableLetter("vvvvgggb"));
         }
     }
-    m_u = randomVector(m_givenForm == 1);
-    // The unit vector of the zero vector does not exist: redraw u.
-    for (int i = 0; i < kMaxDraws && m_operation == kUnitVector && isZero(m_u); ++i)
-        m_u = randomVector(m_givenForm == 1);
+    m_u = drawU(m_givenForm == 1, m_operation);
     m_v = randomVector(m_givenForm == 1);
     if (m_operation == kUnitVector && isZero(m_u)) {
         restart = true;

@@ -30,6 +30,11 @@ public:
     static MMathList answerFor(const MVector3DOperationsOptionsRecord& options, int operation,
                                const MExpVector3D& resultant);
 
+    // u for the operation: a unit vector is never asked of the zero vector,
+    // which is redrawn (a bounded number of times; the zero vector at the
+    // bound).
+    static MExpVector3D drawU(bool points, int operation);
+
 private:
     // A vector of components from -9 to 9 (drawn z, y, x), or the
     // difference of two different points, which it keeps.

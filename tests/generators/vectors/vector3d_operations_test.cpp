@@ -244,3 +244,17 @@ TEST(Vector3DOperations, AnswersRecomputedFromTheGivenVectors)
         }
     }
 }
+
+// Seed 3269 draws the zero vector first: the unit vector's u is drawn
+// again, the other operations keep it.
+TEST(Vector3DOperations, NoUnitVectorOfTheZeroVector)
+{
+    runtimeSrand(3269);
+    const auto unitBase = valuesOf(Set::drawU(false, Set::kUnitVector));
+    ASSERT_TRUE(unitBase);
+    EXPECT_GT(norm(*unitBase), 0);
+    runtimeSrand(3269);
+    const auto summand = valuesOf(Set::drawU(false, Set::kAddSubtract));
+    ASSERT_TRUE(summand);
+    EXPECT_EQ(norm(*summand), 0);
+}
