@@ -55,6 +55,9 @@
 #include "generators/functions/MFunctionOperationsTRVGenerator.h"
 #include "generators/functions/MPiecewiseFunctionsGenerator.h"
 #include "generators/functions/MPowerFunctionsGenerator.h"
+#include "generators/vectors/MPointsIn3DGenerator.h"
+#include "generators/vectors/MVector3DBasicsGenerator.h"
+#include "generators/vectors/MVector3DOperationsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/matrices/MCramersRuleTRVGenerator.h"
 #include "generators/matrices/MDeterminantsTRVGenerator.h"
@@ -801,6 +804,41 @@ int main(int argc, char* argv[])
         forgedName.appendSet(copy);
     }
 
+    // Vector sets whose options give or ask nothing, or ask only the form
+    // they give: the answers would be empty.
+    MDocument vectors;
+    vectors.reset();
+    auto* basics3D = new MVector3DBasicsGenerator;
+    basics3D->record.givenPoints = false;
+    basics3D->record.givenComponents = true;
+    basics3D->record.findComponents = true;
+    auto* nothing3D = new MVector3DBasicsGenerator;
+    nothing3D->record = MVector3DBasicsOptionsRecord();
+    nothing3D->record.givenPoints = false;
+    nothing3D->record.findComponents = false;
+    auto* points3D = new MPointsIn3DGenerator;
+    points3D->record.guideStyle = 5;
+    points3D->record.problemType = -1;
+    points3D->record.providedGraph = 9;
+    auto* operations3D = new MVector3DOperationsGenerator;
+    operations3D->record.givenComponents = false;
+    operations3D->record.linearCombo = false;
+    operations3D->record.unitVector = true;
+    operations3D->record.writeVector = false;
+    operations3D->record.findMagnitude = true;
+    operations3D->record.vectorFormat = 9;
+    for (MGenerator* set :
+         {static_cast<MGenerator*>(basics3D), static_cast<MGenerator*>(nothing3D),
+          static_cast<MGenerator*>(points3D), static_cast<MGenerator*>(operations3D)}) {
+        set->addQuestion(makeTestQuestion(80 + vectors.setCount()));
+        vectors.appendSet(set);
+    }
+    vectors.renumber();
+    const QByteArray vectorOptions = damagedOptionsDocument(
+        new MVector3DBasicsGenerator, {ints({1, 0}) + bytes({0, 0, 1, 0, 0, 1, 0, 0}),
+                                       ints({1, 1}) + bytes({7, 0x80, 0, 2, 0, 0, 0}),
+                                       ints({2, 0}) + bytes({1, 0, 0, 1, 0, 0, 0, 0}),
+                                       ints({1, INT_MIN}) + bytes({0, 0, 0, 0, 0, 0, 0, 0})});
     bool ok = write(folder, "small", 0, small.fileBytes()) &&
               write(folder, "long-directions", 0, longDirections.fileBytes()) &&
               write(folder, "long-title", 0, longTitle.fileBytes()) &&
@@ -857,6 +895,8 @@ int main(int argc, char* argv[])
         {ints({1, 1, 5, -2, 9, 3}), ints({1, 0, 1, 0, 0, 1}), ints({2, 0, 0, 1, 1, 0}),
          ints({1, 0, 1})});
     ok = write(folder, "options-matrix-inverses", 0, matrixInverses) && ok;
+    ok = ok && write(folder, "vectors", 0, vectors.fileBytes()) &&
+         write(folder, "options-vectors", 0, vectorOptions);
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

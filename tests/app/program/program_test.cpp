@@ -104,7 +104,8 @@ TEST(Program, MakesATopicOfEveryFamilyByName)
           "MGraphExponentialTRVGenerator", "MArithmeticSequencesTRVGenerator",
           "MDividePolyTRVGenerator", "MFundmentalIdentitiesGenerator",
           "MFunctionInverseTRVGenerator", "MDeterminantsTRVGenerator",
-          "MGeometricSequencesTRVGenerator", "MCombinationsTRVGenerator"}) {
+          "MGeometricSequencesTRVGenerator", "MCombinationsTRVGenerator",
+          "MVector3DBasicsGenerator"}) {
         SCOPED_TRACE(name);
         const CRuntimeClass* type = CRuntimeClass::FromName(name);
         ASSERT_NE(type, nullptr);

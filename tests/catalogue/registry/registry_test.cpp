@@ -133,6 +133,10 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MBinomialTheoremTRVGenerator",
     "MProbabilityIndependentDependentTRVGenerator",
     "MProbabilityMutuallyExclusiveTRVGenerator",
+    // Vectors.
+    "MVector3DBasicsGenerator",
+    "MPointsIn3DGenerator",
+    "MVector3DOperationsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
