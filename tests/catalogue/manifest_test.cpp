@@ -135,8 +135,9 @@ TEST(ClassManifest, HoldsEveryClassTheTopicListsName)
 {
     for (const auto& rows : {chapterListRows(), topicIndexRows()}) {
         for (const MTopicRow& row : rows) {
-            if (*row.className)
+            if (*row.className) {
                 EXPECT_NE(findManifestEntry(row.className), nullptr) << row.className;
+            }
         }
     }
 }

@@ -182,8 +182,9 @@ TEST_F(LogFixture, ThreadsNeitherTearNorLoseLines)
         ASSERT_TRUE(pattern.exactMatch(lines[i])) << "torn line: " << lines[i].toStdString();
         int t = pattern.cap(1).toInt(), n = pattern.cap(2).toInt();
         auto it = last.find(t);
-        if (it != last.end())
+        if (it != last.end()) {
             EXPECT_EQ(n, it->second + 1) << "thread " << t << " lost or repeated a line";
+        }
         last[t] = n;
         ++counted;
     }

@@ -136,8 +136,9 @@ TEST(ExpressionBuilders, FunctionBuildersCopyTheirOperands)
         EXPECT_EQ(c.built.nodeType(), c.type);
         ASSERT_EQ(c.built.childCount(), c.children);
         EXPECT_EQ(c.built.child(c.children - 1)->plainText(), "x");
-        if (c.children == 2)
+        if (c.children == 2) {
             EXPECT_EQ(c.built.child(0)->plainText(), "y");
+        }
         expectFreshNode(c.built);
     }
 
@@ -183,8 +184,9 @@ TEST(ExpressionBuilders, LimitsAndDerivatives)
         EXPECT_EQ(limit.nodeType(), MExpression::Limit);
         ASSERT_EQ(limit.childCount(), s.children) << s.side;
         EXPECT_EQ(limit.child(2)->plainText(), "2x");
-        if (s.children == 4)
+        if (s.children == 4) {
             EXPECT_TRUE(limit.child(3)->equalsInteger(s.marker));
+        }
     }
 
     const MExpression leibniz = makeLeibnizDerivative(t("f"), t("x"), 2);

@@ -52,8 +52,9 @@ void checkCases(const Case* cases, int count, MSimplifyOptions* options = nullpt
             double a = 0.0;
             double b = 0.0;
             const MExpression original(c.input);
-            if (original.evaluate(a, 'x', x) && result.evaluate(b, 'x', x))
+            if (original.evaluate(a, 'x', x) && result.evaluate(b, 'x', x)) {
                 EXPECT_NEAR(a, b, 1e-9 * (1 + std::fabs(a))) << "x = " << x;
+            }
         }
     }
 }
@@ -336,8 +337,9 @@ TEST(SimplifyPower, DistributedPowersKeepTheBarsOfEvenPowers)
         for (double x : {-0.4, -1.3, -2.9, 0.7, 2.2}) {
             double a = 0.0;
             double b = 0.0;
-            if (original.evaluate(a, 'x', x) && e.evaluate(b, 'x', x))
+            if (original.evaluate(a, 'x', x) && e.evaluate(b, 'x', x)) {
                 EXPECT_NEAR(a, b, 1e-9 * (1 + std::fabs(a))) << textOf(e) << " at " << x;
+            }
         }
     }
     // The rewriting modes take variables as positive and drop them.

@@ -136,8 +136,9 @@ TEST(TermAlgebra, NumberIsPowerOfNumber)
         MExpression exponent;
         const bool power = MTerm(c.number).isPowerOf(MTerm(c.base), exponent);
         EXPECT_EQ(power, c.exponent != nullptr);
-        if (power && c.exponent)
+        if (power && c.exponent) {
             EXPECT_EQ(readable(exponent), c.exponent);
+        }
     }
 
     // The logarithm pass reads them: log_2(8 sqrt 2) is 7/2.

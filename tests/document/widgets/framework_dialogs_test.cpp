@@ -390,9 +390,10 @@ TEST_F(FrameworkDialogsTest, TheHeadingDialogEditsACopy)
     const QList<QLineEdit*> lines = dialog.findChildren<QLineEdit*>();
     EXPECT_GE(lines.size(), 6);
     for (QLineEdit* line : lines) {
-        if (line->parent() != dialog.version())
+        if (line->parent() != dialog.version()) {
             EXPECT_EQ(line->maxLength(), MHeading::kMaxTextLength)
                 << line->objectName().toStdString();
+        }
     }
     dialog.title2()->setText(QString(2 * MHeading::kMaxTextLength, QChar(0xe9)));
     EXPECT_EQ(dialog.heading().Title.toQString().size(), MHeading::kMaxTextLength);

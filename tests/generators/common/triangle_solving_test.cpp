@@ -267,10 +267,12 @@ TEST(TriangleSolving, StatedPartsGiveTheirTriangle)
         TriangleParts out[2];
         const int found = solveFromStatedParts(parts, angleStated, sideStated, out);
         EXPECT_EQ(found, c.count) << c.name;
-        if (found > 0)
+        if (found > 0) {
             EXPECT_NEAR(out[0].angle[2], c.angle2, 1e-4) << c.name;
-        if (found == 2)
+        }
+        if (found == 2) {
             EXPECT_NEAR(out[1].angle[2], 180 - out[0].angle[2], 1e-9) << c.name;
+        }
     }
     // Sides that close no triangle.
     TriangleParts flat;

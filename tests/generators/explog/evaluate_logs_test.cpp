@@ -152,12 +152,14 @@ TEST(EvaluateLogs, AnswersRecomputedFromTheQuestion)
             if (c.complexity == Record::kExact) {
                 EXPECT_NEAR(std::pow(log->base, *value), log->argument,
                             1e-9 * std::max(1.0, log->argument));
-                if (!c.fractions)
+                if (!c.fractions) {
                     EXPECT_EQ(*value, std::round(*value));
+                }
             } else {
                 EXPECT_NEAR(*value, std::log(log->argument) / std::log(log->base), 0.0005 + 1e-9);
-                if (c.base == Record::kBase10OrE)
+                if (c.base == Record::kBase10OrE) {
                     EXPECT_TRUE(log->base == 10 || std::fabs(log->base - std::exp(1.0)) < 1e-12);
+                }
             }
         }
         if (c.undefined)

@@ -77,8 +77,9 @@ TEST(LogDraws, BasePowersStayWithinFiftyTimesTheLargestNumber)
         // 0 and 1 come only through their 10 % allowances, but they come.
         EXPECT_TRUE(exponents.count(0));
         EXPECT_TRUE(exponents.count(1));
-        if (largest == 3)
+        if (largest == 3) {
             EXPECT_LE(*exponents.rbegin(), 6);
+        }
         if (largest >= 10) {
             ASSERT_FALSE(exponentsOfTen.empty());
             EXPECT_LE(*exponentsOfTen.rbegin(), largest == 20 ? 3 : 2);
@@ -185,13 +186,16 @@ TEST(LogDraws, OperandsAreNumbersInRangeOrLetters)
             // draw's own range) may fall below a positive lower bound but
             // keeps its sign.
             EXPECT_LE(std::fabs(v), o.hi);
-            if (o.lo > 0)
+            if (o.lo > 0) {
                 EXPECT_GT(v, 0);
+            }
             // The first operand is a logarithm's base.
-            if (o.e == &a)
+            if (o.e == &a) {
                 EXPECT_NE(v, 1);
-            if (o.e == &b)
+            }
+            if (o.e == &b) {
                 EXPECT_NE(v, 1);
+            }
         }
         ASSERT_GE(letters, 1);
         ++letterCounts[letters];

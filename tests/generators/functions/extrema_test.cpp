@@ -232,8 +232,9 @@ TEST(Extrema, AnswerLines)
         // Infinity prints as a symbol of the font; the ends are compared by
         // the pairs below.
         for (int i = 0; i < std::min(lines.size(), expected.size()); ++i)
-            if (!expected[i].contains(QChar(0x221E)))
+            if (!expected[i].contains(QChar(0x221E))) {
                 EXPECT_EQ(lines[i].toStdString(), expected[i].toStdString());
+            }
     }
 }
 
@@ -264,8 +265,9 @@ TEST(Extrema, AnswersAgreeWithAScanOfTheFunction)
                     auto shown = answerPairs(q->choice(q->answerIndex()));
                     if (find != 1) {
                         const Scanned scanned = scanExtrema(f);
-                        if (allHave)
+                        if (allHave) {
                             EXPECT_FALSE(scanned.minima.empty() && scanned.maxima.empty());
+                        }
                         EXPECT_TRUE(matches(shown["Relative minimum:"], scanned.minima))
                             << f.editableText(false).constData() << ": "
                             << pairsText(shown["Relative minimum:"]).toStdString() << "vs "

@@ -214,12 +214,14 @@ TEST(FunctionInverses, GraphingCarriesTheGraphsAsked)
             EXPECT_GT(answer->elementCount(), 2);
             EXPECT_EQ(q->workShape() != nullptr, provide != 0);
             EXPECT_EQ(q->answerShape() != nullptr, provide != 0);
-            if (const auto* work = dynamic_cast<const MGeometryGraph*>(q->workShape()))
+            if (const auto* work = dynamic_cast<const MGeometryGraph*>(q->workShape())) {
                 EXPECT_EQ(work->deviceWidth(), Set::kBlankGraph);
+            }
             // Every wrong graph differs from the answer's.
             for (int c = 0; c < q->numChoices(); ++c)
-                if (c != q->answerIndex())
+                if (c != q->answerIndex()) {
                     EXPECT_FALSE(q->choice(c) == q->choice(q->answerIndex()));
+                }
         }
     }
 }

@@ -155,8 +155,9 @@ TEST(FunctionOperations, AnswersAreTheOperationAtTheArgument)
                 if (!multipleChoice)
                     continue;
                 for (int c = 0; c < q->numChoices(); ++c)
-                    if (c != q->answerIndex())
+                    if (c != q->answerIndex()) {
                         EXPECT_FALSE(agrees(q->choice(c)));
+                    }
             }
             EXPECT_EQ(operations.size(), 6u);
         }
@@ -210,8 +211,9 @@ TEST(FunctionOperations, DecompositionsComposeToTheGivenFunction)
             if (!multipleChoice)
                 continue;
             for (int c = 0; c < q->numChoices(); ++c)
-                if (c != q->answerIndex())
+                if (c != q->answerIndex()) {
                     EXPECT_FALSE(composes(q->choice(c)));
+                }
         }
     }
 }

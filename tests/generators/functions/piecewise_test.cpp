@@ -101,10 +101,11 @@ void checkFunction(const MPiecewiseFunction& f, Checked& seen)
                     continue;
                 const std::optional<double> there = valueAt(f.piece((*side)[0]), x);
                 const std::optional<double> point = valueAt(f.piece(at[0]), x);
-                if (there && point)
+                if (there && point) {
                     EXPECT_TRUE(std::fabs(*there - *point) < 1e-9 ||
                                 std::fabs(*there - *point) >= 1 - 1e-9)
                         << "point piece at " << k;
+                }
             }
         }
         // A join: different pieces hold just left and just right.
@@ -134,8 +135,9 @@ void checkFunction(const MPiecewiseFunction& f, Checked& seen)
                 if (std::fabs(x - k) <= 1.25 + 1e-9 && !valueAt(f.piece(i), k))
                     nearAsymptote = true;
             const std::optional<double> y = valueAt(f.piece(i), x);
-            if (y && !nearAsymptote)
+            if (y && !nearAsymptote) {
                 EXPECT_LE(std::fabs(*y), 6.5 + 1e-9) << "piece " << i << " at " << x;
+            }
         }
     }
 }
@@ -196,8 +198,9 @@ TEST(PiecewiseFunctions, DomainsDoNotOverlapAndStayInTheWindow)
                     EXPECT_GE(r.low, -8);
                     EXPECT_LE(r.high, 8);
                     // A one-point piece is closed at its point.
-                    if (r.low == r.high)
+                    if (r.low == r.high) {
                         EXPECT_TRUE(r.lowSet && r.highSet);
+                    }
                 }
                 for (int d = 0; d + 1 < pieces; ++d) {
                     const MRange& a = set.domains[d];
@@ -205,8 +208,9 @@ TEST(PiecewiseFunctions, DomainsDoNotOverlapAndStayInTheWindow)
                     if (Set::classifyDomain(a) == 1)
                         continue;
                     EXPECT_LE(a.high, b.low);
-                    if (a.high == b.low)
+                    if (a.high == b.low) {
                         EXPECT_FALSE(a.highSet && b.lowSet) << "both closed at " << a.high;
+                    }
                 }
             }
         }
@@ -271,8 +275,9 @@ TEST(PiecewiseFunctions, OnlyLinesWhenOnlyLinesAreOn)
             EXPECT_NE(slopes[p], 0);
             EXPECT_LE(std::fabs(slopes[p]), 2);
             EXPECT_EQ(slopes[p], std::round(slopes[p]));
-            if (p > 0)
+            if (p > 0) {
                 EXPECT_FALSE(slopes[p] == slopes[p - 1] && intercepts[p] == intercepts[p - 1]);
+            }
         }
     }
 }
@@ -310,10 +315,11 @@ TEST(PiecewiseFunctions, QuestionsOverManySeeds)
                 ASSERT_NE(q, nullptr);
                 MPiecewiseFunction f;
                 ASSERT_TRUE(printedFunction(*q, f));
-                if (!preset.options.threePieces)
+                if (!preset.options.threePieces) {
                     EXPECT_EQ(f.pieceCount(), 2);
-                else if (!preset.options.twoPieces)
+                } else if (!preset.options.twoPieces) {
                     EXPECT_EQ(f.pieceCount(), 3);
+                }
                 checkFunction(f, seen);
                 if (!preset.options.useConstant) {
                     for (int p = 0; p < f.pieceCount(); ++p) {

@@ -100,8 +100,9 @@ TEST(PowerFunctions, PowersAndConstants)
             }
         }
         // Odd over even reaches 1/2 (drawn as 3/6).
-        if (kind == 6)
+        if (kind == 6) {
             EXPECT_EQ(seen.count("1 / 2"), 1u);
+        }
     }
 }
 

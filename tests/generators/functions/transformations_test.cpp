@@ -351,8 +351,9 @@ TEST(TransformationsOfGraphs, DescriptionsAndEquationsAgreeWithTheFunctions)
                     if (!multipleChoice)
                         continue;
                     for (int c = 0; c < q->numChoices(); ++c)
-                        if (c != q->answerIndex())
+                        if (c != q->answerIndex()) {
                             EXPECT_FALSE(check(c)) << c;
+                        }
                 }
             }
         }
@@ -376,8 +377,9 @@ TEST(TransformationsOfGraphs, EveryQuestionKindIsMadeWithEveryParent)
                 ASSERT_NE(q, nullptr);
                 set->buildQuestion(false);
                 parents.insert(set->parentIndex());
-                if (!multipleChoice && complexity != Record::kSketch)
+                if (!multipleChoice && complexity != Record::kSketch) {
                     EXPECT_GT(q->spaceTrailing(), 400);
+                }
             }
             EXPECT_EQ(parents.size(), 6u);
         }

@@ -431,8 +431,9 @@ TEST(IdentityDerivation, RandomProofsAreSound)
             ASSERT_GE(d.count(), low);
             ASSERT_LE(d.count(), high);
             EXPECT_EQ(d.steps[0].action, -99);
-            if (range == 1)
+            if (range == 1) {
                 EXPECT_TRUE(engine.usesCategory(d, 7004));
+            }
             std::set<quint32> hashes;
             for (size_t i = 0; i < d.steps.size(); ++i) {
                 EXPECT_TRUE(hashes.insert(d.steps[i].hash).second);

@@ -43,10 +43,11 @@ template <class Set> void expectNoChoiceWorthTheAnswer(Set& set, int seeds)
         ASSERT_NE(q, nullptr) << seed;
         const MMathList& answer = q->choice(q->answerIndex());
         for (int i = 0; i < q->numChoices(); ++i)
-            if (i != q->answerIndex())
+            if (i != q->answerIndex()) {
                 EXPECT_FALSE(equalInValue(q->choice(i), answer))
                     << seed << ": " << q->choice(i).plainText().constData() << " beside "
                     << answer.plainText().constData();
+            }
     }
 }
 

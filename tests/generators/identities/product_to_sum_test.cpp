@@ -240,8 +240,9 @@ void checkWorthTheSame(std::initializer_list<Config> configs)
                 EXPECT_EQ(q->signature()[0], Set::kKindCode);
                 const int masks[2][4] = {{1, 2, 3, 3}, {1, 1, 2, 2}};
                 EXPECT_EQ(question->trigFunctionMask(), masks[set.direction][set.form]);
-                if (config.options.complexity == Record::kExactValue)
+                if (config.options.complexity == Record::kExactValue) {
                     EXPECT_EQ(answer->trigFunctionMask(), 0);
+                }
                 for (double x : points) {
                     const auto a = valueAt(*question, x);
                     const auto b = valueAt(*answer, x);

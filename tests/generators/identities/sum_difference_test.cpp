@@ -35,11 +35,6 @@ Record recordOf(bool s, bool c, bool t, int units, int complexity)
     return r;
 }
 
-double degrees(double d)
-{
-    return d * kPi / 180;
-}
-
 double functionValue(int function, double radians)
 {
     return function == 0 ? std::sin(radians) : function == 1 ? std::cos(radians) : std::tan(radians);
@@ -235,8 +230,9 @@ void checkAnswers(std::initializer_list<Config> configs, int seeds)
                         ++compared;
                         EXPECT_TRUE(near(*a, *b, 1e-7)) << x << ": " << *a << " " << *b;
                     }
-                    if (kind == Record::kSimplify)
+                    if (kind == Record::kSimplify) {
                         EXPECT_EQ(compared, 6);
+                    }
                 }
             }
         }

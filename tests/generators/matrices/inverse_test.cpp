@@ -123,8 +123,9 @@ TEST(MatrixInverse, EveryAnswerIsTheInverseOfTheShownMatrix)
                     singular += det == 0;
                     continue;
                 }
-                if (options.smallDeterminants)
+                if (options.smallDeterminants) {
                     EXPECT_LE(std::llabs(det), 10);
+                }
                 if (det == 0) {
                     ++singular;
                     EXPECT_EQ(plain(answer), QString("No inverse exists")) << seed;

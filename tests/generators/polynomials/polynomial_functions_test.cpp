@@ -539,10 +539,12 @@ TEST(PolynomialFunctions, PossibleCountsAndDirections)
         CString directions;
         CString description;
         Set::directionsFor(r, directions, description);
-        if (c.description)
+        if (c.description) {
             EXPECT_EQ(description, CString(c.description));
-        if (c.directions)
+        }
+        if (c.directions) {
             EXPECT_EQ(directions, CString(c.directions));
+        }
     }
 }
 

@@ -188,8 +188,9 @@ TEST(Combinations, AnswersFollowFromTheQuestion)
                 const MExpression* shownExpression = q->question().getAt(0)->expression();
                 ASSERT_NE(shownExpression, nullptr);
                 double evaluated = 0;
-                if (shownExpression->evaluate(evaluated))
+                if (shownExpression->evaluate(evaluated)) {
                     EXPECT_EQ(qint64(evaluated), value);
+                }
                 ASSERT_EQ(choices.size(), 5);
                 std::set<qint64> values;
                 for (const MMathList& c : choices) {

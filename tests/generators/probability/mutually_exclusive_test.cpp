@@ -218,8 +218,9 @@ TEST(MutuallyExclusive, AnswersFollowFromTheStatements)
                 double shown = 0;
                 ASSERT_TRUE(answer.getAt(0)->expression()->evaluate(shown));
                 EXPECT_NEAR(shown, *expected, 1e-9) << a.toStdString();
-                if (o.numberFormat == 1)
+                if (o.numberFormat == 1) {
                     EXPECT_FALSE(answer.plainText().toQString().contains('/'));
+                }
                 EXPECT_EQ(choices.size(), 5);
                 EXPECT_EQ(q->spaceTrailing(), 800);
             }

@@ -109,14 +109,18 @@ TEST(ArrangementWords, PickedLengths)
                 seen.insert(word.GetLength());
                 EXPECT_EQ(hasRepeatedLetter(word), repeated);
             }
-        if (length == 3)
+        if (length == 3) {
             EXPECT_EQ(seen, (std::set<int>{3, 4}));
-        if (length == 13)
+        }
+        if (length == 13) {
             EXPECT_EQ(seen, (std::set<int>{12}));
-        if (length == 12)
+        }
+        if (length == 12) {
             EXPECT_EQ(seen, (std::set<int>{11, 12}));
-        if (length == 14)
+        }
+        if (length == 14) {
             EXPECT_EQ(seen, (std::set<int>{8, 9}));
+        }
     }
 }
 
@@ -225,8 +229,9 @@ TEST(Permutations, AnswersFollowFromTheQuestion)
                 }
                 qint64 value = 0;
                 if (o.complexity == 2) {
-                    if (o.repeat != 1)
+                    if (o.repeat != 1) {
                         EXPECT_EQ(hasRepeatedLetter(CString(shown)), o.repeat == 2);
+                    }
                     value = exactArrangements(shown);
                 } else {
                     value = exactPermutations(set->itemCount(), set->taken());
@@ -241,8 +246,9 @@ TEST(Permutations, AnswersFollowFromTheQuestion)
                     double evaluated = 0;
                     const MExpression* e = q->question().getAt(0)->expression();
                     ASSERT_NE(e, nullptr);
-                    if (e->evaluate(evaluated))
+                    if (e->evaluate(evaluated)) {
                         EXPECT_EQ(qint64(evaluated), value);
+                    }
                 }
                 bool ok = false;
                 EXPECT_EQ(shownCount(answer.plainText().toQString(), &ok), value);

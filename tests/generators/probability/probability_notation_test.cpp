@@ -61,8 +61,9 @@ TEST(ProbabilityNotation, DrawsOfEachRelation)
             EXPECT_LE(a + b - ab, 0.9 + 1e-9);
             EXPECT_GE(a - ab, 0.1 - 1e-9);
             EXPECT_GE(b - ab, 0.1 - 1e-9);
-            if (mode == 0)
+            if (mode == 0) {
                 EXPECT_NEAR(ab, a * b, 1e-12);
+            }
             if (mode == 1 || mode == 7) {
                 EXPECT_GT(ab, 0);
                 EXPECT_GT(std::fabs(ab - a * b), 1e-12);

@@ -110,8 +110,9 @@ TEST_F(ArithmeticSequencesDialogTest, TheGivenKindEnablesAndClearsItems)
         control<QComboBox>(d, "IDC_GIVEN")->setCurrentIndex(c.given);
         for (const char* name : kItemBoxes) {
             QCheckBox* box = control<QCheckBox>(d, name);
-            if (!box->isEnabled())
+            if (!box->isEnabled()) {
                 EXPECT_FALSE(box->isChecked()) << name;
+            }
             if (box->isEnabled() && !box->isChecked())
                 clickOption(box);
         }

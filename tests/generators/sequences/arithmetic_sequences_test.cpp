@@ -424,9 +424,11 @@ TEST(ArithmeticSequences, EveryAnswerFollowsFromTheGivens)
                         expressionItems(*onlyVerticalList(q->question())->line(0));
                     ASSERT_EQ(shown.size(), 4u);
                     EXPECT_FALSE(isArithmeticRun(shown.data(), 4));
-                    if (o.integersOnly)
-                        for (const MExpression& t : shown)
+                    if (o.integersOnly) {
+                        for (const MExpression& t : shown) {
                             EXPECT_TRUE(t.isInteger());
+                        }
+                    }
                 } else {
                     const auto solved = solveFromQuestion(o, q->question(), givenIndex, askedIndex);
                     ASSERT_TRUE(solved.has_value());

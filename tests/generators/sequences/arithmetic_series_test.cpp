@@ -269,13 +269,15 @@ TEST(ArithmeticSeries, EveryAnswerFollowsFromTheGivens)
                         EXPECT_GE(choice->num, 5);
                     }
                 }
-                if (o.integersOnly)
+                if (o.integersOnly) {
                     EXPECT_TRUE(value->isInteger());
+                }
                 for (int i = 0; i < q->numChoices(); ++i)
                     for (int j = i + 1; j < q->numChoices(); ++j)
                         EXPECT_NE(q->choice(i), q->choice(j));
-                if (multipleChoice)
+                if (multipleChoice) {
                     EXPECT_EQ(q->spaceTrailing(), 400);
+                }
             }
         }
     }

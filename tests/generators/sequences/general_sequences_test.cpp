@@ -263,17 +263,19 @@ TEST(GeneralSequences, EveryAnswerFollowsFromWhatIsShown)
                         ASSERT_EQ(next.size(), 3u);
                         std::vector<Rational> all = terms;
                         all.insert(all.end(), next.begin(), next.end());
-                        if (std::string(kind) != "Neither")
+                        if (std::string(kind) != "Neither") {
                             EXPECT_STREQ(kindOf(all), kind);
+                        }
                         break;
                     }
                     case Record::kTenthTerm: {
                         const auto eqs = equationItems(answer);
                         ASSERT_EQ(eqs.size(), 1u);
                         EXPECT_EQ(termIndex(eqs[0].leftSide()).value_or(0), 10);
-                        if (formula)
+                        if (formula) {
                             EXPECT_EQ(exactValue(eqs[0].rightSide()).value_or(Rational(-1)),
                                       terms[9]);
+                        }
                         break;
                     }
                     case Record::kExplicit: {
@@ -318,8 +320,9 @@ TEST(GeneralSequences, EveryAnswerFollowsFromWhatIsShown)
                     for (int i = 0; i < q->numChoices(); ++i)
                         for (int j = i + 1; j < q->numChoices(); ++j)
                             EXPECT_NE(q->choice(i), q->choice(j));
-                    if (multipleChoice)
+                    if (multipleChoice) {
                         EXPECT_EQ(q->spaceTrailing(), 400);
+                    }
                 }
             }
         }

@@ -140,13 +140,16 @@ TEST(GeneralSeries, EveryAnswerIsTheSigmaSummedTermByTerm)
                 ASSERT_TRUE(terms.has_value());
                 int lower = 0;
                 sigma->start()->rhs().getIntegerValue(lower);
-                if (o.indexStartsAtOne)
+                if (o.indexStartsAtOne) {
                     EXPECT_EQ(lower, 1);
+                }
                 if (terms->size() > 7)
                     ++longSums;
-                if (o.integersOnly)
-                    for (const Rational& t : *terms)
+                if (o.integersOnly) {
+                    for (const Rational& t : *terms) {
                         EXPECT_TRUE(t.isInteger());
+                    }
+                }
                 if (kind == Record::kExpand) {
                     const auto written = sumTerms(*answer.getAt(0)->expression());
                     ASSERT_TRUE(written.has_value());
@@ -170,8 +173,9 @@ TEST(GeneralSeries, EveryAnswerIsTheSigmaSummedTermByTerm)
                         if (from <= to) {
                             const auto choiceTerms = sigmaTerms(*s);
                             EXPECT_TRUE(choiceTerms.has_value()) << str(choice);
-                            if (choiceTerms && i != q->answerIndex())
+                            if (choiceTerms && i != q->answerIndex()) {
                                 EXPECT_NE(*choiceTerms, *terms) << str(choice);
+                            }
                         }
                     } else {
                         ASSERT_EQ(choice.getCount(), 1);
@@ -184,8 +188,9 @@ TEST(GeneralSeries, EveryAnswerIsTheSigmaSummedTermByTerm)
                     for (int j = i + 1; j < q->numChoices(); ++j)
                         EXPECT_NE(q->choice(i), q->choice(j));
                 }
-                if (multipleChoice)
+                if (multipleChoice) {
                     EXPECT_EQ(q->spaceTrailing(), 400);
+                }
             }
             if (kind == Record::kEvaluate)
                 EXPECT_GT(longSums, 0);

@@ -471,9 +471,11 @@ TEST(GeometricSequences, EveryAnswerFollowsFromTheGivens)
                         expressionItems(*onlyVerticalList(q->question())->line(0));
                     ASSERT_EQ(shown.size(), 4u);
                     EXPECT_FALSE(isGeometricRun(shown.data(), 4));
-                    if (o.integersOnly)
-                        for (const MExpression& t : shown)
+                    if (o.integersOnly) {
+                        for (const MExpression& t : shown) {
                             EXPECT_TRUE(t.isInteger());
+                        }
+                    }
                 } else {
                     const auto solved = solveFromQuestion(o, q->question(), givenIndex, askedIndex);
                     ASSERT_TRUE(solved.has_value());
@@ -489,9 +491,11 @@ TEST(GeometricSequences, EveryAnswerFollowsFromTheGivens)
                         const int j = termIndex(eqs[1].leftSide()).value_or(0);
                         // Never two indexes of one parity.
                         EXPECT_EQ(std::abs(i - j) % 2, 1);
-                        if (askedIndex)
-                            for (int given : {i, j})
+                        if (askedIndex) {
+                            for (int given : {i, j}) {
                                 EXPECT_GE(std::abs(given - askedIndex), 2);
+                            }
+                        }
                     }
                     if (o.integersOnly) {
                         EXPECT_TRUE(solved->a1.isInteger() && solved->r.isInteger());

@@ -272,13 +272,15 @@ TEST(GeometricSeries, EveryAnswerFollowsFromTheGivens)
                         EXPECT_EQ(a1 * power(r, n - 1), *g.last);
                     }
                     ASSERT_GT(n, 0);
-                    if (c.given == 0)
+                    if (c.given == 0) {
                         EXPECT_TRUE(n == 4 || n == 5);
+                    }
                     const Rational value = finiteSum(a1, r, n);
                     EXPECT_EQ(exactValue(answer).value_or(Rational(-999999)), value);
                     EXPECT_LE(double(value.num) / double(value.den), 1e6);
-                    if (o.integersOnly)
+                    if (o.integersOnly) {
                         EXPECT_TRUE(a1.isInteger() && r.isInteger());
+                    }
                     break;
                 }
                 case 1: {

@@ -179,8 +179,9 @@ TEST(SequenceMeans, EveryAnswerFollowsFromTheGivenTerms)
                 ASSERT_EQ(int(missing.size()), m);
                 for (int k = 0; k < m; ++k) {
                     EXPECT_EQ(exactValue(missing[k]).value_or(Rational(-999999)), expected[k]);
-                    if (o.integersOnly)
+                    if (o.integersOnly) {
                         EXPECT_TRUE(expected[k].isInteger());
+                    }
                 }
                 for (int i = 0; i < q->numChoices(); ++i) {
                     const std::vector<MExpression> terms = expressionItems(q->choice(i));

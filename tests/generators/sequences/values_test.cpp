@@ -233,8 +233,9 @@ TEST(RandomBuilders, NeitherArithmeticNorGeometricWhenRefused)
             randomRecursiveSequence(terms, formula, divergent, seed % 3 == 0, false, false, count));
         EXPECT_FALSE(isArithmeticRun(terms, count)) << seed << joinedTerms(terms, count);
         EXPECT_FALSE(isGeometricRun(terms, count)) << seed << joinedTerms(terms, count);
-        if (count > 8) // the ten-times kind is never drawn for long runs
+        if (count > 8) { // the ten-times kind is never drawn for long runs
             EXPECT_EQ(formula.rightSide().plainText().Find("10a"), -1) << seed;
+        }
 
         ASSERT_TRUE(randomExplicitSequence(terms, formula, divergent, false, false, count));
         EXPECT_FALSE(isArithmeticRun(terms, count)) << seed << joinedTerms(terms, count);

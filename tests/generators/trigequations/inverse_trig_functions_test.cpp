@@ -242,9 +242,10 @@ TEST(InverseTrigGraphs, CompositionListsOfTheTables)
                 if (!y)
                     continue;
                 const std::optional<bool> holds = listHolds(range, *y, "y");
-                if (holds)
+                if (holds) {
                     EXPECT_TRUE(*holds) << outer << "," << inner << " y " << *y << " "
                                         << text(range);
+                }
             }
         }
     // And with the inverse outside (the interval rows), over one period.
@@ -257,9 +258,10 @@ TEST(InverseTrigGraphs, CompositionListsOfTheTables)
                 if (!y)
                     continue;
                 const std::optional<bool> holds = listHolds(range, *y, "y");
-                if (holds)
+                if (holds) {
                     EXPECT_TRUE(*holds) << outer << "," << inner << " y " << *y << " "
                                         << text(range);
+                }
             }
         }
 }

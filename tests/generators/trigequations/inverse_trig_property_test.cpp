@@ -86,8 +86,9 @@ void expectWrongChoicesDiffer(const MExpQuestion& q, double answer)
         const MExpression* e = onlyExpression(q.choice(i));
         ASSERT_NE(e, nullptr) << "choice " << i;
         const std::optional<double> v = constantValue(*e);
-        if (v)
+        if (v) {
             EXPECT_GT(std::fabs(*v - answer), 1e-9) << "choice " << i << " " << text(q.choice(i));
+        }
     }
 }
 
@@ -144,8 +145,9 @@ TEST(InverseTrigProperty, CompositionsEvaluateToTheirAnswers)
             const MExpression* answer = onlyExpression(q->choice(q->answerIndex()));
             ASSERT_TRUE(shown && answer);
             const bool inside = trigCodeOf(*shown) >= 0;
-            if (row.options.functionOrder != 2)
+            if (row.options.functionOrder != 2) {
                 EXPECT_EQ(inside, row.options.functionOrder == 0);
+            }
             const int inner = inside ? inverseCodeOf(*shown->child(0)) : inverseCodeOf(*shown);
             ASSERT_GE(inner, 0);
             EXPECT_LE(inner, row.options.includeInverseReciprocalFx ? 5 : 2);
@@ -160,8 +162,9 @@ TEST(InverseTrigProperty, CompositionsEvaluateToTheirAnswers)
             // Arcsine near 1 magnifies the rounding of the shown value.
             EXPECT_NEAR(*got, *want, 1e-6)
                 << text(q->question()) << " = " << text(q->choice(q->answerIndex()));
-            if (!inside)
+            if (!inside) {
                 EXPECT_TRUE(inPrincipalRange(inner, *got)) << *got;
+            }
             expectWrongChoicesDiffer(*q, *got);
         }
     }
@@ -183,8 +186,9 @@ TEST(InverseTrigProperty, RewritesAgreeOnTheInnerDomain)
             const int outer = trigCodeOf(*shown);
             const int inner = inverseCodeOf(*shown->child(0));
             ASSERT_TRUE(outer >= 0 && inner >= 0);
-            if (avoid)
+            if (avoid) {
                 EXPECT_NE(outer, inner);
+            }
             int compared = 0;
             for (double x : {-3.5, -1.7, -0.9, -0.35, 0.2, 0.6, 0.95, 1.3, 2.4, 5.0}) {
                 const std::optional<double> angle = inverseAt(inner, x);
@@ -244,13 +248,15 @@ TEST(InverseTrigProperty, GraphLabelsDescribeTheDrawnFunction)
                 double y = 0;
                 const bool defined = f.evaluate(y, 'x', x) && std::isfinite(y);
                 const std::optional<bool> inDomain = listHolds(domain, x, "x");
-                if (inDomain)
+                if (inDomain) {
                     EXPECT_EQ(*inDomain, defined) << text(domain) << " at " << x;
+                }
                 if (!defined)
                     continue;
                 const std::optional<bool> inRange = listHolds(range, y, "y");
-                if (inRange)
+                if (inRange) {
                     EXPECT_TRUE(*inRange) << text(range) << " y " << y << " at " << x;
+                }
             }
         }
     }

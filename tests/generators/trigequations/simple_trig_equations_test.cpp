@@ -198,9 +198,10 @@ TEST(SimpleTrigEquationsProperty, PresetsAgreeWithTheScan)
                     continue;
                 for (int i = 0; i < 5; ++i) {
                     const MSolutionSet* wrong = setOfChoice(*q, i);
-                    if (i != q->answerIndex() && wrong)
+                    if (i != q->answerIndex() && wrong) {
                         EXPECT_FALSE(sameAnglesOverCommonPeriod(*wrong, *answer, degrees))
                             << "choice " << i << " " << text(*wrong);
+                    }
                 }
             }
         }

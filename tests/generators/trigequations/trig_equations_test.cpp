@@ -94,8 +94,9 @@ TEST(TrigEquationsBase, WorkedExamplesInDegrees)
             const auto failing = setValues(base.failingSolutions);
             ASSERT_TRUE(failing.has_value());
             EXPECT_EQ(failing->size(), ex.unfiltered.size() - (ex.unfiltered.empty() ? 0 : ex.answer.size()));
-            if (ex.unfiltered.empty())
+            if (ex.unfiltered.empty()) {
                 EXPECT_EQ(base.offered(), 0);
+            }
         }
     }
 }
@@ -193,9 +194,10 @@ void expectAnswersMatchScan(const Record& options, int seeds, const char* name)
                 if (i == q->answerIndex())
                     continue;
                 const MSolutionSet* wrong = setOfChoice(*q, i);
-                if (wrong && general)
+                if (wrong && general) {
                     EXPECT_FALSE(sameAnglesOverCommonPeriod(*wrong, *answer, degrees))
                         << "choice " << i << " " << text(*wrong);
+                }
             }
         }
     }

@@ -140,8 +140,9 @@ TEST(PointsIn3D, QuestionsOverManySeeds)
                     EXPECT_NE(figureInText(q->question()), nullptr);
                 }
                 const MMathList answer = q->choice(q->answerIndex());
-                if (type == 0)
+                if (type == 0) {
                     EXPECT_EQ(answer.plainText().toQString(), wordsFor(p));
+                }
                 if (type == 1) {
                     const auto named = tripleOf(answer);
                     ASSERT_TRUE(named);

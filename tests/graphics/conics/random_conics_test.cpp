@@ -281,8 +281,9 @@ TEST(RandomHyperbola, MakersKeepTheirPromises)
         EXPECT_TRUE(whole.isTransverseAxisHorizontal());
         const double a = value(whole.xSemiAxis());
         EXPECT_TRUE(isWhole(whole.xSemiAxis()) && a >= 1 && a <= 5);
-        if (a == 5)
+        if (a == 5) {
             EXPECT_TRUE(equivalentTo(whole.center().x, "0"));
+        }
         EXPECT_FALSE(
             makeRandomHyperbola(8, 100, true, false, 0, false).isTransverseAxisHorizontal());
         EXPECT_LE(makeRandomHyperbola(8, 50, false, false, 400, false).largestCoefficient(), 400);

@@ -268,8 +268,9 @@ TEST(ParseFunctionCallName, NamesAndErrors)
     for (const CallNameCase& c : cases) {
         CString err = "previous";
         EXPECT_EQ(parseFunctionCallName(c.text, err), CString(c.name)) << c.text;
-        if (*c.error)
+        if (*c.error) {
             EXPECT_EQ(err, CString(c.error)) << c.text;
+        }
     }
 }
 
@@ -302,8 +303,9 @@ TEST(ScannerSweep, EveryPrefixOfMalformedTextsEndsCleanly)
                     EXPECT_EQ(t.GetAt(end), ']');
                     EXPECT_LT(start, end);
                 }
-                if (findBracketedArgument(t, start, end, pos))
+                if (findBracketedArgument(t, start, end, pos)) {
                     EXPECT_TRUE(start < end && end < length);
+                }
                 EXPECT_GE(findText(t, "(", pos, false), -1);
             }
             isWrappedInParens(s);

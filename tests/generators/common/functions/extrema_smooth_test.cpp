@@ -111,17 +111,21 @@ TEST(SmoothFunctionProperty, DegreeAndLeadingSign)
                 ASSERT_TRUE(v);
                 EXPECT_NEAR(2 * *v, std::round(2 * *v), 1e-6) << s;
             }
-            if (c.variant == 2 && c.degree == 4) // an even quartic moved up or down
+            if (c.variant == 2 && c.degree == 4) { // an even quartic moved up or down
                 EXPECT_NEAR(*valueAt(f, 3), *valueAt(f, -3), 1e-9);
-            if (c.variant == 2 && c.degree == 5) // an unmoved odd quintic
+            }
+            if (c.variant == 2 && c.degree == 5) { // an unmoved odd quintic
                 EXPECT_NEAR(*valueAt(f, 3), -*valueAt(f, -3), 1e-9);
-            if (c.variant == 1 && c.degree == 2)
+            }
+            if (c.variant == 1 && c.degree == 2) {
                 EXPECT_NEAR(lead, 1.0, 1e-3);
+            }
         }
-        if (c.negation == 1)
+        if (c.negation == 1) {
             EXPECT_EQ(negative, 0);
-        else if (seeds >= 50)
+        } else if (seeds >= 50) {
             EXPECT_GT(negative, 0);
+        }
     }
 }
 

@@ -69,10 +69,12 @@ void expectLimitAt(const MExpression& f, double p, int side, const MExpression& 
     ASSERT_TRUE(nearLeft && nearRight && farLeft && farRight) << what;
     switch (claim) {
     case Claim::Finite:
-        if (side <= 0)
+        if (side <= 0) {
             EXPECT_NEAR(*nearLeft, value, 1e-4 * std::max(1.0, std::fabs(value))) << what;
-        if (side >= 0)
+        }
+        if (side >= 0) {
             EXPECT_NEAR(*nearRight, value, 1e-4 * std::max(1.0, std::fabs(value))) << what;
+        }
         break;
     case Claim::PlusInfinity:
     case Claim::MinusInfinity: {
@@ -202,10 +204,12 @@ TEST(FunctionsAtPointsProperty, ClaimedLimitsHoldNumerically)
             (c.type == 2 || (c.type == 0 && c.selector == 1) ? b : a).evaluate(p);
             SCOPED_TRACE(what + ": " + text(f) + " -> " + text(limit));
             expectLimitAt(f, p, c.side, limit, what);
-            if (c.type == 0 && c.selector == 0)
+            if (c.type == 0 && c.selector == 0) {
                 EXPECT_FALSE(valueAt(f, p)) << "a hole is undefined at its point";
-            if (c.type == 3)
+            }
+            if (c.type == 3) {
                 EXPECT_FALSE(valueAt(f, p)) << "a hole is undefined at its point";
+            }
         }
     }
 }
@@ -229,9 +233,11 @@ TEST(FunctionsAtPointsProperty, LimitsAtInfinity)
                 ASSERT_TRUE(v) << text(f);
                 EXPECT_NEAR(*v, value, 1e-5) << text(f) << " type " << type;
             }
-            if (type == 4 || type == 9) // their denominators never vanish
-                for (double t = -10; t <= 10; t += 0.25)
+            if (type == 4 || type == 9) { // their denominators never vanish
+                for (double t = -10; t <= 10; t += 0.25) {
                     EXPECT_TRUE(valueAt(f, t)) << text(f) << " at " << t;
+                }
+            }
         }
     }
 }

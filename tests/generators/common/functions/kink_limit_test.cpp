@@ -122,8 +122,9 @@ TEST(LimitFunctionProperty, LimitsInRadiansBesideThePoint)
                     EXPECT_NEAR(*left, value, 1e-5);
                     EXPECT_NEAR(*right, value, 1e-5);
                     EXPECT_TRUE(radiansAt(f, c));
-                    if (kind == 1)
+                    if (kind == 1) {
                         EXPECT_TRUE(f.containsTanSecCscCot());
+                    }
                 } else {
                     EXPECT_FALSE(radiansAt(f, c)) << "kind 2 is undefined at its point";
                     EXPECT_GT(std::fabs(*left), 1e5);

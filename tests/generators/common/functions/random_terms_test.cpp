@@ -56,8 +56,9 @@ TEST(RandomCoefficient, KindsByValue)
     }
     // Half the draws from 1..5, half from -5..5 without 0: three in four.
     EXPECT_GT(positiveKindOne, seeds * 6 / 10);
-    if (seeds >= 100)
+    if (seeds >= 100) {
         EXPECT_EQ(radicands, (std::set<int>{2, 3, 5, 6, 7, 10, 11}));
+    }
 
     MExpression c;
     ASSERT_TRUE(randomCoefficient(2, 1, 1, c)); // 1/1: no redraw when hi is 1
@@ -139,8 +140,9 @@ TEST(RandomExponent, DrawnFractionsAreReduced)
         const char letter = exponent.zivodiVariable();
         EXPECT_TRUE(letter == 'a' || letter == 'b' || letter == 'c') << text(exponent);
     }
-    if (propertySeeds() >= 100)
+    if (propertySeeds() >= 100) {
         EXPECT_EQ(rootPairs.size(), 6u); // 1/4 3/4 1/5 2/5 3/5 1/6
+    }
 }
 
 TEST(IsReducibleFraction, Table)
@@ -348,8 +350,9 @@ TEST(RandomFractionInRange, MultiplesOfPiInside)
         const double w = constantValue(value).value_or(-99);
         EXPECT_TRUE(w >= -1 && w <= 0.6) << text(value);
     }
-    if (propertySeeds() >= 100)
+    if (propertySeeds() >= 100) {
         EXPECT_EQ(twelfths, (std::set<int>{0, 2, 3, 4, 6})); // 0, pi/6, pi/4, pi/3, pi/2
+    }
 }
 
 // Every draw loop ends with a failure at its cap when no draw can succeed,

@@ -230,8 +230,9 @@ TEST(SignAnalysisProperty, IntervalsAndExtremaBySampling)
                     ASSERT_NEAR(*valueAt(f, px), py, 1e-9);
                     for (double t = px - span; t <= px + span; t += span / 50) {
                         const auto v = valueAt(f, t);
-                        if (v)
+                        if (v) {
                             EXPECT_LE(sign * (*v - py), 1e-9) << "at " << t << " mode " << mode;
+                        }
                     }
                 }
             }
