@@ -15,9 +15,21 @@ trap 'rm -rf "$out"' EXIT
 for build in "$a" "$b"; do
     [ -x "$build/tests/tools/question_dump" ] || { echo "compare-builds: $build/tests/tools/question_dump is missing" >&2; exit 2; }
 done
-QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-    "$a/tests/tools/question_dump" "$seeds" >"$out/a.txt"
-QT_QPA_PLATFORM=offscreen "$b/tests/tools/question_dump" "$seeds" >"$out/b.txt"
+# Each build's dump runs in one shard of the topic classes per core; the shards are joined in
+# order, so the two outputs compare line by line.
+shards=$(nproc)
+dump() {
+    local build="$1" name="$2" i pids=()
+    for ((i = 0; i < shards; ++i)); do
+        QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+            "$build/tests/tools/question_dump" "$seeds" --shard "$i" "$shards" >"$out/$name.$i.txt" &
+        pids+=("$!")
+    done
+    for i in "${pids[@]}"; do wait "$i"; done
+    for ((i = 0; i < shards; ++i)); do cat "$out/$name.$i.txt"; done >"$out/$name.txt"
+}
+dump "$a" a
+dump "$b" b
 lines=$(wc -l <"$out/a.txt")
 if [ "$lines" -eq 0 ]; then
     echo "compare-builds: no questions were made" >&2; exit 1

@@ -4,6 +4,7 @@
 // it in two builds and compares the outputs.
 //
 //     question_dump [seeds per case] [class]   (default 12; every class)
+//     question_dump [seeds per case] --shard I N   (the classes whose place in the list is I mod N)
 //
 // Every topic class of both topic lists that this program registers is made with its default
 // options and with each preset, as free response and as multiple choice. Before each question
@@ -76,8 +77,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 12;
-    // Only the classes whose names contain this text.
-    const std::string only = argc > 2 ? argv[2] : "";
+    // Only the classes whose names contain this text, or one shard of the
+    // classes, so that a comparison can run on every core.
+    const bool sharded = argc > 4 && std::string(argv[2]) == "--shard";
+    const std::string only = argc > 2 && !sharded ? argv[2] : "";
+    const int shardCount = sharded ? std::max(1, std::atoi(argv[4])) : 1;
+    const int shard = sharded ? std::atoi(argv[3]) : 0;
     QTemporaryDir dir;
     applicationLog().setPath(CString(dir.filePath("debug.log")));
     QSettings::setDefaultFormat(QSettings::IniFormat);
@@ -85,8 +90,10 @@ int main(int argc, char** argv)
 
     QTextStream out(stdout);
     out.setCodec("UTF-8");
+    int place = -1;
     for (const std::string& name : registeredTopicClasses()) {
-        if (name.find(only) == std::string::npos)
+        ++place;
+        if (name.find(only) == std::string::npos || place % shardCount != shard)
             continue;
         for (int preset = 0; preset < 4; ++preset) {
             for (int multipleChoice = 0; multipleChoice < 2; ++multipleChoice) {
