@@ -7,11 +7,14 @@
 #include "support/value_archive.h"
 
 #include "object/CArchive.h"
+#include "object/CObject.h"
 #include "object/MException.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QtEndian>
 
+#include <initializer_list>
 #include <memory>
 
 // Storing leaves the object as it was, so a const object or a temporary may
@@ -77,4 +80,37 @@ inline std::unique_ptr<CObject> loadTaggedObject(const QByteArray& bytes,
         *bytesLeft = ar.bytesLeft();
     ar.Close();
     return object;
+}
+
+// 32-bit little-endian ints, as options records store them.
+inline QByteArray ints(std::initializer_list<qint32> values)
+{
+    QByteArray bytes;
+    for (qint32 v : values) {
+        char le[4];
+        qToLittleEndian(v, le);
+        bytes.append(le, 4);
+    }
+    return bytes;
+}
+
+// A stored set of the topic whose option part is replaced by `options`.
+template <class Set> QByteArray withOptionBytes(const QByteArray& options)
+{
+    Set set;
+    const QByteArray whole = storeObject(set);
+    return whole.left(whole.size() - set.optionBytes().size()) + options;
+}
+
+// An object of the registered class, as a file or a topic row makes one;
+// null when no class has the name or it is not a T.
+template <class T> std::unique_ptr<T> createByName(const char* name)
+{
+    const CRuntimeClass* type = CRuntimeClass::FromName(name);
+    std::unique_ptr<CObject> made(type ? type->CreateObject() : nullptr);
+    T* typed = dynamic_cast<T*>(made.get());
+    if (!typed)
+        return nullptr;
+    made.release();
+    return std::unique_ptr<T>(typed);
 }

@@ -64,14 +64,6 @@ M_IMPLEMENT_PRESET_SUBKIND(MSubKindTestSameGenerator, MSubKindTestTopic) {}
 
 namespace {
 
-template <class T> std::unique_ptr<T> createByName(const char* name)
-{
-    const CRuntimeClass* record = CRuntimeClass::FromName(name);
-    if (!record)
-        return nullptr;
-    return std::unique_ptr<T>(dynamic_cast<T*>(record->CreateObject()));
-}
-
 } // namespace
 
 TEST(PresetSubKinds, CreatedByNameAsItselfWithItsPresets)

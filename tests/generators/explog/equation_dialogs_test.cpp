@@ -2,7 +2,7 @@
 // dialog shows its options, the presets change only their own fields, and
 // the rules that keep one option from contradicting another.
 
-#include "dialog_support.h"
+#include "generators/trig/dialog_support.h"
 #include "trig_support.h"
 
 #include "document/MQuestion.h"

@@ -2,7 +2,7 @@
 // approximate answers recomputed from the question's own logarithm, the
 // special wrong choices, and the dialog's rules offscreen.
 
-#include "dialog_support.h"
+#include "generators/trig/dialog_support.h"
 #include "explog_support.h"
 
 #include "document/MQuestion.h"

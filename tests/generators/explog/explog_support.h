@@ -21,33 +21,6 @@
 #include <memory>
 #include <optional>
 
-// 32-bit little-endian ints, as the options are stored.
-inline QByteArray ints(std::initializer_list<qint32> values)
-{
-    QByteArray bytes;
-    for (qint32 v : values) {
-        char le[4];
-        qToLittleEndian(v, le);
-        bytes.append(le, 4);
-    }
-    return bytes;
-}
-
-// A stored set of the topic whose option part is replaced by `options`.
-template <class Set> QByteArray withOptionBytes(const QByteArray& options)
-{
-    Set set;
-    const QByteArray whole = storeObject(set);
-    return whole.left(whole.size() - set.optionBytes().size()) + options;
-}
-
-inline std::unique_ptr<MGenerator> createByName(const char* name)
-{
-    const CRuntimeClass* record = CRuntimeClass::FromName(name);
-    return std::unique_ptr<MGenerator>(record ? dynamic_cast<MGenerator*>(record->CreateObject())
-                                              : nullptr);
-}
-
 // The value of an expression, optionally at x.
 inline std::optional<double> valueOf(const MExpression& e, char symbol = 0, double at = 0)
 {

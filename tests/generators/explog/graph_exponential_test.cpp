@@ -3,7 +3,7 @@
 // a, b, h and k, wrong choices that are never the same function, and the
 // dialog's rules offscreen.
 
-#include "dialog_support.h"
+#include "generators/trig/dialog_support.h"
 #include "explog_support.h"
 
 #include "Common/containers/ChoiceValues.h"

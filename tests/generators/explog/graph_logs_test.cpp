@@ -3,7 +3,7 @@
 // function, the overlay over the blank graph, the label beside the graph,
 // and the dialog's rules offscreen.
 
-#include "dialog_support.h"
+#include "generators/trig/dialog_support.h"
 #include "explog_support.h"
 
 #include "Common/containers/MVerticalList.h"

@@ -3,7 +3,7 @@
 // domain), the base as the variable, the value check refusing an inverse
 // written another way, and the dialog's slider limits offscreen.
 
-#include "dialog_support.h"
+#include "generators/trig/dialog_support.h"
 #include "explog_support.h"
 
 #include "Common/containers/ChoiceValues.h"

@@ -3,7 +3,7 @@
 // logarithm of a product, quotient, power or root left, condensations one
 // logarithm, the condensing sub-kind, and the dialog offscreen.
 
-#include "dialog_support.h"
+#include "generators/trig/dialog_support.h"
 #include "explog_support.h"
 
 #include "document/MQuestion.h"
@@ -198,7 +198,7 @@ TEST(LogProperties, CondenseRefusesLogsThatSimplifyToNumbers)
 
 TEST(LogProperties, CondensingSubKindCarriesItsPresetAndIsStoredAsItself)
 {
-    const std::unique_ptr<MGenerator> made = createByName("MCondenseLogsTRVGenerator");
+    const std::unique_ptr<MGenerator> made = createByName<MGenerator>("MCondenseLogsTRVGenerator");
     ASSERT_NE(made, nullptr);
     auto* set = dynamic_cast<Set*>(made.get());
     ASSERT_NE(set, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
-// Driving the function topics' options dialogs offscreen.
+// Driving a topic's options dialog offscreen: shown as the set fills it, and
+// which of its boxes are checked (shared by the topic families' tests).
 
 #include "generators/trig/dialog_support.h"
 

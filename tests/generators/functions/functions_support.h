@@ -18,15 +18,6 @@
 #include <optional>
 #include <vector>
 
-// A set created by class name, as the topic lists create it.
-template <class Set> std::unique_ptr<Set> createByName(const char* name)
-{
-    const CRuntimeClass* record = CRuntimeClass::FromName(name);
-    if (!record)
-        return nullptr;
-    return std::unique_ptr<Set>(dynamic_cast<Set*>(record->CreateObject()));
-}
-
 // A set with the options, free response or multiple choice, without a
 // dialog (the questions read the set's own record).
 template <class Set, class Record>

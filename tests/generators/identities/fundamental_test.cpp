@@ -28,12 +28,6 @@ namespace {
 using Record = MFundmentalIdentitiesOptionsRecord;
 using Set = MFundmentalIdentitiesGenerator;
 
-std::unique_ptr<Set> createByName(const char* name)
-{
-    const CRuntimeClass* record = CRuntimeClass::FromName(name);
-    return std::unique_ptr<Set>(record ? dynamic_cast<Set*>(record->CreateObject()) : nullptr);
-}
-
 std::unique_ptr<MExpQuestion> make(Set& set)
 {
     return std::unique_ptr<MExpQuestion>(dynamic_cast<MExpQuestion*>(set.produceQuestion()));
@@ -114,7 +108,7 @@ TEST(FundamentalIdentities, SubKindsCarryTheirPresetsAndAreStoredAsThemselves)
           std::pair<const char*, int>{"MFundamentalIdentitiesProofsGenerator", 2},
           std::pair<const char*, int>{"MFundmentalIdentitiesGenerator", 1}}) {
         SCOPED_TRACE(name);
-        const auto set = createByName(name);
+        const auto set = createByName<Set>(name);
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(set->className(), CString(name));
         EXPECT_EQ(set->record.complexity, complexity);

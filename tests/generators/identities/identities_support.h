@@ -14,14 +14,6 @@
 #include <random>
 #include <string>
 
-template <class Set> std::unique_ptr<Set> createByName(const char* name)
-{
-    const CRuntimeClass* record = CRuntimeClass::FromName(name);
-    if (!record)
-        return nullptr;
-    return std::unique_ptr<Set>(dynamic_cast<Set*>(record->CreateObject()));
-}
-
 // One byte, as a bool option is stored.
 inline QByteArray byte(int value)
 {

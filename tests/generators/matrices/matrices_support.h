@@ -14,15 +14,6 @@
 
 using IntMatrix = std::vector<std::vector<long long>>;
 
-// A set created by class name, as the topic lists create it.
-template <class Set> std::unique_ptr<Set> createByName(const char* name)
-{
-    const CRuntimeClass* record = CRuntimeClass::FromName(name);
-    if (!record)
-        return nullptr;
-    return std::unique_ptr<Set>(dynamic_cast<Set*>(record->CreateObject()));
-}
-
 // The entries of a matrix that holds only whole numbers; nullopt otherwise.
 inline std::optional<IntMatrix> wholeEntries(const MMatrix& m)
 {

@@ -2,7 +2,7 @@
 // named controls, the degree rules as the teacher clicks, the size label,
 // the presets changing only their fields, and a loaded set's options shown.
 
-#include "dialog_support.h"
+#include "generators/functions/dialog_support.h"
 #include "poly_support.h"
 
 #include "document/MQuestion.h"

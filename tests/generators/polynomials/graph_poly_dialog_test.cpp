@@ -3,7 +3,7 @@
 // given graph only without, presets that change only their fields, and the
 // sub-kinds' and a loaded set's options shown.
 
-#include "dialog_support.h"
+#include "generators/functions/dialog_support.h"
 #include "poly_graph_support.h"
 
 #include "document/MExpQuestion.h"

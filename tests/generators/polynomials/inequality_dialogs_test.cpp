@@ -3,7 +3,7 @@
 // repeat, presets that change only their fields, and a loaded set's dialog
 // showing its options.
 
-#include "dialog_support.h"
+#include "generators/functions/dialog_support.h"
 #include "poly_graph_support.h"
 
 #include "document/MExpQuestion.h"

@@ -28,39 +28,12 @@
 #include <string>
 #include <vector>
 
-inline QByteArray ints(std::initializer_list<qint32> values)
-{
-    QByteArray bytes;
-    for (qint32 v : values) {
-        char le[4];
-        qToLittleEndian(v, le);
-        bytes.append(le, 4);
-    }
-    return bytes;
-}
-
 inline QByteArray bytes(std::initializer_list<int> values)
 {
     QByteArray out;
     for (int v : values)
         out.append(char(v));
     return out;
-}
-
-// A stored set of the topic whose option part is replaced by `options`.
-template <class Set> QByteArray withOptionBytes(const QByteArray& options)
-{
-    Set set;
-    const QByteArray whole = storeObject(set);
-    return whole.left(whole.size() - set.optionBytes().size()) + options;
-}
-
-template <class Set> std::unique_ptr<Set> createByName(const char* name)
-{
-    const CRuntimeClass* record = CRuntimeClass::FromName(name);
-    if (!record)
-        return nullptr;
-    return std::unique_ptr<Set>(dynamic_cast<Set*>(record->CreateObject()));
 }
 
 // A test's own seed count scaled by MT_PROPERTY_SEEDS against the usual 300,

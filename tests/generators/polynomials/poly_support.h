@@ -105,39 +105,12 @@ inline std::optional<Poly> polyOf(const MExpression& e)
 // reaches from the same grid (those of even multiplicity as well), sorted.
 std::vector<double> realZerosOf(const Poly& p, double lo, double hi);
 
-// 32-bit little-endian ints and single bytes, as the options are stored.
-inline QByteArray ints(std::initializer_list<qint32> values)
-{
-    QByteArray bytes;
-    for (qint32 v : values) {
-        char le[4];
-        qToLittleEndian(v, le);
-        bytes.append(le, 4);
-    }
-    return bytes;
-}
 inline QByteArray flags(std::initializer_list<int> values)
 {
     QByteArray bytes;
     for (int v : values)
         bytes.append(char(v));
     return bytes;
-}
-
-// A stored set of the topic whose option part is replaced by `options`.
-template <class Set> QByteArray withOptionBytes(const QByteArray& options)
-{
-    Set set;
-    const QByteArray whole = storeObject(set);
-    return whole.left(whole.size() - set.optionBytes().size()) + options;
-}
-
-template <class Set> std::unique_ptr<Set> createByName(const char* name)
-{
-    const CRuntimeClass* record = CRuntimeClass::FromName(name);
-    if (!record)
-        return nullptr;
-    return std::unique_ptr<Set>(dynamic_cast<Set*>(record->CreateObject()));
 }
 
 // The whole number of an expression with an integer value.

@@ -4,7 +4,7 @@
 // and kept in order, the presets changing only their fields, and a loaded
 // set's options shown.
 
-#include "dialog_support.h"
+#include "generators/functions/dialog_support.h"
 #include "poly_support.h"
 
 #include "document/MQuestion.h"

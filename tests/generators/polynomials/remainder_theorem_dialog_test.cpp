@@ -2,7 +2,7 @@
 // offscreen: its named controls, a degree kept on, the size label, the
 // presets changing only their fields, and a loaded set's options shown.
 
-#include "dialog_support.h"
+#include "generators/functions/dialog_support.h"
 #include "poly_support.h"
 
 #include "document/MQuestion.h"

@@ -3,7 +3,7 @@
 // multiplicities as the teacher clicks, the presets changing only their
 // fields, and a loaded set's options shown.
 
-#include "dialog_support.h"
+#include "generators/functions/dialog_support.h"
 #include "poly_support.h"
 
 #include "document/MQuestion.h"

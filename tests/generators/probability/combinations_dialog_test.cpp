@@ -3,7 +3,7 @@
 // for counting, the size label, a loaded set's options, and presets that
 // change only their fields.
 
-#include "dialog_support.h"
+#include "generators/functions/dialog_support.h"
 #include "probability_support.h"
 
 #include "generators/probability/MCombinationsTRVGenerator.h"

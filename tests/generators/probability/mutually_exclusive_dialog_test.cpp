@@ -2,7 +2,7 @@
 // boxes follow the complexity, a rule always stays ticked, and presets that
 // change only their fields.
 
-#include "dialog_support.h"
+#include "generators/functions/dialog_support.h"
 #include "probability_support.h"
 
 #include "generators/probability/MProbabilityMutuallyExclusiveTRVGenerator.h"

@@ -4,7 +4,7 @@
 // arrangements, a loaded set's options, and presets that change only their
 // fields.
 
-#include "dialog_support.h"
+#include "generators/functions/dialog_support.h"
 #include "probability_support.h"
 
 #include "generators/probability/MPermutationsTRVGenerator.h"

@@ -17,15 +17,6 @@
 
 #include <memory>
 
-// A set created by class name, as the topic lists create it.
-template <class Set> std::unique_ptr<Set> createByName(const char* name)
-{
-    const CRuntimeClass* record = CRuntimeClass::FromName(name);
-    if (!record)
-        return nullptr;
-    return std::unique_ptr<Set>(dynamic_cast<Set*>(record->CreateObject()));
-}
-
 template <class Set> std::unique_ptr<MExpQuestion> make(Set& set)
 {
     return std::unique_ptr<MExpQuestion>(dynamic_cast<MExpQuestion*>(set.produceQuestion()));

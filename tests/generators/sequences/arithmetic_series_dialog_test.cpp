@@ -2,7 +2,7 @@
 // its own list, the presets change only their fields, and a loaded set's
 // dialog shows its options.
 
-#include "dialog_support.h"
+#include "generators/trig/dialog_support.h"
 #include "sequence_support.h"
 
 #include "generators/sequences/MArithmeticSeriesTRVGenerator.h"

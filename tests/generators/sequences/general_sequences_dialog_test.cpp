@@ -3,7 +3,7 @@
 // terms, five terms shown disable the first four, the presets change only
 // their fields, and a loaded set's dialog shows its options.
 
-#include "dialog_support.h"
+#include "generators/trig/dialog_support.h"
 #include "sequence_support.h"
 
 #include "generators/sequences/MGeneralSequencesTRVGenerator.h"

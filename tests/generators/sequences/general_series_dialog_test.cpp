@@ -2,7 +2,7 @@
 // only for evaluate questions, presets that keep the rest, and a loaded
 // set's dialog showing its options.
 
-#include "dialog_support.h"
+#include "generators/trig/dialog_support.h"
 #include "sequence_support.h"
 
 #include "generators/sequences/MGeneralSeriesTRVGenerator.h"

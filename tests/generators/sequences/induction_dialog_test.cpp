@@ -2,7 +2,7 @@
 // the single steps exclude each other, one box always stays checked, the
 // presets change nothing, and the question type is not offered.
 
-#include "dialog_support.h"
+#include "generators/trig/dialog_support.h"
 #include "sequence_support.h"
 
 #include "generators/sequences/MInductionGenerator.h"

@@ -2,7 +2,7 @@
 // count of missing terms always stays on, the presets change only their
 // fields, and the sub-kind's dialog shows geometric means.
 
-#include "dialog_support.h"
+#include "generators/trig/dialog_support.h"
 #include "sequence_support.h"
 
 #include "generators/sequences/MSequenceMeanTRVGenerator.h"

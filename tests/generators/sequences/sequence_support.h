@@ -158,34 +158,6 @@ inline bool isGeometricRun(const MExpression* terms, int count)
 #include <initializer_list>
 #include <memory>
 
-// 32-bit little-endian ints, as the options are stored.
-inline QByteArray ints(std::initializer_list<qint32> values)
-{
-    QByteArray bytes;
-    for (qint32 v : values) {
-        char le[4];
-        qToLittleEndian(v, le);
-        bytes.append(le, 4);
-    }
-    return bytes;
-}
-
-// A stored set of the topic whose option part is replaced by `options`.
-template <class Set> QByteArray withOptionBytes(const QByteArray& options)
-{
-    Set set;
-    const QByteArray whole = storeObject(set);
-    return whole.left(whole.size() - set.optionBytes().size()) + options;
-}
-
-template <class Set> std::unique_ptr<Set> createByName(const char* name)
-{
-    const CRuntimeClass* record = CRuntimeClass::FromName(name);
-    if (!record)
-        return nullptr;
-    return std::unique_ptr<Set>(dynamic_cast<Set*>(record->CreateObject()));
-}
-
 // The integer subscript of a term a_k (the letter to `letter`), or nothing.
 inline std::optional<int> termIndex(const MExpression& e, char* letter = nullptr)
 {

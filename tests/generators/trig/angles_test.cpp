@@ -26,14 +26,6 @@ namespace {
 using Record = MTrigAnglesOptionsRecord;
 using Set = MTrigAnglesGeneratorTRV;
 
-std::unique_ptr<Set> createByName(const char* name)
-{
-    const CRuntimeClass* record = CRuntimeClass::FromName(name);
-    if (!record)
-        return nullptr;
-    return std::unique_ptr<Set>(dynamic_cast<Set*>(record->CreateObject()));
-}
-
 // The reference angle from the sine and cosine alone.
 double referenceOf(double degrees)
 {
@@ -75,7 +67,7 @@ TEST(TrigAngles, OptionBytesAfterTheBaseRecord)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);
-        const auto set = createByName(c.className);
+        const auto set = createByName<Set>(c.className);
         ASSERT_NE(set, nullptr);
         if (c.answerFormat)
             set->setAnswerFormat(c.answerFormat);
@@ -144,7 +136,7 @@ TEST(TrigAngles, SubKindsCarryTheirPresetsAndAreStoredAsThemselves)
     for (const Case& c : {Case{"MSketchAngleGenerator", Record::kSketch},
                           Case{"MStateReferenceAngleGenerator", Record::kReference}}) {
         SCOPED_TRACE(c.name);
-        const auto set = createByName(c.name);
+        const auto set = createByName<Set>(c.name);
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(set->className(), CString(c.name));
         EXPECT_EQ(set->record.questionType, c.type);

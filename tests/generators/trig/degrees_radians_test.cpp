@@ -23,14 +23,6 @@ namespace {
 using Record = MDegreesAndRadiansOptionsRecord;
 using Set = MDegreesAndRadiansGeneratorTRV;
 
-std::unique_ptr<Set> createByName(const char* name)
-{
-    const CRuntimeClass* record = CRuntimeClass::FromName(name);
-    if (!record)
-        return nullptr;
-    return std::unique_ptr<Set>(dynamic_cast<Set*>(record->CreateObject()));
-}
-
 } // namespace
 
 TEST(DegreesAndRadians, OptionBytesAfterTheBaseRecord)
@@ -49,7 +41,7 @@ TEST(DegreesAndRadians, OptionBytesAfterTheBaseRecord)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);
-        const auto set = createByName(c.className);
+        const auto set = createByName<Set>(c.className);
         ASSERT_NE(set, nullptr);
         if (c.answerFormat)
             set->setAnswerFormat(c.answerFormat);
@@ -122,7 +114,7 @@ TEST(DegreesAndRadians, SubKindsCarryTheirPresetsAndAreStoredAsThemselves)
     for (const Case& c :
          {Case{"MDegreesToRadiansGenerator", 0}, Case{"MRadiansToDegreesGenerator", 1}}) {
         SCOPED_TRACE(c.name);
-        const auto set = createByName(c.name);
+        const auto set = createByName<Set>(c.name);
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(set->className(), CString(c.name));
         EXPECT_EQ(set->record.direction, c.direction);

@@ -33,14 +33,6 @@ namespace {
 using Record = MGraphTrigOptionsRecord;
 using Set = MGraphTrigGeneratorTRV;
 
-std::unique_ptr<Set> createByName(const char* name)
-{
-    const CRuntimeClass* record = CRuntimeClass::FromName(name);
-    if (!record)
-        return nullptr;
-    return std::unique_ptr<Set>(dynamic_cast<Set*>(record->CreateObject()));
-}
-
 // A set whose answer builders run with the options, as a question would.
 std::unique_ptr<Set> preparedSet(const Record& options)
 {
@@ -227,7 +219,7 @@ TEST(GraphTrig, OptionBytesAfterTheBaseRecord)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);
-        const auto set = createByName(c.className);
+        const auto set = createByName<Set>(c.className);
         ASSERT_NE(set, nullptr);
         if (c.answerFormat)
             set->setAnswerFormat(c.answerFormat);
@@ -291,7 +283,7 @@ TEST(GraphTrig, SubKindsCarryTheirPresetsAndAreStoredAsThemselves)
     for (const Case& c : {Case{"MGraphTrigTranslationsGenerator", 0, 0, 1, 1},
                           Case{"MGraphTrigDilationsGenerator", 1, 1, 0, 0}}) {
         SCOPED_TRACE(c.name);
-        const auto set = createByName(c.name);
+        const auto set = createByName<Set>(c.name);
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(set->className(), CString(c.name));
         EXPECT_EQ(set->record.changeAmplitude, c.amplitude);

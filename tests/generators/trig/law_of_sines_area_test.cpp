@@ -38,14 +38,6 @@ double sinDeg(double degrees)
     return std::sin(degrees * kPi / 180);
 }
 
-std::unique_ptr<Set> createByName(const char* name)
-{
-    const CRuntimeClass* record = CRuntimeClass::FromName(name);
-    if (!record)
-        return nullptr;
-    return std::unique_ptr<Set>(dynamic_cast<Set*>(record->CreateObject()));
-}
-
 // Triangles that two sides and the angle opposite the first fix: none, one
 // or two.
 int ssaTriangleCount(double angle, double opposite, double other)
@@ -179,7 +171,7 @@ TEST(LawOfSinesArea, OptionBytesTheDialogsRulesAndTheSubKind)
          {Named{"MLawOfSinesAreaGeneratorTRV", ints({1, 0, 3, 0, 1, 0, 0, 1, 0, 0, 0})},
           Named{"MHeronsFormulaGeneratorTRV", ints({1, 0, 3, 0, 1, 0, 1, 1, 0, 0, 0})}}) {
         SCOPED_TRACE(c.className);
-        const auto set = createByName(c.className);
+        const auto set = createByName<Set>(c.className);
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(set->optionBytes().toHex(), c.bytes.toHex());
         // Stored and read as itself, with its options.

@@ -145,26 +145,6 @@ inline bool nearlySame(double a, double b)
     return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(a));
 }
 
-// 32-bit little-endian ints, as the options are stored.
-inline QByteArray ints(std::initializer_list<qint32> values)
-{
-    QByteArray bytes;
-    for (qint32 v : values) {
-        char le[4];
-        qToLittleEndian(v, le);
-        bytes.append(le, 4);
-    }
-    return bytes;
-}
-
-// A stored set of the topic whose option part is replaced by `options`.
-template <class Set> QByteArray withOptionBytes(const QByteArray& options)
-{
-    Set set;
-    const QByteArray whole = storeObject(set);
-    return whole.left(whole.size() - set.optionBytes().size()) + options;
-}
-
 // What the labels of a triangle figure (and of the shapes in it, such as an
 // answer figure made on it) show as numbers, by vertex 0 to 2: the angle at
 // vertex i and the side across from it (polygon side k lies across from

@@ -3,7 +3,7 @@
 // cleared outside the graph forms, and presets that change only their
 // fields.
 
-#include "../trig/dialog_support.h"
+#include "generators/trig/dialog_support.h"
 
 #include "generators/trigequations/MInverseTrigFunctionsGenerator.h"
 
