@@ -169,8 +169,20 @@ int MDocument::printPageCount(int kind, bool total)
 
 void MDocument::respacePage(int page, double fraction)
 {
+    // The questions on the page with their sets: a set keeps each question
+    // the room it must have (its own answer's, say), whatever a respacing asks.
     QList<MQuestion*> questions;
-    questionsOnPage(page, questions);
+    QList<const MGenerator*> owners;
+    for (POSITION pos = m_sets.GetHeadPosition(); pos; pos = pos->next) {
+        const CObList& setQuestions = setIn(pos)->questions();
+        for (POSITION q = setQuestions.GetHeadPosition(); q; q = q->next) {
+            auto* question = static_cast<MQuestion*>(q->data);
+            if (question->placement().page == page) {
+                questions.append(question);
+                owners.append(setIn(pos));
+            }
+        }
+    }
     if (questions.isEmpty())
         return;
     const int n = questions.size();
@@ -181,16 +193,16 @@ void MDocument::respacePage(int page, double fraction)
     const qint64 s = free / n;
     if (s == 0)
         return;
-    for (MQuestion* q : questions)
-        q->adjustSpaceTrailing(clampToInt(s));
+    for (int i = 0; i < n; ++i)
+        owners.at(i)->adjustQuestionSpace(*questions.at(i), clampToInt(s));
     measureLength(false, false);
     const qint64 free2 = qint64(lowestBottom(questions)) - printable.bottom - reserve;
     // Only the questions that push the page's bottom down moved it: in two
     // columns one column's questions may not.
     const qint64 k = (free - free2) / s;
     if (k != 0) {
-        for (MQuestion* q : questions)
-            q->adjustSpaceTrailing(clampToInt(free2 / k));
+        for (int i = 0; i < n; ++i)
+            owners.at(i)->adjustQuestionSpace(*questions.at(i), clampToInt(free2 / k));
         measureLength(false, false);
     }
 }

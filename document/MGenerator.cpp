@@ -383,6 +383,23 @@ int MGenerator::spaceTrailingFor(const MQuestion&, int space) const
     return space;
 }
 
+void MGenerator::adjustQuestionSpace(MQuestion& question, int delta) const
+{
+    question.adjustSpaceTrailing(delta);
+    const int space = spaceTrailingFor(question, question.spaceTrailing());
+    if (space != question.spaceTrailing())
+        question.setSpaceTrailing(space);
+}
+
+int MGenerator::roomForOwnAnswer(const MQuestion& question, int space, int margin)
+{
+    const auto* q = dynamic_cast<const MExpQuestion*>(&question);
+    if (!q || q->answerFormat() != MQuestion::kFreeResponse)
+        return space;
+    const qint64 needed = qint64(q->choice(q->answerIndex()).measure().height()) + margin;
+    return int(qBound<qint64>(0, qMax<qint64>(space, needed), MQuestion::kMaxSpaceTrailing));
+}
+
 void MGenerator::setSpaceTrailing(int space)
 {
     m_spaceTrailing = space;
@@ -395,13 +412,8 @@ void MGenerator::setSpaceTrailing(int space)
 void MGenerator::adjustSpaceTrailing(int delta)
 {
     m_spaceTrailing = qMax(0, saturatingAdd(m_spaceTrailing, delta));
-    for (POSITION pos = m_questions.GetHeadPosition(); pos; pos = pos->next) {
-        MQuestion* q = questionIn(pos);
-        q->adjustSpaceTrailing(delta);
-        const int space = spaceTrailingFor(*q, q->spaceTrailing());
-        if (space != q->spaceTrailing())
-            q->setSpaceTrailing(space);
-    }
+    for (POSITION pos = m_questions.GetHeadPosition(); pos; pos = pos->next)
+        adjustQuestionSpace(*questionIn(pos), delta);
 }
 
 void MGenerator::applyQuestionFormats(const CObList* oldQuestions)

@@ -80,6 +80,9 @@ public:
     // question at least the room its own answer takes, whatever the last
     // question made or a respacing asks for.
     virtual int spaceTrailingFor(const MQuestion& question, int space) const;
+    // Moves one question's room by delta (as a page's respacing does), kept
+    // at least what spaceTrailingFor allows.
+    void adjustQuestionSpace(MQuestion& question, int delta) const;
     virtual MQuestion* makeQuestion() = 0;
     virtual void optionsToDialog() = 0;
     virtual void dialogToOptions() = 0;
@@ -88,6 +91,12 @@ public:
     virtual CString description() const;
     virtual CString sourceProductCode() const;
     virtual CString className() const;
+
+    // For spaceTrailingFor: a free-response question keeps at least its
+    // answer's height and a margin below it, so that an answer taller than
+    // the set's room (a proof, say) shown below its question on the
+    // teacher's copy stops short of the next question.
+    static int roomForOwnAnswer(const MQuestion& question, int space, int margin = 400);
 
     // --- question list (1 done, 0 refused) ---
     // Refuses an illegal question and one whose signature the set holds;

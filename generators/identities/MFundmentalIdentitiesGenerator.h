@@ -3,7 +3,6 @@
 #include "Common/expression/MExpression.h"
 #include "document/MPresetSubKind.h"
 #include "document/MRecordTopic.h"
-#include "generators/identities/IdentityAnswerRoom.h"
 #include "generators/identities/MFundmentalIdentitiesOptions.h"
 
 #include <memory>
@@ -35,7 +34,7 @@ public:
     // Each free-response question keeps the room its own answer takes.
     int spaceTrailingFor(const MQuestion& question, int space) const override
     {
-        return identityAnswerRoom(question, space);
+        return roomForOwnAnswer(question, space);
     }
     void updateDirections() override;
     // A set of proofs keeps its format: they have no wrong choices.

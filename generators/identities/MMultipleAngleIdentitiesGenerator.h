@@ -4,7 +4,6 @@
 #include "Common/expression/MExpression.h"
 #include "document/MPresetSubKind.h"
 #include "document/MRecordTopic.h"
-#include "generators/identities/IdentityAnswerRoom.h"
 #include "generators/identities/MMultipleAngleIdentitiesOptions.h"
 
 #include <vector>
@@ -57,7 +56,7 @@ public:
     // Each free-response question keeps the room its own answer takes.
     int spaceTrailingFor(const MQuestion& question, int space) const override
     {
-        return identityAnswerRoom(question, space);
+        return roomForOwnAnswer(question, space);
     }
     void updateDirections() override;
     MMathList makeWrongAnswer() override;

@@ -3,7 +3,6 @@
 #include "Common/expression/MExpression.h"
 #include "document/MPresetSubKind.h"
 #include "document/MRecordTopic.h"
-#include "generators/identities/IdentityAnswerRoom.h"
 #include "generators/identities/MSumDifferenceIdentitiesTRVOptions.h"
 
 // The expanded angle sum (sign 1) or difference (sign -1) formula of sine
@@ -37,7 +36,7 @@ public:
     // Each free-response question keeps the room its own answer takes.
     int spaceTrailingFor(const MQuestion& question, int space) const override
     {
-        return identityAnswerRoom(question, space);
+        return roomForOwnAnswer(question, space);
     }
     void updateDirections() override;
     MMathList makeWrongAnswer() override;

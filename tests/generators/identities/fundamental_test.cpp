@@ -399,6 +399,10 @@ TEST(FundamentalIdentities, EveryProofKeepsRoomForItsOwnAnswer)
     expectRoom("respaced to nothing");
     set.adjustSpaceTrailing(-500);
     expectRoom("shrunk");
+    // A page's respacing moves one question at a time through its set.
+    for (int i = 0; i < set.questionCount(); ++i)
+        set.adjustQuestionSpace(*set.questionAt(i), -5000);
+    expectRoom("a page respaced");
 }
 
 } // namespace
