@@ -1060,7 +1060,7 @@ bool MPolynomialFunctionsTRVGenerator::makeWrongZeros(const MExpression& p, MSol
         }
         for (;;) {
             const int top = randomDivisor(g, true);
-            const int sign = randomInt(-1, 1);
+            const int sign = randomInt(-1, 1, true);
             const int bottom = randomDivisor(lead, true);
             MExpression candidate = num(top * sign) / num(bottom);
             candidate.simplifyWith(600);
