@@ -645,7 +645,7 @@ MQuestion* MGenerator::regenerateQuestion(MQuestion* oldQuestion)
     q->setNumber(oldQuestion->number());
     q->setAnswersShown(oldQuestion->answersShown());
     q->setAnswerFormat(oldQuestion->answerFormat());
-    q->setSpaceTrailing(oldQuestion->spaceTrailing());
+    q->setSpaceTrailing(spaceTrailingFor(*q, oldQuestion->spaceTrailing()));
     q->placement().setPosition(CPoint(oldQuestion->placement().x, oldQuestion->placement().y),
                                oldQuestion->placement().page);
     char letters[5];

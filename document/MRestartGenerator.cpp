@@ -209,7 +209,7 @@ void MRestartGenerator::configureQuestion()
     q->setNumChoices(qMin(appContext().preferences().numChoices, choiceCount));
     q->setQuestion(questionContent);
     q->addChoice(0, answerContent, true);
-    q->setSpaceTrailing(spaceTrailing());
+    q->setSpaceTrailing(spaceTrailingFor(*q, spaceTrailing()));
 }
 
 MMathList MRestartGenerator::buildVariantAnswer()

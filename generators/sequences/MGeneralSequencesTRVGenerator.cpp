@@ -217,6 +217,8 @@ MMathList MGeneralSequencesTRVGenerator::makeWrongAnswer()
         }
         if (!termsAsked) {
             rebuildFormula();
+            // A recursive definition shows its first term beside the formula.
+            m_terms[0] = m_kind == kArithmetic ? m_arithmetic.nthTerm(1) : m_geometric.nthTerm(1);
         } else {
             for (int i = 0; i < kTermCount; ++i)
                 m_terms[i] = m_kind == kArithmetic ? m_arithmetic.nthTerm(i + 1)
@@ -227,7 +229,7 @@ MMathList MGeneralSequencesTRVGenerator::makeWrongAnswer()
             term.perturbByPercent(20, 4, 30, false);
             term.simplify(kStandard);
         }
-    } else if (!drawSequence(0)) {
+    } else if (!drawSequence(1)) {
         restart = true;
         return MMathList();
     }

@@ -26,6 +26,12 @@ public:
     void Serialize(CArchive& ar) override;
 
     void buildQuestion(bool variant) override;
+    // The set's room follows the last proof made; each question keeps at
+    // least the room its own proof takes on the teacher's copy.
+    int spaceTrailingFor(const MQuestion& question, int space) const override
+    {
+        return roomForOwnAnswer(question, space);
+    }
     void updateDirections() override;
     MMathList makeWrongAnswer() override;
 

@@ -191,6 +191,7 @@ TEST(GeneralSequences, ConvergenceByRatio)
 TEST(GeneralSequences, EveryAnswerFollowsFromWhatIsShown)
 {
     std::map<std::string, int> kinds;
+    std::map<std::string, int> wrongFirsts;
     for (int given = 0; given <= 2; ++given) {
         for (int asked = 0; asked <= 6; ++asked) {
             if (!Record::allows(given, asked))
@@ -296,6 +297,22 @@ TEST(GeneralSequences, EveryAnswerFollowsFromWhatIsShown)
                         const auto computed = termsOfFormula(f, a1, 5);
                         ASSERT_TRUE(computed.has_value()) << f.plainText().constData();
                         EXPECT_EQ(*computed, terms);
+                        // A wrong choice is a sequence of its own, first term
+                        // included, and not the question's.
+                        for (int i = 0; multipleChoice && i < q->numChoices(); ++i) {
+                            if (i == q->answerIndex())
+                                continue;
+                            const MVerticalList* wrong = onlyVerticalList(q->choice(i));
+                            ASSERT_NE(wrong, nullptr);
+                            const MEquation wf = equationItems(*wrong->line(0)).at(0);
+                            const auto w1 =
+                                exactValue(equationItems(*wrong->line(1)).at(0).rightSide());
+                            ASSERT_TRUE(w1.has_value());
+                            const auto wrongTerms = termsOfFormula(wf, w1, 5);
+                            ASSERT_TRUE(wrongTerms.has_value()) << wf.plainText().constData();
+                            EXPECT_NE(*wrongTerms, terms) << wf.plainText().constData();
+                            ++wrongFirsts[*w1 == *a1 ? "same" : "own"];
+                        }
                         break;
                     }
                     default: {
@@ -331,4 +348,7 @@ TEST(GeneralSequences, EveryAnswerFollowsFromWhatIsShown)
     const int total = kinds["Arithmetic"] + kinds["Geometric"] + kinds["Neither"];
     for (const char* kind : {"Arithmetic", "Geometric", "Neither"})
         EXPECT_GT(kinds[kind], total / 6) << kind;
+    // Wrong recursive definitions show their own first terms, not always the
+    // answer's.
+    EXPECT_GT(wrongFirsts["own"], wrongFirsts["same"] / 4);
 }

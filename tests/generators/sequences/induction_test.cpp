@@ -463,6 +463,40 @@ TEST(Induction, EveryStatementHoldsAndEveryDerivationLineFollows)
     }
 }
 
+// The set's room is the last proof's; a longer proof made before it must
+// not have its answer run into the next question on the teacher's copy.
+TEST(Induction, EveryProofKeepsRoomForItsOwnAnswer)
+{
+    Set set;
+    set.record.writeProof = true;
+    runtimeSrand(5);
+    for (int type = 0; type <= 2; ++type) {
+        set.record.statementType = type;
+        for (int i = 0; i < 3; ++i) {
+            MQuestion* q = set.produceQuestion();
+            if (q && !set.addQuestion(q))
+                delete q;
+        }
+    }
+    ASSERT_GE(set.questionCount(), 6);
+    std::set<int> heights;
+    for (int i = 0; i < set.questionCount(); ++i) {
+        const auto& e = dynamic_cast<const MExpQuestion&>(*set.questionAt(i));
+        heights.insert(e.choice(e.answerIndex()).measure().height());
+    }
+    ASSERT_GT(heights.size(), 1u) << "the proofs should differ in height";
+    auto expectRoom = [&set](const char* when) {
+        SCOPED_TRACE(when);
+        for (int i = 0; i < set.questionCount(); ++i) {
+            const auto& e = dynamic_cast<const MExpQuestion&>(*set.questionAt(i));
+            EXPECT_GE(e.spaceTrailing(), e.choice(e.answerIndex()).measure().height() + 400);
+        }
+    };
+    expectRoom("as made");
+    set.setSpaceTrailing(0);
+    expectRoom("respaced to nothing");
+}
+
 TEST(Induction, TheAnchorStepOfTheStepsHolds)
 {
     for (int type = 0; type <= 2; ++type) {
