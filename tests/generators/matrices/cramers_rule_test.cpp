@@ -214,6 +214,8 @@ TEST(CramersRule, EveryAnswerSolvesTheShownSystem)
                             {"Medium", &MCramersRuleTRVOptions::setMediumOptions, false},
                             {"Hard", &MCramersRuleTRVOptions::setHardOptions, false},
                             {"Hard, x only", &MCramersRuleTRVOptions::setHardOptions, true}};
+    int allSingular = 0;
+    int allQuestions = 0;
     for (const Case& preset : presets) {
         for (int multipleChoice : {0, 1}) {
             SCOPED_TRACE(testing::Message() << preset.name << " multiple choice " << multipleChoice);
@@ -288,6 +290,11 @@ TEST(CramersRule, EveryAnswerSolvesTheShownSystem)
             // About 13 % of the systems are singular.
             EXPECT_GT(singular, 0);
             EXPECT_LT(singular, seeds / 3);
+            allSingular += singular;
+            allQuestions += seeds;
         }
     }
+    // Over all of them (at least 1,200 questions) a singular system is not
+    // made rarer by the checks it fails more often than a regular one.
+    EXPECT_GT(allSingular, allQuestions / 10);
 }
