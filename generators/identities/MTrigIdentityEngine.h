@@ -209,6 +209,11 @@ public:
     // Tests only: replaces nodeKey, to file different fractions under one
     // key.
     std::function<quint32(const MExpression&, const MExpression&)> nodeKeyForTest;
+    // Tests only: replaces the hash under which judged sides are remembered.
+    std::function<quint32(const MExpression&)> sideKeyForTest;
+
+    // Whether e is a side of a loaded identity, remembered by hash.
+    bool isSideOfIdentity(const MExpression& e);
 
 private:
     void addTable(std::vector<std::unique_ptr<MTrigIdentity>> table, int code);
@@ -216,8 +221,6 @@ private:
                      const char* right);
     void addSeeds(std::initializer_list<const char*> texts);
     bool acceptablePair();
-    // Whether e is a side of a loaded identity, remembered by hash.
-    bool isSideOfIdentity(const MExpression& e);
     // searchDerivation of the two ends, remembered: a search depends on the
     // ends and the tables only, and pairs are drawn again and again from
     // one pool.
@@ -234,7 +237,9 @@ private:
     std::vector<std::unique_ptr<MTrigIdentityNode>> m_nodeList;
     std::vector<MTrigIdentityNode*> frontier;
     bool m_poolStarted = false;
-    std::unordered_map<quint32, bool> m_sides;
+    // Expressions already judged, by hash; a hash only picks the bucket.
+    std::unordered_map<quint32, std::vector<std::pair<MExpression, bool>>> m_sides;
+    size_t m_sideCount = 0;
     struct RememberedSearch
     {
         MExpression first;

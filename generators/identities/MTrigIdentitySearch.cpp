@@ -242,16 +242,22 @@ void MTrigIdentityEngine::clearSearchMemo()
 
 bool MTrigIdentityEngine::isSideOfIdentity(const MExpression& e)
 {
-    const quint32 hash = e.hash();
-    const auto known = m_sides.find(hash);
-    if (known != m_sides.end())
-        return known->second;
+    const quint32 hash = sideKeyForTest ? sideKeyForTest(e) : e.hash();
+    if (m_sideCount >= kMaxMemoSides) {
+        m_sides.clear();
+        m_sideCount = 0;
+    }
+    std::vector<std::pair<MExpression, bool>>& judged = m_sides[hash];
+    for (const auto& entry : judged)
+        if (entry.first.isIdentical(e) && sameForm(entry.first, e))
+            return entry.second;
     std::vector<MemoSide>* remembered = nullptr;
     if (m_memo) {
         remembered = &m_memo->knownSides[hash];
         for (const MemoSide& entry : *remembered) {
             if (entry.expression.isIdentical(e) && sameForm(entry.expression, e)) {
-                m_sides.emplace(hash, entry.side);
+                judged.emplace_back(e, entry.side);
+                ++m_sideCount;
                 return entry.side;
             }
         }
@@ -263,7 +269,8 @@ bool MTrigIdentityEngine::isSideOfIdentity(const MExpression& e)
             break;
         }
     }
-    m_sides.emplace(hash, side);
+    judged.emplace_back(e, side);
+    ++m_sideCount;
     if (remembered) {
         if (m_memo->sideCount >= kMaxMemoSides) {
             m_memo->knownSides.clear();
@@ -727,8 +734,8 @@ MTrigIdentityDerivation MTrigIdentityEngine::rememberedSearch()
 {
     const quint64 key = (quint64(firstEnd.hash()) << 32) | secondEnd.hash();
     const auto known = m_searches.find(key);
-    if (known != m_searches.end() && known->second.first.isIdentical(firstEnd) &&
-        known->second.second.isIdentical(secondEnd))
+    if (known != m_searches.end() &&
+        sameFraction(known->second.first, known->second.second, firstEnd, secondEnd))
         return known->second.result;
     if (m_searches.size() >= kMaxRememberedSearches)
         m_searches.clear();

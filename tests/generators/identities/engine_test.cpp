@@ -289,6 +289,21 @@ TEST(IdentitySearch, NodesSharingAKeyStayApart)
     EXPECT_TRUE(engine.isReachable(b, a));
 }
 
+TEST(IdentitySearch, SidesSharingAHashAreJudgedApart)
+{
+    Engine engine;
+    engine.loadFundamentalIdentities();
+    engine.sideKeyForTest = [](const MExpression&) { return 7u; };
+    const MExpression tangent("tan(x)");
+    const MExpression drawn("sin(x)*tan(x)+cos(x)");
+    const bool tangentSide = engine.isSideOfIdentity(tangent);
+    const bool drawnSide = engine.isSideOfIdentity(drawn);
+    EXPECT_NE(tangentSide, drawnSide);
+    // Asked again, each keeps its own verdict.
+    EXPECT_EQ(engine.isSideOfIdentity(tangent), tangentSide);
+    EXPECT_EQ(engine.isSideOfIdentity(drawn), drawnSide);
+}
+
 TEST(IdentitySearch, FirstEdgeStaysAndEqualCostsKeepTheForwardDirection)
 {
     Engine engine;
