@@ -911,9 +911,11 @@ void MMathObject::Serialize(CArchive& ar)
                 break;
             case GraphKind:
             case LineGraphKind:
-            case ShapeKind:
+            case ShapeKind: {
+                const MMathList::SeparateTexts labels;
                 m_figure->figureObject().Serialize(ar);
                 break;
+            }
             default:
                 break;
             }

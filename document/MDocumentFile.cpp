@@ -109,8 +109,11 @@ QByteArray MDocument::writeBody()
         helper.store(ar);
     } catch (const MException& e) {
         // A body that could not be written whole is no body: saving fails
-        // and the previous file stays.
+        // and the previous file stays. What the teacher can mend is said.
         applicationLog().add(3, "Storing EXCEPTION: %s", e.what());
+        if (dynamic_cast<const MArchiveTextTooLongToSave*>(&e) ||
+            dynamic_cast<const MArchiveTooDeepToSave*>(&e))
+            m_storeFailure = QString::fromUtf8(e.what());
         ar.Close();
         return QByteArray();
     }

@@ -64,6 +64,8 @@ M_DEFINE_EXCEPTION(MArchiveBadValue, MArchiveException,
 M_DEFINE_EXCEPTION(MArchiveTextTooLong, MArchiveException,
                    "A text stored in the archive is longer than any editor of this program "
                    "writes it")
+M_DEFINE_EXCEPTION(MArchiveTextTooLongToSave, MArchiveException,
+                   "A text is too long to be saved: the saved file could not be opened again")
 
 namespace {
 

@@ -100,6 +100,9 @@ M_DECLARE_EXCEPTION(MArchiveBadValue, MArchiveException)
 // A text is longer than the editor of its field lets anyone type, and
 // longer than anything the program writes there by itself.
 M_DECLARE_EXCEPTION(MArchiveTextTooLong, MArchiveException)
+// Saving: a text is longer than reading allows, so what was written could
+// never be opened again.
+M_DECLARE_EXCEPTION(MArchiveTextTooLongToSave, MArchiveException)
 
 M_DECLARE_EXCEPTION(MLoadingFutureVersionException, MException)
 

@@ -42,17 +42,33 @@ template <class Drawable> MExtent measureOn(const Drawable& object, QPainter* pa
 // lists (lists read inside it), theirs. Each list adds its total to the one
 // it is read in, so every byte is counted once per list it lies in.
 thread_local qint64* t_readText = nullptr;
+// The same count while a list is written: what reading would refuse is
+// never saved.
+thread_local qint64* t_writtenText = nullptr;
+thread_local bool t_uncheckedWriting = false;
 
 } // namespace
 
-MMathList::SeparateTexts::SeparateTexts() : m_outer(t_readText)
+MMathList::UncheckedWritingForTest::UncheckedWritingForTest()
+{
+    t_uncheckedWriting = true;
+}
+
+MMathList::UncheckedWritingForTest::~UncheckedWritingForTest()
+{
+    t_uncheckedWriting = false;
+}
+
+MMathList::SeparateTexts::SeparateTexts() : m_outer(t_readText), m_outerWritten(t_writtenText)
 {
     t_readText = nullptr;
+    t_writtenText = nullptr;
 }
 
 MMathList::SeparateTexts::~SeparateTexts()
 {
     t_readText = m_outer;
+    t_writtenText = m_outerWritten;
 }
 
 MMathList::MMathList() = default;
@@ -235,9 +251,21 @@ void MMathList::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         ar << kSchema;
         const MArchiveDepthGuard depth(ar);
-        ar.WriteCount(quint32(m_items.GetCount()));
-        for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
-            ar.WriteObject(itemAt(pos));
+        qint64 textBytes = 0;
+        {
+            const SeparateTexts outer;
+            t_writtenText = &textBytes;
+            ar.WriteCount(quint32(m_items.GetCount()));
+            for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
+                ar.WriteObject(itemAt(pos));
+                textBytes += itemAt(pos)->textLength();
+            }
+        }
+        if (textBytes > kMaxMarkupLength && !t_uncheckedWriting) {
+            MArchiveTextTooLongToSave().raise();
+        }
+        if (t_writtenText) {
+            *t_writtenText += textBytes;
         }
         return;
     }

@@ -172,11 +172,23 @@ public:
     // CObject: schema 1, then the items as an object list. Reading refuses
     // (MArchiveTextTooLong) a list whose plain and styled texts, its lines'
     // included, hold more than kMaxMarkupLength bytes: every question,
-    // choice and label is typed as one markup text.
+    // choice and label is typed as one markup text. Writing such a list
+    // raises MArchiveTextTooLongToSave, so no file is saved that cannot be
+    // opened.
     void Serialize(CArchive& ar) override;
-    // A figure read inside an item is no part of the item's text: its labels
-    // are lists bounded on their own. Lists read while one of these lives
-    // count towards no list around them.
+    // Tests only: while one lives, this thread writes lists over the limit,
+    // to see that reading refuses them.
+    class UncheckedWritingForTest
+    {
+    public:
+        UncheckedWritingForTest();
+        ~UncheckedWritingForTest();
+        UncheckedWritingForTest(const UncheckedWritingForTest&) = delete;
+        UncheckedWritingForTest& operator=(const UncheckedWritingForTest&) = delete;
+    };
+    // A figure inside an item is no part of the item's text: its labels are
+    // lists bounded on their own. Lists read or written while one of these
+    // lives count towards no list around them.
     class SeparateTexts
     {
     public:
@@ -187,6 +199,7 @@ public:
 
     private:
         qint64* m_outer;
+        qint64* m_outerWritten;
     };
 
     // MPrintable. A measurement is cached; painting draws every item on the

@@ -254,8 +254,43 @@ TEST_F(HostileLimitsTest, TextsLongerThanTheirEditorsWriteAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(refusedInBudget(documentFile(c.change)));
+        // Written anyway: the program never saves these; reading refuses them.
+        QByteArray file;
+        {
+            const MMathList::UncheckedWritingForTest unchecked;
+            file = documentFile(c.change);
+        }
+        EXPECT_TRUE(refusedInBudget(file));
     }
+}
+
+// A text no reader takes is never saved: the save fails with a reason and the
+// file on disk stays as it was.
+TEST_F(HostileLimitsTest, ATextTooLongToReopenIsNotSaved)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("kept.mtw");
+    MDocument document;
+    document.reset();
+    MTestTopicGenerator* set = makeSet(0, "Add.");
+    MExpQuestion* question = makeTestQuestion(50, 1);
+    set->addQuestion(question);
+    document.appendSet(set);
+    document.renumber();
+    QString error;
+    ASSERT_TRUE(document.saveToFile(path, &error)) << error.toStdString();
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray kept = before.readAll();
+    before.close();
+
+    question->addChoice(3, textList(words(MMathList::kMaxMarkupLength + 1).constData()), false);
+    EXPECT_FALSE(document.saveToFile(path, &error));
+    EXPECT_TRUE(error.contains("too long")) << error.toStdString();
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), kept);
 }
 
 // The texts at their longest open, lay out quickly, and save as they read.

@@ -412,7 +412,15 @@ TEST(MathListArchiveTest, TextsLongerThanTypedMarkupAreRefused)
         MMathList list;
         for (const MMathObject& item : c.items)
             list.add(item);
-        const QByteArray bytes = storeObject(list);
+        QByteArray bytes;
+        if (c.refused) {
+            // Never saved; written anyway, reading refuses it.
+            EXPECT_THROW(storeObject(list), MArchiveTextTooLongToSave);
+            const MMathList::UncheckedWritingForTest unchecked;
+            bytes = storeObject(list);
+        } else {
+            bytes = storeObject(list);
+        }
         MMathList target(textItem("untouched"));
         if (!c.refused) {
             ASSERT_TRUE(tryLoadObject(bytes, target));
