@@ -11,6 +11,7 @@
 #include "support/property_seeds.h"
 #include "util/core/Random.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -691,4 +692,75 @@ TEST(SampleSpace, DirectionsFollowTheComplexity)
     EXPECT_EQ(set.defaultDirections().toQString(),
               QString("Find the number of possible outcomes in the sample space."));
     EXPECT_EQ(set.description().toQString(), QString("Fundamental Counting Principle"));
+}
+
+namespace {
+
+// Every row of the three catalogues as a teacher reads it: the texts of
+// both wordings, the sample space line by line and the wrong sets; the
+// many-stage rows at both ends of their ranges with their counts.
+QStringList catalogueAsRead()
+{
+    QStringList out;
+    auto space = [&out](const MMathList& set) {
+        for (const QString& line : linesOfSet(set))
+            out << "  | " + line;
+    };
+    for (int row = 1; row <= ss::kOneStageRows; ++row)
+        for (bool chessClub : {true, false}) {
+            if (!chessClub && !ss::oneStageHasTwoWordings(row))
+                continue;
+            MSampleSpaceScenario s;
+            ss::oneStageScenario(row, chessClub, s);
+            out << QString("one %1: %2").arg(row).arg(s.text.toQString());
+            space(s.sampleSpace);
+            out << QString("  outcomes %1").arg(s.outcomes);
+            for (int v = 0; v < 5 && chessClub; ++v) {
+                MMathList wrong;
+                Set::wrongSampleSpace(0, v, row, wrong);
+                out << "  wrong " + textOf(wrong);
+            }
+        }
+    for (int row = 1; row <= ss::kTwoStageRows; ++row)
+        for (bool chessClub : {true, false}) {
+            if (!chessClub && !ss::twoStageHasTwoWordings(row))
+                continue;
+            MSampleSpaceScenario s;
+            ss::twoStageScenario(row, chessClub, s);
+            out << QString("two %1: %2").arg(row).arg(s.text.toQString());
+            space(s.sampleSpace);
+            out << QString("  outcomes %1").arg(s.outcomes);
+        }
+    for (int row = 1; row <= ss::kManyStageRows; ++row) {
+        int nLo = 0, nHi = 0, mLo = 0, mHi = 0;
+        ss::manyStageRanges(row, nLo, nHi, mLo, mHi);
+        for (int end = 0; end < 2; ++end) {
+            MSampleSpaceScenario s;
+            ss::manyStageScenario(row, end == 0 ? nLo : nHi, end == 0 ? mLo : mHi, s);
+            out << QString("many %1: %2").arg(row).arg(s.text.toQString());
+            out << QString("  outcomes %1 (%2, %3)").arg(s.outcomes).arg(s.first).arg(s.second);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// The stored catalogue text (tests/data/sample_space_catalogue.txt) is the
+// reviewed one: a changed word, blank or subscript shows here.
+TEST(SampleSpace, CatalogueTextsAsReviewed)
+{
+    QFile file(MT_TEST_DATA "/sample_space_catalogue.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList stored =
+        QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList made = catalogueAsRead();
+    for (int i = 0; i < qMin(stored.size(), made.size()); ++i)
+        ASSERT_EQ(made[i].toStdString(), stored[i].toStdString()) << "line " << i + 1;
+    EXPECT_EQ(made.size(), stored.size());
+    if (qEnvironmentVariableIsSet("MT_WRITE_SAMPLE_SPACE_CATALOGUE")) {
+        QFile out(qEnvironmentVariable("MT_WRITE_SAMPLE_SPACE_CATALOGUE"));
+        if (out.open(QIODevice::WriteOnly | QIODevice::Text))
+            out.write((made.join('\n') + '\n').toUtf8());
+    }
 }
