@@ -7,13 +7,12 @@
 #include "document/MDocument.h"
 #include "generators/common/AnswerBuilders.h"
 
+#include <functional>
 #include <vector>
 
 M_IMPLEMENT_SERIAL(MProbabilitySampleSpaceWordProblemsTRVGenerator, CObject, 1)
 
 namespace {
-
-constexpr int kWrongChoices = 4;
 
 bool repeatsAny(const MMathList& candidate, const MMathList& answer,
                 const std::vector<MMathList>& taken)
@@ -89,56 +88,64 @@ void MProbabilitySampleSpaceWordProblemsTRVGenerator::buildQuestion(bool)
     signature[2] = m_scenario.second;
 }
 
-bool MProbabilitySampleSpaceWordProblemsTRVGenerator::addWrongSets(const MMathList& answer,
-                                                                   int stages, int scenario)
+bool MProbabilitySampleSpaceWordProblemsTRVGenerator::pickWrongChoices(
+    const MMathList& answer, const std::function<MMathList()>& nextCandidate,
+    std::vector<MMathList>& picked)
 {
-    std::vector<MMathList> taken;
-    int variant = 0;
-    while (int(taken.size()) < kWrongChoices) {
+    picked.clear();
+    while (int(picked.size()) < kWrongChoices) {
         bool added = false;
         for (int tries = 0; tries < kMaxWrongCandidates && !added; ++tries) {
-            MMathList candidate;
-            wrongSampleSpace(stages, variant, scenario, candidate);
-            ++variant;
+            const MMathList candidate = nextCandidate();
             // A one-stage row has five wrong sets and nothing beyond: an
-            // empty choice would be an answer of nothing.
-            if (candidate.getCount() == 0 || repeatsAny(candidate, answer, taken))
+            // empty choice would show nothing.
+            if (candidate.getCount() == 0 || repeatsAny(candidate, answer, picked))
                 continue;
-            taken.push_back(candidate);
+            picked.push_back(candidate);
             added = true;
         }
         if (!added)
             return false;
     }
-    for (const MMathList& wrong : taken)
-        addDeferredChoice(wrong);
     return true;
+}
+
+bool MProbabilitySampleSpaceWordProblemsTRVGenerator::addWrongSets(const MMathList& answer,
+                                                                   int stages, int scenario)
+{
+    int variant = 0;
+    std::vector<MMathList> picked;
+    const bool found = pickWrongChoices(
+        answer,
+        [&variant, stages, scenario] {
+            MMathList candidate;
+            wrongSampleSpace(stages, variant, scenario, candidate);
+            ++variant;
+            return candidate;
+        },
+        picked);
+    for (const MMathList& wrong : picked)
+        addDeferredChoice(wrong);
+    return found;
 }
 
 bool MProbabilitySampleSpaceWordProblemsTRVGenerator::addWrongCounts(int outcomes, int stages)
 {
-    const MMathList answer{MMathObject(MExpression(outcomes))};
-    std::vector<MMathList> taken;
-    while (int(taken.size()) < kWrongChoices) {
-        bool added = false;
-        for (int tries = 0; tries < kMaxWrongCandidates && !added; ++tries) {
+    std::vector<MMathList> picked;
+    const bool found = pickWrongChoices(
+        MMathList(MMathObject(MExpression(outcomes))),
+        [outcomes, stages] {
             MExpression count(outcomes);
             if (stages == 2)
                 count.perturbByPercent(50, 10, 40, true);
             else
                 count.perturbNumbers(5, 40, true, false);
-            const MMathList candidate{MMathObject(count)};
-            if (repeatsAny(candidate, answer, taken))
-                continue;
-            taken.push_back(candidate);
-            added = true;
-        }
-        if (!added)
-            return false;
-    }
-    for (const MMathList& wrong : taken)
+            return MMathList(MMathObject(count));
+        },
+        picked);
+    for (const MMathList& wrong : picked)
         addDeferredChoice(wrong);
-    return true;
+    return found;
 }
 
 void MProbabilitySampleSpaceWordProblemsTRVGenerator::updateDirections()

@@ -5,6 +5,9 @@
 #include "generators/probability/MProbabilitySampleSpaceWordProblemsTRVOptions.h"
 #include "generators/probability/SampleSpaceScenarios.h"
 
+#include <functional>
+#include <vector>
+
 // "Sample spaces and The Fundamental Counting Principle": a short story of
 // an experiment of one, two or many stages, whose sample space is written
 // in set notation or whose outcomes are counted. The wrong choices are wrong
@@ -21,6 +24,7 @@ public:
     // Candidates tried for one wrong choice before the question is drawn
     // afresh.
     static constexpr int kMaxWrongCandidates = 200;
+    static constexpr int kWrongChoices = 4;
 
     MProbabilitySampleSpaceWordProblemsTRVGenerator();
     ~MProbabilitySampleSpaceWordProblemsTRVGenerator() override;
@@ -41,6 +45,13 @@ public:
     {
         sample_space::writeSampleSpace(first, second, out, form);
     }
+
+    // Four candidates, none empty, equal to the answer or to one picked
+    // before (as lists or in value); false when some position found none
+    // in kMaxWrongCandidates tries.
+    static bool pickWrongChoices(const MMathList& answer,
+                                 const std::function<MMathList()>& nextCandidate,
+                                 std::vector<MMathList>& picked);
 
     // The experiment of the last build.
     const MSampleSpaceScenario& lastScenario() const { return m_scenario; }

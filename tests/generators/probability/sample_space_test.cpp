@@ -764,3 +764,47 @@ TEST(SampleSpace, CatalogueTextsAsReviewed)
             out.write((made.join('\n') + '\n').toUtf8());
     }
 }
+
+TEST(SampleSpace, WrongChoiceSearchIsBounded)
+{
+    const MMathList answer(MMathObject("{heads, tails}"));
+    std::vector<MMathList> picked;
+    // Only the answer, nothing and three other sets on offer: the search
+    // gives up instead of looping, and the question is drawn again.
+    int calls = 0;
+    const char* const offered[] = {"{heads, tails}", "", "{heads}", "{tails}", "{coin}"};
+    EXPECT_FALSE(Set::pickWrongChoices(
+        answer,
+        [&calls, &offered] {
+            const char* text = offered[calls++ % 5];
+            return *text ? MMathList(MMathObject(text)) : MMathList();
+        },
+        picked));
+    EXPECT_LE(calls, 4 * Set::kMaxWrongCandidates);
+    // Repeats in value count as repeats: 0.5 beside 1/2.
+    calls = 0;
+    EXPECT_FALSE(Set::pickWrongChoices(
+        MMathList(MMathObject(MExpression(2))),
+        [&calls] {
+            ++calls;
+            return MMathList(
+                MMathObject(calls % 2 ? MExpression(0.5) : MExpression(1) / MExpression(2)));
+        },
+        picked));
+    EXPECT_EQ(picked.size(), 1u);
+    // Four distinct sets after refused ones are found in order.
+    const char* const enough[] = {"{heads, tails}", "{coin}",        "", "{heads}", "{coin}",
+                                  "{tails}",        "{heads, heads}"};
+    calls = 0;
+    ASSERT_TRUE(Set::pickWrongChoices(
+        answer,
+        [&calls, &enough] {
+            const char* text = enough[calls++ % 7];
+            return *text ? MMathList(MMathObject(text)) : MMathList();
+        },
+        picked));
+    QStringList shown;
+    for (const MMathList& c : picked)
+        shown << c.plainText().toQString();
+    EXPECT_EQ(shown, (QStringList{"{coin}", "{heads}", "{tails}", "{heads, heads}"}));
+}
