@@ -2,7 +2,8 @@
 // files so that a person can look over the questions, their choices and the
 // answer key: "Combinations" and "Permutations" listed at every size and
 // counted with expressions, and letter arrangements of words, and "The Binomial Theorem" of
-// every complexity, from a fixed seed.
+// every complexity, and sample spaces written out and counted, from a fixed
+// seed.
 //
 //   probability_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -20,6 +21,7 @@
 #include "generators/probability/MPermutationsTRVGenerator.h"
 #include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
 #include "generators/probability/MProbabilityMutuallyExclusiveTRVGenerator.h"
+#include "generators/probability/MProbabilitySampleSpaceWordProblemsTRVGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
@@ -151,6 +153,21 @@ int main(int argc, char* argv[])
         exclusive->record.normalise();
         document.appendSet(fill(exclusive, 4, complexity != 2));
     }
+
+    // Sample spaces: one and two stages in set notation (two-stage sets run
+    // over two or three lines), then every number of stages counted.
+    for (int stages = 0; stages < 3; ++stages)
+        for (int complexity = stages == 2 ? 1 : 0; complexity < 2; ++complexity) {
+            auto* spaces = new MProbabilitySampleSpaceWordProblemsTRVGenerator;
+            spaces->record.stages = stages;
+            spaces->record.complexity = complexity;
+            document.appendSet(fill(spaces, stages == 1 && complexity == 0 ? 6 : 4,
+                                    complexity == 0 || stages == 2));
+        }
+    // Two-stage sets in the answer key.
+    auto* writtenSpaces = new MProbabilitySampleSpaceWordProblemsTRVGenerator;
+    writtenSpaces->record.stages = 1;
+    document.appendSet(fill(writtenSpaces, 3, false));
 
     document.renumber();
     document.setAnswersRevealed(answers);

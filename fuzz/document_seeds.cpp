@@ -68,6 +68,7 @@
 #include "generators/probability/MPermutationsTRVGenerator.h"
 #include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
 #include "generators/probability/MProbabilityMutuallyExclusiveTRVGenerator.h"
+#include "generators/probability/MProbabilitySampleSpaceWordProblemsTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -95,6 +96,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -681,6 +683,16 @@ int main(int argc, char* argv[])
                             static_cast<MGenerator*>(exclusive)}) {
         set->addQuestion(makeTestQuestion(80 + probability.setCount()));
         probability.appendSet(set);
+    }
+    // Sample spaces: both options beyond the dialog's, and many stages in
+    // set notation, which the dialog never lets meet.
+    for (const auto& [stages, complexity] : {std::pair{9, -4}, std::pair{2, 0}}) {
+        auto* sampleSpaces = new MProbabilitySampleSpaceWordProblemsTRVGenerator;
+        sampleSpaces->multipleChoice = 3;
+        sampleSpaces->record.stages = stages;
+        sampleSpaces->record.complexity = complexity;
+        sampleSpaces->addQuestion(makeTestQuestion(80 + probability.setCount()));
+        probability.appendSet(sampleSpaces);
     }
     probability.renumber();
 
