@@ -18,6 +18,7 @@
 #include "generators/probability/MBinomialTheoremTRVGenerator.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
 #include "generators/probability/MPermutationsTRVGenerator.h"
+#include "generators/probability/MProbabilityIndependenceWordProblemsTRVGenerator.h"
 #include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
 #include "generators/probability/MProbabilityMutuallyExclusiveTRVGenerator.h"
 #include "object/MLogFile.h"
@@ -150,6 +151,15 @@ int main(int argc, char* argv[])
         exclusive->record.numberFormat = complexity == 1;
         exclusive->record.normalise();
         document.appendSet(fill(exclusive, 4, complexity != 2));
+    }
+
+    // Independence word problems: each preset's stories, two trials and
+    // more, as free response and as multiple choice.
+    for (int preset = 0; preset < 3; ++preset) {
+        auto* stories = new MProbabilityIndependenceWordProblemsTRVGenerator;
+        stories->record.numEvents = preset;
+        stories->record.complexity = preset == 0 ? 0 : 2 - preset % 2;
+        document.appendSet(fill(stories, 4, preset != 1));
     }
 
     document.renumber();

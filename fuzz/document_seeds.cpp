@@ -66,6 +66,7 @@
 #include "generators/probability/MBinomialTheoremTRVGenerator.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
 #include "generators/probability/MPermutationsTRVGenerator.h"
+#include "generators/probability/MProbabilityIndependenceWordProblemsTRVGenerator.h"
 #include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
 #include "generators/probability/MProbabilityMutuallyExclusiveTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
@@ -674,11 +675,16 @@ int main(int argc, char* argv[])
     exclusive->record.ruleAnd = 0;
     exclusive->record.ruleConditional = 0;
     exclusive->record.allowComplement = 8;
+    auto* independenceWords = new MProbabilityIndependenceWordProblemsTRVGenerator;
+    independenceWords->record.eventType = 7;
+    independenceWords->record.numEvents = -2;
+    independenceWords->record.complexity = 3;
     for (MGenerator* set : {static_cast<MGenerator*>(combinations),
                             static_cast<MGenerator*>(permutations),
                             static_cast<MGenerator*>(words), static_cast<MGenerator*>(binomial),
                             static_cast<MGenerator*>(independence),
-                            static_cast<MGenerator*>(exclusive)}) {
+                            static_cast<MGenerator*>(exclusive),
+                            static_cast<MGenerator*>(independenceWords)}) {
         set->addQuestion(makeTestQuestion(80 + probability.setCount()));
         probability.appendSet(set);
     }
