@@ -69,6 +69,7 @@
 #include "generators/probability/MProbabilityIndependenceWordProblemsTRVGenerator.h"
 #include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
 #include "generators/probability/MProbabilityMutuallyExclusiveTRVGenerator.h"
+#include "generators/probability/MProbabilityMutuallyExclusiveWordProblemsTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -679,12 +680,16 @@ int main(int argc, char* argv[])
     independenceWords->record.eventType = 7;
     independenceWords->record.numEvents = -2;
     independenceWords->record.complexity = 3;
+    auto* exclusiveWords = new MProbabilityMutuallyExclusiveWordProblemsTRVGenerator;
+    exclusiveWords->record.events = -1;
+    exclusiveWords->record.complexity = 9;
     for (MGenerator* set : {static_cast<MGenerator*>(combinations),
                             static_cast<MGenerator*>(permutations),
                             static_cast<MGenerator*>(words), static_cast<MGenerator*>(binomial),
                             static_cast<MGenerator*>(independence),
                             static_cast<MGenerator*>(exclusive),
-                            static_cast<MGenerator*>(independenceWords)}) {
+                            static_cast<MGenerator*>(independenceWords),
+                            static_cast<MGenerator*>(exclusiveWords)}) {
         set->addQuestion(makeTestQuestion(80 + probability.setCount()));
         probability.appendSet(set);
     }

@@ -6,7 +6,9 @@
 
 CString MStoryDraw::text() const
 {
-    return fillStory(storyTemplate, fills);
+    CString text = fillStory(storyTemplate, fills);
+    text += tail;
+    return text;
 }
 
 int storyPlaceholderCount(const char* storyTemplate)

@@ -17,8 +17,13 @@ struct MStoryDraw
     // The scenario's own code (its number, or a code of its variant).
     int code = 0;
     int signature[4] = {0, 0, 0, 0};
+    // A sentence that follows the filled template as it stands.
+    CString tail;
+    // Set when the draw gave up within its bound; the question is then made
+    // again.
+    bool failed = false;
 
-    // The template with its placeholders filled.
+    // The template with its placeholders filled, then the tail.
     CString text() const;
 };
 

@@ -134,6 +134,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MProbabilityIndependentDependentTRVGenerator",
     "MProbabilityMutuallyExclusiveTRVGenerator",
     "MProbabilityIndependenceWordProblemsTRVGenerator",
+    "MProbabilityMutuallyExclusiveWordProblemsTRVGenerator",
     // Vectors.
     "MVector3DBasicsGenerator",
     "MPointsIn3DGenerator",
