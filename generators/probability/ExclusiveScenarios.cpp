@@ -73,8 +73,8 @@ const char* const kEventSentences[6][4] = {
      "It is green or fits well."},
     {"It is a nickel or is US currency.", "It is a dime or is US currency.",
      "It is a nickel or is Canadian currency.", "It is a dime or is Canadian currency."},
-    {"The kitten is gray or male.", "The kitten is black or male.",
-     "The kitten is gray or female.", "The kitten is black or female."},
+    {"The kitten is gray or male.", "The kitten is black or male.", "The kitten is gray or female.",
+     "The kitten is black or female."},
 };
 
 // Redraws of two distinct outcomes before the draw gives up: with at least

@@ -14,7 +14,8 @@ MProbabilityIndependenceWordProblemsTRVGenerator::MProbabilityIndependenceWordPr
     kindCode = kKindCode;
     choiceMode = 1;
     setSpaceTrailing(800);
-    setDefaultDirections("Determine whether the scenario involves independent or dependent events.");
+    setDefaultDirections(
+        "Determine whether the scenario involves independent or dependent events.");
     setDescription("Determining Independence, Word Problems");
 }
 

@@ -78,8 +78,8 @@ MProbabilityIndependenceWordProblemsTRVOptions::MProbabilityIndependenceWordProb
                                         tr("Find the probability of the compound event"),
                                         tr("Both")};
     form.topicPane->addWidget(radioGroup(this, this, "groupBox_Complexity", tr("Complexity"),
-                                         "buttonGroupComplexity", complexityNames,
-                                         complexityTexts, complexityRadios));
+                                         "buttonGroupComplexity", complexityNames, complexityTexts,
+                                         complexityRadios));
 
     setWindowTitle(tr("Probability of Independent and Dependent Events, Word Problems"));
     resize(960, 600);

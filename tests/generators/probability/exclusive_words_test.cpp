@@ -33,45 +33,63 @@ using Record = MProbabilityMutuallyExclusiveWordProblemsTRVOptionsRecord;
 // sentences (14 to 43).
 const char* const kTexts[] = {
     "You roll a fair six-sided die.  The die shows a %s or a %s",
-    "A spinner has an equal chance of landing on each of its %s numbered regions.  After spinning, it lands in region %s or %s.",
-    "A jar contains %s balls, numbered from one to %s.  You randomly pick a ball.  It is numbered %s or %s.",
+    "A spinner has an equal chance of landing on each of its %s numbered regions.  After spinning, "
+    "it lands in region %s or %s.",
+    "A jar contains %s balls, numbered from one to %s.  You randomly pick a ball.  It is numbered "
+    "%s or %s.",
     "A magazine contains %s pages.  You open to a random page.  The page number is %s or %s.",
-    "A bag contains %s red marbles, %s blue marbles, and %s yellow marbles.  You randomly pick a marble.  The marble is red or blue.",
-    "There are %s shirts in your closet, %s blue, %s green, and %s red.  You randomly select one to wear.  It is blue or green.",
-    "A basket contains %s apples, %s peaches, and %s pears.  You randomly select a piece of fruit.  It is an apple or a peach.",
-    "There are %s nickels, %s dimes, and %s quarters in your pocket.  You randomly pick a coin.  It is a nickel or a dime.",
-    "A box of chocolates contains %s milk chocolates, %s dark chocolates, and %s white chocolates.  You randomly select a chocolate.  It is a milk chocolate or a dark chocolate.",
-    "A cooler contains %s bottles of sports drink: %s lemon-lime flavored, %s orange flavored, and %s fruit-punch flavored.  You randomly grab a bottle.  It is a lemon-lime or an orange.",
-    "A litter of kittens consists of %s gray kittens, %s black kittens, and %s mixed-color kittens.  You randomly pick one kitten.  The kitten is gray or mixed-color.",
+    "A bag contains %s red marbles, %s blue marbles, and %s yellow marbles.  You randomly pick a "
+    "marble.  The marble is red or blue.",
+    "There are %s shirts in your closet, %s blue, %s green, and %s red.  You randomly select one "
+    "to wear.  It is blue or green.",
+    "A basket contains %s apples, %s peaches, and %s pears.  You randomly select a piece of fruit. "
+    " It is an apple or a peach.",
+    "There are %s nickels, %s dimes, and %s quarters in your pocket.  You randomly pick a coin.  "
+    "It is a nickel or a dime.",
+    "A box of chocolates contains %s milk chocolates, %s dark chocolates, and %s white chocolates. "
+    " You randomly select a chocolate.  It is a milk chocolate or a dark chocolate.",
+    "A cooler contains %s bottles of sports drink: %s lemon-lime flavored, %s orange flavored, and "
+    "%s fruit-punch flavored.  You randomly grab a bottle.  It is a lemon-lime or an orange.",
+    "A litter of kittens consists of %s gray kittens, %s black kittens, and %s mixed-color "
+    "kittens.  You randomly pick one kitten.  The kitten is gray or mixed-color.",
     "You roll a fair six-sided die.  The die shows an %s number or a number %s than %s.",
-    "A %s contains %s %s numbered one to %s.  The %s also contains %s %s numbered one to %s.  You randomly pick a %s.  It is %s or has a number %s than %s.",
-    "A %s contains %s %s numbered one to %s.  The %s also contains %s %s numbered one to %s.  You randomly pick a %s.  It is %s or has an %s number.",
-    "A basket contains %s apples and %s peaches.  %s of the apples and %s of the peaches are rotten.  You randomly pick a piece of fruit.  ",
+    "A %s contains %s %s numbered one to %s.  The %s also contains %s %s numbered one to %s.  You "
+    "randomly pick a %s.  It is %s or has a number %s than %s.",
+    "A %s contains %s %s numbered one to %s.  The %s also contains %s %s numbered one to %s.  You "
+    "randomly pick a %s.  It is %s or has an %s number.",
+    "A basket contains %s apples and %s peaches.  %s of the apples and %s of the peaches are "
+    "rotten.  You randomly pick a piece of fruit.  ",
     "It is fresh or it is an apple.",
     "It is fresh or it is a peach.",
     "It is rotten or it is an apple.",
     "It is rotten or it is a peach.",
-    "A cooler contains %s sports drinks: %s lemon-lime and %s orange.  %s of the lemon-lime and %s of the orange drinks are cold.  The others are still warm.  You randomly grab a bottle.  ",
+    "A cooler contains %s sports drinks: %s lemon-lime and %s orange.  %s of the lemon-lime and %s "
+    "of the orange drinks are cold.  The others are still warm.  You randomly grab a bottle.  ",
     "It is lemon-lime flavored or warm.",
     "It is orange flavored or warm.",
     "It is lemon-lime flavored or cold.",
     "It is orange flavored or cold.",
-    "A box of chocolates contains %s milk chocolates and %s dark chocolates.  %s of the milk chocolates and %s of the dark chocolates have peanuts inside.  You randomly select and eat a chocolate.  ",
+    "A box of chocolates contains %s milk chocolates and %s dark chocolates.  %s of the milk "
+    "chocolates and %s of the dark chocolates have peanuts inside.  You randomly select and eat a "
+    "chocolate.  ",
     "It is a milk chocolate or has no peanuts inside.",
     "It is a dark chocolate or has no peanuts inside.",
     "It is a milk chocolate or has peanuts inside.",
     "It is a dark chocolate or has peanuts inside.",
-    "There are %s shirts in your closet, %s blue and %s green.  %s of the blue shirts and %s of the green shirts fit well.  The others are too big.  You randomly select a shirt to wear.  ",
+    "There are %s shirts in your closet, %s blue and %s green.  %s of the blue shirts and %s of "
+    "the green shirts fit well.  The others are too big.  You randomly select a shirt to wear.  ",
     "It is blue or is too big.",
     "It is green or is too big.",
     "It is blue or fits well.",
     "It is green or fits well.",
-    "There are %s nickels and %s dimes in your pocket.  %s of the nickels and %s of the dimes are Canadian.  The others are US currency. You randomly select a coin from your pocket.  ",
+    "There are %s nickels and %s dimes in your pocket.  %s of the nickels and %s of the dimes are "
+    "Canadian.  The others are US currency. You randomly select a coin from your pocket.  ",
     "It is a nickel or is US currency.",
     "It is a dime or is US currency.",
     "It is a nickel or is Canadian currency.",
     "It is a dime or is Canadian currency.",
-    "A litter of kittens consists of %s %s, %s %s, %s %s, and %s %s.  You randomly pick one kitten.  ",
+    "A litter of kittens consists of %s %s, %s %s, %s %s, and %s %s.  You randomly pick one "
+    "kitten.  ",
     "The kitten is gray or male.",
     "The kitten is black or male.",
     "The kitten is gray or female.",
@@ -166,9 +184,7 @@ std::optional<Story> readStory(const QString& text)
         const int t = c[2];
         s.wellFormed = (odd || w[0] == "even") && (greater || w[1] == "less");
         s.first = [odd](const Outcome& o) { return (o.number % 2 == 1) == odd; };
-        s.second = [greater, t](const Outcome& o) {
-            return greater ? o.number > t : o.number < t;
-        };
+        s.second = [greater, t](const Outcome& o) { return greater ? o.number > t : o.number < t; };
         return s;
     }
     for (int form : {12, 13}) {
@@ -215,11 +231,9 @@ std::optional<Story> readStory(const QString& text)
                 b = c[4] + c[6];
                 with1 = c[0];
                 with2 = c[4];
-                const char* labels[4] = {"gray female", "gray male", "black female",
-                                         "black male"};
+                const char* labels[4] = {"gray female", "gray male", "black female", "black male"};
                 for (int i = 0; i < 4; ++i) {
-                    const QString expected =
-                        QString(labels[i]) + (c[2 * i] == 1 ? "" : "s");
+                    const QString expected = QString(labels[i]) + (c[2 * i] == 1 ? "" : "s");
                     s.wellFormed = s.wellFormed && w[2 * i + 1] == expected;
                 }
             } else {
@@ -271,8 +285,7 @@ Counted count(const Story& s)
 
 TEST(ExclusiveWords, OptionBytesAndStoredOptions)
 {
-    EXPECT_NE(createByName<Set>("MProbabilityMutuallyExclusiveWordProblemsTRVGenerator"),
-              nullptr);
+    EXPECT_NE(createByName<Set>("MProbabilityMutuallyExclusiveWordProblemsTRVGenerator"), nullptr);
     Set set;
     EXPECT_EQ(set.optionBytes().toHex(), ints({1, 0, 2, 0}).toHex());
     struct Case
@@ -417,55 +430,136 @@ TEST(ExclusiveWords, WorkedExamples)
 // event's count over the outcomes the story states, the choices distinct.
 TEST(ExclusiveWords, AnswersFollowFromTheStory)
 {
-    const int seeds = propertySeeds(30) / 2 + 1;
-    for (int events = 0; events < 3; ++events)
-        for (int complexity = 0; complexity < 3; ++complexity)
-            for (int multiple : {0, 1}) {
-                Set set;
-                set.record.events = events;
-                set.record.complexity = complexity;
-                set.multipleChoice = multiple;
-                for (int seed = 0; seed < seeds; ++seed) {
-                    SCOPED_TRACE(testing::Message() << events << complexity << multiple
-                                                    << " seed " << seed);
-                    runtimeSrand(uint(seed));
-                    const auto q = make(set);
-                    ASSERT_NE(q, nullptr);
-                    const QString text = storyText(q->question());
-                    const std::optional<Story> s = readStory(text);
-                    ASSERT_TRUE(s.has_value()) << text.toStdString();
-                    const Counted n = count(*s);
-                    if (events != 2)
-                        EXPECT_EQ(n.shared, events == 1);
-                    const MMathList answer = q->choice(q->answerIndex());
-                    const QString verdict =
-                        n.shared ? "Not mutually exclusive" : "Mutually exclusive";
-                    const QList<MMathList> choices = choicesOf(*q);
-                    if (complexity == 0) {
-                        EXPECT_EQ(answer.plainText().toQString(), verdict);
-                        EXPECT_EQ(choices.size(), 2);
-                    } else {
-                        const int first = complexity == 2 ? 2 : 0;
-                        if (complexity == 2) {
-                            EXPECT_EQ(answer.getAt(0)->plainText().toQString(), verdict);
-                            EXPECT_EQ(answer.getAt(1)->plainText().toQString(), QString(";   "));
-                        }
-                        ASSERT_GT(answer.getCount(), first);
-                        EXPECT_NEAR(answerValue(*answer.getAt(first)),
-                                    double(n.favourable) / n.total, 1e-12)
-                            << text.toStdString();
-                        EXPECT_EQ(choices.size(), 5);
+    const int seeds = propertySeeds(30);
+    // The easy, medium and hard presets, then each kind of story alone.
+    const int kOptions[][2] = {{2, 0}, {2, 1}, {2, 2}, {0, 2}, {1, 2}, {1, 1}};
+    for (const auto& v : kOptions)
+        for (int multiple : {0, 1}) {
+            const int events = v[0];
+            const int complexity = v[1];
+            Set set;
+            set.record.events = events;
+            set.record.complexity = complexity;
+            set.multipleChoice = multiple;
+            for (int seed = 0; seed < seeds; ++seed) {
+                SCOPED_TRACE(testing::Message()
+                             << events << complexity << multiple << " seed " << seed);
+                runtimeSrand(uint(seed));
+                const auto q = make(set);
+                ASSERT_NE(q, nullptr);
+                const QString text = storyText(q->question());
+                const std::optional<Story> s = readStory(text);
+                ASSERT_TRUE(s.has_value()) << text.toStdString();
+                const Counted n = count(*s);
+                if (events != 2)
+                    EXPECT_EQ(n.shared, events == 1);
+                const MMathList answer = q->choice(q->answerIndex());
+                const QString verdict = n.shared ? "Not mutually exclusive" : "Mutually exclusive";
+                const QList<MMathList> choices = choicesOf(*q);
+                if (complexity == 0) {
+                    EXPECT_EQ(answer.plainText().toQString(), verdict);
+                    EXPECT_EQ(choices.size(), 2);
+                } else {
+                    const int first = complexity == 2 ? 2 : 0;
+                    if (complexity == 2) {
+                        EXPECT_EQ(answer.getAt(0)->plainText().toQString(), verdict);
+                        EXPECT_EQ(answer.getAt(1)->plainText().toQString(), QString(";   "));
                     }
-                    for (int i = 0; i < choices.size(); ++i)
-                        for (int j = 0; j < i; ++j)
-                            EXPECT_FALSE(choices[i] == choices[j]);
-                    const qint32* sig = q->signature();
-                    EXPECT_EQ(sig[0], Set::kKindCode);
-                    EXPECT_EQ(sig[1], n.shared ? 1 : 0);
-                    if (complexity == 0)
-                        for (int i = 3; i <= 6; ++i)
-                            EXPECT_EQ(sig[i], 0);
-                    EXPECT_EQ(q->spaceTrailing(), 800);
+                    ASSERT_GT(answer.getCount(), first);
+                    EXPECT_NEAR(answerValue(*answer.getAt(first)), double(n.favourable) / n.total,
+                                1e-12)
+                        << text.toStdString();
+                    EXPECT_EQ(choices.size(), 5);
                 }
+                for (int i = 0; i < choices.size(); ++i)
+                    for (int j = 0; j < i; ++j)
+                        EXPECT_FALSE(choices[i] == choices[j]);
+                const qint32* sig = q->signature();
+                EXPECT_EQ(sig[0], Set::kKindCode);
+                EXPECT_EQ(sig[1], n.shared ? 1 : 0);
+                if (complexity == 0)
+                    for (int i = 3; i <= 6; ++i)
+                        EXPECT_EQ(sig[i], 0);
+                EXPECT_EQ(q->spaceTrailing(), 800);
             }
+        }
+}
+
+// One draw of every story, word for word: the story seeded with its number.
+TEST(ExclusiveWords, GoldenTextOfEachStory)
+{
+    struct Case
+    {
+        bool exclusive;
+        int number;
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, 1, "You roll a fair six-sided die.  The die shows a three or a five"},
+        {true, 2,
+         "A spinner has an equal chance of landing on each of its seven numbered regions.  After "
+         "spinning, it lands in region five or six."},
+        {true, 3,
+         "A jar contains six balls, numbered from one to six.  You randomly pick a ball.  It is "
+         "numbered one or three."},
+        {true, 4,
+         "A magazine contains thirteen pages.  You open to a random page.  The page number is one "
+         "or thirteen."},
+        {true, 5,
+         "A bag contains four red marbles, three blue marbles, and five yellow marbles.  You "
+         "randomly pick a marble.  The marble is red or blue."},
+        {true, 6,
+         "There are thirteen shirts in your closet, five blue, three green, and five red.  You "
+         "randomly select one to wear.  It is blue or green."},
+        {true, 7,
+         "A basket contains four apples, five peaches, and five pears.  You randomly select a "
+         "piece of fruit.  It is an apple or a peach."},
+        {true, 8,
+         "There are four nickels, five dimes, and five quarters in your pocket.  You randomly pick "
+         "a coin.  It is a nickel or a dime."},
+        {true, 9,
+         "A box of chocolates contains three milk chocolates, four dark chocolates, and four white "
+         "chocolates.  You randomly select a chocolate.  It is a milk chocolate or a dark "
+         "chocolate."},
+        {true, 10,
+         "A cooler contains thirteen bottles of sports drink: four lemon-lime flavored, five "
+         "orange flavored, and four fruit-punch flavored.  You randomly grab a bottle.  It is a "
+         "lemon-lime or an orange."},
+        {true, 11,
+         "A litter of kittens consists of three gray kittens, two black kittens, and two "
+         "mixed-color kittens.  You randomly pick one kitten.  The kitten is gray or mixed-color."},
+        {false, 1,
+         "You roll a fair six-sided die.  The die shows an odd number or a number less than four."},
+        {false, 2,
+         "A bag contains four yellow tennis balls numbered one to four.  The bag also contains six "
+         "green tennis balls numbered one to six.  You randomly pick a tennis ball.  It is yellow "
+         "or has a number less than three."},
+        {false, 3,
+         "A basket contains seven apples and seven peaches.  Four of the apples and three of the "
+         "peaches are rotten.  You randomly pick a piece of fruit.  It is fresh or it is an "
+         "apple."},
+        {false, 4,
+         "A cooler contains eleven sports drinks: five lemon-lime and six orange.  Four of the "
+         "lemon-lime and two of the orange drinks are cold.  The others are still warm.  You "
+         "randomly grab a bottle.  It is lemon-lime flavored or warm."},
+        {false, 5,
+         "A box of chocolates contains seven milk chocolates and five dark chocolates.  Three of "
+         "the milk chocolates and two of the dark chocolates have peanuts inside.  You randomly "
+         "select and eat a chocolate.  It is a milk chocolate or has peanuts inside."},
+        {false, 6,
+         "There are thirteen shirts in your closet, six blue and seven green.  Three of the blue "
+         "shirts and one of the green shirts fit well.  The others are too big.  You randomly "
+         "select a shirt to wear.  It is green or fits well."},
+        {false, 7,
+         "There are four nickels and six dimes in your pocket.  Three of the nickels and five of "
+         "the dimes are Canadian.  The others are US currency. You randomly select a coin from "
+         "your pocket.  It is a nickel or is Canadian currency."},
+        {false, 8,
+         "A litter of kittens consists of one gray female, two gray males, two black females, and "
+         "one black male.  You randomly pick one kitten.  The kitten is gray or male."},
+    };
+    for (const Case& c : cases) {
+        runtimeSrand(uint(c.number));
+        EXPECT_STREQ(drawExclusiveScenario(c.exclusive, c.number).text().constData(), c.text);
+    }
 }

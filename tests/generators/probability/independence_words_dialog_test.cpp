@@ -64,8 +64,7 @@ TEST(IndependenceWordsDialog, PresetsChangeOnlyTheirFields)
         const char* button;
         int events, numbers, complexity;
     };
-    for (const Case& c :
-         {Case{"hard", 2, 1, 2}, Case{"easy", 2, 0, 0}, Case{"medium", 2, 0, 2}}) {
+    for (const Case& c : {Case{"hard", 2, 1, 2}, Case{"easy", 2, 0, 0}, Case{"medium", 2, 0, 2}}) {
         SCOPED_TRACE(c.button);
         clickOption(control<QRadioButton>(d, "eventDependent"));
         QTest::mouseClick(control<QPushButton>(d, c.button), Qt::LeftButton);
