@@ -451,8 +451,9 @@ TEST(ExclusiveWords, AnswersFollowFromTheStory)
                 const std::optional<Story> s = readStory(text);
                 ASSERT_TRUE(s.has_value()) << text.toStdString();
                 const Counted n = count(*s);
-                if (events != 2)
+                if (events != 2) {
                     EXPECT_EQ(n.shared, events == 1);
+                }
                 const MMathList answer = q->choice(q->answerIndex());
                 const QString verdict = n.shared ? "Not mutually exclusive" : "Mutually exclusive";
                 const QList<MMathList> choices = choicesOf(*q);
@@ -477,9 +478,11 @@ TEST(ExclusiveWords, AnswersFollowFromTheStory)
                 const qint32* sig = q->signature();
                 EXPECT_EQ(sig[0], Set::kKindCode);
                 EXPECT_EQ(sig[1], n.shared ? 1 : 0);
-                if (complexity == 0)
-                    for (int i = 3; i <= 6; ++i)
+                if (complexity == 0) {
+                    for (int i = 3; i <= 6; ++i) {
                         EXPECT_EQ(sig[i], 0);
+                    }
+                }
                 EXPECT_EQ(q->spaceTrailing(), 800);
             }
         }

@@ -1055,10 +1055,12 @@ TEST(IndependenceWords, AnswersFollowFromTheStory)
                 Counts counts;
                 const Row* row = rowOfStory(text, counts);
                 ASSERT_NE(row, nullptr) << storyLines(q->question()).join("|").toStdString();
-                if (o.eventType != 2)
+                if (o.eventType != 2) {
                     EXPECT_EQ(row->dependent, o.eventType == 1);
-                if (o.numEvents != 2)
+                }
+                if (o.numEvents != 2) {
                     EXPECT_EQ(row->many, o.numEvents == 1);
+                }
                 const MMathList answer = q->choice(q->answerIndex());
                 const QString verdict = row->dependent ? "Dependent" : "Independent";
                 bool ok = false;
