@@ -1,8 +1,9 @@
 // Renders a worksheet of generated probability and counting questions to PNG
 // files so that a person can look over the questions, their choices and the
 // answer key: "Combinations" and "Permutations" listed at every size and
-// counted with expressions, and letter arrangements of words, and "The Binomial Theorem" of
-// every complexity, and sample spaces written out and counted, from a fixed
+// counted with expressions, and letter arrangements of words, "The Binomial Theorem" of
+// every complexity, sample spaces written out and counted, and the word
+// problems on independence and on mutually exclusive events, from a fixed
 // seed.
 //
 //   probability_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
@@ -19,9 +20,11 @@
 #include "generators/probability/MBinomialTheoremTRVGenerator.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
 #include "generators/probability/MPermutationsTRVGenerator.h"
+#include "generators/probability/MProbabilityIndependenceWordProblemsTRVGenerator.h"
 #include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
 #include "generators/probability/MProbabilityMutuallyExclusiveTRVGenerator.h"
 #include "generators/probability/MProbabilitySampleSpaceWordProblemsTRVGenerator.h"
+#include "generators/probability/MProbabilityMutuallyExclusiveWordProblemsTRVGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
@@ -168,6 +171,23 @@ int main(int argc, char* argv[])
     auto* writtenSpaces = new MProbabilitySampleSpaceWordProblemsTRVGenerator;
     writtenSpaces->record.stages = 1;
     document.appendSet(fill(writtenSpaces, 3, false));
+    // Independence word problems: each preset's stories, two trials and
+    // more, as free response and as multiple choice.
+    for (int preset = 0; preset < 3; ++preset) {
+        auto* stories = new MProbabilityIndependenceWordProblemsTRVGenerator;
+        stories->record.numEvents = preset;
+        stories->record.complexity = preset == 0 ? 0 : 2 - preset % 2;
+        document.appendSet(fill(stories, 4, preset != 1));
+    }
+
+    // Mutually exclusive events, word problems: each preset, and stories
+    // that overlap only, as free response and as multiple choice.
+    for (int preset = 0; preset < 4; ++preset) {
+        auto* stories = new MProbabilityMutuallyExclusiveWordProblemsTRVGenerator;
+        stories->record.events = preset == 3 ? 1 : 2;
+        stories->record.complexity = preset == 3 ? 2 : preset;
+        document.appendSet(fill(stories, 4, preset % 2 == 0));
+    }
 
     document.renumber();
     document.setAnswersRevealed(answers);

@@ -66,9 +66,11 @@
 #include "generators/probability/MBinomialTheoremTRVGenerator.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
 #include "generators/probability/MPermutationsTRVGenerator.h"
+#include "generators/probability/MProbabilityIndependenceWordProblemsTRVGenerator.h"
 #include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
 #include "generators/probability/MProbabilityMutuallyExclusiveTRVGenerator.h"
 #include "generators/probability/MProbabilitySampleSpaceWordProblemsTRVGenerator.h"
+#include "generators/probability/MProbabilityMutuallyExclusiveWordProblemsTRVGenerator.h"
 #include "generators/trig/MDegreesAndRadiansGeneratorTRV.h"
 #include "generators/trig/MGraphTrigGeneratorTRV.h"
 #include "generators/trig/MLawOfCosinesGeneratorTRV.h"
@@ -676,11 +678,20 @@ int main(int argc, char* argv[])
     exclusive->record.ruleAnd = 0;
     exclusive->record.ruleConditional = 0;
     exclusive->record.allowComplement = 8;
+    auto* independenceWords = new MProbabilityIndependenceWordProblemsTRVGenerator;
+    independenceWords->record.eventType = 7;
+    independenceWords->record.numEvents = -2;
+    independenceWords->record.complexity = 3;
+    auto* exclusiveWords = new MProbabilityMutuallyExclusiveWordProblemsTRVGenerator;
+    exclusiveWords->record.events = -1;
+    exclusiveWords->record.complexity = 9;
     for (MGenerator* set : {static_cast<MGenerator*>(combinations),
                             static_cast<MGenerator*>(permutations),
                             static_cast<MGenerator*>(words), static_cast<MGenerator*>(binomial),
                             static_cast<MGenerator*>(independence),
-                            static_cast<MGenerator*>(exclusive)}) {
+                            static_cast<MGenerator*>(exclusive),
+                            static_cast<MGenerator*>(independenceWords),
+                            static_cast<MGenerator*>(exclusiveWords)}) {
         set->addQuestion(makeTestQuestion(80 + probability.setCount()));
         probability.appendSet(set);
     }

@@ -134,6 +134,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MProbabilityIndependentDependentTRVGenerator",
     "MProbabilityMutuallyExclusiveTRVGenerator",
     "MProbabilitySampleSpaceWordProblemsTRVGenerator",
+    "MProbabilityIndependenceWordProblemsTRVGenerator",
+    "MProbabilityMutuallyExclusiveWordProblemsTRVGenerator",
     // Vectors.
     "MVector3DBasicsGenerator",
     "MPointsIn3DGenerator",
