@@ -281,7 +281,14 @@ bool MMathObject::takeLine(int& from, int maxWidth, MMathObject*& first, bool fo
         return false;
     }
     first = textPiece(text->Mid(begin, c - begin));
-    from = c + 1 < n ? c + 1 : n;
+    // Every blank at the break goes with it: the two after a full stop would
+    // otherwise start the next line with one.
+    const char* bytes = text->constData();
+    int next = c;
+    while (next < n && bytes[next] == ' ') {
+        ++next;
+    }
+    from = next;
     return true;
 }
 

@@ -178,6 +178,12 @@ bool MFancyText::isHighlightStyle() const
 void MFancyText::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
+        // What reading would refuse is never saved.
+        if ((m_text.GetLength() > MMathList::kMaxMarkupLength ||
+             m_family.GetLength() > kMaxStoredNameLength) &&
+            !MMathList::UncheckedWritingForTest::active()) {
+            MArchiveTextTooLongToSave().raise();
+        }
         ar << qint32(1) << m_text << qint32(m_style) << qint32(m_size) << m_family
            << qint32(m_colour);
         return;

@@ -59,6 +59,11 @@ MMathList::UncheckedWritingForTest::~UncheckedWritingForTest()
     t_uncheckedWriting = false;
 }
 
+bool MMathList::UncheckedWritingForTest::active()
+{
+    return t_uncheckedWriting;
+}
+
 MMathList::SeparateTexts::SeparateTexts() : m_outer(t_readText), m_outerWritten(t_writtenText)
 {
     t_readText = nullptr;

@@ -185,6 +185,7 @@ public:
         ~UncheckedWritingForTest();
         UncheckedWritingForTest(const UncheckedWritingForTest&) = delete;
         UncheckedWritingForTest& operator=(const UncheckedWritingForTest&) = delete;
+        static bool active();
     };
     // A figure inside an item is no part of the item's text: its labels are
     // lists bounded on their own. Lists read or written while one of these

@@ -59,6 +59,13 @@ TEST(MathListWrapTest, EdgeCasesOfLineBreaking)
     EXPECT_EQ(str(three.line(0)->plainText()), "alpha beta");
     EXPECT_EQ(str(three.line(1)->plainText()), "gamma") << "the blank at the break is dropped";
 
+    // Two blanks after a full stop: both go at the break.
+    MMathList sentences(textItem("One dog.  Two cats"));
+    sentences.wrapToWidth(widthOf("One dog.") + 10, nullptr);
+    ASSERT_EQ(sentences.lineCount(), 2);
+    EXPECT_EQ(str(sentences.line(0)->plainText()), "One dog.");
+    EXPECT_EQ(str(sentences.line(1)->plainText()), "Two cats");
+
     MMathList trailing(textItem("short\n"));
     trailing.wrapToWidth(10000, nullptr);
     EXPECT_EQ(trailing.lineCount(), 1) << "a trailing line feed adds no line";
