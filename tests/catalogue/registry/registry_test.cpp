@@ -133,6 +133,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MBinomialTheoremTRVGenerator",
     "MProbabilityIndependentDependentTRVGenerator",
     "MProbabilityMutuallyExclusiveTRVGenerator",
+    "MCombinatoricsProbabilityTRVGenerator",
     // Vectors.
     "MVector3DBasicsGenerator",
     "MPointsIn3DGenerator",
