@@ -17,6 +17,7 @@
 #include "document/MQuestion.h"
 #include "generators/probability/MBinomialTheoremTRVGenerator.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
+#include "generators/probability/MCombinatoricsProbabilityTRVGenerator.h"
 #include "generators/probability/MPermutationsTRVGenerator.h"
 #include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
 #include "generators/probability/MProbabilityMutuallyExclusiveTRVGenerator.h"
@@ -150,6 +151,16 @@ int main(int argc, char* argv[])
         exclusive->record.numberFormat = complexity == 1;
         exclusive->record.normalise();
         document.appendSet(fill(exclusive, 4, complexity != 2));
+    }
+
+    // Probability with permutations and combinations: every kind (the
+    // presets are kinds 0, 1 and 3), the exact fraction shown on every other
+    // one, and "Any" as free response.
+    for (int kind = 0; kind < MCombinatoricsProbabilityTRVOptionsRecord::kKindCount; ++kind) {
+        auto* selections = new MCombinatoricsProbabilityTRVGenerator;
+        selections->record.problemKind = kind;
+        selections->record.showExactAnswer = kind % 2;
+        document.appendSet(fill(selections, 2, kind != 7));
     }
 
     document.renumber();

@@ -65,6 +65,7 @@
 #include "generators/matrices/MMultiVarSystemsRowOperationsGenerator.h"
 #include "generators/probability/MBinomialTheoremTRVGenerator.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
+#include "generators/probability/MCombinatoricsProbabilityTRVGenerator.h"
 #include "generators/probability/MPermutationsTRVGenerator.h"
 #include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
 #include "generators/probability/MProbabilityMutuallyExclusiveTRVGenerator.h"
@@ -674,11 +675,15 @@ int main(int argc, char* argv[])
     exclusive->record.ruleAnd = 0;
     exclusive->record.ruleConditional = 0;
     exclusive->record.allowComplement = 8;
+    auto* selections = new MCombinatoricsProbabilityTRVGenerator;
+    selections->record.problemKind = 12;
+    selections->record.showExactAnswer = -7;
     for (MGenerator* set : {static_cast<MGenerator*>(combinations),
                             static_cast<MGenerator*>(permutations),
                             static_cast<MGenerator*>(words), static_cast<MGenerator*>(binomial),
                             static_cast<MGenerator*>(independence),
-                            static_cast<MGenerator*>(exclusive)}) {
+                            static_cast<MGenerator*>(exclusive),
+                            static_cast<MGenerator*>(selections)}) {
         set->addQuestion(makeTestQuestion(80 + probability.setCount()));
         probability.appendSet(set);
     }
