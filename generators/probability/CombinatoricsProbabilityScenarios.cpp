@@ -435,41 +435,6 @@ const char* G::scenarioTemplate(int family, int scenario, int variant)
     return nullptr;
 }
 
-bool G::fillTemplate(const char* format, const std::vector<Fill>& fills, CString& out)
-{
-    out = CString();
-    if (!format)
-        return false;
-    size_t next = 0;
-    QByteArray text;
-    for (const char* c = format; *c; ++c) {
-        if (*c != '%') {
-            text += *c;
-            continue;
-        }
-        if (c[1] == '%') {
-            text += '%';
-            ++c;
-        } else if (c[1] == 's') {
-            if (next >= fills.size() || fills[next].isNumber)
-                return false;
-            text += fills[next++].text.constData();
-            ++c;
-        } else if (c[1] == 'l' && c[2] == 'i') {
-            if (next >= fills.size() || !fills[next].isNumber)
-                return false;
-            text += QByteArray::number(qlonglong(fills[next++].number));
-            c += 2;
-        } else {
-            return false;
-        }
-    }
-    if (next != fills.size())
-        return false;
-    out = text.constData();
-    return true;
-}
-
 G::Problem G::orderedSelectionProblem()
 {
     Problem p;

@@ -4,6 +4,7 @@
 #include "Common/expression/MExpression.h"
 #include "document/MRecordTopic.h"
 #include "generators/probability/MCombinatoricsProbabilityTRVOptions.h"
+#include "generators/probability/StoryTemplate.h"
 #include "object/CString.h"
 
 #include <vector>
@@ -81,20 +82,13 @@ public:
     static int scenarioCount(int family);
     static const char* scenarioTemplate(int family, int scenario, int variant = 0);
 
-    // One fill of a template: a text for "%s", a number in digits for
-    // "%li".
-    struct Fill
-    {
-        Fill(const CString& t) : text(t) {}
-        Fill(const char* t) : text(t) {}
-        Fill(long n) : number(n), isNumber(true) {}
-        CString text;
-        long number = 0;
-        bool isNumber = false;
-    };
+    using Fill = StoryFill;
     // The template with its placeholders filled in order and "%%" as "%";
     // false when the fills do not match the placeholders in number or kind.
-    static bool fillTemplate(const char* format, const std::vector<Fill>& fills, CString& out);
+    static bool fillTemplate(const char* format, const std::vector<Fill>& fills, CString& out)
+    {
+        return fillStoryTemplate(format, fills, out);
+    }
 
     // The last build: its kind (0 to 6, "Any" resolved) and exact answer.
     int lastKind() const { return m_kind; }

@@ -134,6 +134,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MProbabilityIndependentDependentTRVGenerator",
     "MProbabilityMutuallyExclusiveTRVGenerator",
     "MCombinatoricsProbabilityTRVGenerator",
+    "MCombinatoricsWordProblemsTRVGenerator",
     // Vectors.
     "MVector3DBasicsGenerator",
     "MPointsIn3DGenerator",
