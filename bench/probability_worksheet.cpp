@@ -18,6 +18,7 @@
 #include "generators/probability/MBinomialTheoremTRVGenerator.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
 #include "generators/probability/MCombinatoricsProbabilityTRVGenerator.h"
+#include "generators/probability/MCombinatoricsWordProblemsTRVGenerator.h"
 #include "generators/probability/MPermutationsTRVGenerator.h"
 #include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
 #include "generators/probability/MProbabilityMutuallyExclusiveTRVGenerator.h"
@@ -161,6 +162,19 @@ int main(int argc, char* argv[])
         selections->record.problemKind = kind;
         selections->record.showExactAnswer = kind % 2;
         document.appendSet(fill(selections, 2, kind != 7));
+    }
+
+    // Permutations vs combinations: each complexity (the easy, hard and
+    // medium presets) with both kinds, and each kind alone.
+    for (int complexity = 0; complexity < 3; ++complexity) {
+        auto* stories = new MCombinatoricsWordProblemsTRVGenerator;
+        stories->record.complexity = complexity;
+        document.appendSet(fill(stories, 4, complexity != 2));
+    }
+    for (int type = 0; type < 2; ++type) {
+        auto* stories = new MCombinatoricsWordProblemsTRVGenerator;
+        stories->record.type = type;
+        document.appendSet(fill(stories, 2, type == 0));
     }
 
     document.renumber();

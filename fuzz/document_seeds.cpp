@@ -66,6 +66,7 @@
 #include "generators/probability/MBinomialTheoremTRVGenerator.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
 #include "generators/probability/MCombinatoricsProbabilityTRVGenerator.h"
+#include "generators/probability/MCombinatoricsWordProblemsTRVGenerator.h"
 #include "generators/probability/MPermutationsTRVGenerator.h"
 #include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
 #include "generators/probability/MProbabilityMutuallyExclusiveTRVGenerator.h"
@@ -678,12 +679,16 @@ int main(int argc, char* argv[])
     auto* selections = new MCombinatoricsProbabilityTRVGenerator;
     selections->record.problemKind = 12;
     selections->record.showExactAnswer = -7;
+    auto* stories = new MCombinatoricsWordProblemsTRVGenerator;
+    stories->record.complexity = 9;
+    stories->record.type = -4;
     for (MGenerator* set : {static_cast<MGenerator*>(combinations),
                             static_cast<MGenerator*>(permutations),
                             static_cast<MGenerator*>(words), static_cast<MGenerator*>(binomial),
                             static_cast<MGenerator*>(independence),
                             static_cast<MGenerator*>(exclusive),
-                            static_cast<MGenerator*>(selections)}) {
+                            static_cast<MGenerator*>(selections),
+                            static_cast<MGenerator*>(stories)}) {
         set->addQuestion(makeTestQuestion(80 + probability.setCount()));
         probability.appendSet(set);
     }
