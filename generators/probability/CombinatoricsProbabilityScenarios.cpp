@@ -550,8 +550,7 @@ G::Problem G::unorderedSelectionProblem()
         if (scenario == 10)
             fill(p, Unordered, scenario, 0, {words(n), capitalWords(k), words(t), words(k)});
         else
-            fill(p, Unordered, scenario, 0,
-                 {words(n), words(k), words(t), person.He, words(k)});
+            fill(p, Unordered, scenario, 0, {words(n), words(k), words(t), person.He, words(k)});
         break;
     }
     case 11:
@@ -721,7 +720,7 @@ G::Problem G::binomialTrialProblem(int mode)
         k = randomInt(2, n - 2);
     // The success probability of each scenario as numerator / denominator.
     static const int kSuccess[13][2] = {{1, 3}, {3, 5}, {4, 5}, {1, 4}, {3, 10}, {1, 4}, {5, 7},
-                                        {2, 7}, {1, 3}, {1, 4}, {1, 4}, {1, 4}, {1, 3}};
+                                        {2, 7}, {1, 3}, {1, 4}, {1, 4}, {1, 4},  {1, 3}};
     const char* word = modeWord(mode);
     switch (scenario) {
     case 2:
@@ -740,8 +739,8 @@ G::Problem G::binomialTrialProblem(int mode)
     int from = 0;
     int to = 0;
     modeRange(mode, k, n, from, to);
-    p.valid = binomialSum(n, from, to, kSuccess[scenario - 1][0], kSuccess[scenario - 1][1],
-                          p.answer);
+    p.valid =
+        binomialSum(n, from, to, kSuccess[scenario - 1][0], kSuccess[scenario - 1][1], p.answer);
     return p;
 }
 

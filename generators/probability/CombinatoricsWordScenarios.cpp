@@ -48,8 +48,7 @@ const Template kTemplates[] = {
     {0, 5, 0,
      "There are %li %s at a meeting.  They each give a Valentine's Day card to everyone "
      "else.  How many cards were given?"},
-    {0, 6, 0,
-     "There are %li applicants for two jobs: computer programmer and software tester."},
+    {0, 6, 0, "There are %li applicants for two jobs: computer programmer and software tester."},
     {0, 6, 1,
      "There are %li applicants for three jobs: computer programmer, software tester, and "
      "manager."},
@@ -74,16 +73,13 @@ const Template kTemplates[] = {
     {1, 5, 0,
      "A group of %li people need to take an elevator to the top floor.  They will go in "
      "groups of %s.  They are deciding who will take the elevator on its second trip."},
-    {1, 6, 0,
-     "%s has homework assignments in %s subjects.  %s only has time to do %s of them."},
+    {1, 6, 0, "%s has homework assignments in %s subjects.  %s only has time to do %s of them."},
     {1, 7, 0,
      "There are %li %s at a meeting.  They each shake hands with everyone else.  How many "
      "handshakes were there?"},
     {1, 8, 0, "There are %li applicants for %s %s positions."},
-    {1, 9, 0,
-     "A team of %li %s players needs to choose %s players to refill the water cooler."},
-    {1, 10, 0,
-     "Selecting which %s players will be in the batting order on a %li person team."},
+    {1, 9, 0, "A team of %li %s players needs to choose %s players to refill the water cooler."},
+    {1, 10, 0, "Selecting which %s players will be in the batting order on a %li person team."},
 };
 
 CString groupWord()
@@ -273,8 +269,8 @@ G::Scenario G::drawCombinationScenario()
     case 8: {
         s.k = randomInt(2, 4);
         s.n = 5 * randomInt(2, 10);
-        const CString title =
-            randomOneOfFour("Computer Programmer", "Software Tester", "Manager", "Systems Engineer");
+        const CString title = randomOneOfFour("Computer Programmer", "Software Tester", "Manager",
+                                              "Systems Engineer");
         fill(s, 1, 0, {long(s.n), numberInWords(s.k), title});
         break;
     }

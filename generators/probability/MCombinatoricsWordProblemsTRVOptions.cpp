@@ -60,8 +60,7 @@ MCombinatoricsWordProblemsTRVOptions::MCombinatoricsWordProblemsTRVOptions(QWidg
     static const char* const kComplexityTexts[3] = {
         "State if combination or permutation",
         "State if combination or permutation and solve the problem", "Just solve the problem"};
-    addRadios(complexityBox, complexityGroup, kComplexityNames, kComplexityTexts,
-              complexityRadios);
+    addRadios(complexityBox, complexityGroup, kComplexityNames, kComplexityTexts, complexityRadios);
     complexityRadios[1]->setChecked(true);
     form.topicPane->addWidget(complexityBox);
 

@@ -19,14 +19,10 @@ namespace {
 
 using Set = MCombinatoricsProbabilityTRVGenerator;
 
-const char* const kKindNames[] = {"radioButtonPermutations",
-                                  "radioButton5050",
-                                  "radioButton",
-                                  "radioButtonHardercombinations",
-                                  "radioButton_2",
-                                  "radioButtonBinomial",
-                                  "radioButtonBinomialLeastMost",
-                                  "radioButtonAny"};
+const char* const kKindNames[] = {
+    "radioButtonPermutations",       "radioButton5050", "radioButton",
+    "radioButtonHardercombinations", "radioButton_2",   "radioButtonBinomial",
+    "radioButtonBinomialLeastMost",  "radioButtonAny"};
 
 int checkedKind(QWidget* d)
 {

@@ -64,26 +64,25 @@ struct Roles
 
 // Ordered: 'n' the items, 'd' the items in digits, 'K' the number taken; the
 // number taken is in the story ("both cars", "top three finishers").
-const Roles kOrdered[10] = {{"n", 2},   {"nK", 2},   {"nd", 2},  {"n--", 3}, {"-n-", 3},
-                            {"--n--", 3}, {"--n--", 2}, {"n-", 3}, {"n-", 3}, {"-nd", 3}};
+const Roles kOrdered[10] = {{"n", 2},     {"nK", 2},    {"nd", 2}, {"n--", 3}, {"-n-", 3},
+                            {"--n--", 3}, {"--n--", 2}, {"n-", 3}, {"n-", 3},  {"-nd", 3}};
 // Unordered, all of the picked being of the good kind: 'T' the total, 'g'
 // the good, 'o' the others, 'k' the picked, 'd' the total in digits.
-const Roles kUnordered[14] = {{"k-T--k-"},      {"Tok"},   {"gok"},   {"-go--k--"},
-                              {"gok"},          {"Tok"},   {"gok"},   {"gok-"},
-                              {"Tgo-k"},        {"Tgok"},  {"Td", 2, 2}, {"Tgo-k"},
-                              {"-T-", 3, 3},    {"--T--", 2, 2}};
+const Roles kUnordered[14] = {{"k-T--k-"},  {"Tok"},   {"gok"},       {"-go--k--"},   {"gok"},
+                              {"Tok"},      {"gok"},   {"gok-"},      {"Tgo-k"},      {"Tgok"},
+                              {"Td", 2, 2}, {"Tgo-k"}, {"-T-", 3, 3}, {"--T--", 2, 2}};
 // Of a type: 'N' the population, 'b' the wanted type, 'f' the others, 's'
 // the sample, 'M' the mode word, 'c' the asked count.
-const Roles kType[11] = {{"NbsMc"},      {"bfsMc"},  {"-bf--s-Mc-"}, {"bfsMc"},
-                         {"NbMcs"},      {"bfsMc"},  {"fbs-Mc"},     {"Nbf-sMc"},
-                         {"Mc", 0, 0, 52, 4, 5}, {"NbfsMc"}, {"Nbf-sMc"}};
+const Roles kType[11] = {
+    {"NbsMc"},  {"bfsMc"},   {"-bf--s-Mc-"},         {"bfsMc"},  {"NbMcs"},  {"bfsMc"},
+    {"fbs-Mc"}, {"Nbf-sMc"}, {"Mc", 0, 0, 52, 4, 5}, {"NbfsMc"}, {"Nbf-sMc"}};
 // Trials: 'n' the trials, 'M' the mode word, 'k' the asked count.
 const Roles kFair[5] = {{"nMk"}, {"nMkn"}, {"Mkn"}, {"nMk"}, {"nMk"}};
 const Roles kUnfair[13] = {{"nMk"}, {"Mkn"}, {"Mkn"}, {"nMk"}, {"Mkn"}, {"Mkn"}, {"nMk"},
                            {"nMk"}, {"nMk"}, {"nMk"}, {"nMk"}, {"nMk"}, {"nMk"}};
 // The unfair trials' chance of success as the story tells it.
 const int kUnfairP[13][2] = {{1, 3}, {3, 5}, {4, 5}, {1, 4}, {3, 10}, {1, 4}, {5, 7},
-                             {2, 7}, {1, 3}, {1, 4}, {1, 4}, {1, 4}, {1, 3}};
+                             {2, 7}, {1, 3}, {1, 4}, {1, 4}, {1, 4},  {1, 3}};
 
 const Roles& rolesOf(int family, int scenario)
 {
@@ -157,8 +156,8 @@ Story readStory(const QString& text, int tag, int scenario)
     static const std::map<QString, int> words = numberWords();
     Story story;
     const QString shown = collapsed(text);
-    const std::vector<int> families = tag == 3 ? std::vector<int>{Set::FairTrial, Set::UnfairTrial}
-                                               : std::vector<int>{tag};
+    const std::vector<int> families =
+        tag == 3 ? std::vector<int>{Set::FairTrial, Set::UnfairTrial} : std::vector<int>{tag};
     for (int family : families) {
         if (scenario < 1 || scenario > Set::scenarioCount(family))
             continue;
@@ -241,8 +240,9 @@ Ratio probabilityOf(const Story& s, int signature[6])
         const int sample = has('s') ? c['s'] : roles.fixedS;
         const int mode = c['M'];
         const int asked = c['c'];
-        if (has('f'))
+        if (has('f')) {
             EXPECT_EQ(c['f'], f);
+        }
         const int from = mode == Set::AtMost ? 0 : asked;
         const int to = mode == Set::AtLeast ? std::min(b, sample) : asked;
         qint64 favourable = 0;
@@ -392,7 +392,8 @@ TEST(CombinatoricsProbability, FillsTakePlaceholdersInKindAndNumber)
 TEST(CombinatoricsProbability, CatalogueTextsAsTheyStand)
 {
     // Kept word for word, spelling included.
-    EXPECT_NE(QString(Set::scenarioTemplate(Set::Ordered, 4)).indexOf("plants them abitrarily"), -1);
+    EXPECT_NE(QString(Set::scenarioTemplate(Set::Ordered, 4)).indexOf("plants them abitrarily"),
+              -1);
     EXPECT_NE(QString(Set::scenarioTemplate(Set::UnfairTrial, 9)).indexOf("that spinner lands"),
               -1);
     EXPECT_NE(QString(Set::scenarioTemplate(Set::UnfairTrial, 10)).indexOf("that spinner lands"),
@@ -472,8 +473,8 @@ TEST(CombinatoricsProbability, EveryAnswerFollowsFromTheStory)
                     EXPECT_EQ(texts.size(), 5);
                     // Wrong answers come from the question's own family: one
                     // in a count of selections, or a count over 2^n.
-                    if (exact && (story.family <= Set::Unordered ||
-                                  story.family == Set::FairTrial)) {
+                    if (exact &&
+                        (story.family <= Set::Unordered || story.family == Set::FairTrial)) {
                         for (const MMathList& c : choices) {
                             const MMathObject* item = c.getAt(0);
                             const MEquation* e =
@@ -544,11 +545,8 @@ TEST(CombinatoricsProbability, ChoicesShowPercentagesRounded)
         const char* shown;
     };
     const Case cases[] = {
-        {1, 8, false, "12.5%"},
-        {1, 3, false, "33.333%"},
-        {2, 3, false, "66.667%"},
-        {1, 120, false, "0.833%"},
-        {1, 2598960, false, "0%"},
+        {1, 8, false, "12.5%"},    {1, 3, false, "33.333%"},  {2, 3, false, "66.667%"},
+        {1, 120, false, "0.833%"}, {1, 2598960, false, "0%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);

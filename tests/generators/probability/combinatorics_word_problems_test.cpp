@@ -37,9 +37,9 @@ struct Roles
     const char* fills;
     int k;
 };
-const Roles kPermutationRoles[9] = {{"n", 3},   {"n", kByVariant}, {"--n", kByVariant},
-                                    {"-n-", kAll}, {"n-", 2},      {"n", kByVariant},
-                                    {"n-", 2},     {"nD", kAll},   {"kn", 0}};
+const Roles kPermutationRoles[9] = {{"n", 3},      {"n", kByVariant}, {"--n", kByVariant},
+                                    {"-n-", kAll}, {"n-", 2},         {"n", kByVariant},
+                                    {"n-", 2},     {"nD", kAll},      {"kn", 0}};
 const Roles kCombinationRoles[10] = {{"nk", 0},  {"n", kByVariant}, {"--rn", 0}, {"kn", 0},
                                      {"nk", 0},  {"-n-k", 0},       {"n-", 2},   {"nk-", 0},
                                      {"n-k", 0}, {"kn", 0}};
@@ -192,10 +192,8 @@ TEST(CombinatoricsWordProblems, AnswerListsAndCounts)
         const char* shown;
     };
     const Case cases[] = {
-        {0, 0, 720, "Permutation"},
-        {0, 1, 720, "Combination"},
-        {1, 0, 720, "Permutation; 720"},
-        {1, 1, 4845, "Combination; 4,845"},
+        {0, 0, 720, "Permutation"},       {0, 1, 720, "Combination"},
+        {1, 0, 720, "Permutation; 720"},  {1, 1, 4845, "Combination; 4,845"},
         {2, 0, 239500800, "239,500,800"},
     };
     for (const Case& c : cases) {
@@ -260,9 +258,8 @@ TEST(CombinatoricsWordProblems, AnswersFollowFromTheStory)
                     const auto q = make(set);
                     ASSERT_NE(q, nullptr);
                     const QStringList lines = linesOf(q->question());
-                    const QString text = lines.isEmpty()
-                                                 ? q->question().plainText().toQString()
-                                             : lines.join(' ');
+                    const QString text =
+                        lines.isEmpty() ? q->question().plainText().toQString() : lines.join(' ');
                     const qint32* sig = q->signature();
                     ASSERT_EQ(sig[0], Set::kKindCode);
                     const int combination = sig[1];
