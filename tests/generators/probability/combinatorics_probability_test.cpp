@@ -62,10 +62,11 @@ struct Roles
     int fixedK = 0, fixedG = 0, fixedN = 0, fixedB = 0, fixedS = 0;
 };
 
-// Ordered: 'n' the items, 'd' the items in digits, 'K' the number taken; the
+// Ordered: 'n' the items, 'd' the items in digits, 'K' the number taken, 'L'
+// the lottery ticket; the
 // number taken is in the story ("both cars", "top three finishers").
 const Roles kOrdered[10] = {{"n", 2},     {"nK", 2},    {"nd", 2}, {"n--", 3}, {"-n-", 3},
-                            {"--n--", 3}, {"--n--", 2}, {"n-", 3}, {"n-", 3},  {"-nd", 3}};
+                            {"--n--", 3}, {"--n--", 2}, {"n-", 3}, {"n-", 3},  {"Lnd", 3}};
 // Unordered, all of the picked being of the good kind: 'T' the total, 'g'
 // the good, 'o' the others, 'k' the picked, 'd' the total in digits.
 const Roles kUnordered[14] = {{"k-T--k-"},  {"Tok"},   {"gok"},       {"-go--k--"},   {"gok"},
@@ -149,6 +150,7 @@ struct Story
     int family = -1, scenario = 0, variant = 0;
     std::map<char, int> counts;
     bool consistent = true;
+    QString ticket;
 };
 
 Story readStory(const QString& text, int tag, int scenario)
@@ -184,6 +186,10 @@ Story readStory(const QString& text, int tag, int scenario)
                 const char role = roles[i];
                 if (role == '-')
                     continue;
+                if (role == 'L') {
+                    story.ticket = m.captured(i + 1);
+                    continue;
+                }
                 const QString fill = m.captured(i + 1);
                 int value = -1;
                 if (role == 'M') {
@@ -292,6 +298,36 @@ QString storyText(const MMathList& question)
 {
     const QStringList lines = linesOf(question);
     return lines.isEmpty() ? question.plainText().toQString() : lines.join(' ');
+}
+
+// The ranges the stories draw from: the lottery ticket holds no number
+// above the balls, fair trials are 6 to 12 (6 to 15 but not 12 for "at
+// most"), unfair trials 5 to 7, and the cards ask about two or three kings.
+void checkRanges(const Story& s)
+{
+    std::map<char, int> c = s.counts;
+    if (!s.ticket.isEmpty()) {
+        const QStringList numbers = s.ticket.split('-');
+        EXPECT_EQ(numbers.size(), 3);
+        for (const QString& number : numbers) {
+            EXPECT_GE(number.toInt(), 1);
+            EXPECT_LE(number.toInt(), c['n']) << s.ticket.toStdString();
+        }
+    }
+    if (s.family == Set::FairTrial) {
+        EXPECT_GE(c['n'], 6);
+        EXPECT_LE(c['n'], c['M'] == Set::AtMost ? 15 : 12);
+        if (c['M'] == Set::AtMost) {
+            EXPECT_NE(c['n'], 12);
+        }
+    }
+    if (s.family == Set::UnfairTrial) {
+        EXPECT_GE(c['n'], 5);
+        EXPECT_LE(c['n'], 7);
+    }
+    if (s.family == Set::TypeSelection && s.scenario == 9) {
+        EXPECT_TRUE(c['c'] == 2 || c['c'] == 3);
+    }
 }
 
 // The percentage a choice shows (the number before its "%").
@@ -437,6 +473,7 @@ TEST(CombinatoricsProbability, EveryAnswerFollowsFromTheStory)
                     if (story.family == Set::Unordered)
                         expectedSig[5] = sig[4];
                     const Ratio p = probabilityOf(story, expectedSig);
+                    checkRanges(story);
                     ASSERT_GT(p.num, 0) << text.toStdString();
                     if (story.family == Set::Unordered)
                         expectedSig[5] = 0;
@@ -514,6 +551,7 @@ TEST(CombinatoricsProbability, EveryTemplateIsToldWithAllItsFills)
             const Story story = readStory(text, p.signature[1], p.signature[0]);
             ASSERT_GE(story.family, 0) << text.toStdString();
             EXPECT_TRUE(story.consistent) << text.toStdString();
+            checkRanges(story);
             seen.insert({story.family, story.scenario, story.variant});
         }
     }
