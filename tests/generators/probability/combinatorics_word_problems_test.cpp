@@ -6,6 +6,7 @@
 #include "probability_support.h"
 
 #include "generators/probability/MCombinatoricsWordProblemsTRVGenerator.h"
+#include "generators/probability/StoryTemplate.h"
 #include "support/object_archive.h"
 #include "support/property_seeds.h"
 #include "util/core/NumberWords.h"
@@ -344,4 +345,21 @@ TEST(CombinatoricsWordProblems, OtherKindsCountIsOfferedOnlyWhenItFits)
     EXPECT_GT(races, 20);
     EXPECT_GT(overflowing, 10);
     EXPECT_GT(offered, 0);
+}
+
+TEST(CombinatoricsWordProblems, CatalogueTextsAsTheyStand)
+{
+    // Kept word for word: one country left over reads "one countries", and
+    // the car story has no full stop.
+    CString trips;
+    ASSERT_TRUE(fillStoryTemplate(Set::scenarioTemplate(1, 3), {"Ann", "Raj", numberInWords(1), 5L},
+                                  trips));
+    EXPECT_NE(trips.toQString().indexOf("planning trips to one countries this year."), -1);
+    CString car;
+    ASSERT_TRUE(fillStoryTemplate(Set::scenarioTemplate(1, 4), {3L, 9L}, car));
+    EXPECT_EQ(car, CString("3 out of 9 students will ride in a car instead of a van"));
+    CString lock;
+    ASSERT_TRUE(fillStoryTemplate(Set::scenarioTemplate(0, 8), {numberInWords(4), "3817"}, lock));
+    EXPECT_NE(lock.toQString().indexOf("on a four-digit lock.  You want to use the numbers 3817 "),
+              -1);
 }
