@@ -19,6 +19,8 @@
 #include "document/MQuestion.h"
 #include "generators/probability/MBinomialTheoremTRVGenerator.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
+#include "generators/probability/MCombinatoricsProbabilityTRVGenerator.h"
+#include "generators/probability/MCombinatoricsWordProblemsTRVGenerator.h"
 #include "generators/probability/MPermutationsTRVGenerator.h"
 #include "generators/probability/MProbabilityIndependenceWordProblemsTRVGenerator.h"
 #include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
@@ -187,6 +189,27 @@ int main(int argc, char* argv[])
         stories->record.events = preset == 3 ? 1 : 2;
         stories->record.complexity = preset == 3 ? 2 : preset;
         document.appendSet(fill(stories, 4, preset % 2 == 0));
+    // Probability with permutations and combinations: every kind (the
+    // presets are kinds 0, 1 and 3), the exact fraction shown on every other
+    // one, and "Any" as free response.
+    for (int kind = 0; kind < MCombinatoricsProbabilityTRVOptionsRecord::kKindCount; ++kind) {
+        auto* selections = new MCombinatoricsProbabilityTRVGenerator;
+        selections->record.problemKind = kind;
+        selections->record.showExactAnswer = kind % 2;
+        document.appendSet(fill(selections, 2, kind != 7));
+    }
+
+    // Permutations vs combinations: each complexity (the easy, hard and
+    // medium presets) with both kinds, and each kind alone.
+    for (int complexity = 0; complexity < 3; ++complexity) {
+        auto* stories = new MCombinatoricsWordProblemsTRVGenerator;
+        stories->record.complexity = complexity;
+        document.appendSet(fill(stories, 4, complexity != 2));
+    }
+    for (int type = 0; type < 2; ++type) {
+        auto* stories = new MCombinatoricsWordProblemsTRVGenerator;
+        stories->record.type = type;
+        document.appendSet(fill(stories, 2, type == 0));
     }
 
     document.renumber();

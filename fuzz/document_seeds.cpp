@@ -65,6 +65,8 @@
 #include "generators/matrices/MMultiVarSystemsRowOperationsGenerator.h"
 #include "generators/probability/MBinomialTheoremTRVGenerator.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
+#include "generators/probability/MCombinatoricsProbabilityTRVGenerator.h"
+#include "generators/probability/MCombinatoricsWordProblemsTRVGenerator.h"
 #include "generators/probability/MPermutationsTRVGenerator.h"
 #include "generators/probability/MProbabilityIndependenceWordProblemsTRVGenerator.h"
 #include "generators/probability/MProbabilityIndependentDependentTRVGenerator.h"
@@ -685,6 +687,12 @@ int main(int argc, char* argv[])
     auto* exclusiveWords = new MProbabilityMutuallyExclusiveWordProblemsTRVGenerator;
     exclusiveWords->record.events = -1;
     exclusiveWords->record.complexity = 9;
+    auto* selections = new MCombinatoricsProbabilityTRVGenerator;
+    selections->record.problemKind = 12;
+    selections->record.showExactAnswer = -7;
+    auto* stories = new MCombinatoricsWordProblemsTRVGenerator;
+    stories->record.complexity = 9;
+    stories->record.type = -4;
     for (MGenerator* set : {static_cast<MGenerator*>(combinations),
                             static_cast<MGenerator*>(permutations),
                             static_cast<MGenerator*>(words), static_cast<MGenerator*>(binomial),
@@ -692,6 +700,8 @@ int main(int argc, char* argv[])
                             static_cast<MGenerator*>(exclusive),
                             static_cast<MGenerator*>(independenceWords),
                             static_cast<MGenerator*>(exclusiveWords)}) {
+                            static_cast<MGenerator*>(selections),
+                            static_cast<MGenerator*>(stories)}) {
         set->addQuestion(makeTestQuestion(80 + probability.setCount()));
         probability.appendSet(set);
     }

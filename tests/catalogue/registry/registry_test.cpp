@@ -136,6 +136,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MProbabilitySampleSpaceWordProblemsTRVGenerator",
     "MProbabilityIndependenceWordProblemsTRVGenerator",
     "MProbabilityMutuallyExclusiveWordProblemsTRVGenerator",
+    "MCombinatoricsProbabilityTRVGenerator",
+    "MCombinatoricsWordProblemsTRVGenerator",
     // Vectors.
     "MVector3DBasicsGenerator",
     "MPointsIn3DGenerator",
