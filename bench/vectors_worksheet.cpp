@@ -15,6 +15,7 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/vectors/MPointsIn3DGenerator.h"
+#include "generators/vectors/MVectorBasicsGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
 #include "object/MLogFile.h"
@@ -69,6 +70,30 @@ int main(int argc, char* argv[])
     MHeading heading = document.heading();
     heading.Title = "Quiz: Vectors";
     document.setHeading(heading);
+
+    // Basics in the plane: each sub-kind, then the figures: given points and
+    // a given magnitude and angle with their graphs (the diagram's labels),
+    // and a blank graph with the answer drawn over it.
+    for (const char* name :
+         {"MVectorBasicsGenerator", "MVectorBasicsGraphGenerator", "MVectorBasicsCoordinateGenerator",
+          "MVectorBasicsComponentGenerator", "MVectorBasicsAngleGenerator",
+          "MVectorBasicsMagGenerator"}) {
+        auto* set = static_cast<MVectorBasicsGenerator*>(CRuntimeClass::FromName(name)->CreateObject());
+        document.appendSet(fill(set, 2, false));
+    }
+    for (int figure = 0; figure < 3; ++figure) {
+        auto* set = new MVectorBasicsGenerator;
+        MVectorBasicsOptionsRecord& r = set->record;
+        r.givenPoints = figure == 0;
+        r.pointsGraph = figure == 0;
+        r.givenComp = figure == 2;
+        r.givenMagAngle = figure == 1;
+        r.magDirGraph = figure == 1;
+        r.findComp = figure != 2;
+        r.findMag = r.findDirection = figure == 2;
+        r.findGraph = r.studentGraph = figure == 2;
+        document.appendSet(fill(set, figure == 1 ? 6 : 2, figure == 0));
+    }
 
     // Basics in space: the easy, medium and hard presets, then every form
     // given with everything asked, as multiple choice.

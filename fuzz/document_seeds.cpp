@@ -57,6 +57,7 @@
 #include "generators/functions/MPowerFunctionsGenerator.h"
 #include "generators/vectors/MPointsIn3DGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
+#include "generators/vectors/MVectorBasicsGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/matrices/MCramersRuleTRVGenerator.h"
@@ -839,6 +840,35 @@ int main(int argc, char* argv[])
                                        ints({1, 1}) + bytes({7, 0x80, 0, 2, 0, 0, 0}),
                                        ints({2, 0}) + bytes({1, 0, 0, 1, 0, 0, 0, 0}),
                                        ints({1, INT_MIN}) + bytes({0, 0, 0, 0, 0, 0, 0, 0})});
+    // Plane vector basics: magnitude and angle given with only measures
+    // asked, a blank graph without the graph, a graph where every form
+    // shows one, and flags stored as bytes other than 0 and 1.
+    MDocument planeVectors;
+    planeVectors.reset();
+    auto* measuresOnly = new MVectorBasicsGenerator;
+    measuresOnly->record = MVectorBasicsOptionsRecord();
+    measuresOnly->record.givenPoints = measuresOnly->record.givenComp = false;
+    measuresOnly->record.givenMagAngle = true;
+    measuresOnly->record.findComp = false;
+    measuresOnly->record.findDirection = true;
+    auto* graphOnly = new MVectorBasicsGenerator;
+    graphOnly->record.givenComp = false;
+    graphOnly->record.pointsGraph = true;
+    graphOnly->record.findComp = graphOnly->record.findMag = false;
+    graphOnly->record.findGraph = graphOnly->record.studentGraph = true;
+    for (MGenerator* set : {static_cast<MGenerator*>(measuresOnly),
+                            static_cast<MGenerator*>(graphOnly)}) {
+        set->addQuestion(makeTestQuestion(90 + planeVectors.setCount()));
+        planeVectors.appendSet(set);
+    }
+    planeVectors.renumber();
+    const QByteArray planeVectorOptions = damagedOptionsDocument(
+        new MVectorBasicsGenerator,
+        {ints({1, 0}) + bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         ints({1, 7}) + bytes({7, 0x80, 0, 2, 0, 9, 0, 0, 0, 0xFF, 0, 1}),
+         ints({1, 0}) + bytes({0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0}),
+         ints({2, 0}) + bytes({0, 0, 1, 1, 0, 0, 0, 1, 0, 1, 0, 0}),
+         ints({1, 0}) + bytes({0, 0, 1, 1})});
     bool ok = write(folder, "small", 0, small.fileBytes()) &&
               write(folder, "long-directions", 0, longDirections.fileBytes()) &&
               write(folder, "long-title", 0, longTitle.fileBytes()) &&
@@ -896,7 +926,9 @@ int main(int argc, char* argv[])
          ints({1, 0, 1})});
     ok = write(folder, "options-matrix-inverses", 0, matrixInverses) && ok;
     ok = ok && write(folder, "vectors", 0, vectors.fileBytes()) &&
-         write(folder, "options-vectors", 0, vectorOptions);
+         write(folder, "options-vectors", 0, vectorOptions) &&
+         write(folder, "plane-vectors", 0, planeVectors.fileBytes()) &&
+         write(folder, "options-plane-vectors", 0, planeVectorOptions);
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

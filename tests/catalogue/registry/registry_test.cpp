@@ -137,6 +137,12 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MVector3DBasicsGenerator",
     "MPointsIn3DGenerator",
     "MVector3DOperationsGenerator",
+    "MVectorBasicsGenerator",
+    "MVectorBasicsGraphGenerator",
+    "MVectorBasicsCoordinateGenerator",
+    "MVectorBasicsComponentGenerator",
+    "MVectorBasicsAngleGenerator",
+    "MVectorBasicsMagGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
