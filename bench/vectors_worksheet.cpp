@@ -16,6 +16,7 @@
 #include "document/MQuestion.h"
 #include "generators/vectors/MPointsIn3DGenerator.h"
 #include "generators/vectors/MVectorBasicsGenerator.h"
+#include "generators/vectors/MVectorOperationsGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
 #include "object/MLogFile.h"
@@ -93,6 +94,25 @@ int main(int argc, char* argv[])
         r.findMag = r.findDirection = figure == 2;
         r.findGraph = r.studentGraph = figure == 2;
         document.appendSet(fill(set, figure == 1 ? 6 : 2, figure == 0));
+    }
+
+    // Operations in the plane: each sub-kind, then every operation and form
+    // with magnitudes and directions, in both formats, as multiple choice.
+    for (const char* name :
+         {"MVectorOperationsGenerator", "MVectorOperationsAddGenerator",
+          "MVectorOperationsOppositeGenerator", "MVectorOperationsScalarGenerator",
+          "MVectorOperationsUnitGenerator"}) {
+        auto* set = static_cast<MVectorOperationsGenerator*>(CRuntimeClass::FromName(name)->CreateObject());
+        document.appendSet(fill(set, 2, false));
+    }
+    for (int format = 0; format < 2; ++format) {
+        auto* set = new MVectorOperationsGenerator;
+        MVectorOperationsOptionsRecord& r = set->record;
+        r.givenPoints = r.givenMagDir = true;
+        r.opOpposite = r.opUnitVector = r.opSumDifference = true;
+        r.answerMagDir = true;
+        r.vectorFormat = format;
+        document.appendSet(fill(set, 4, format == 1));
     }
 
     // Basics in space: the easy, medium and hard presets, then every form

@@ -58,6 +58,7 @@
 #include "generators/vectors/MPointsIn3DGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
 #include "generators/vectors/MVectorBasicsGenerator.h"
+#include "generators/vectors/MVectorOperationsGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/matrices/MCramersRuleTRVGenerator.h"
@@ -856,8 +857,19 @@ int main(int argc, char* argv[])
     graphOnly->record.pointsGraph = true;
     graphOnly->record.findComp = graphOnly->record.findMag = false;
     graphOnly->record.findGraph = graphOnly->record.studentGraph = true;
+    // Plane vector operations: unit vectors given only by magnitude and
+    // direction with only their measures asked, and a format out of range.
+    auto* unitMeasures = new MVectorOperationsGenerator;
+    unitMeasures->record.givenComponents = false;
+    unitMeasures->record.givenMagDir = true;
+    unitMeasures->record.opScalar = unitMeasures->record.opLinearCombination = false;
+    unitMeasures->record.opUnitVector = true;
+    unitMeasures->record.answerResultant = false;
+    unitMeasures->record.answerMagDir = true;
+    unitMeasures->record.vectorFormat = -3;
     for (MGenerator* set : {static_cast<MGenerator*>(measuresOnly),
-                            static_cast<MGenerator*>(graphOnly)}) {
+                            static_cast<MGenerator*>(graphOnly),
+                            static_cast<MGenerator*>(unitMeasures)}) {
         set->addQuestion(makeTestQuestion(90 + planeVectors.setCount()));
         planeVectors.appendSet(set);
     }
@@ -869,6 +881,11 @@ int main(int argc, char* argv[])
          ints({1, 0}) + bytes({0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0}),
          ints({2, 0}) + bytes({0, 0, 1, 1, 0, 0, 0, 1, 0, 1, 0, 0}),
          ints({1, 0}) + bytes({0, 0, 1, 1})});
+    const QByteArray planeOperationOptions = damagedOptionsDocument(
+        new MVectorOperationsGenerator,
+        {ints({1, 0, 0}) + bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         ints({1, 3, INT_MAX}) + bytes({0, 5, 0, 0, 0x40, 0, 0, 0, 0, 1}),
+         ints({2, 0, 0}) + bytes({0, 0, 1, 0, 0, 1, 0, 1, 1, 0}), ints({1, 0, 1})});
     bool ok = write(folder, "small", 0, small.fileBytes()) &&
               write(folder, "long-directions", 0, longDirections.fileBytes()) &&
               write(folder, "long-title", 0, longTitle.fileBytes()) &&
@@ -928,7 +945,8 @@ int main(int argc, char* argv[])
     ok = ok && write(folder, "vectors", 0, vectors.fileBytes()) &&
          write(folder, "options-vectors", 0, vectorOptions) &&
          write(folder, "plane-vectors", 0, planeVectors.fileBytes()) &&
-         write(folder, "options-plane-vectors", 0, planeVectorOptions);
+         write(folder, "options-plane-vectors", 0, planeVectorOptions) &&
+         write(folder, "options-plane-vector-operations", 0, planeOperationOptions);
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

@@ -143,6 +143,11 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MVectorBasicsComponentGenerator",
     "MVectorBasicsAngleGenerator",
     "MVectorBasicsMagGenerator",
+    "MVectorOperationsGenerator",
+    "MVectorOperationsAddGenerator",
+    "MVectorOperationsOppositeGenerator",
+    "MVectorOperationsScalarGenerator",
+    "MVectorOperationsUnitGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
