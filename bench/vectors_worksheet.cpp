@@ -16,6 +16,7 @@
 #include "document/MQuestion.h"
 #include "generators/vectors/MPointsIn3DGenerator.h"
 #include "generators/vectors/MVectorBasicsGenerator.h"
+#include "generators/vectors/MVectorDotGenerator.h"
 #include "generators/vectors/MVectorOperationsGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
@@ -114,6 +115,26 @@ int main(int argc, char* argv[])
         r.vectorFormat = format;
         document.appendSet(fill(set, 4, format == 1));
     }
+
+    // Dot products: each problem (the projection with u as an orthogonal
+    // sum, in linear-combination form), the sub-kinds, and the graph form
+    // of the medium preset, whose terminal-point labels are placed clear of
+    // the other vector and the axes.
+    for (int problem = 0; problem < 4; ++problem) {
+        auto* set = new MVectorDotGenerator;
+        set->record.problemKind = problem;
+        set->record.vectorGivenIn = problem == 3 ? 1 : 0;
+        set->record.orthogonalSum = problem == 3;
+        document.appendSet(fill(set, 2, problem == 1));
+    }
+    for (const char* name : {"MVectorDotOrthagonalGenerator", "MVectorDotAngleGenerator"}) {
+        auto* set = static_cast<MVectorDotGenerator*>(CRuntimeClass::FromName(name)->CreateObject());
+        document.appendSet(fill(set, 2, false));
+    }
+    auto* dotGraphs = new MVectorDotGenerator;
+    dotGraphs->record.vectorGivenIn = 2;
+    dotGraphs->record.problemKind = 2;
+    document.appendSet(fill(dotGraphs, 8, false));
 
     // Basics in space: the easy, medium and hard presets, then every form
     // given with everything asked, as multiple choice.

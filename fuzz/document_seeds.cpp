@@ -58,6 +58,7 @@
 #include "generators/vectors/MPointsIn3DGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
 #include "generators/vectors/MVectorBasicsGenerator.h"
+#include "generators/vectors/MVectorDotGenerator.h"
 #include "generators/vectors/MVectorOperationsGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
@@ -867,9 +868,19 @@ int main(int argc, char* argv[])
     unitMeasures->record.answerResultant = false;
     unitMeasures->record.answerMagDir = true;
     unitMeasures->record.vectorFormat = -3;
+    // Dot products: the projection with its orthogonal sum on a graph, and
+    // a problem out of range.
+    auto* dotGraph = new MVectorDotGenerator;
+    dotGraph->record.vectorGivenIn = 2;
+    dotGraph->record.problemKind = 3;
+    dotGraph->record.orthogonalSum = true;
+    auto* dotRange = new MVectorDotGenerator;
+    dotRange->record.problemKind = 12;
+    dotRange->record.vectorGivenIn = -1;
     for (MGenerator* set : {static_cast<MGenerator*>(measuresOnly),
                             static_cast<MGenerator*>(graphOnly),
-                            static_cast<MGenerator*>(unitMeasures)}) {
+                            static_cast<MGenerator*>(unitMeasures),
+                            static_cast<MGenerator*>(dotGraph), static_cast<MGenerator*>(dotRange)}) {
         set->addQuestion(makeTestQuestion(90 + planeVectors.setCount()));
         planeVectors.appendSet(set);
     }
@@ -886,6 +897,10 @@ int main(int argc, char* argv[])
         {ints({1, 0, 0}) + bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
          ints({1, 3, INT_MAX}) + bytes({0, 5, 0, 0, 0x40, 0, 0, 0, 0, 1}),
          ints({2, 0, 0}) + bytes({0, 0, 1, 0, 0, 1, 0, 1, 1, 0}), ints({1, 0, 1})});
+    const QByteArray dotOptions = damagedOptionsDocument(
+        new MVectorDotGenerator,
+        {ints({1, 0}) + bytes({1}) + ints({2, 1}), ints({1, 1}) + bytes({0x7F}) + ints({INT_MIN, 4}),
+         ints({2, 0}) + bytes({0}) + ints({0, 0}), ints({1, 0}) + bytes({0}) + ints({1})});
     bool ok = write(folder, "small", 0, small.fileBytes()) &&
               write(folder, "long-directions", 0, longDirections.fileBytes()) &&
               write(folder, "long-title", 0, longTitle.fileBytes()) &&
@@ -946,7 +961,8 @@ int main(int argc, char* argv[])
          write(folder, "options-vectors", 0, vectorOptions) &&
          write(folder, "plane-vectors", 0, planeVectors.fileBytes()) &&
          write(folder, "options-plane-vectors", 0, planeVectorOptions) &&
-         write(folder, "options-plane-vector-operations", 0, planeOperationOptions);
+         write(folder, "options-plane-vector-operations", 0, planeOperationOptions) &&
+         write(folder, "options-dot-products", 0, dotOptions);
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

@@ -148,6 +148,9 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MVectorOperationsOppositeGenerator",
     "MVectorOperationsScalarGenerator",
     "MVectorOperationsUnitGenerator",
+    "MVectorDotGenerator",
+    "MVectorDotOrthagonalGenerator",
+    "MVectorDotAngleGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
