@@ -15,6 +15,9 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/vectors/MPointsIn3DGenerator.h"
+#include "generators/vectors/MVectorBasicsGenerator.h"
+#include "generators/vectors/MVectorDotGenerator.h"
+#include "generators/vectors/MVectorOperationsGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
 #include "object/MLogFile.h"
@@ -69,6 +72,69 @@ int main(int argc, char* argv[])
     MHeading heading = document.heading();
     heading.Title = "Quiz: Vectors";
     document.setHeading(heading);
+
+    // Basics in the plane: each sub-kind, then the figures: given points and
+    // a given magnitude and angle with their graphs (the diagram's labels),
+    // and a blank graph with the answer drawn over it.
+    for (const char* name :
+         {"MVectorBasicsGenerator", "MVectorBasicsGraphGenerator", "MVectorBasicsCoordinateGenerator",
+          "MVectorBasicsComponentGenerator", "MVectorBasicsAngleGenerator",
+          "MVectorBasicsMagGenerator"}) {
+        auto* set = static_cast<MVectorBasicsGenerator*>(CRuntimeClass::FromName(name)->CreateObject());
+        document.appendSet(fill(set, 2, false));
+    }
+    for (int figure = 0; figure < 3; ++figure) {
+        auto* set = new MVectorBasicsGenerator;
+        MVectorBasicsOptionsRecord& r = set->record;
+        r.givenPoints = figure == 0;
+        r.pointsGraph = figure == 0;
+        r.givenComp = figure == 2;
+        r.givenMagAngle = figure == 1;
+        r.magDirGraph = figure == 1;
+        r.findComp = figure != 2;
+        r.findMag = r.findDirection = figure == 2;
+        r.findGraph = r.studentGraph = figure == 2;
+        document.appendSet(fill(set, figure == 1 ? 6 : 2, figure == 0));
+    }
+
+    // Operations in the plane: each sub-kind, then every operation and form
+    // with magnitudes and directions, in both formats, as multiple choice.
+    for (const char* name :
+         {"MVectorOperationsGenerator", "MVectorOperationsAddGenerator",
+          "MVectorOperationsOppositeGenerator", "MVectorOperationsScalarGenerator",
+          "MVectorOperationsUnitGenerator"}) {
+        auto* set = static_cast<MVectorOperationsGenerator*>(CRuntimeClass::FromName(name)->CreateObject());
+        document.appendSet(fill(set, 2, false));
+    }
+    for (int format = 0; format < 2; ++format) {
+        auto* set = new MVectorOperationsGenerator;
+        MVectorOperationsOptionsRecord& r = set->record;
+        r.givenPoints = r.givenMagDir = true;
+        r.opOpposite = r.opUnitVector = r.opSumDifference = true;
+        r.answerMagDir = true;
+        r.vectorFormat = format;
+        document.appendSet(fill(set, 4, format == 1));
+    }
+
+    // Dot products: each problem (the projection with u as an orthogonal
+    // sum, in linear-combination form), the sub-kinds, and the graph form
+    // of the medium preset, whose terminal-point labels are placed clear of
+    // the other vector and the axes.
+    for (int problem = 0; problem < 4; ++problem) {
+        auto* set = new MVectorDotGenerator;
+        set->record.problemKind = problem;
+        set->record.vectorGivenIn = problem == 3 ? 1 : 0;
+        set->record.orthogonalSum = problem == 3;
+        document.appendSet(fill(set, 2, problem == 1));
+    }
+    for (const char* name : {"MVectorDotOrthagonalGenerator", "MVectorDotAngleGenerator"}) {
+        auto* set = static_cast<MVectorDotGenerator*>(CRuntimeClass::FromName(name)->CreateObject());
+        document.appendSet(fill(set, 2, false));
+    }
+    auto* dotGraphs = new MVectorDotGenerator;
+    dotGraphs->record.vectorGivenIn = 2;
+    dotGraphs->record.problemKind = 2;
+    document.appendSet(fill(dotGraphs, 8, false));
 
     // Basics in space: the easy, medium and hard presets, then every form
     // given with everything asked, as multiple choice.

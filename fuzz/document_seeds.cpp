@@ -57,6 +57,9 @@
 #include "generators/functions/MPowerFunctionsGenerator.h"
 #include "generators/vectors/MPointsIn3DGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
+#include "generators/vectors/MVectorBasicsGenerator.h"
+#include "generators/vectors/MVectorDotGenerator.h"
+#include "generators/vectors/MVectorOperationsGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/matrices/MCramersRuleTRVGenerator.h"
@@ -872,6 +875,65 @@ int main(int argc, char* argv[])
                                        ints({1, 1}) + bytes({7, 0x80, 0, 2, 0, 0, 0}),
                                        ints({2, 0}) + bytes({1, 0, 0, 1, 0, 0, 0, 0}),
                                        ints({1, INT_MIN}) + bytes({0, 0, 0, 0, 0, 0, 0, 0})});
+    // Plane vector basics: magnitude and angle given with only measures
+    // asked, a blank graph without the graph, a graph where every form
+    // shows one, and flags stored as bytes other than 0 and 1.
+    MDocument planeVectors;
+    planeVectors.reset();
+    auto* measuresOnly = new MVectorBasicsGenerator;
+    measuresOnly->record = MVectorBasicsOptionsRecord();
+    measuresOnly->record.givenPoints = measuresOnly->record.givenComp = false;
+    measuresOnly->record.givenMagAngle = true;
+    measuresOnly->record.findComp = false;
+    measuresOnly->record.findDirection = true;
+    auto* graphOnly = new MVectorBasicsGenerator;
+    graphOnly->record.givenComp = false;
+    graphOnly->record.pointsGraph = true;
+    graphOnly->record.findComp = graphOnly->record.findMag = false;
+    graphOnly->record.findGraph = graphOnly->record.studentGraph = true;
+    // Plane vector operations: unit vectors given only by magnitude and
+    // direction with only their measures asked, and a format out of range.
+    auto* unitMeasures = new MVectorOperationsGenerator;
+    unitMeasures->record.givenComponents = false;
+    unitMeasures->record.givenMagDir = true;
+    unitMeasures->record.opScalar = unitMeasures->record.opLinearCombination = false;
+    unitMeasures->record.opUnitVector = true;
+    unitMeasures->record.answerResultant = false;
+    unitMeasures->record.answerMagDir = true;
+    unitMeasures->record.vectorFormat = -3;
+    // Dot products: the projection with its orthogonal sum on a graph, and
+    // a problem out of range.
+    auto* dotGraph = new MVectorDotGenerator;
+    dotGraph->record.vectorGivenIn = 2;
+    dotGraph->record.problemKind = 3;
+    dotGraph->record.orthogonalSum = true;
+    auto* dotRange = new MVectorDotGenerator;
+    dotRange->record.problemKind = 12;
+    dotRange->record.vectorGivenIn = -1;
+    for (MGenerator* set : {static_cast<MGenerator*>(measuresOnly),
+                            static_cast<MGenerator*>(graphOnly),
+                            static_cast<MGenerator*>(unitMeasures),
+                            static_cast<MGenerator*>(dotGraph), static_cast<MGenerator*>(dotRange)}) {
+        set->addQuestion(makeTestQuestion(90 + planeVectors.setCount()));
+        planeVectors.appendSet(set);
+    }
+    planeVectors.renumber();
+    const QByteArray planeVectorOptions = damagedOptionsDocument(
+        new MVectorBasicsGenerator,
+        {ints({1, 0}) + bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         ints({1, 7}) + bytes({7, 0x80, 0, 2, 0, 9, 0, 0, 0, 0xFF, 0, 1}),
+         ints({1, 0}) + bytes({0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0}),
+         ints({2, 0}) + bytes({0, 0, 1, 1, 0, 0, 0, 1, 0, 1, 0, 0}),
+         ints({1, 0}) + bytes({0, 0, 1, 1})});
+    const QByteArray planeOperationOptions = damagedOptionsDocument(
+        new MVectorOperationsGenerator,
+        {ints({1, 0, 0}) + bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         ints({1, 3, INT_MAX}) + bytes({0, 5, 0, 0, 0x40, 0, 0, 0, 0, 1}),
+         ints({2, 0, 0}) + bytes({0, 0, 1, 0, 0, 1, 0, 1, 1, 0}), ints({1, 0, 1})});
+    const QByteArray dotOptions = damagedOptionsDocument(
+        new MVectorDotGenerator,
+        {ints({1, 0}) + bytes({1}) + ints({2, 1}), ints({1, 1}) + bytes({0x7F}) + ints({INT_MIN, 4}),
+         ints({2, 0}) + bytes({0}) + ints({0, 0}), ints({1, 0}) + bytes({0}) + ints({1})});
     bool ok = write(folder, "small", 0, small.fileBytes()) &&
               write(folder, "long-directions", 0, longDirections.fileBytes()) &&
               write(folder, "long-title", 0, longTitle.fileBytes()) &&
@@ -929,7 +991,11 @@ int main(int argc, char* argv[])
          ints({1, 0, 1})});
     ok = write(folder, "options-matrix-inverses", 0, matrixInverses) && ok;
     ok = ok && write(folder, "vectors", 0, vectors.fileBytes()) &&
-         write(folder, "options-vectors", 0, vectorOptions);
+         write(folder, "options-vectors", 0, vectorOptions) &&
+         write(folder, "plane-vectors", 0, planeVectors.fileBytes()) &&
+         write(folder, "options-plane-vectors", 0, planeVectorOptions) &&
+         write(folder, "options-plane-vector-operations", 0, planeOperationOptions) &&
+         write(folder, "options-dot-products", 0, dotOptions);
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

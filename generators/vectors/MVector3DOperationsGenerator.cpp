@@ -8,6 +8,7 @@
 #include "document/MExpQuestion.h"
 #include "generators/common/AnswerBuilders.h"
 #include "generators/common/RandomValues.h"
+#include "generators/vectors/VectorScalars.h"
 #include "util/core/Random.h"
 
 using Record = MVector3DOperationsOptionsRecord;
@@ -180,8 +181,8 @@ MMathList MVector3DOperationsGenerator::makeQuestionList(const Record& options)
         break;
     }
     case kLinearCombination: {
-        const MExpression s1 = randomNumberExpression(-10, 10, kIntegerKind, true);
-        const MExpression s2 = randomNumberExpression(-10, 10, kIntegerKind, true);
+        const MExpression s1 = randomVectorScalar(false, true);
+        const MExpression s2 = randomVectorScalar(false, true);
         m_resultant = s1 * m_u + s2 * m_v;
         find->add(MMathObject(s1 * m_uName + s2 * m_vName));
         break;

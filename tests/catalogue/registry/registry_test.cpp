@@ -142,6 +142,20 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MVector3DBasicsGenerator",
     "MPointsIn3DGenerator",
     "MVector3DOperationsGenerator",
+    "MVectorBasicsGenerator",
+    "MVectorBasicsGraphGenerator",
+    "MVectorBasicsCoordinateGenerator",
+    "MVectorBasicsComponentGenerator",
+    "MVectorBasicsAngleGenerator",
+    "MVectorBasicsMagGenerator",
+    "MVectorOperationsGenerator",
+    "MVectorOperationsAddGenerator",
+    "MVectorOperationsOppositeGenerator",
+    "MVectorOperationsScalarGenerator",
+    "MVectorOperationsUnitGenerator",
+    "MVectorDotGenerator",
+    "MVectorDotOrthagonalGenerator",
+    "MVectorDotAngleGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
