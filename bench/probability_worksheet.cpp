@@ -189,6 +189,8 @@ int main(int argc, char* argv[])
         stories->record.events = preset == 3 ? 1 : 2;
         stories->record.complexity = preset == 3 ? 2 : preset;
         document.appendSet(fill(stories, 4, preset % 2 == 0));
+    }
+
     // Probability with permutations and combinations: every kind (the
     // presets are kinds 0, 1 and 3), the exact fraction shown on every other
     // one, and "Any" as free response.

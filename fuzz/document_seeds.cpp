@@ -702,7 +702,7 @@ int main(int argc, char* argv[])
                             static_cast<MGenerator*>(independence),
                             static_cast<MGenerator*>(exclusive),
                             static_cast<MGenerator*>(independenceWords),
-                            static_cast<MGenerator*>(exclusiveWords)}) {
+                            static_cast<MGenerator*>(exclusiveWords),
                             static_cast<MGenerator*>(selections),
                             static_cast<MGenerator*>(stories)}) {
         set->addQuestion(makeTestQuestion(80 + probability.setCount()));
