@@ -57,6 +57,7 @@
 #include "generators/functions/MPowerFunctionsGenerator.h"
 #include "generators/vectors/MPointsIn3DGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
+#include "generators/vectors/MVector3DCrossGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/matrices/MCramersRuleTRVGenerator.h"
@@ -827,9 +828,15 @@ int main(int argc, char* argv[])
     operations3D->record.writeVector = false;
     operations3D->record.findMagnitude = true;
     operations3D->record.vectorFormat = 9;
+    // A kind beyond the five would leave every answer empty.
+    auto* cross3D = new MVector3DCrossGenerator;
+    cross3D->record.given = 4;
+    cross3D->record.vectorFormat = -2;
+    cross3D->record.find = 9;
     for (MGenerator* set :
          {static_cast<MGenerator*>(basics3D), static_cast<MGenerator*>(nothing3D),
-          static_cast<MGenerator*>(points3D), static_cast<MGenerator*>(operations3D)}) {
+          static_cast<MGenerator*>(points3D), static_cast<MGenerator*>(operations3D),
+          static_cast<MGenerator*>(cross3D)}) {
         set->addQuestion(makeTestQuestion(80 + vectors.setCount()));
         vectors.appendSet(set);
     }

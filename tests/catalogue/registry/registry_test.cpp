@@ -137,6 +137,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MVector3DBasicsGenerator",
     "MPointsIn3DGenerator",
     "MVector3DOperationsGenerator",
+    "MVector3DCrossGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
