@@ -138,6 +138,9 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MPointsIn3DGenerator",
     "MVector3DOperationsGenerator",
     "MVector3DCrossGenerator",
+    "MVectorDiagramGenerator",
+    "MVectorDiagramComponentGenerator",
+    "MVectorDiagramResultantGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
