@@ -348,6 +348,8 @@ TEST(VectorDiagram, AnswersRecomputedFromTheQuestion)
                 bool left = false;
                 if (kind == 2) {
                     const double a3 = degreesOf(given[2].x, given[2].y);
+                    // The third never retraces the second.
+                    EXPECT_FALSE(std::fabs(a2 - a3) > 160 && std::fabs(a2 - a3) < 200);
                     left = Set::threeVectorLabelsLeft(a1, a2, a3);
                     ASSERT_EQ(segments.size(), 4u);
                     for (size_t s = 0; s < 3; ++s)
