@@ -158,6 +158,8 @@ std::optional<Given> givenOf(const MMathList& question, int kind, bool points)
             return std::nullopt;
         *out[i] = *read;
         EXPECT_GT(norm(*read), 0) << "a zero vector given";
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_NE(*out[i], *out[j]) << "two equal vectors given";
     }
     return g;
 }
