@@ -44,7 +44,7 @@ TEST(Vector3DCrossDialog, ShowsTheOptionsOfANewAndOfALoadedSet)
     EXPECT_EQ(checkedIndex(shown, kFormat), 1);
     EXPECT_EQ(checkedIndex(shown, kFind), 2);
     EXPECT_EQ(shown->answerFormatIndex, 1);
-    // Points with a triangle: the samples list the three vertices.
+    // A kind chosen in the dialog is the one its samples and the set take.
     clickOption(control<QRadioButton>(shown, "volumeParallelepiped"));
     EXPECT_EQ(shown->record.find, 4);
     const QList<const MQuestion*> made = samples(*shown);
