@@ -1,7 +1,8 @@
 // Renders a worksheet of generated vector questions to PNG files so that a
 // person can look over the questions, their choices and the answer key:
-// "Basics" and "Operations" in space at each preset, and "Points in three
-// dimensions" of every kind of problem and guide style, from a fixed seed.
+// "Basics" and "Operations" in space at each preset, "Points in three
+// dimensions" of every kind of problem and guide style, "Cross products" of
+// every kind and "Diagrams" of every kind and method, from a fixed seed.
 //
 //   vectors_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -19,7 +20,9 @@
 #include "generators/vectors/MVectorDotGenerator.h"
 #include "generators/vectors/MVectorOperationsGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
+#include "generators/vectors/MVector3DCrossGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
+#include "generators/vectors/MVectorDiagramGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
@@ -190,6 +193,49 @@ int main(int argc, char* argv[])
     plotChoices->record.problemType = 2;
     plotChoices->record.providedGraph = 0;
     document.appendSet(fill(plotChoices, 1, true));
+
+    // Cross products: the easy, medium and hard presets, then every other
+    // kind through points, the vectors as x i + y j + z k, as multiple
+    // choice.
+    for (int find : {0, 3, 4}) {
+        auto* cross = new MVector3DCrossGenerator;
+        cross->record.find = find;
+        document.appendSet(fill(cross, 2, false));
+    }
+    for (int find = 0; find <= 4; ++find) {
+        auto* cross = new MVector3DCrossGenerator;
+        cross->record.given = 1;
+        cross->record.vectorFormat = 1;
+        cross->record.find = find;
+        document.appendSet(fill(cross, 1, true));
+    }
+
+    // Diagrams: the easy, medium and hard presets (triangle method), the
+    // parallelogram method, the two sub-kinds with the numbers asked, and
+    // the numbers alone as multiple choice; each figure's labels are for a
+    // person to look over.
+    for (int kind = 1; kind <= 3; ++kind) {
+        auto* diagram = new MVectorDiagramGenerator;
+        diagram->record.problemKind = kind;
+        document.appendSet(fill(diagram, 3, false));
+    }
+    for (int kind : {1, 3}) {
+        auto* parallelogram = new MVectorDiagramGenerator;
+        parallelogram->record.problemKind = kind;
+        parallelogram->record.diagramMethod = 1;
+        document.appendSet(fill(parallelogram, 3, false));
+    }
+    for (int kind : {0, 1}) {
+        auto* subKind = new MVectorDiagramGenerator;
+        subKind->record.problemKind = kind;
+        subKind->record.findMagnitudeDirection = true;
+        document.appendSet(fill(subKind, 3, false));
+    }
+    auto* numbers = new MVectorDiagramGenerator;
+    numbers->record.problemKind = 2;
+    numbers->record.drawDiagram = false;
+    numbers->record.findMagnitudeDirection = true;
+    document.appendSet(fill(numbers, 2, true));
 
     document.renumber();
     document.setAnswersRevealed(answers);

@@ -60,7 +60,9 @@
 #include "generators/vectors/MVectorBasicsGenerator.h"
 #include "generators/vectors/MVectorDotGenerator.h"
 #include "generators/vectors/MVectorOperationsGenerator.h"
+#include "generators/vectors/MVector3DCrossGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
+#include "generators/vectors/MVectorDiagramGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/matrices/MCramersRuleTRVGenerator.h"
 #include "generators/matrices/MDeterminantsTRVGenerator.h"
@@ -863,9 +865,23 @@ int main(int argc, char* argv[])
     operations3D->record.writeVector = false;
     operations3D->record.findMagnitude = true;
     operations3D->record.vectorFormat = 9;
+    // A kind beyond the five would leave every answer empty.
+    auto* cross3D = new MVector3DCrossGenerator;
+    cross3D->record.given = 4;
+    cross3D->record.vectorFormat = -2;
+    cross3D->record.find = 9;
+    // Neither a diagram nor numbers, a kind and a method beyond the radio
+    // groups.
+    auto* diagram = new MVectorDiagramGenerator;
+    diagram->record.drawDiagram = false;
+    diagram->record.findMagnitudeDirection = false;
+    diagram->record.problemKind = 12;
+    diagram->record.diagramMethod = -3;
+    diagram->record.reservedLevel = INT_MAX;
     for (MGenerator* set :
          {static_cast<MGenerator*>(basics3D), static_cast<MGenerator*>(nothing3D),
-          static_cast<MGenerator*>(points3D), static_cast<MGenerator*>(operations3D)}) {
+          static_cast<MGenerator*>(points3D), static_cast<MGenerator*>(operations3D),
+          static_cast<MGenerator*>(cross3D), static_cast<MGenerator*>(diagram)}) {
         set->addQuestion(makeTestQuestion(80 + vectors.setCount()));
         vectors.appendSet(set);
     }

@@ -156,6 +156,10 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MVectorDotGenerator",
     "MVectorDotOrthagonalGenerator",
     "MVectorDotAngleGenerator",
+    "MVector3DCrossGenerator",
+    "MVectorDiagramGenerator",
+    "MVectorDiagramComponentGenerator",
+    "MVectorDiagramResultantGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
