@@ -31,6 +31,10 @@ const std::set<MClassHome> kLandedHomes = {
     // The function topics: inverses, operations and decomposition,
     // piecewise functions, transformations, extrema and power functions.
     MClassHome::Functions,
+    // Vectors in the plane and in space.
+    MClassHome::Vectors,
+    // Probability and counting, word problems included.
+    MClassHome::Probability,
 };
 
 // Libraries that land in parts: the classes of theirs that have landed.
@@ -127,39 +131,6 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MReducedRowEchelonFormGenerator",
     "MMatrixSystemsOfEquationsTRVGenerator",
     "MMatrixInverseTRVGenerator",
-    // Probability and counting.
-    "MCombinationsTRVGenerator",
-    "MPermutationsTRVGenerator",
-    "MBinomialTheoremTRVGenerator",
-    "MProbabilityIndependentDependentTRVGenerator",
-    "MProbabilityMutuallyExclusiveTRVGenerator",
-    "MProbabilitySampleSpaceWordProblemsTRVGenerator",
-    "MProbabilityIndependenceWordProblemsTRVGenerator",
-    "MProbabilityMutuallyExclusiveWordProblemsTRVGenerator",
-    "MCombinatoricsProbabilityTRVGenerator",
-    "MCombinatoricsWordProblemsTRVGenerator",
-    // Vectors.
-    "MVector3DBasicsGenerator",
-    "MPointsIn3DGenerator",
-    "MVector3DOperationsGenerator",
-    "MVectorBasicsGenerator",
-    "MVectorBasicsGraphGenerator",
-    "MVectorBasicsCoordinateGenerator",
-    "MVectorBasicsComponentGenerator",
-    "MVectorBasicsAngleGenerator",
-    "MVectorBasicsMagGenerator",
-    "MVectorOperationsGenerator",
-    "MVectorOperationsAddGenerator",
-    "MVectorOperationsOppositeGenerator",
-    "MVectorOperationsScalarGenerator",
-    "MVectorOperationsUnitGenerator",
-    "MVectorDotGenerator",
-    "MVectorDotOrthagonalGenerator",
-    "MVectorDotAngleGenerator",
-    "MVector3DCrossGenerator",
-    "MVectorDiagramGenerator",
-    "MVectorDiagramComponentGenerator",
-    "MVectorDiagramResultantGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
