@@ -62,6 +62,7 @@
 #include "generators/matrices/MCramersRuleTRVGenerator.h"
 #include "generators/matrices/MDeterminantsTRVGenerator.h"
 #include "generators/matrices/MMatrixInverseTRVGenerator.h"
+#include "generators/matrices/MMatrixOperationsTRVGenerator.h"
 #include "generators/matrices/MMultiVarSystemsRowOperationsGenerator.h"
 #include "generators/probability/MBinomialTheoremTRVGenerator.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
@@ -895,6 +896,13 @@ int main(int argc, char* argv[])
         {ints({1, 1, 5, -2, 9, 3}), ints({1, 0, 1, 0, 0, 1}), ints({2, 0, 0, 1, 1, 0}),
          ints({1, 0, 1})});
     ok = write(folder, "options-matrix-inverses", 0, matrixInverses) && ok;
+    // Scalar multiplication alone with undefined expressions, and no
+    // operation at all: neither can be drawn as stored.
+    const QByteArray matrixOperations = damagedOptionsDocument(
+        new MMatrixOperationsTRVGenerator,
+        {ints({1, 1, 0, 5, 1, 0, 1, 1, 9}), ints({1, 0, 0, 1, 0, 0, 1, -3, INT_MAX}),
+         ints({1, 0, 1, 1, 1, 1, 1, 2, 4}), ints({2, 0, 1, 0, 1, 0, 0, 0, 1}), ints({1, 0, 1})});
+    ok = write(folder, "options-matrix-operations", 0, matrixOperations) && ok;
     ok = ok && write(folder, "vectors", 0, vectors.fileBytes()) &&
          write(folder, "options-vectors", 0, vectorOptions);
     sets.deleteAll();
