@@ -128,6 +128,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MMatrixSystemsOfEquationsTRVGenerator",
     "MMatrixInverseTRVGenerator",
     "MMatrixOperationsTRVGenerator",
+    "MMatrixEquationsTRVGenerator",
     // Probability and counting.
     "MCombinationsTRVGenerator",
     "MPermutationsTRVGenerator",
