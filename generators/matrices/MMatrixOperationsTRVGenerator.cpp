@@ -148,14 +148,14 @@ void MMatrixOperationsTRVGenerator::applyOperation(MExpression& expression, bool
     int outer = lowDim;
     for (int draw = 1;; ++draw) {
         outer = randomInt(lowDim, 4);
-        const int other = right ? rows : columns;
-        if (cellsFit(inner, outer, m_minCells, m_maxCells) &&
-            cellsFit(other, outer, m_minCells, m_maxCells))
-            break;
         if (draw == kMaxOuterDraws) {
             m_failed = true;
             break;
         }
+        const int other = right ? rows : columns;
+        if (cellsFit(inner, outer, m_minCells, m_maxCells) &&
+            cellsFit(other, outer, m_minCells, m_maxCells))
+            break;
     }
     if (right) {
         const MExpression m(makeRandomMatrix(noSums, inner, outer));
