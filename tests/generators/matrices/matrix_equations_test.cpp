@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -255,6 +256,7 @@ TEST(MatrixEquations, EveryAnswerSolvesTheShownEquation)
             int withInverse = 0;
             // 150 for each format: 300 per kind of question.
             const int seeds = scaledSeeds(150);
+            std::map<std::vector<int>, QString> seen;
             for (unsigned seed = 1; seed <= unsigned(seeds); ++seed) {
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set.produceQuestion());
@@ -262,6 +264,12 @@ TEST(MatrixEquations, EveryAnswerSolvesTheShownEquation)
                 ASSERT_NE(q, nullptr) << seed;
                 ASSERT_FALSE(q->isIllegal()) << seed;
                 EXPECT_EQ(q->signature()[0], 580);
+                // The signature tells questions apart: one signature, one
+                // question.
+                const std::vector<int> key(q->signature() + 1, q->signature() + 7);
+                const QString text = plain(q->question());
+                const auto known = seen.emplace(key, text).first;
+                EXPECT_EQ(known->second, text) << seed;
                 const auto shown = readEquation(*q);
                 ASSERT_TRUE(shown) << seed << " " << plain(q->question()).toStdString();
                 const size_t rows = shown->value.size();

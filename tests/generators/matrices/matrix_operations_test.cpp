@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 
 namespace {
@@ -249,6 +250,7 @@ TEST(MatrixOperations, EveryAnswerIsTheShownExpressionEvaluated)
             int undefined = 0;
             // 150 for each format: 300 per kind of question.
             const int seeds = scaledSeeds(150);
+            std::map<std::vector<int>, QString> seen;
             for (unsigned seed = 1; seed <= unsigned(seeds); ++seed) {
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set.produceQuestion());
@@ -256,6 +258,12 @@ TEST(MatrixOperations, EveryAnswerIsTheShownExpressionEvaluated)
                 ASSERT_NE(q, nullptr) << seed;
                 ASSERT_FALSE(q->isIllegal()) << seed;
                 EXPECT_EQ(q->signature()[0], 577);
+                // The signature tells questions apart: one signature, one
+                // question.
+                const std::vector<int> key(q->signature() + 1, q->signature() + 7);
+                const QString text = plain(q->question());
+                const auto known = seen.emplace(key, text).first;
+                EXPECT_EQ(known->second, text) << seed;
                 const MExpression* shown = q->question().getExpression();
                 ASSERT_NE(shown, nullptr) << seed;
                 const MMathList& answer = q->choice(q->answerIndex());
