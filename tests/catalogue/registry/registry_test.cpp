@@ -131,6 +131,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MReducedRowEchelonFormGenerator",
     "MMatrixSystemsOfEquationsTRVGenerator",
     "MMatrixInverseTRVGenerator",
+    "MMatrixOperationsTRVGenerator",
+    "MMatrixEquationsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
