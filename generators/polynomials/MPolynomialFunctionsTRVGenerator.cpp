@@ -200,9 +200,9 @@ MExpression MPolynomialFunctionsTRVGenerator::makeBasicQuadratic()
         break;
     case 1:
         o = randomPrimeUpTo(5);
-        do {
+        m = randomInt(-5, 5, true);
+        for (int draw = 1; draw < kMaxDraws && gcd(o, m) != 1; ++draw)
             m = randomInt(-5, 5, true);
-        } while (gcd(o, m) != 1);
         h = randomInt(-5, 5, true);
         break;
     default:
@@ -210,12 +210,14 @@ MExpression MPolynomialFunctionsTRVGenerator::makeBasicQuadratic()
         l = randomPrimeUpTo(5);
         m = randomInt(-5, 5, true);
         h = randomInt(-5, 5, true);
-        while (gcd(o, m) != 1)
+        for (int draw = 0; draw < kMaxDraws && gcd(o, m) != 1; ++draw)
             m = randomInt(-5, 5, true);
-        while (gcd(l, h) != 1)
+        for (int draw = 0; draw < kMaxDraws && gcd(l, h) != 1; ++draw)
             h = randomInt(-5, 5, true);
         break;
     }
+    if (gcd(o, m) != 1 || gcd(l, h) != 1)
+        m_failed = true;
     return (num(o) * variable + num(m)) * (num(l) * variable + num(h));
 }
 
@@ -229,10 +231,11 @@ MExpression MPolynomialFunctionsTRVGenerator::makeNonRationalQuadratic(int level
             return x * x + num(-2 * e) * x + num(e * e + m * m);
         }
         const int e = randomInt(-4, 4, true);
-        int r = 0;
-        do {
+        int r = randomInt(2, 50);
+        for (int draw = 1; draw < kMaxDraws && largestSquareFactor(r) != 1; ++draw)
             r = randomInt(2, 50);
-        } while (largestSquareFactor(r) != 1);
+        if (largestSquareFactor(r) != 1)
+            m_failed = true;
         return x * x + num(-2 * e) * x + num(e * e - r);
     }
     for (int draw = 0; draw < kMaxDraws; ++draw) {
@@ -443,10 +446,12 @@ MExpression MPolynomialFunctionsTRVGenerator::makeCubesInQuadraticForm()
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         int c = 0;
         int e = 0;
-        do {
+        for (int pair = 0; pair < kMaxDraws && (pair == 0 || std::abs(c * e) > 125); ++pair) {
             c = cube(randomInt(-5, 5, true));
             e = cube(randomInt(-5, 5, true));
-        } while (std::abs(c * e) > 125);
+        }
+        if (std::abs(c * e) > 125)
+            continue;
         int a = 1;
         int b = 1;
         if (m_options.difficulty != 0) {
@@ -480,10 +485,12 @@ MExpression MPolynomialFunctionsTRVGenerator::makeRationalLinearFactors(int n)
                 q = 1;
             }
         } else {
-            do {
+            for (int pair = 0; pair < kMaxDraws && (pair == 0 || q == r); ++pair) {
                 q = randomPrimeUpTo(5);
                 r = randomPrimeUpTo(5);
-            } while (q == r);
+            }
+            if (q == r)
+                m_failed = true;
         }
         if (randomChance(50))
             q = -q;
@@ -530,10 +537,15 @@ MExpression MPolynomialFunctionsTRVGenerator::makeRationalLinearFactors(int n)
                 if (!pair) {
                     c = randomDivisor(P, true);
                 } else {
-                    do {
+                    for (int pair = 0; pair < kMaxDraws && (pair == 0 || gcd(c, b) != 1);
+                         ++pair) {
                         b = randomDivisor(A, false);
                         c = randomDivisor(P, true);
-                    } while (gcd(c, b) != 1);
+                    }
+                    if (gcd(c, b) != 1) {
+                        m_failed = true;
+                        return num(1);
+                    }
                 }
                 if (randomChance(50))
                     c = -c;
@@ -1014,10 +1026,16 @@ MMathList MPolynomialFunctionsTRVGenerator::makeWrongRationalCandidates(const ME
         fallback = false;
     }
     if (fallback) {
-        do {
+        // Leading 1 and constant 1 always fit, so the bound ends the draws
+        // with a short list at worst.
+        for (int pair = 0; pair < kMaxDraws; ++pair) {
             leading = randomInt(1, 2);
             constant = randomInt(1, 12);
-        } while (countRationalCandidates(leading, constant) > 20);
+            if (countRationalCandidates(leading, constant) <= 20)
+                break;
+            leading = 1;
+            constant = 1;
+        }
     }
     return rationalCandidatesList(leading, constant, width, kListFontSize, zeroFirst);
 }

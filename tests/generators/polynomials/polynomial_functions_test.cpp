@@ -616,6 +616,34 @@ TEST(PolynomialFunctions, DegreesTheSkillsReach)
     }
 }
 
+// Easy guessing at degree 2 is a product of two rational linear factors
+// whose constant is a prime p: its candidates are exactly 1 and p (±).
+TEST(PolynomialFunctions, EasyTwoRationalFactorsHaveFourCandidates)
+{
+    Set set;
+    set.record.basicFactoring = 0;
+    set.record.quadraticFormula = 0;
+    set.record.grouping = 0;
+    set.record.quadraticForm = 0;
+    set.record.sumDifferenceOfCubes = 0;
+    set.record.guessingRationalRoots = 1;
+    set.record.provideOne = 0;
+    set.record.difficulty = 0;
+    set.record.minDegree = "2";
+    set.record.maxDegree = "2";
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        runtimeSrand(seed);
+        std::unique_ptr<MQuestion> made(set.produceQuestion());
+        const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+        ASSERT_NE(q, nullptr) << seed;
+        const std::optional<Poly> p = questionPolynomial(*q, 0);
+        ASSERT_TRUE(p) << seed;
+        ASSERT_EQ(degreeOf(*p), 2) << seed;
+        EXPECT_EQ(std::llabs(p->back()), 1) << seed;
+        EXPECT_EQ(candidatesOf(*p).size(), 2u) << seed;
+    }
+}
+
 TEST_P(PolynomialFunctionsPreset, EveryAnswerRedoneInIntegerArithmetic)
 {
     const PresetCase& preset = GetParam();
