@@ -63,6 +63,7 @@
 #include "generators/matrices/MDeterminantsTRVGenerator.h"
 #include "generators/matrices/MMatrixInverseTRVGenerator.h"
 #include "generators/matrices/MMultiVarSystemsRowOperationsGenerator.h"
+#include "generators/matrices/MPartialFractionsGenerator.h"
 #include "generators/probability/MBinomialTheoremTRVGenerator.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
 #include "generators/probability/MPermutationsTRVGenerator.h"
@@ -895,6 +896,15 @@ int main(int argc, char* argv[])
         {ints({1, 1, 5, -2, 9, 3}), ints({1, 0, 1, 0, 0, 1}), ints({2, 0, 0, 1, 1, 0}),
          ints({1, 0, 1})});
     ok = write(folder, "options-matrix-inverses", 0, matrixInverses) && ok;
+    // Four flag bytes between the ints: stray values, no count of
+    // fractions, frequencies out of range, a newer version, a cut record.
+    const QByteArray partialFractions = damagedOptionsDocument(
+        new MPartialFractionsGenerator,
+        {ints({1, 1}) + QByteArray("\x07\x00\x02\x01", 4) + ints({3, -1, 99}),
+         ints({1, 0}) + QByteArray(4, '\0') + ints({INT_MIN, 2, INT_MAX}),
+         ints({1, 0}) + QByteArray(4, '\1') + ints({0, 2, 2}),
+         ints({2, 0}) + QByteArray(4, '\1') + ints({0, 2, 2}), ints({1, 0}) + QByteArray(3, '\1')});
+    ok = write(folder, "options-partial-fractions", 0, partialFractions) && ok;
     ok = ok && write(folder, "vectors", 0, vectors.fileBytes()) &&
          write(folder, "options-vectors", 0, vectorOptions);
     sets.deleteAll();

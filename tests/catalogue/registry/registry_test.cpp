@@ -127,6 +127,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MReducedRowEchelonFormGenerator",
     "MMatrixSystemsOfEquationsTRVGenerator",
     "MMatrixInverseTRVGenerator",
+    "MPartialFractionsGenerator",
     // Probability and counting.
     "MCombinationsTRVGenerator",
     "MPermutationsTRVGenerator",
