@@ -128,6 +128,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MMatrixSystemsOfEquationsTRVGenerator",
     "MMatrixInverseTRVGenerator",
     "MPartialFractionsGenerator",
+    "MTransformationsTRVGenerator",
     // Probability and counting.
     "MCombinationsTRVGenerator",
     "MPermutationsTRVGenerator",
