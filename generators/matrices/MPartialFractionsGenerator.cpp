@@ -293,6 +293,12 @@ MExpression MPartialFractionsGenerator::questionExpression() const
 {
     MExpression combined = m_decomposition;
     combined.simplifyWith(600);
+    // Numerator and denominator from the highest power of x down.
+    if (combined.nodeType() == MExpression::Quotient) {
+        for (int i = 0; i < 2; ++i)
+            combined.child(i)->sortTermsByOrderKey();
+        combined.invalidateLayout();
+    }
     if (!m_options.factoredDenominator)
         return combined;
     MExpression product;

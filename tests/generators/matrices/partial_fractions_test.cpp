@@ -260,6 +260,16 @@ TEST(PartialFractions, EveryAnswerRecombinesToTheShownFunction)
                 MExpression n;
                 MExpression d;
                 shown->splitFraction(n, d);
+                // Written from the highest power of x down.
+                for (const MExpression* side : {&n, &d}) {
+                    if (side->nodeType() != MExpression::Sum)
+                        continue;
+                    for (int i = 1; i < side->childCount(); ++i) {
+                        EXPECT_GE(side->child(i - 1)->degree(false, false),
+                                  side->child(i)->degree(false, false))
+                            << shownText.toStdString();
+                    }
+                }
                 if (options.factoredDenominator) {
                     EXPECT_EQ(d.nodeType(), MExpression::Product) << plain(q->question()).toStdString();
                 }
