@@ -102,37 +102,6 @@ CString MTransformationsTRVGenerator::rotationText(int degrees)
     }
 }
 
-MPoint MTransformationsTRVGenerator::mapPoint(const MPoint& p) const
-{
-    switch (m_kind) {
-    case kTranslation:
-        return MPoint(p.x + m_dx, p.y + m_dy);
-    case kReflection:
-        switch (m_mirrorKind) {
-        case 0:
-            return MPoint(p.x, -p.y);
-        case 1:
-            return MPoint(-p.x, p.y);
-        case 2:
-            return MPoint(p.y, p.x);
-        default:
-            return MPoint(-p.y, -p.x);
-        }
-    case kRotation: {
-        const int quarter = ((m_angle / 90) % 4 + 4) % 4;
-        if (quarter == 1)
-            return MPoint(-p.y, p.x);
-        if (quarter == 2)
-            return MPoint(-p.x, -p.y);
-        if (quarter == 3)
-            return MPoint(p.y, -p.x);
-        return p;
-    }
-    default:
-        return MPoint(m_k * p.x, m_k * p.y);
-    }
-}
-
 bool MTransformationsTRVGenerator::chooseTransformation(bool anyKind)
 {
     for (int draw = 0; draw < kMaxDraws; ++draw) {

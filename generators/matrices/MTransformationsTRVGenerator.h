@@ -46,14 +46,6 @@ public:
     // signed angle in degrees (positive counterclockwise).
     static CString translationText(int dx, int dy);
     static CString rotationText(int degrees);
-    // Where (x, y) goes under the transformation drawn last.
-    MPoint mapPoint(const MPoint& p) const;
-
-    // The problem drawn last (for tests).
-    int kind() const { return m_kind; }
-    const MPolygon* preimage() const { return m_preimage.get(); }
-    const CString& letters() const { return m_letters; }
-
 private:
     bool chooseTransformation(bool anyKind);
     bool makePreimage();

@@ -6,6 +6,7 @@
 
 #include "Common/containers/MVerticalList.h"
 #include "document/MExpQuestion.h"
+#include "generators/matrices/MPartialFractionsGenerator.h"
 #include "generators/matrices/MTransformationsTRVGenerator.h"
 #include "graphics/shapes/MPolygon.h"
 #include "util/core/Random.h"
@@ -240,6 +241,30 @@ TEST(Transformations, OptionBytesAndRepairs)
         withOptionBytes<Set>(ints({2}) + ints({0, 0, 2, 1, 1, 1, 1, 1, 1, 1, 1})), newer));
     Set cut;
     EXPECT_FALSE(tryLoadObject(withOptionBytes<Set>(ints({1, 0, 0, 2})), cut));
+}
+
+// Transformations and partial fractions are made by name as themselves and
+// keep their options through the archive.
+TEST(Transformations, BothNewTopicsAreMadeByNameAndKeptThroughTheArchive)
+{
+    auto transformations = createByName<Set>("MTransformationsTRVGenerator");
+    ASSERT_NE(transformations, nullptr);
+    EXPECT_EQ(transformations->defaultDirections(), CString("DIRECTIONS NOT SET"));
+    EXPECT_EQ(transformations->description(), CString("Transformations with Matrices"));
+    transformations->record.task = Record::kWriteRule;
+    transformations->record.reflectYEqualsX = 0;
+    auto fractions = createByName<MPartialFractionsGenerator>("MPartialFractionsGenerator");
+    ASSERT_NE(fractions, nullptr);
+    fractions->record.fourFactors = true;
+    fractions->record.irreducibleFrequency = 2;
+    for (MGenerator* set : {static_cast<MGenerator*>(transformations.get()),
+                            static_cast<MGenerator*>(fractions.get())}) {
+        std::unique_ptr<CObject> back = loadTaggedObject(storeTaggedObject(set));
+        auto* read = dynamic_cast<MGenerator*>(back.get());
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->GetRuntimeClass(), set->GetRuntimeClass());
+        EXPECT_EQ(read->optionBytes().toHex(), set->optionBytes().toHex());
+    }
 }
 
 TEST(Transformations, RuleTexts)
