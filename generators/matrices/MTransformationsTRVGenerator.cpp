@@ -523,6 +523,8 @@ void MTransformationsTRVGenerator::buildQuestion(bool)
     computeImage();
     composeQuestion(questionContent, answerContent, true);
     m_correctImages = vertexImages();
+    m_offeredImages.clear();
+    m_lastOffered.clear();
     deferredMode = 1;
     if (m_options.task == Record::kWriteRule && !m_options.includeTranslations &&
         !m_options.includeReflections && !m_options.includeRotations)
@@ -564,14 +566,24 @@ MMathList MTransformationsTRVGenerator::makeWrongAnswer()
         if (!chooseTransformation(anyKind) || !chooseParameters(fifth, sixth))
             continue;
         computeImage();
-        // No wrong choice moves every vertex where the answer does.
-        if (vertexImages() == m_correctImages)
+        // No wrong choice moves every vertex where the answer, or a wrong
+        // choice offered before, does: two rules for one image (90 degrees
+        // counterclockwise and 270 clockwise) are one choice.
+        const std::vector<MPoint> images = vertexImages();
+        if (images == m_correctImages ||
+            std::find(m_offeredImages.begin(), m_offeredImages.end(), images) !=
+                m_offeredImages.end())
             continue;
+        m_offeredImages.push_back(images);
         MMathList scratch;
-        MMathList choice;
-        composeQuestion(scratch, choice, false);
-        return choice;
+        composeQuestion(scratch, m_lastOffered, false);
+        return m_lastOffered;
     }
+    // The kinds allowed so far have no other image: an offered choice again,
+    // which the question refuses, so that the count of candidates moves on
+    // towards the other kinds.
+    if (!m_offeredImages.empty())
+        return m_lastOffered;
     restart = true;
     return placeholderWrongAnswer();
 }

@@ -79,6 +79,9 @@ private:
     std::unique_ptr<MPolygon> m_preimage;
     std::unique_ptr<MPolygon> m_image;
     std::vector<MPoint> m_correctImages;
+    // The vertex images of the wrong choices offered for this question.
+    std::vector<std::vector<MPoint>> m_offeredImages;
+    MMathList m_lastOffered;
     CString m_letters;
     // The image's letters in the listed order, and in its drawn order.
     CString m_imageLetters;

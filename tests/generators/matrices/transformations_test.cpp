@@ -465,21 +465,18 @@ TEST(Transformations, EveryImageIsTheRuleAppliedToTheListedVertices)
                     const auto seen = bySignature.emplace(key, firstThree);
                     EXPECT_TRUE(seen.first->second == firstThree) << "signature shared " << seed;
 
-                    // No wrong rule moves the vertices where the answer does.
+                    // No two rules among the choices move the vertices alike.
                     if (task == Record::kWriteRule && multipleChoice) {
+                        std::set<std::vector<Pt>> mappings;
                         for (int i = 0; i < q->numChoices(); ++i) {
-                            if (i == q->answerIndex())
-                                continue;
-                            Rule wrong;
-                            ASSERT_TRUE(readRule(q->choice(i), wrong))
+                            Rule offered;
+                            ASSERT_TRUE(readRule(q->choice(i), offered))
                                 << wordsOf(q->choice(i)).toStdString();
                             std::vector<Pt> moved;
                             for (const Pt& p : preimage)
-                                moved.push_back(wrong.apply(p));
-                            std::vector<Pt> right;
-                            for (const Pt& p : preimage)
-                                right.push_back(rule.apply(p));
-                            EXPECT_FALSE(moved == right) << seed;
+                                moved.push_back(offered.apply(p));
+                            EXPECT_TRUE(mappings.insert(moved).second)
+                                << seed << ": " << wordsOf(q->choice(i)).toStdString();
                         }
                     }
                 }
@@ -519,32 +516,39 @@ TEST(Transformations, DilationsAloneOfferOtherFactors)
     EXPECT_TRUE(offered.count(1.25) && offered.count(0.25) && offered.count(3));
 }
 
-// With rotations alone in one direction only three rules exist; the other
-// wrong rules come from other kinds.
+// With rotations alone only three images exist (in one direction three
+// rules; in either, 90 degrees one way is 270 the other): the other wrong
+// rules come from other kinds, and no two choices name one image.
 TEST(Transformations, RotationsAloneBorrowOtherKindsForWrongRules)
 {
-    Set set;
-    set.record.task = Record::kWriteRule;
-    set.record.givenForm = Record::kMatrix;
-    set.record.includeTranslations = 0;
-    set.record.includeReflections = 0;
-    set.record.includeDilations = 0;
-    set.record.rotationDirection = Record::kClockwise;
-    set.multipleChoice = 1;
-    for (unsigned seed = 1; seed <= 10; ++seed) {
-        runtimeSrand(seed);
-        std::unique_ptr<MQuestion> made(set.produceQuestion());
-        auto* q = dynamic_cast<MExpQuestion*>(made.get());
-        ASSERT_NE(q, nullptr);
-        int rotations = 0;
-        for (int i = 0; i < q->numChoices(); ++i) {
-            Rule rule;
-            ASSERT_TRUE(readRule(q->choice(i), rule));
-            if (rule.kind == 3) {
-                ++rotations;
-                EXPECT_TRUE(rule.degrees == -90 || rule.degrees == 180 || rule.degrees == -270);
+    for (int direction : {int(Record::kClockwise), int(Record::kEither)}) {
+        SCOPED_TRACE(direction);
+        Set set;
+        set.record.task = Record::kWriteRule;
+        set.record.givenForm = Record::kMatrix;
+        set.record.includeTranslations = 0;
+        set.record.includeReflections = 0;
+        set.record.includeDilations = 0;
+        set.record.rotationDirection = direction;
+        set.multipleChoice = 1;
+        for (unsigned seed = 1; seed <= 12; ++seed) {
+            runtimeSrand(seed);
+            std::unique_ptr<MQuestion> made(set.produceQuestion());
+            auto* q = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_NE(q, nullptr);
+            int rotations = 0;
+            for (int i = 0; i < q->numChoices(); ++i) {
+                Rule rule;
+                ASSERT_TRUE(readRule(q->choice(i), rule));
+                if (rule.kind == 3) {
+                    ++rotations;
+                    if (direction == Record::kClockwise) {
+                        EXPECT_TRUE(rule.degrees == -90 || rule.degrees == 180 ||
+                                    rule.degrees == -270);
+                    }
+                }
             }
+            EXPECT_EQ(rotations, 3) << seed;
         }
-        EXPECT_EQ(rotations, 3);
     }
 }
