@@ -496,6 +496,10 @@ void MTransformationsTRVGenerator::addDilationChoices()
             if (!randomChance(50))
                 continue;
             taken.push_back(i);
+            std::vector<MPoint> images;
+            for (const MPoint& v : m_preimage->vertices())
+                images.emplace_back(toQuarter(kCandidates[i] * v.x), toQuarter(kCandidates[i] * v.y));
+            m_offeredImages.push_back(images);
             MMathList choice(MMathObject("dilation of "));
             const bool whole = kCandidates[i] == 2 || kCandidates[i] == 3;
             if (!whole && randomChance(60))
@@ -582,7 +586,7 @@ MMathList MTransformationsTRVGenerator::makeWrongAnswer()
     // The kinds allowed so far have no other image: an offered choice again,
     // which the question refuses, so that the count of candidates moves on
     // towards the other kinds.
-    if (!m_offeredImages.empty())
+    if (m_lastOffered.getCount() > 0)
         return m_lastOffered;
     restart = true;
     return placeholderWrongAnswer();

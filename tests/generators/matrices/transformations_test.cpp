@@ -503,10 +503,13 @@ TEST(Transformations, DilationsAloneOfferOtherFactors)
         ASSERT_NE(q, nullptr);
         Rule right;
         ASSERT_TRUE(readRule(q->choice(q->answerIndex()), right));
+        std::set<double> factors;
         for (int i = 0; i < q->numChoices(); ++i) {
             Rule rule;
             ASSERT_TRUE(readRule(q->choice(i), rule));
             EXPECT_EQ(rule.kind, 4);
+            // 1.5 and 3/2 are one choice.
+            EXPECT_TRUE(factors.insert(rule.k).second) << seed;
             if (i != q->answerIndex()) {
                 EXPECT_NE(rule.k, right.k);
                 offered.insert(rule.k);
