@@ -70,6 +70,8 @@
 #include "generators/matrices/MMatrixInverseTRVGenerator.h"
 #include "generators/matrices/MMatrixOperationsTRVGenerator.h"
 #include "generators/matrices/MMultiVarSystemsRowOperationsGenerator.h"
+#include "generators/matrices/MPartialFractionsGenerator.h"
+#include "generators/matrices/MTransformationsTRVGenerator.h"
 #include "generators/probability/MBinomialTheoremTRVGenerator.h"
 #include "generators/probability/MCombinationsTRVGenerator.h"
 #include "generators/probability/MCombinatoricsProbabilityTRVGenerator.h"
@@ -1022,6 +1024,23 @@ int main(int argc, char* argv[])
         {ints({1, 1, 0, 0, 1, 1}), ints({1, 0, INT_MAX, -1, 7, 3}), ints({1, 0, 4, 2, 1, 1}),
          ints({2, 0, 1, 1, 0, 1}), ints({1, 0, 1})});
     ok = write(folder, "options-matrix-equations", 0, matrixEquations) && ok;
+    // Four flag bytes between the ints: stray values, no count of
+    // fractions, frequencies out of range, a newer version, a cut record.
+    const QByteArray partialFractions = damagedOptionsDocument(
+        new MPartialFractionsGenerator,
+        {ints({1, 1}) + QByteArray("\x07\x00\x02\x01", 4) + ints({3, -1, 99}),
+         ints({1, 0}) + QByteArray(4, '\0') + ints({INT_MIN, 2, INT_MAX}),
+         ints({1, 0}) + QByteArray(4, '\1') + ints({0, 2, 2}),
+         ints({2, 0}) + QByteArray(4, '\1') + ints({0, 2, 2}), ints({1, 0}) + QByteArray(3, '\1')});
+    ok = write(folder, "options-partial-fractions", 0, partialFractions) && ok;
+    // No kind, no mirror line, radio indexes out of range, a newer version,
+    // a cut record.
+    const QByteArray matrixTransformations = damagedOptionsDocument(
+        new MTransformationsTRVGenerator,
+        {ints({1, 1, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0}), ints({1, 0, 7, -3, INT_MAX, 0, 1, 0, 0, 0, 0, 0}),
+         ints({1, 1, 2, 1, 0, 0, 0, 1, 0, 5, -1, 1}), ints({2, 0, 0, 2, 1, 1, 1, 1, 1, 1, 1, 1}),
+         ints({1, 0, 0, 2})});
+    ok = write(folder, "options-transformations", 0, matrixTransformations) && ok;
     ok = ok && write(folder, "vectors", 0, vectors.fileBytes()) &&
          write(folder, "options-vectors", 0, vectorOptions) &&
          write(folder, "plane-vectors", 0, planeVectors.fileBytes()) &&

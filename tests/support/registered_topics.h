@@ -17,7 +17,7 @@
 #include <vector>
 
 // Each registered class once, in the order of the chapter list, then the
-// topic index.
+// topic index, then the topics only documents name.
 inline std::vector<std::string> registeredTopicClasses()
 {
     std::vector<std::string> names;
@@ -31,6 +31,11 @@ inline std::vector<std::string> registeredTopicClasses()
     };
     add(chapterListRows());
     add(topicIndexRows());
+    // Topics that only documents name: no list offers them.
+    for (const char* name : {"MTransformationsTRVGenerator"}) {
+        if (CRuntimeClass::FromName(name) && seen.insert(name).second)
+            names.push_back(name);
+    }
     return names;
 }
 

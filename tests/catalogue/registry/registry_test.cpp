@@ -35,6 +35,8 @@ const std::set<MClassHome> kLandedHomes = {
     MClassHome::Vectors,
     // Probability and counting, word problems included.
     MClassHome::Probability,
+    // Matrices and systems, with partial fractions and transformations.
+    MClassHome::MatricesAndSystems,
 };
 
 // Libraries that land in parts: the classes of theirs that have landed.
@@ -124,15 +126,6 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGeometricSeriesTRVGenerator",
     "MSequenceMeanTRVGenerator",
     "MSequenceGeometricMeanTRVGenerator",
-    // Matrices and systems.
-    "MDeterminantsTRVGenerator",
-    "MCramersRuleTRVGenerator",
-    "MMultiVarSystemsRowOperationsGenerator",
-    "MReducedRowEchelonFormGenerator",
-    "MMatrixSystemsOfEquationsTRVGenerator",
-    "MMatrixInverseTRVGenerator",
-    "MMatrixOperationsTRVGenerator",
-    "MMatrixEquationsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

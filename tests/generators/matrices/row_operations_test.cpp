@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -187,7 +188,9 @@ TEST(RowOperations, EveryAnswerFollowsFromTheShownSystem)
             options.normalise();
             const int n = options.threeEquations ? 3 : 2;
             int singular = 0;
-            const int seeds = scaledSeeds(300);
+            // How often systems are singular is counted over enough questions
+            // to tell one in eight from none, whatever the seed count.
+            const int seeds = std::max(scaledSeeds(300), 150);
             for (unsigned seed = 1; seed <= unsigned(seeds); ++seed) {
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set.produceQuestion());
