@@ -31,6 +31,9 @@ const std::set<MClassHome> kLandedHomes = {
     // The function topics: inverses, operations and decomposition,
     // piecewise functions, transformations, extrema and power functions.
     MClassHome::Functions,
+    // The whole chapter of sequences and series, with induction and power
+    // series.
+    MClassHome::SequencesAndSeries,
 };
 
 // Libraries that land in parts: the classes of theirs that have landed.
@@ -110,16 +113,6 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
-    // Sequences, series and induction.
-    "MArithmeticSequencesTRVGenerator",
-    "MGeneralSequencesTRVGenerator",
-    "MArithmeticSeriesTRVGenerator",
-    "MGeneralSeriesTRVGenerator",
-    "MInductionGenerator",
-    "MGeometricSequencesTRVGenerator",
-    "MGeometricSeriesTRVGenerator",
-    "MSequenceMeanTRVGenerator",
-    "MSequenceGeometricMeanTRVGenerator",
     // Matrices and systems.
     "MDeterminantsTRVGenerator",
     "MCramersRuleTRVGenerator",
