@@ -243,8 +243,10 @@ bool MFunctionsAsInfiniteSeriesGenerator::buildSeriesQuestion(bool variant)
         plotSeries(graph);
         int minX = 0, maxX = 0, minY = 0, maxY = 0;
         graph.getExtent(0, 0, minX, maxX, minY, maxY, false);
+        // Beside the graph, its last line 150 units above the graph's
+        // bottom: hung from that point it would run below the graph.
         auto* label =
-            new MLabel(makeSeriesAnswer(true), MPoint(maxX + 50, minY + 150), 9, CString());
+            new MLabel(makeSeriesAnswer(true), MPoint(maxX + 50, minY + 150), 33, CString());
         graph.addElement(label);
         graph.alignToTextLine(240);
         answerContent = MMathList(MMathObject(graph));
@@ -261,9 +263,11 @@ bool MFunctionsAsInfiniteSeriesGenerator::buildSeriesQuestion(bool variant)
     choiceMode = 1;
     if (m_options.m_bBlankGraph) {
         MGeometryGraph blank = makeSeriesGraph(2.0);
-        blank.alignToTextLine(240);
         const int before = blank.elementCount();
         plotSeries(blank);
+        // Aligned with the curves on it, so that the curves moved out below
+        // keep their place over the grid.
+        blank.alignToTextLine(240);
         // What the plotting added is the answer drawn over the blank graph.
         MShape overlay{CString()};
         while (blank.elementCount() > before)
@@ -272,7 +276,9 @@ bool MFunctionsAsInfiniteSeriesGenerator::buildSeriesQuestion(bool variant)
         blank.getExtent(0, 0, minX, maxX, minY, maxY, false);
         MMathList text = makeSeriesAnswer(false);
         text.setTextColor(kPureRed);
-        auto* label = new MLabel(text, MPoint(minX + 150, maxY + 50), 9, CString());
+        // Above the grid, its last line 50 units over the top: hung from
+        // that point it would cover the curves.
+        auto* label = new MLabel(text, MPoint(minX + 150, maxY + 50), 33, CString());
         label->setTextColor(kPureRed);
         overlay.addElement(label);
         if (MExpQuestion* current = currentQuestion()) {
@@ -405,7 +411,15 @@ bool MFunctionsAsInfiniteSeriesGenerator::buildFromExponentialForm(bool variant)
     const double x = valueOf(exponent);
     const double degrees = x * std::log(double(base)) * 180 / kPi;
     const MComplexNumber w(MExpression(1), MExpression(degrees), 1);
-    answerContent = MMathList(MMathObject(w.approxRectangularForm(0.001).rectangularForm()));
+    // The imaginary part as the decimal times i: a sum draws a minus sign
+    // before a negative real factor, never before an imaginary term.
+    const MComplexNumber rounded = w.approxRectangularForm(0.001);
+    const double re = valueOf(rounded.storedReal);
+    const double im = valueOf(rounded.storedImaginary);
+    if (!std::isfinite(re) || !std::isfinite(im))
+        return false;
+    answerContent =
+        MMathList(MMathObject(addFolding(MExpression(re), MExpression(im) * MExpression("i"))));
     if (variant) {
         choiceMode = 2;
         return true;

@@ -495,6 +495,15 @@ TEST_P(PowerSeriesProperty, EveryAnswerRecomputed)
                         EXPECT_NEAR(written->imag(), shown->imag(), 0.0005 + 1e-9);
                         EXPECT_TRUE(onThousandths(written->real()) &&
                                     onThousandths(written->imag()));
+                        // A negative part is drawn after a minus sign, not
+                        // as "+ -0.4i".
+                        const MExpression* sum = answer.getExpression();
+                        for (int k = 1; k < sum->childCount(); ++k) {
+                            const auto part = ComplexText::value(readable(*sum->child(k)));
+                            ASSERT_TRUE(part.has_value());
+                            EXPECT_EQ(sum->child(k)->isNegative(),
+                                      part->real() < 0 || part->imag() < 0);
+                        }
                         break;
                     }
                     EXPECT_NEAR(std::abs(*written - *shown), 0.0, 1e-9);
