@@ -74,22 +74,26 @@ M_IMPLEMENT_SERIAL(MFunctionsAsInfiniteSeriesGenerator, CObject, 1)
 M_IMPLEMENT_PRESET_SUBKIND(MEulersFormulaGenerator, MFunctionsAsInfiniteSeriesGenerator)
 {
     record.m_nKind = Record::kToExponential;
+    updateDirections();
 }
 
 M_IMPLEMENT_PRESET_SUBKIND(MComplexExponentsGenerator, MFunctionsAsInfiniteSeriesGenerator)
 {
     record.m_nKind = Record::kFromExponential;
+    updateDirections();
 }
 
 M_IMPLEMENT_PRESET_SUBKIND(MComplexLogsGenerator, MFunctionsAsInfiniteSeriesGenerator)
 {
     record.m_nKind = Record::kNegativeLog;
+    updateDirections();
 }
 
 M_IMPLEMENT_PRESET_SUBKIND(MExponentialEquationsOverComplexNumbersGenerator,
                            MFunctionsAsInfiniteSeriesGenerator)
 {
     record.m_nKind = Record::kEquation;
+    updateDirections();
 }
 
 MFunctionsAsInfiniteSeriesGenerator::MFunctionsAsInfiniteSeriesGenerator()

@@ -205,6 +205,12 @@ TEST(PowerSeries, OptionBytesAndTheSubKinds)
         const auto made = createByName<Set>(s.name);
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->optionBytes().toHex(), optionBytes(0, 0, 0, s.kind).toHex());
+        // A new set already reads as its kind.
+        Set plain;
+        plain.record.m_nKind = s.kind;
+        plain.updateDirections();
+        EXPECT_EQ(made->description(), plain.description());
+        EXPECT_EQ(made->defaultDirections(), plain.defaultDirections());
         // Stored as itself, with the options it was stored with.
         made->record.m_nKind = 7;
         made->record.m_bOtherBases = true;
@@ -460,7 +466,7 @@ TEST_P(PowerSeriesProperty, EveryAnswerRecomputed)
                         const double wrong = realOf(q->choice(i));
                         EXPECT_TRUE(onThousandths(wrong)) << wrong;
                         EXPECT_GE(std::fabs(wrong - right), 0.01 - 1e-9) << wrong;
-                        EXPECT_TRUE(wrong >= 0.01 && wrong <= 15) << wrong;
+                        EXPECT_TRUE(wrong >= 0.1 && wrong <= 15) << wrong;
                     }
                     break;
                 }
