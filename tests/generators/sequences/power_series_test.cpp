@@ -448,6 +448,21 @@ TEST_P(PowerSeriesProperty, EveryAnswerRecomputed)
                         ASSERT_FALSE(answerLabels.empty());
                         checkSeries(given[0].rightSide(), answerLabels.back()->text());
                         EXPECT_GT(q->answerShape()->elementCount(), 1);
+                        // The curves lie over the grid they answer.
+                        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+                        ASSERT_TRUE(q->workShape()->getExtent(0, 0, minX, maxX, minY, maxY, false));
+                        for (int e = 0; e < q->answerShape()->elementCount(); ++e) {
+                            const MGeometryElement* element = q->answerShape()->elementAt(e);
+                            if (dynamic_cast<const MLabel*>(element))
+                                continue;
+                            int left = 0, right = 0, low = 0, high = 0;
+                            if (!element->getExtent(0, 0, left, right, low, high, false))
+                                continue;
+                            EXPECT_TRUE(left >= minX - 100 && right <= maxX + 100 &&
+                                        low >= minY - 100 && high <= maxY + 100)
+                                << left << ".." << right << " x " << low << ".." << high << " over "
+                                << minX << ".." << maxX << " x " << minY << ".." << maxY;
+                        }
                     }
                     break;
                 }
