@@ -20,6 +20,7 @@
 #include "generators/sequences/MGeometricSequencesTRVGenerator.h"
 #include "generators/sequences/MGeometricSeriesTRVGenerator.h"
 #include "generators/sequences/MSequenceMeanTRVGenerator.h"
+#include "generators/sequences/MFunctionsAsInfiniteSeriesGenerator.h"
 #include "generators/sequences/MArithmeticSeriesTRVGenerator.h"
 #include "generators/sequences/MGeneralSequencesTRVGenerator.h"
 #include "generators/sequences/MGeneralSeriesTRVGenerator.h"
@@ -112,6 +113,30 @@ int main(int argc, char* argv[])
         infinite->record.seriesKind = kind;
         infinite->optionsToDialog();
         document.appendSet(fill(infinite, 3, kind != 3));
+    }
+    // Power series: the presets (the hard one graphs with a blank graph),
+    // then the kinds and options they leave out.
+    everyPreset<MFunctionsAsInfiniteSeriesGenerator, MFunctionsAsInfiniteSeriesOptions>(document,
+                                                                                        3);
+    const struct
+    {
+        int kind;
+        bool otherBases, graph, blank, multipleChoice;
+    } powerKinds[] = {{0, false, false, false, true}, {0, false, true, false, false},
+                      {0, false, true, true, false},  {2, false, false, false, false},
+                      {4, true, false, false, true},  {5, false, false, false, true},
+                      {5, true, false, false, true},  {6, false, false, false, false},
+                      {6, true, false, false, true},  {7, false, false, false, false},
+                      {7, true, false, false, true}};
+    for (const auto& k : powerKinds) {
+        auto* power = new MFunctionsAsInfiniteSeriesGenerator;
+        power->record.m_nKind = k.kind;
+        power->record.m_bOtherBases = k.otherBases;
+        power->record.m_bGraphPartialSum = k.graph;
+        power->record.m_bBlankGraph = k.blank;
+        power->multipleChoice = k.multipleChoice ? 1 : 0;
+        power->optionsToDialog();
+        document.appendSet(fill(power, k.graph ? 2 : 3, k.multipleChoice));
     }
     // Induction: a proof of each kind of statement, then the steps alone.
     for (int type = 0; type < 3; ++type) {

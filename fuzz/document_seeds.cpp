@@ -32,6 +32,7 @@
 #include "generators/sequences/MGeometricSequencesTRVGenerator.h"
 #include "generators/sequences/MGeometricSeriesTRVGenerator.h"
 #include "generators/sequences/MSequenceMeanTRVGenerator.h"
+#include "generators/sequences/MFunctionsAsInfiniteSeriesGenerator.h"
 #include "generators/sequences/MArithmeticSeriesTRVGenerator.h"
 #include "generators/sequences/MGeneralSeriesTRVGenerator.h"
 #include "generators/sequences/MInductionGenerator.h"
@@ -438,6 +439,23 @@ int main(int argc, char* argv[])
     auto* geometricMeans = new MSequenceGeometricMeanTRVGenerator;
     geometricMeans->record.missing[0] = 0;
     geometricMeans->record.missing[4] = INT_MIN;
+    // Power series with kinds below and past the radio group, a blank graph
+    // without its graph and other bases on a kind that takes only e.
+    auto* powerSeries = new MFunctionsAsInfiniteSeriesGenerator;
+    powerSeries->record.m_nKind = INT_MIN;
+    powerSeries->record.m_bBlankGraph = true;
+    auto* complexLogs = new MComplexLogsGenerator;
+    complexLogs->record.m_nKind = 99;
+    complexLogs->record.m_bOtherBases = true;
+    auto* euler = new MEulersFormulaGenerator;
+    euler->record.m_bOtherBases = true;
+    euler->record.m_bGraphPartialSum = true;
+    auto* complexExponents = new MComplexExponentsGenerator;
+    complexExponents->record.m_nKind = -1;
+    complexExponents->record.m_bGraphPartialSum = true;
+    auto* complexEquations = new MExponentialEquationsOverComplexNumbersGenerator;
+    complexEquations->record.m_nKind = 8;
+    complexEquations->record.m_bBlankGraph = true;
     // No step and no proof, and a kind past the list.
     auto* induction = new MInductionGenerator;
     induction->record.writeProof = false;
@@ -456,7 +474,12 @@ int main(int argc, char* argv[])
                             static_cast<MGenerator*>(geometric),
                             static_cast<MGenerator*>(geometricSeries),
                             static_cast<MGenerator*>(means),
-                            static_cast<MGenerator*>(geometricMeans)}) {
+                            static_cast<MGenerator*>(geometricMeans),
+                            static_cast<MGenerator*>(powerSeries),
+                            static_cast<MGenerator*>(complexLogs),
+                            static_cast<MGenerator*>(euler),
+                            static_cast<MGenerator*>(complexExponents),
+                            static_cast<MGenerator*>(complexEquations)}) {
         set->addQuestion(makeTestQuestion(80 + sequences.setCount()));
         sequences.appendSet(set);
     }

@@ -37,6 +37,9 @@ const std::set<MClassHome> kLandedHomes = {
     MClassHome::Probability,
     // Matrices and systems, with partial fractions and transformations.
     MClassHome::MatricesAndSystems,
+    // The whole chapter of sequences and series, with induction and power
+    // series.
+    MClassHome::SequencesAndSeries,
 };
 
 // Libraries that land in parts: the classes of theirs that have landed.
@@ -116,16 +119,6 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
-    // Sequences, series and induction.
-    "MArithmeticSequencesTRVGenerator",
-    "MGeneralSequencesTRVGenerator",
-    "MArithmeticSeriesTRVGenerator",
-    "MGeneralSeriesTRVGenerator",
-    "MInductionGenerator",
-    "MGeometricSequencesTRVGenerator",
-    "MGeometricSeriesTRVGenerator",
-    "MSequenceMeanTRVGenerator",
-    "MSequenceGeometricMeanTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
