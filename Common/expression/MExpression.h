@@ -250,6 +250,10 @@ public:
     // A term with a negative coefficient; a product or quotient whose first
     // child is negative. Never a sum.
     bool isNegative() const;
+    // Whether the expression is written with a leading minus: a negative one,
+    // or a term whose imaginary coefficient is negative (-2i), which a sum
+    // writes as a subtraction ("3 - 2i").
+    bool showsLeadingMinus() const;
     // A term without any variable (pi and e count as variables here), not
     // imaginary, whose coefficient is of the integer kind: out receives it.
     bool getInteger(int& out) const;

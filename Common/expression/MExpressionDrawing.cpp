@@ -341,7 +341,7 @@ MExtent MExpression::drawSum(QPainter* painter, CPoint& origin, const QFont& fon
         }
         const bool parenthesize = i == 0 && m_negativeParens == NegativeInParens &&
                                   addend->isNegative() && addend->isNumericFraction();
-        const bool omit = i > 0 && addend->isNegative();
+        const bool omit = i > 0 && addend->showsLeadingMinus();
         result +=
             addend->draw(painter, origin, font, parenthesize, omit, false, measureOnly, false);
         if (i == n - 1) {
@@ -355,7 +355,7 @@ MExtent MExpression::drawSum(QPainter* painter, CPoint& origin, const QFont& fon
             }
         }
         const MExpression* next = m_children.at(i + 1);
-        const int glyph = next != nullptr && next->isNegative() ? kMinusGlyph : kPlusGlyph;
+        const int glyph = next != nullptr && next->showsLeadingMinus() ? kMinusGlyph : kPlusGlyph;
         result += drawTextRun(painter, sf, symbolGlyph(glyph) + blank, origin, measureOnly);
     }
     return result;

@@ -309,11 +309,12 @@ CString MExpression::sumMarkup(int format) const
         // A negative addend after the first is written as a subtraction.
         const bool parenthesize = m_negativeParens == NegativeInParens && i == 0 && negative &&
                                   child->isNumericFraction();
-        const bool omitSign = negative && i > 0;
+        const bool omitSign = i > 0 && child->showsLeadingMinus();
         text = joinMathText(format, text,
                             child->markupText(format, parenthesize, omitSign, false, false, false));
         if (i < n - 1) {
-            text = joinMathText(format, text, m_children.at(i + 1)->isNegative() ? "-" : "+");
+            text = joinMathText(format, text,
+                                m_children.at(i + 1)->showsLeadingMinus() ? "-" : "+");
         }
     }
     return text;

@@ -37,6 +37,16 @@ bool MExpression::isNegative() const
     }
 }
 
+bool MExpression::showsLeadingMinus() const
+{
+    if (m_nodeType == TermNode && m_term.coefficient().isImaginary()) {
+        MNumber real = m_term.coefficient();
+        real.clearImaginary();
+        return real.isNegative();
+    }
+    return isNegative();
+}
+
 bool MExpression::getInteger(int& out) const
 {
     if (m_nodeType != TermNode || m_term.hasVariables(true)) {

@@ -104,6 +104,10 @@ TEST(ExpressionMarkup, SumsWriteNegativeAddendsAsSubtractions)
         {"-1/2 + x, code 302", half + x, "-\\frac12+x", "-1/2+x"},
         {"-1/2 + x, code 301", withCode(half + x, E::NegativeInParens),
          "\\left(-\\frac12\\right)+x", "(-1/2)+x"},
+        // A negative imaginary part is subtracted as a real one is.
+        {"3 + (-2i)", nodeOf(E::Sum, {E(3), E(MNumber(-2, true))}), "3-2i", "3-2i"},
+        {"3 + (-i)", nodeOf(E::Sum, {E(3), E(MNumber(-1, true))}), "3-i", "3-i"},
+        {"3 + 2i", nodeOf(E::Sum, {E(3), E(MNumber(2, true))}), "3+2i", "3+2i"},
     };
     for (const Case& c : cases) {
         expectMarkup(c);
