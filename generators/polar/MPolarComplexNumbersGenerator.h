@@ -25,6 +25,15 @@ public:
     void buildQuestion(bool variant) override;
     void updateDirections() override;
     MMathList makeWrongAnswer() override;
+    // Roots stand one below the other in the answer key: each question
+    // keeps room for its own answer. A graph's answer is drawn over the
+    // blank graph or stands beside the question, and needs none.
+    int spaceTrailingFor(const MQuestion& question, int space) const override
+    {
+        if (record.complexity == MPolarComplexNumbersOptionsRecord::kGraph)
+            return space;
+        return roomForOwnAnswer(question, space);
+    }
 
     // The answer of the problem for the numbers, written in the form
     // (0 rectangular, 1 polar) and unit (90 degrees, 91 radians).
