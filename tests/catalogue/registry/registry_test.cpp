@@ -133,6 +133,16 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MMatrixInverseTRVGenerator",
     "MMatrixOperationsTRVGenerator",
     "MMatrixEquationsTRVGenerator",
+    // Polar coordinates and complex numbers in polar form.
+    "MPolarComplexNumbersGenerator",
+    "MPolarComplexNumbersAbsoluteValueGenerator",
+    "MPolarComplexNumbersGraphGenerator",
+    "MPolarComplexNumbersConvertGenerator",
+    "MPolarComplexNumbersMultiplyGenerator",
+    "MPolarComplexNumbersDivideGenerator",
+    "MPolarComplexNumbersPowerGenerator",
+    "MPolarComplexNumbersRootGenerator",
+    "MPolarCoordinatesGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
