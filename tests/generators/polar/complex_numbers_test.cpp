@@ -229,6 +229,28 @@ TEST(PolarComplexNumbers, AnglesOfResultsWithinOneTurn)
     }
 }
 
+// Roots one to a line; polar roots of fourth and fifth order in smaller
+// type, rectangular roots to hundredths.
+TEST(PolarComplexNumbers, RootsOneToALine)
+{
+    const MComplexNumber z(MExpression(16), MExpression(120), 1);
+    struct Case
+    {
+        int n, form, fontSize;
+    };
+    for (const Case& c : {Case{5, 1, -180}, Case{4, 1, -200}, Case{3, 1, -220}, Case{5, 0, -220}}) {
+        SCOPED_TRACE(testing::Message() << "n " << c.n << " form " << c.form);
+        MMathList roots =
+            Set::answerFor(Record::kRoots, z, z, c.n, c.form, MExpression::AngleDegrees);
+        EXPECT_EQ(roots.lineCount(), c.n);
+        for (int i = 0; i < roots.getCount(); ++i)
+            EXPECT_EQ(std::abs(roots.getAt(i)->fontSize()), -c.fontSize);
+    }
+    MMathList square = Set::answerFor(Record::kRoots, z, z, 2, 0, MExpression::AngleDegrees);
+    ASSERT_EQ(square.lineCount(), 2);
+    EXPECT_EQ(QString(square.line(0)->plainText()), QString("2 + 3.46i"));
+}
+
 TEST(PolarComplexNumbers, SubKindsCarryTheirPresetsAndAreStoredAsThemselves)
 {
     struct Case
