@@ -89,6 +89,8 @@
 #include "generators/trig/MLawOfSinesAreaGeneratorTRV.h"
 #include "generators/trig/MLawOfSinesGeneratorTRV.h"
 #include "generators/trig/MRightTriTrigAnglesSidesGeneratorTRV.h"
+#include "generators/polar/MPolarComplexNumbersGenerator.h"
+#include "generators/polar/MPolarCoordinatesGenerator.h"
 #include "generators/trig/MRightTriTrigRatiosGeneratorTRV.h"
 #include "generators/trig/MTrigAnglesGeneratorTRV.h"
 #include "generators/trig/MTrigRatiosAnyGeneratorTRV.h"
@@ -1064,6 +1066,19 @@ int main(int argc, char* argv[])
          ints({1, 1, 2, 1, 0, 0, 0, 1, 0, 5, -1, 1}), ints({2, 0, 0, 2, 1, 1, 1, 1, 1, 1, 1, 1}),
          ints({1, 0, 0, 2})});
     ok = write(folder, "options-transformations", 0, matrixTransformations) && ok;
+    // Complex numbers in polar form and polar coordinates: radio indexes
+    // out of range, the blank graph with a kind that draws none, and
+    // converting to polar coordinates in "Either" unit.
+    const QByteArray polarComplexNumbers = damagedOptionsDocument(
+        new MPolarComplexNumbersGenerator,
+        {ints({1, 1}) + bytes({1}) + ints({9, -1, 7, 12}), ints({1, 0}) + bytes({0x7F}) + ints({2, 2, 2, 6}),
+         ints({2, 0}) + bytes({0}) + ints({0, 0, 0, 0}), ints({1, 0}) + bytes({0}) + ints({1})});
+    ok = write(folder, "options-polar-complex-numbers", 0, polarComplexNumbers) && ok;
+    const QByteArray polarCoordinates = damagedOptionsDocument(
+        new MPolarCoordinatesGenerator,
+        {ints({1, 1}) + bytes({1, 1, 1}) + ints({2, 2, 3}), ints({1, 0}) + bytes({0, 9, 0}) + ints({-4, 8, INT_MAX}),
+         ints({2, 0}) + bytes({1, 0, 0}) + ints({0, 0, 4}), ints({1, 0}) + bytes({1})});
+    ok = write(folder, "options-polar-coordinates", 0, polarCoordinates) && ok;
     ok = ok && write(folder, "vectors", 0, vectors.fileBytes()) &&
          write(folder, "options-vectors", 0, vectorOptions) &&
          write(folder, "plane-vectors", 0, planeVectors.fileBytes()) &&

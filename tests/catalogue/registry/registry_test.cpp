@@ -119,6 +119,35 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
+    // Sequences, series and induction.
+    "MArithmeticSequencesTRVGenerator",
+    "MGeneralSequencesTRVGenerator",
+    "MArithmeticSeriesTRVGenerator",
+    "MGeneralSeriesTRVGenerator",
+    "MInductionGenerator",
+    "MGeometricSequencesTRVGenerator",
+    "MGeometricSeriesTRVGenerator",
+    "MSequenceMeanTRVGenerator",
+    "MSequenceGeometricMeanTRVGenerator",
+    // Matrices and systems.
+    "MDeterminantsTRVGenerator",
+    "MCramersRuleTRVGenerator",
+    "MMultiVarSystemsRowOperationsGenerator",
+    "MReducedRowEchelonFormGenerator",
+    "MMatrixSystemsOfEquationsTRVGenerator",
+    "MMatrixInverseTRVGenerator",
+    "MMatrixOperationsTRVGenerator",
+    "MMatrixEquationsTRVGenerator",
+    // Polar coordinates and complex numbers in polar form.
+    "MPolarComplexNumbersGenerator",
+    "MPolarComplexNumbersAbsoluteValueGenerator",
+    "MPolarComplexNumbersGraphGenerator",
+    "MPolarComplexNumbersConvertGenerator",
+    "MPolarComplexNumbersMultiplyGenerator",
+    "MPolarComplexNumbersDivideGenerator",
+    "MPolarComplexNumbersPowerGenerator",
+    "MPolarComplexNumbersRootGenerator",
+    "MPolarCoordinatesGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

@@ -1,0 +1,405 @@
+#include "generators/polar/MPolarComplexNumbersGenerator.h"
+
+#include "Common/MMathObject.h"
+#include "Common/containers/MMathList.h"
+#include "Common/expression/TrigValues.h"
+#include "Common/relations/MEquation.h"
+#include "document/MExpQuestion.h"
+#include "graphics/elements/MGeometryElement.h"
+#include "graphics/shapes/MShape.h"
+#include "util/core/NumericHelpers.h"
+#include "util/core/Random.h"
+
+#include <cmath>
+#include <memory>
+
+using Record = MPolarComplexNumbersOptionsRecord;
+
+namespace {
+
+// A bound on the redraws of a number on the real axis (about one draw in
+// four) and of the candidate points of a graph's wrong choices.
+constexpr int kMaxDraws = 1000;
+constexpr int kMaxNumber = 6;
+constexpr int kRed = 0x0000FF;
+constexpr double kAnswerGraphInches = 1.3;
+constexpr double kBlankGraphInches = 1.6;
+
+MExpression simplified(MExpression e)
+{
+    e.simplify(600);
+    return e;
+}
+
+bool isZero(const MExpression& e)
+{
+    double value = 0;
+    return e.evaluate(value) && std::fabs(value) < 1e-9;
+}
+
+MComplexNumber normalised(MComplexNumber z)
+{
+    if (z.polar())
+        z.normalizeAngle();
+    return z;
+}
+
+MMathList written(const MComplexNumber& z, int form, int unit)
+{
+    return MMathList(MMathObject(z.formExpression(form, unit)));
+}
+
+void drawOne(MComplexNumber& z, bool polar)
+{
+    if (polar)
+        z.setRandomPolar(kMaxNumber);
+    else
+        z.setRandomRectangular(kMaxNumber);
+}
+
+} // namespace
+
+M_IMPLEMENT_SERIAL(MPolarComplexNumbersGenerator, CObject, 1)
+
+MPolarComplexNumbersGenerator::MPolarComplexNumbersGenerator()
+{
+    kindCode = kKindCode;
+    setDefaultDirections("Convert numbers in rectangular form to polar form and numbers in polar "
+                         "form to rectangular form.");
+    setDescription("Complex Numbers: Converting Forms");
+}
+
+MPolarComplexNumbersGenerator::~MPolarComplexNumbersGenerator() = default;
+
+bool MPolarComplexNumbersGenerator::usesPolarDraw()
+{
+    const bool givenPolar = m_givenForm == Record::kPolar;
+    const bool answerPolar = m_answerForm == Record::kPolar;
+    switch (m_complexity) {
+    case Record::kAbsoluteValue:
+        return givenPolar || randomChance(25);
+    case Record::kGraph:
+        return givenPolar || answerPolar;
+    case Record::kProduct:
+    case Record::kQuotient:
+    case Record::kPower:
+        return givenPolar || answerPolar || randomChance(20);
+    default:
+        return true;
+    }
+}
+
+bool MPolarComplexNumbersGenerator::drawNumbers()
+{
+    for (int i = 0; i < kMaxDraws; ++i) {
+        const bool polar = usesPolarDraw();
+        drawOne(m_first, polar);
+        drawOne(m_second, polar);
+        switch (m_complexity) {
+        case Record::kAbsoluteValue:
+        case Record::kPower:
+        case Record::kRoots:
+            if (isZero(m_first.imaginaryPart()))
+                continue;
+            return true;
+        case Record::kProduct:
+        case Record::kQuotient:
+            if (isZero(m_first.imaginaryPart()) || isZero(m_second.imaginaryPart()))
+                continue;
+            return true;
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
+void MPolarComplexNumbersGenerator::buildQuestion(bool variant)
+{
+    if (!variant) {
+        const Record options = activeOptions();
+        m_complexity = options.complexity;
+        m_provideGraph = options.provideGraph;
+        const bool degrees =
+            options.units == Record::kDegrees ||
+            (options.units == Record::kEitherUnit && randomChance(50));
+        m_unit = degrees ? MExpression::AngleDegrees : MExpression::AngleRadians;
+        const bool rectangular =
+            options.givenForm == Record::kRectangular ||
+            (options.givenForm == Record::kEither && randomChance(50));
+        m_givenForm = rectangular ? Record::kRectangular : Record::kPolar;
+        m_answerForm = options.answerForm == Record::kSameAsGiven ? m_givenForm : options.answerForm;
+        if (m_complexity == Record::kConvert)
+            m_answerForm = 1 - m_givenForm;
+        m_first.setZero();
+        m_second.setZero();
+        m_n = randomInt(2, 5);
+    }
+    if (!drawNumbers()) {
+        restart = true;
+        return;
+    }
+    if (!variant) {
+        m_askedFirst = m_first;
+        m_askedSecond = m_second;
+        questionContent = composeQuestion();
+        setUpWrongChoices();
+    }
+    answerContent = answerFor(m_complexity, m_first, m_second, m_n, m_answerForm, m_unit);
+    signature[0] = m_complexity * 100 + m_givenForm * 10;
+    signature[1] = int(m_first.fingerprint());
+}
+
+MMathList MPolarComplexNumbersGenerator::composeQuestion() const
+{
+    const MExpression first = m_first.formExpression(m_givenForm, m_unit);
+    const MExpression second = m_second.formExpression(m_givenForm, m_unit);
+    MMathList list;
+    switch (m_complexity) {
+    case Record::kProduct:
+        list.add(MMathObject(first * second));
+        break;
+    case Record::kQuotient:
+        list.add(MMathObject(first / second));
+        break;
+    case Record::kPower:
+        list.add(MMathObject(first ^ MExpression(m_n)));
+        break;
+    case Record::kRoots:
+        list.add(MMathObject(first));
+        list.add(MMathObject(",  "));
+        list.add(MMathObject(MEquation(MExpression("n"), MExpression(m_n))));
+        break;
+    default:
+        list.add(MMathObject(first));
+        break;
+    }
+    if (m_complexity == Record::kGraph && m_provideGraph) {
+        if (MExpQuestion* q = currentQuestion()) {
+            std::unique_ptr<MShape> blank(
+                m_first.graph(m_answerForm == Record::kPolar, kBlankGraphInches, m_unit));
+            std::unique_ptr<MGeometryElement> point(blank->takeElementByName("Complex Point", false));
+            auto* key = new MShape;
+            if (point) {
+                point->style().setColor(kRed, 255);
+                key->addElement(point.release());
+            }
+            q->setWorkShape(blank.release());
+            q->setAnswerShape(key);
+        }
+    }
+    return list;
+}
+
+MMathList MPolarComplexNumbersGenerator::answerFor(int complexity, const MComplexNumber& first,
+                                                   const MComplexNumber& second, int n, int form,
+                                                   int unit)
+{
+    switch (complexity) {
+    case Record::kAbsoluteValue:
+        return MMathList(MMathObject(first.modulus()));
+    case Record::kGraph: {
+        MMathList list;
+        list.add(first.graph(form == Record::kPolar, kAnswerGraphInches, unit));
+        return list;
+    }
+    case Record::kProduct:
+        return written(normalised(first * second), form, unit);
+    case Record::kQuotient:
+        return written(normalised(first / second), form, unit);
+    case Record::kPower:
+        return written(normalised(first.power(n)), form, unit);
+    case Record::kRoots: {
+        MMathList list;
+        const QList<MComplexNumber> roots = first.roots(n);
+        for (int k = 0; k < roots.size(); ++k) {
+            const MComplexNumber& root = roots.at(k);
+            const MExpression shown = form == Record::kPolar
+                                          ? root.formExpression(Record::kPolar, unit)
+                                          : root.approxRectangularForm(0.01).formExpression(
+                                                Record::kRectangular, unit);
+            if (k == 0)
+                list.add(MMathObject(shown));
+            else
+                list.appendObjectLine(MMathObject(shown));
+        }
+        const bool polar = form == Record::kPolar;
+        list.setFontSize(polar && n == 5 ? -180 : polar && n == 4 ? -200 : -220);
+        return list;
+    }
+    default:
+        return written(first, form, unit);
+    }
+}
+
+void MPolarComplexNumbersGenerator::setUpWrongChoices()
+{
+    choiceMode = 1;
+    deferredMode = 1;
+    deferredPercent = 50;
+    switch (m_complexity) {
+    case Record::kAbsoluteValue: {
+        deferredMode = 3;
+        deferredPercent = 75;
+        const MExpression re = m_first.realPart();
+        const MExpression im = m_first.imaginaryPart();
+        MExpression difference = simplified(re * re - im * im);
+        double value = 0;
+        if (difference.evaluate(value) && value < 0)
+            difference = simplified(MExpression(-1) * difference);
+        const MExpression root = simplified(makeSquareRoot(difference));
+        if (!isZero(root))
+            addDeferredChoice(root);
+        break;
+    }
+    case Record::kGraph: {
+        const bool polar =
+            m_givenForm == Record::kPolar || m_answerForm == Record::kPolar;
+        QList<MComplexNumber> chosen;
+        for (int i = 0; i < kMaxDraws && chosen.size() < 4; ++i) {
+            MComplexNumber candidate;
+            drawOne(candidate, polar);
+            bool apart = complexDistance(candidate, m_first) > 2;
+            for (const MComplexNumber& other : chosen)
+                apart = apart && complexDistance(candidate, other) > 2;
+            if (!apart)
+                continue;
+            chosen.append(candidate);
+            addDeferredChoice(answerFor(Record::kGraph, candidate, candidate, m_n, m_answerForm,
+                                        m_unit));
+        }
+        break;
+    }
+    case Record::kRoots:
+        if (m_answerForm == Record::kPolar)
+            choiceMode = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+MMathList MPolarComplexNumbersGenerator::makeWrongAnswer()
+{
+    if (randomChance(87) && m_first.polar()) {
+        const int angle = roundToInt(randomSpecialAngle(false));
+        m_first.storedAngle = MExpression(angle);
+    } else if (!drawNumbers()) {
+        restart = true;
+        return MMathList();
+    }
+    return answerFor(m_complexity, m_first, m_second, m_n, m_answerForm, m_unit);
+}
+
+namespace {
+
+const char* formDirections(int answerForm, int givenForm, const char* rectangular,
+                           const char* polar, const char* mixed)
+{
+    if (answerForm == Record::kRectangular ||
+        (answerForm == Record::kSameAsGiven && givenForm == Record::kRectangular))
+        return rectangular;
+    if (answerForm == Record::kPolar ||
+        (answerForm == Record::kSameAsGiven && givenForm == Record::kPolar))
+        return polar;
+    return mixed;
+}
+
+} // namespace
+
+void MPolarComplexNumbersGenerator::updateDirections()
+{
+    const Record o = activeOptions();
+    const auto simplify = [&o]() {
+        return formDirections(
+            o.answerForm, o.givenForm, "Simplify.  Write your answer in rectangular form.",
+            "Simplify.  Write your answer in polar form.",
+            "Simplify.  Write your answer in rectangular form when rectangular form is given and "
+            "in polar form when polar form is given.");
+    };
+    switch (o.complexity) {
+    case Record::kAbsoluteValue:
+        setDescription("Complex Numbers: Absolute Value");
+        setDefaultDirections("Find the absolute value.");
+        break;
+    case Record::kGraph:
+        setDescription("Complex Numbers: Graphing");
+        setDefaultDirections(formDirections(
+            o.answerForm, o.givenForm,
+            "Plot each point in the complex plane using rectangular coordinates.",
+            "Plot each point in the complex plane using polar coordinates.",
+            "Plot each point in the complex plane.  Use rectangular coordinates when the number "
+            "is given in rectangular form and polar coordinates when polar form is used."));
+        break;
+    case Record::kConvert:
+        if (o.givenForm == Record::kRectangular) {
+            setDescription("Complex Numbers: Rectangular \u2192 Polar");
+            setDefaultDirections("Write each in polar form.");
+        } else if (o.givenForm == Record::kPolar) {
+            setDescription("Complex Numbers: Polar \u2192 Rectangular");
+            setDefaultDirections("Write each in rectangular form.");
+        } else {
+            setDescription("Complex Numbers: Converting Forms");
+            setDefaultDirections("Convert numbers in rectangular form to polar form and numbers "
+                                 "in polar form to rectangular form.");
+        }
+        break;
+    case Record::kProduct:
+        setDescription("Complex Numbers: Multiplying");
+        setDefaultDirections(simplify());
+        break;
+    case Record::kQuotient:
+        setDescription("Complex Numbers: Dividing");
+        setDefaultDirections(simplify());
+        break;
+    case Record::kPower:
+        setDescription("Complex Numbers: Powers");
+        setDefaultDirections(simplify());
+        break;
+    default:
+        setDescription("Complex Numbers: Roots");
+        setDefaultDirections(formDirections(
+            o.answerForm, o.givenForm, "Find all [n]th roots.  Write your answers in rectangular form.",
+            "Find all [n]th roots.  Write your answers in polar form.",
+            "Find all [n]th roots.  Write your answers in rectangular form when rectangular form "
+            "is given and in polar form when polar form is given."));
+        break;
+    }
+}
+
+M_IMPLEMENT_PRESET_SUBKIND(MPolarComplexNumbersAbsoluteValueGenerator,
+                           MPolarComplexNumbersGenerator)
+{
+    record.complexity = Record::kAbsoluteValue;
+}
+
+M_IMPLEMENT_PRESET_SUBKIND(MPolarComplexNumbersGraphGenerator, MPolarComplexNumbersGenerator)
+{
+    record.complexity = Record::kGraph;
+    record.provideGraph = true;
+}
+
+M_IMPLEMENT_PRESET_SUBKIND(MPolarComplexNumbersConvertGenerator, MPolarComplexNumbersGenerator)
+{
+    record.complexity = Record::kConvert;
+}
+
+M_IMPLEMENT_PRESET_SUBKIND(MPolarComplexNumbersMultiplyGenerator, MPolarComplexNumbersGenerator)
+{
+    record.complexity = Record::kProduct;
+}
+
+M_IMPLEMENT_PRESET_SUBKIND(MPolarComplexNumbersDivideGenerator, MPolarComplexNumbersGenerator)
+{
+    record.complexity = Record::kQuotient;
+}
+
+M_IMPLEMENT_PRESET_SUBKIND(MPolarComplexNumbersPowerGenerator, MPolarComplexNumbersGenerator)
+{
+    record.complexity = Record::kPower;
+}
+
+M_IMPLEMENT_PRESET_SUBKIND(MPolarComplexNumbersRootGenerator, MPolarComplexNumbersGenerator)
+{
+    record.complexity = Record::kRoots;
+}
