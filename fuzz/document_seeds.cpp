@@ -59,6 +59,7 @@
 #include "generators/vectors/MVector3DBasicsGenerator.h"
 #include "generators/vectors/MVectorBasicsGenerator.h"
 #include "generators/vectors/MVectorDotGenerator.h"
+#include "generators/limits/MContinuityTRGenerator.h"
 #include "generators/vectors/MVectorOperationsGenerator.h"
 #include "generators/vectors/MVector3DCrossGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
@@ -1028,6 +1029,31 @@ int main(int argc, char* argv[])
          write(folder, "options-plane-vectors", 0, planeVectorOptions) &&
          write(folder, "options-plane-vector-operations", 0, planeOperationOptions) &&
          write(folder, "options-dot-products", 0, dotOptions);
+    // Continuity: range texts that read as nothing, as negative or beyond
+    // an int, every kind off, the oscillating kind no control sets, and a
+    // complexity beyond the three; then records cut short and too new.
+    MDocument limits;
+    limits.reset();
+    for (int row = 0; row < 5; ++row) {
+        auto* set = new MContinuityTRGenerator;
+        const char* ranges[5] = {"", "0", "-4", "99999999999", "2"};
+        set->record.m_strRange = CString(ranges[row]);
+        set->record.m_bBlankGraph = 1;
+        set->record.m_nComplexity = row == 4 ? 7 : row % 3;
+        if (row == 1) {
+            set->record.m_bRemovable = set->record.m_bJump = set->record.m_bInfinite = 0;
+            set->record.m_bTrickyContinuous = set->record.m_bClearlyContinuous = 0;
+        }
+        set->record.m_bOscillating = row == 2 ? 1 : 0;
+        set->addQuestion(makeTestQuestion(120 + row));
+        limits.appendSet(set);
+    }
+    limits.renumber();
+    const QByteArray continuityOptions = damagedOptionsDocument(
+        new MContinuityTRGenerator,
+        {ints({3, 0, 0}), ints({1, 0, 0}), ints({2, 1, INT_MIN, -1}), ints({2, 0})});
+    ok = ok && write(folder, "limits", 0, limits.fileBytes()) &&
+         write(folder, "options-continuity", 0, continuityOptions);
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

@@ -544,10 +544,12 @@ void MContinuityTRGenerator::buildGraph(const Record& o)
     const int xMax = m_x0 + kHalfWindow;
     const int yMin = m_y0 - kHalfWindow;
     const int yMax = m_y0 + kHalfWindow;
+    // The axes are named when they are built, so the names come first.
     auto plane = std::make_unique<MGeometryGraph>(xMin, xMax, yMin, yMax, kGraphSize, kGraphSize,
-                                                  1, 1, 1, 1, CString(), 1, 1, 0);
+                                                  CString());
     plane->setXVariable(CString("x"));
     plane->setYVariable(CString("f(x)"));
+    plane->buildAxesAndGrid(1, 1, 1, 1, 1, 1, 0);
     auto draw = [this](MGeometryGraph& graph, int curve, int marks) {
         if (usesPieces())
             m_pieces.drawOnGraph(graph, curve);

@@ -1,0 +1,97 @@
+// Renders a worksheet of generated limit and continuity questions to PNG
+// files so that a person can look over the questions, their choices, the
+// graphs (windows, open and closed dots, asymptotes) and the answer key:
+// "Continuity" at each preset, with the blank graph (the function drawn in
+// the answer key) and with the graph of the function, in both formats, from
+// a fixed seed.
+//
+//   limits_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
+//
+// Writes <prefix>-1.png, <prefix>-2.png, ... one per page. The program sets
+// QT_QPA_PLATFORM=offscreen itself unless another platform is chosen.
+
+#include "page_images.h"
+
+#include "document/MAppContext.h"
+#include "document/MDocument.h"
+#include "document/MHeading.h"
+#include "document/MQuestion.h"
+#include "generators/limits/MContinuityTRGenerator.h"
+#include "object/MLogFile.h"
+#include "util/core/MathFonts.h"
+#include "util/core/Random.h"
+
+#include <QApplication>
+#include <QString>
+
+namespace {
+
+// Fills the set with `count` questions in the answer format.
+template <class Set> Set* fill(Set* set, int count, bool multipleChoice)
+{
+    set->multipleChoice = multipleChoice ? 1 : 0;
+    set->optionsToDialog();
+    for (int attempt = 0; attempt < 20 * count && set->questionCount() < count; ++attempt) {
+        MQuestion* q = set->produceQuestion();
+        if (q && !set->addQuestion(q))
+            delete q;
+    }
+    set->setAnswerFormat(multipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
+    return set;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    applicationLog().setMinimumLevel(4);
+    QString prefix = QStringLiteral("limits");
+    int dpi = 96;
+    unsigned seed = 516;
+    bool answers = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == "--dpi" && i + 1 < argc)
+            dpi = QString::fromLocal8Bit(argv[++i]).toInt();
+        else if (arg == "--seed" && i + 1 < argc)
+            seed = QString::fromLocal8Bit(argv[++i]).toUInt();
+        else if (arg == "--answers")
+            answers = true;
+        else
+            prefix = arg;
+    }
+    runtimeSrand(seed);
+
+    MDocument& document = appContext().document();
+    MHeading heading = document.heading();
+    heading.Title = "Quiz: Limits and continuity";
+    document.setHeading(heading);
+
+    // Continuity: each preset (complexity) as free response with the blank
+    // graph, then with the graph of the function, then as multiple choice.
+    for (int complexity = 0; complexity < 3; ++complexity) {
+        auto* blank = new MContinuityTRGenerator;
+        blank->record.m_nComplexity = complexity;
+        blank->record.m_bBlankGraph = 1;
+        document.appendSet(fill(blank, 2, false));
+        auto* drawn = new MContinuityTRGenerator;
+        drawn->record.m_nComplexity = complexity;
+        drawn->record.m_bBlankGraph = 1;
+        drawn->record.m_bFunctionGraph = 1;
+        document.appendSet(fill(drawn, 3, false));
+        auto* choices = new MContinuityTRGenerator;
+        choices->record.m_nComplexity = complexity;
+        document.appendSet(fill(choices, 3, true));
+    }
+
+    document.renumber();
+    document.setAnswersRevealed(answers);
+    if (!writePageImages(document, prefix, dpi))
+        return 1;
+    appContext().shutdown();
+    releaseMathFonts();
+    return 0;
+}
