@@ -3,7 +3,8 @@
 // graphs (windows, open and closed dots, asymptotes) and the answer key:
 // "Continuity" at each preset, with the blank graph (the function drawn in
 // the answer key) and with the graph of the function, in both formats, from
-// a fixed seed.
+// a fixed seed; then "Limits by direct evaluation" at each preset in the
+// same three forms.
 //
 //   limits_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -17,6 +18,7 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/limits/MContinuityTRGenerator.h"
+#include "generators/limits/MLimitsBasicTRVGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
@@ -85,6 +87,25 @@ int main(int argc, char* argv[])
         auto* choices = new MContinuityTRGenerator;
         choices->record.m_nComplexity = complexity;
         document.appendSet(fill(choices, 3, true));
+    }
+
+    // Limits by direct evaluation: each preset with the blank graph, with
+    // the graph of the function, and as multiple choice.
+    const int basicPresets[3][6] = {{1, 1, 0, 0, 0, 0}, {0, 0, 1, 1, 0, 0}, {0, 0, 0, 0, 1, 1}};
+    for (const auto& kinds : basicPresets) {
+        for (int form = 0; form < 3; ++form) {
+            auto* set = new MLimitsBasicTRVGenerator;
+            MLimitsBasicTRVOptionsRecord& r = set->record;
+            r.m_bConstant = kinds[0];
+            r.m_bLinear = kinds[1];
+            r.m_bPolynomial = kinds[2];
+            r.m_bRadical = kinds[3];
+            r.m_bRational = kinds[4];
+            r.m_bTrig = kinds[5];
+            r.m_bBlankGraph = form < 2 ? 1 : 0;
+            r.m_bFunctionGraph = form == 1 ? 1 : 0;
+            document.appendSet(fill(set, 2, form == 2));
+        }
     }
 
     document.renumber();

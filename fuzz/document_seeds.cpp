@@ -60,6 +60,7 @@
 #include "generators/vectors/MVectorBasicsGenerator.h"
 #include "generators/vectors/MVectorDotGenerator.h"
 #include "generators/limits/MContinuityTRGenerator.h"
+#include "generators/limits/MLimitsBasicTRVGenerator.h"
 #include "generators/vectors/MVectorOperationsGenerator.h"
 #include "generators/vectors/MVector3DCrossGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
@@ -1048,11 +1049,27 @@ int main(int argc, char* argv[])
         set->addQuestion(makeTestQuestion(120 + row));
         limits.appendSet(set);
     }
+    // Limits by direct evaluation: every kind at a range that reads as
+    // nothing, and no kind at a huge one.
+    for (int row = 0; row < 2; ++row) {
+        auto* set = new MLimitsBasicTRVGenerator;
+        set->record.m_strRange = CString(row == 0 ? "x" : "99999999999");
+        const int on = row == 0 ? 1 : 0;
+        set->record.m_bConstant = set->record.m_bLinear = set->record.m_bPolynomial = on;
+        set->record.m_bRadical = set->record.m_bRational = set->record.m_bTrig = on;
+        set->record.m_bHalfValues = 1;
+        set->addQuestion(makeTestQuestion(130 + row));
+        limits.appendSet(set);
+    }
     limits.renumber();
     const QByteArray continuityOptions = damagedOptionsDocument(
         new MContinuityTRGenerator,
         {ints({3, 0, 0}), ints({1, 0, 0}), ints({2, 1, INT_MIN, -1}), ints({2, 0})});
+    const QByteArray basicLimitOptions = damagedOptionsDocument(
+        new MLimitsBasicTRVGenerator,
+        {ints({2, 0, 0}), ints({1, 1, INT_MAX}), ints({0, 0, 0})});
     ok = ok && write(folder, "limits", 0, limits.fileBytes()) &&
+         write(folder, "options-basic-limits", 0, basicLimitOptions) &&
          write(folder, "options-continuity", 0, continuityOptions);
     sets.deleteAll();
     appContext().shutdown();

@@ -135,6 +135,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MMatrixEquationsTRVGenerator",
     // Limits and continuity.
     "MContinuityTRGenerator",
+    "MLimitsBasicTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
