@@ -4,7 +4,8 @@
 // "Continuity" at each preset, with the blank graph (the function drawn in
 // the answer key) and with the graph of the function, in both formats, from
 // a fixed seed; then "Limits by direct evaluation" at each preset in the
-// same three forms.
+// same three forms, and "Limits at kinks and jumps" likewise with the
+// exponential kind alone.
 //
 //   limits_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -18,6 +19,7 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/limits/MContinuityTRGenerator.h"
+#include "generators/limits/MLimitsAtKinksJumpsTRVGenerator.h"
 #include "generators/limits/MLimitsBasicTRVGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
@@ -107,6 +109,28 @@ int main(int argc, char* argv[])
             document.appendSet(fill(set, 2, form == 2));
         }
     }
+
+    // Limits at kinks and jumps: each preset with the blank graph and with
+    // the graph of the function, the exponential kind alone, and as
+    // multiple choice.
+    const int kinkPresets[3][2] = {{0, 0}, {1, 2}, {2, 2}};
+    for (const auto& preset : kinkPresets) {
+        for (int form = 0; form < 3; ++form) {
+            auto* set = new MLimitsAtKinksJumpsTRVGenerator;
+            set->record.m_nLimitSides = preset[0];
+            set->record.m_nJumpOrKink = preset[1];
+            set->record.m_bBlankGraph = form < 2 ? 1 : 0;
+            set->record.m_bFunctionGraph = form == 1 ? 1 : 0;
+            document.appendSet(fill(set, 2, form == 2));
+        }
+    }
+    auto* exponential = new MLimitsAtKinksJumpsTRVGenerator;
+    exponential->record.m_bAbsoluteValue = exponential->record.m_bGreatestInteger = 0;
+    exponential->record.m_bPiecewise = 0;
+    exponential->record.m_bExponential = 1;
+    exponential->record.m_nLimitSides = 2;
+    exponential->record.m_bBlankGraph = exponential->record.m_bFunctionGraph = 1;
+    document.appendSet(fill(exponential, 2, false));
 
     document.renumber();
     document.setAnswersRevealed(answers);

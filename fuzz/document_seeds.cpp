@@ -60,6 +60,7 @@
 #include "generators/vectors/MVectorBasicsGenerator.h"
 #include "generators/vectors/MVectorDotGenerator.h"
 #include "generators/limits/MContinuityTRGenerator.h"
+#include "generators/limits/MLimitsAtKinksJumpsTRVGenerator.h"
 #include "generators/limits/MLimitsBasicTRVGenerator.h"
 #include "generators/vectors/MVectorOperationsGenerator.h"
 #include "generators/vectors/MVector3DCrossGenerator.h"
@@ -1061,6 +1062,19 @@ int main(int argc, char* argv[])
         set->addQuestion(makeTestQuestion(130 + row));
         limits.appendSet(set);
     }
+    // Limits at kinks and jumps: kinks only with the functions that only
+    // jump, at a range that reads as nothing; sides and kinds out of range.
+    for (int row = 0; row < 2; ++row) {
+        auto* set = new MLimitsAtKinksJumpsTRVGenerator;
+        set->record.m_strRange = CString(row == 0 ? "" : "-4");
+        set->record.m_nJumpOrKink = row == 0 ? 1 : 9;
+        set->record.m_nLimitSides = row == 0 ? 2 : -1;
+        set->record.m_bExponential = 1;
+        set->record.m_bHalfValues = 1;
+        set->record.m_bBlankGraph = 1;
+        set->addQuestion(makeTestQuestion(140 + row));
+        limits.appendSet(set);
+    }
     limits.renumber();
     const QByteArray continuityOptions = damagedOptionsDocument(
         new MContinuityTRGenerator,
@@ -1068,7 +1082,11 @@ int main(int argc, char* argv[])
     const QByteArray basicLimitOptions = damagedOptionsDocument(
         new MLimitsBasicTRVGenerator,
         {ints({2, 0, 0}), ints({1, 1, INT_MAX}), ints({0, 0, 0})});
+    const QByteArray kinkOptions = damagedOptionsDocument(
+        new MLimitsAtKinksJumpsTRVGenerator,
+        {ints({3, 0, 0}), ints({1, 0, 0}), ints({2, 1, INT_MIN})});
     ok = ok && write(folder, "limits", 0, limits.fileBytes()) &&
+         write(folder, "options-kinks-jumps", 0, kinkOptions) &&
          write(folder, "options-basic-limits", 0, basicLimitOptions) &&
          write(folder, "options-continuity", 0, continuityOptions);
     sets.deleteAll();

@@ -136,6 +136,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     // Limits and continuity.
     "MContinuityTRGenerator",
     "MLimitsBasicTRVGenerator",
+    "MLimitsAtKinksJumpsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
