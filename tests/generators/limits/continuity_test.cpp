@@ -256,7 +256,23 @@ void checkQuestion(const Set& set, const MExpQuestion& q, const Preset& preset)
         ASSERT_FALSE(set.asked().empty());
         for (size_t i = 1; i < set.asked().size(); ++i)
             EXPECT_LT(number(set.asked()[i - 1]), number(set.asked()[i]));
-        EXPECT_TRUE(QString(Set::listText(q.question())).contains(QStringLiteral(";  at ")));
+        // The line ends ";  at ", x = p1, " and ", x = p2 ...
+        const MVerticalList* lines = q.question().getAt(0)->verticalList();
+        ASSERT_NE(lines, nullptr);
+        const MMathList* line = lines->line(0);
+        ASSERT_NE(line, nullptr);
+        const int asked = int(set.asked().size());
+        const int tail = 4 * asked - 1;
+        ASSERT_GE(line->getCount(), tail + 1);
+        int at = line->getCount() - tail;
+        EXPECT_EQ(line->getAt(at - 1)->plainText(), CString(";  at "));
+        for (int i = 0; i < asked; ++i, at += 4) {
+            EXPECT_EQ(line->getAt(at)->plainText(), CString("x"));
+            EXPECT_EQ(line->getAt(at + 1)->plainText(), CString(" = "));
+            EXPECT_EQ(number(*line->getAt(at + 2)->expression()), number(set.asked()[size_t(i)]));
+            if (i + 1 < asked)
+                EXPECT_EQ(line->getAt(at + 3)->plainText(), CString(" and "));
+        }
     }
     // Directions without the closing ". " and ": " after them.
     EXPECT_TRUE(QString(q.prompt()).endsWith(QStringLiteral(": ")));
