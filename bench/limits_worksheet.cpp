@@ -5,7 +5,8 @@
 // the answer key) and with the graph of the function, in both formats, from
 // a fixed seed; then "Limits by direct evaluation" at each preset in the
 // same three forms, and "Limits at kinks and jumps" likewise with the
-// exponential kind alone.
+// exponential kind alone, then "Limits at removable discontinuities" of
+// every family.
 //
 //   limits_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -19,6 +20,7 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/limits/MContinuityTRGenerator.h"
+#include "generators/limits/MLimitsAtHolesTRVGenerator.h"
 #include "generators/limits/MLimitsAtKinksJumpsTRVGenerator.h"
 #include "generators/limits/MLimitsBasicTRVGenerator.h"
 #include "object/MLogFile.h"
@@ -131,6 +133,39 @@ int main(int argc, char* argv[])
     exponential->record.m_nLimitSides = 2;
     exponential->record.m_bBlankGraph = exponential->record.m_bFunctionGraph = 1;
     document.appendSet(fill(exponential, 2, false));
+
+    // Limits at removable discontinuities: each preset with the blank graph
+    // and with the graph of the function, the piecewise family, the square
+    // roots (whose window starts at 0), and the two hidden trigonometric
+    // families as multiple choice.
+    const int holePresets[3][4] = {{1, 0, 0, 0}, {0, 1, 1, 0}, {0, 0, 0, 1}};
+    for (const auto& preset : holePresets) {
+        for (int form = 0; form < 2; ++form) {
+            auto* set = new MLimitsAtHolesTRVGenerator;
+            set->record.rational = preset[0];
+            set->record.radicals = preset[1];
+            set->record.complexFraction = preset[2];
+            set->record.trigonometric = preset[3];
+            set->record.provideGraph = 1;
+            set->record.graphOfFunction = form;
+            document.appendSet(fill(set, 2, false));
+        }
+    }
+    auto* holePieces = new MLimitsAtHolesTRVGenerator;
+    holePieces->record.rational = 0;
+    holePieces->record.piecewise = 1;
+    holePieces->record.provideGraph = holePieces->record.graphOfFunction = 1;
+    document.appendSet(fill(holePieces, 2, false));
+    auto* roots = new MLimitsAtHolesTRVGenerator;
+    roots->record.rational = 0;
+    roots->record.radicals = 1;
+    roots->record.provideGraph = roots->record.graphOfFunction = 1;
+    document.appendSet(fill(roots, 4, false));
+    auto* hiddenTrig = new MLimitsAtHolesTRVGenerator;
+    hiddenTrig->record.rational = 0;
+    hiddenTrig->record.trigScaled = hiddenTrig->record.trigCombined = 1;
+    hiddenTrig->record.provideGraph = hiddenTrig->record.graphOfFunction = 1;
+    document.appendSet(fill(hiddenTrig, 4, true));
 
     document.renumber();
     document.setAnswersRevealed(answers);

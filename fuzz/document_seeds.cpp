@@ -60,6 +60,7 @@
 #include "generators/vectors/MVectorBasicsGenerator.h"
 #include "generators/vectors/MVectorDotGenerator.h"
 #include "generators/limits/MContinuityTRGenerator.h"
+#include "generators/limits/MLimitsAtHolesTRVGenerator.h"
 #include "generators/limits/MLimitsAtKinksJumpsTRVGenerator.h"
 #include "generators/limits/MLimitsBasicTRVGenerator.h"
 #include "generators/vectors/MVectorOperationsGenerator.h"
@@ -1075,6 +1076,16 @@ int main(int argc, char* argv[])
         set->addQuestion(makeTestQuestion(140 + row));
         limits.appendSet(set);
     }
+    // Limits at removable discontinuities: every family, the hidden ones
+    // included, at a range that reads as nothing, with halved points.
+    auto* holes = new MLimitsAtHolesTRVGenerator;
+    holes->record.range = CString("");
+    holes->record.halfPoints = 7;
+    holes->record.piecewise = holes->record.radicals = holes->record.complexFraction = 1;
+    holes->record.trigonometric = holes->record.trigScaled = holes->record.trigCombined = 1;
+    holes->record.provideGraph = 1;
+    holes->addQuestion(makeTestQuestion(150));
+    limits.appendSet(holes);
     limits.renumber();
     const QByteArray continuityOptions = damagedOptionsDocument(
         new MContinuityTRGenerator,
@@ -1085,7 +1096,10 @@ int main(int argc, char* argv[])
     const QByteArray kinkOptions = damagedOptionsDocument(
         new MLimitsAtKinksJumpsTRVGenerator,
         {ints({3, 0, 0}), ints({1, 0, 0}), ints({2, 1, INT_MIN})});
+    const QByteArray holeOptions = damagedOptionsDocument(
+        new MLimitsAtHolesTRVGenerator, {ints({3, 0, 0}), ints({1, 0, 0}), ints({2, 1, INT_MAX})});
     ok = ok && write(folder, "limits", 0, limits.fileBytes()) &&
+         write(folder, "options-limits-at-holes", 0, holeOptions) &&
          write(folder, "options-kinks-jumps", 0, kinkOptions) &&
          write(folder, "options-basic-limits", 0, basicLimitOptions) &&
          write(folder, "options-continuity", 0, continuityOptions);

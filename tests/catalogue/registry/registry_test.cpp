@@ -137,6 +137,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MContinuityTRGenerator",
     "MLimitsBasicTRVGenerator",
     "MLimitsAtKinksJumpsTRVGenerator",
+    "MLimitsAtHolesTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
