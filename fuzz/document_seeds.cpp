@@ -60,6 +60,10 @@
 #include "generators/vectors/MVector3DBasicsGenerator.h"
 #include "generators/vectors/MVectorBasicsGenerator.h"
 #include "generators/vectors/MVectorDotGenerator.h"
+#include "generators/limits/MContinuityTRGenerator.h"
+#include "generators/limits/MLimitsAtHolesTRVGenerator.h"
+#include "generators/limits/MLimitsAtKinksJumpsTRVGenerator.h"
+#include "generators/limits/MLimitsBasicTRVGenerator.h"
 #include "generators/vectors/MVectorOperationsGenerator.h"
 #include "generators/vectors/MVector3DCrossGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
@@ -1085,6 +1089,77 @@ int main(int argc, char* argv[])
          write(folder, "options-plane-vectors", 0, planeVectorOptions) &&
          write(folder, "options-plane-vector-operations", 0, planeOperationOptions) &&
          write(folder, "options-dot-products", 0, dotOptions);
+    // Continuity: range texts that read as nothing, as negative or beyond
+    // an int, every kind off, the oscillating kind no control sets, and a
+    // complexity beyond the three; then records cut short and too new.
+    MDocument limits;
+    limits.reset();
+    for (int row = 0; row < 5; ++row) {
+        auto* set = new MContinuityTRGenerator;
+        const char* ranges[5] = {"", "0", "-4", "99999999999", "2"};
+        set->record.m_strRange = CString(ranges[row]);
+        set->record.m_bBlankGraph = 1;
+        set->record.m_nComplexity = row == 4 ? 7 : row % 3;
+        if (row == 1) {
+            set->record.m_bRemovable = set->record.m_bJump = set->record.m_bInfinite = 0;
+            set->record.m_bTrickyContinuous = set->record.m_bClearlyContinuous = 0;
+        }
+        set->record.m_bOscillating = row == 2 ? 1 : 0;
+        set->addQuestion(makeTestQuestion(120 + row));
+        limits.appendSet(set);
+    }
+    // Limits by direct evaluation: every kind at a range that reads as
+    // nothing, and no kind at a huge one.
+    for (int row = 0; row < 2; ++row) {
+        auto* set = new MLimitsBasicTRVGenerator;
+        set->record.m_strRange = CString(row == 0 ? "x" : "99999999999");
+        const int on = row == 0 ? 1 : 0;
+        set->record.m_bConstant = set->record.m_bLinear = set->record.m_bPolynomial = on;
+        set->record.m_bRadical = set->record.m_bRational = set->record.m_bTrig = on;
+        set->record.m_bHalfValues = 1;
+        set->addQuestion(makeTestQuestion(130 + row));
+        limits.appendSet(set);
+    }
+    // Limits at kinks and jumps: kinks only with the functions that only
+    // jump, at a range that reads as nothing; sides and kinds out of range.
+    for (int row = 0; row < 2; ++row) {
+        auto* set = new MLimitsAtKinksJumpsTRVGenerator;
+        set->record.m_strRange = CString(row == 0 ? "" : "-4");
+        set->record.m_nJumpOrKink = row == 0 ? 1 : 9;
+        set->record.m_nLimitSides = row == 0 ? 2 : -1;
+        set->record.m_bExponential = 1;
+        set->record.m_bHalfValues = 1;
+        set->record.m_bBlankGraph = 1;
+        set->addQuestion(makeTestQuestion(140 + row));
+        limits.appendSet(set);
+    }
+    // Limits at removable discontinuities: every family, the hidden ones
+    // included, at a range that reads as nothing, with halved points.
+    auto* holes = new MLimitsAtHolesTRVGenerator;
+    holes->record.range = CString("");
+    holes->record.halfPoints = 7;
+    holes->record.piecewise = holes->record.radicals = holes->record.complexFraction = 1;
+    holes->record.trigonometric = holes->record.trigScaled = holes->record.trigCombined = 1;
+    holes->record.provideGraph = 1;
+    holes->addQuestion(makeTestQuestion(150));
+    limits.appendSet(holes);
+    limits.renumber();
+    const QByteArray continuityOptions = damagedOptionsDocument(
+        new MContinuityTRGenerator,
+        {ints({3, 0, 0}), ints({1, 0, 0}), ints({2, 1, INT_MIN, -1}), ints({2, 0})});
+    const QByteArray basicLimitOptions = damagedOptionsDocument(
+        new MLimitsBasicTRVGenerator,
+        {ints({2, 0, 0}), ints({1, 1, INT_MAX}), ints({0, 0, 0})});
+    const QByteArray kinkOptions = damagedOptionsDocument(
+        new MLimitsAtKinksJumpsTRVGenerator,
+        {ints({3, 0, 0}), ints({1, 0, 0}), ints({2, 1, INT_MIN})});
+    const QByteArray holeOptions = damagedOptionsDocument(
+        new MLimitsAtHolesTRVGenerator, {ints({3, 0, 0}), ints({1, 0, 0}), ints({2, 1, INT_MAX})});
+    ok = ok && write(folder, "limits", 0, limits.fileBytes()) &&
+         write(folder, "options-limits-at-holes", 0, holeOptions) &&
+         write(folder, "options-kinks-jumps", 0, kinkOptions) &&
+         write(folder, "options-basic-limits", 0, basicLimitOptions) &&
+         write(folder, "options-continuity", 0, continuityOptions);
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

@@ -106,6 +106,7 @@ TEST(Program, MakesATopicOfEveryFamilyByName)
           "MFunctionInverseTRVGenerator", "MDeterminantsTRVGenerator",
           "MGeometricSequencesTRVGenerator", "MCombinationsTRVGenerator",
           "MVector3DBasicsGenerator", "MPolarComplexNumbersGenerator"}) {
+          "MVector3DBasicsGenerator", "MContinuityTRGenerator"}) {
         SCOPED_TRACE(name);
         const CRuntimeClass* type = CRuntimeClass::FromName(name);
         ASSERT_NE(type, nullptr);

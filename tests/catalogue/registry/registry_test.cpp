@@ -129,6 +129,11 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MPolarComplexNumbersPowerGenerator",
     "MPolarComplexNumbersRootGenerator",
     "MPolarCoordinatesGenerator",
+    // Limits and continuity.
+    "MContinuityTRGenerator",
+    "MLimitsBasicTRVGenerator",
+    "MLimitsAtKinksJumpsTRVGenerator",
+    "MLimitsAtHolesTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
