@@ -18,6 +18,7 @@
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
 #include "generators/conics/MPropertiesCircleTRVGenerator.h"
+#include "generators/conics/MPropertiesEllipseTRVGenerator.h"
 #include "generators/explog/MCompoundInterestGenerator.h"
 #include "generators/explog/MEvaluateLogsTRVGenerator.h"
 #include "generators/explog/MExponentialEquationsNoLogsTRVGenerator.h"
@@ -1030,13 +1031,20 @@ int main(int argc, char* argv[])
          write(folder, "options-plane-vector-operations", 0, planeOperationOptions) &&
          write(folder, "options-dot-products", 0, dotOptions);
     // Conic properties: neither a sketch nor a property, the blank graph
-    // without the sketch, values beyond every control.
+    // (and the marks) without the sketch, values beyond every control.
     const QByteArray circleProperties = damagedOptionsDocument(
         new MPropertiesCircleTRVGenerator,
         {ints({1, 0, 0, 0, 1, 0, 0, 0, 1}), ints({1, 1, 2, 0, 1, 0, 0, 1, 1}),
          ints({1, 7, INT_MIN, 9, -1, 5, 3, 2, INT_MAX}), ints({2, 0, 0, 0, 1, 1, 1, 1, 1}),
          ints({1, 0, 1})});
     ok = write(folder, "options-circle-properties", 0, circleProperties) && ok;
+    const QByteArray ellipseProperties = damagedOptionsDocument(
+        new MPropertiesEllipseTRVGenerator,
+        {ints({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         ints({1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0}),
+         ints({1, 9, INT_MAX, -4, 3, 1, 2, 0, 0, 0, 0, 0, 0, 0, INT_MIN}),
+         ints({2, 0, 0, 0, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0}), ints({1, 0, 2, 1})});
+    ok = write(folder, "options-ellipse-properties", 0, ellipseProperties) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;
