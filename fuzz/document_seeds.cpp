@@ -19,6 +19,7 @@
 #include "document/MReadOnlyGenerator.h"
 #include "generators/conics/MPropertiesCircleTRVGenerator.h"
 #include "generators/conics/MPropertiesEllipseTRVGenerator.h"
+#include "generators/conics/MPropertiesHyperbolasTRVGenerator.h"
 #include "generators/explog/MCompoundInterestGenerator.h"
 #include "generators/explog/MEvaluateLogsTRVGenerator.h"
 #include "generators/explog/MExponentialEquationsNoLogsTRVGenerator.h"
@@ -1045,6 +1046,13 @@ int main(int argc, char* argv[])
          ints({1, 9, INT_MAX, -4, 3, 1, 2, 0, 0, 0, 0, 0, 0, 0, INT_MIN}),
          ints({2, 0, 0, 0, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0}), ints({1, 0, 2, 1})});
     ok = write(folder, "options-ellipse-properties", 0, ellipseProperties) && ok;
+    const QByteArray hyperbolaProperties = damagedOptionsDocument(
+        new MPropertiesHyperbolasTRVGenerator,
+        {ints({1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         ints({1, 1, 1, 0, 1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1}),
+         ints({1, 0, INT_MIN, 7, -2, 3, 0, 9, 0, 0, 0, 1, 0, 0, 0, 0, INT_MAX}),
+         ints({2, 0, 0, 2, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}), ints({1, 0, 2})});
+    ok = write(folder, "options-hyperbola-properties", 0, hyperbolaProperties) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

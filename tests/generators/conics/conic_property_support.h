@@ -52,6 +52,24 @@ inline std::optional<double> valueAt(const MEquation& eq, int x, int y)
     return *l - *r;
 }
 
+// lhs - rhs at a point of any coordinates (for lines through a centre of
+// half units).
+inline std::optional<double> valueAtPoint(const MEquation& eq, double x, double y)
+{
+    double l = 0;
+    double r = 0;
+    for (int side = 0; side < 2; ++side) {
+        MExpression copy(side == 0 ? eq.lhs() : eq.rhs());
+        copy.substitute('x', MExpression(x), 0);
+        copy.substitute('y', MExpression(y), 0);
+        double v = 0;
+        if (!copy.evaluate(v) || !std::isfinite(v))
+            return std::nullopt;
+        (side == 0 ? l : r) = v;
+    }
+    return l - r;
+}
+
 // The coefficients, checked to describe the equation at a further point.
 inline std::optional<Quadratic> coefficientsOf(const MEquation& eq)
 {
