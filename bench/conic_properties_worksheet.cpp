@@ -3,7 +3,7 @@
 // circles, ellipses and hyperbolas at each preset (the medium one as
 // multiple choice), then the forms without a sketch, marked points, the
 // central rectangle with its asymptotes and a sketch without the blank
-// graph, from a fixed seed.
+// graph; the rotations of conic sections of every kind; from a fixed seed.
 //
 //   conic_properties_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -19,6 +19,7 @@
 #include "generators/conics/MPropertiesCircleTRVGenerator.h"
 #include "generators/conics/MPropertiesEllipseTRVGenerator.h"
 #include "generators/conics/MPropertiesHyperbolasTRVGenerator.h"
+#include "generators/conics/MRotatedConicsGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
@@ -120,6 +121,14 @@ int main(int argc, char* argv[])
     opening->record.identifyVertices = opening->record.identifyFoci = 0;
     opening->record.identifyOpening = 1;
     document.appendSet(fill(opening, 2, true));
+
+    // Rotations: each preset, then the uv-plane back to the xy-plane in
+    // standard form.
+    addPresets<MRotatedConicsGenerator>(document, 3);
+    auto* back = new MRotatedConicsGenerator;
+    back->record.complexity = MRotatedConicsOptionsRecord::kUVToXY;
+    back->record.equationForm = 0;
+    document.appendSet(fill(back, 3, false));
 
     document.renumber();
     document.setAnswersRevealed(answers);

@@ -20,6 +20,7 @@
 #include "generators/conics/MPropertiesCircleTRVGenerator.h"
 #include "generators/conics/MPropertiesEllipseTRVGenerator.h"
 #include "generators/conics/MPropertiesHyperbolasTRVGenerator.h"
+#include "generators/conics/MRotatedConicsGenerator.h"
 #include "generators/explog/MCompoundInterestGenerator.h"
 #include "generators/explog/MEvaluateLogsTRVGenerator.h"
 #include "generators/explog/MExponentialEquationsNoLogsTRVGenerator.h"
@@ -1053,6 +1054,11 @@ int main(int argc, char* argv[])
          ints({1, 0, INT_MIN, 7, -2, 3, 0, 9, 0, 0, 0, 1, 0, 0, 0, 0, INT_MAX}),
          ints({2, 0, 0, 2, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}), ints({1, 0, 2})});
     ok = write(folder, "options-hyperbola-properties", 0, hyperbolaProperties) && ok;
+    const QByteArray rotatedConics = damagedOptionsDocument(
+        new MRotatedConicsGenerator,
+        {ints({1, 0, 1, 9, 1, 1, 1}), ints({1, 1, 0, 2, 0, 0, 0}),
+         ints({1, 0, INT_MIN, INT_MAX, -1, 5, 0}), ints({2, 0, 1, 0, 1, 1, 1}), ints({1, 0, 1})});
+    ok = write(folder, "options-rotated-conics", 0, rotatedConics) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

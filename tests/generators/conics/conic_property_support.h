@@ -31,11 +31,12 @@ struct Quadratic
     double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
 };
 
-inline std::optional<double> sideAt(const MExpression& side, int x, int y)
+inline std::optional<double> sideAt(const MExpression& side, int x, int y, char first = 'x',
+                                    char second = 'y')
 {
     MExpression copy(side);
-    copy.substitute('x', MExpression(x), 0);
-    copy.substitute('y', MExpression(y), 0);
+    copy.substitute(first, MExpression(x), 0);
+    copy.substitute(second, MExpression(y), 0);
     double v = 0;
     if (!copy.evaluate(v) || !std::isfinite(v))
         return std::nullopt;
@@ -43,10 +44,11 @@ inline std::optional<double> sideAt(const MExpression& side, int x, int y)
 }
 
 // lhs - rhs at (x, y).
-inline std::optional<double> valueAt(const MEquation& eq, int x, int y)
+inline std::optional<double> valueAt(const MEquation& eq, int x, int y, char first = 'x',
+                                     char second = 'y')
 {
-    const auto l = sideAt(eq.lhs(), x, y);
-    const auto r = sideAt(eq.rhs(), x, y);
+    const auto l = sideAt(eq.lhs(), x, y, first, second);
+    const auto r = sideAt(eq.rhs(), x, y, first, second);
     if (!l || !r)
         return std::nullopt;
     return *l - *r;
@@ -71,15 +73,16 @@ inline std::optional<double> valueAtPoint(const MEquation& eq, double x, double 
 }
 
 // The coefficients, checked to describe the equation at a further point.
-inline std::optional<Quadratic> coefficientsOf(const MEquation& eq)
+inline std::optional<Quadratic> coefficientsOf(const MEquation& eq, char first = 'x',
+                                               char second = 'y')
 {
-    const auto f00 = valueAt(eq, 0, 0);
-    const auto f10 = valueAt(eq, 1, 0);
-    const auto fm10 = valueAt(eq, -1, 0);
-    const auto f01 = valueAt(eq, 0, 1);
-    const auto f0m1 = valueAt(eq, 0, -1);
-    const auto f11 = valueAt(eq, 1, 1);
-    const auto f23 = valueAt(eq, 2, -3);
+    const auto f00 = valueAt(eq, 0, 0, first, second);
+    const auto f10 = valueAt(eq, 1, 0, first, second);
+    const auto fm10 = valueAt(eq, -1, 0, first, second);
+    const auto f01 = valueAt(eq, 0, 1, first, second);
+    const auto f0m1 = valueAt(eq, 0, -1, first, second);
+    const auto f11 = valueAt(eq, 1, 1, first, second);
+    const auto f23 = valueAt(eq, 2, -3, first, second);
     if (!f00 || !f10 || !fm10 || !f01 || !f0m1 || !f11 || !f23)
         return std::nullopt;
     Quadratic q;
@@ -93,6 +96,49 @@ inline std::optional<Quadratic> coefficientsOf(const MEquation& eq)
     if (std::fabs(check - *f23) > 1e-6 * (1 + std::fabs(check)))
         return std::nullopt;
     return q;
+}
+
+// q at (x, y).
+inline double evaluate(const Quadratic& q, double x, double y)
+{
+    return q.a * x * x + q.b * x + q.c * y * y + q.d * y + q.e + q.f * x * y;
+}
+
+// The equation in the coordinates of axes turned by the angle
+// counter-clockwise (x = u c - v s, y = u s + v c), by evaluating the
+// original at the turned points and reading the coefficients back.
+inline Quadratic rotatedNumerically(const Quadratic& q, double degrees)
+{
+    const double t = degrees * M_PI / 180;
+    const double c = std::cos(t);
+    const double s = std::sin(t);
+    const auto g = [&](double u, double v) { return evaluate(q, u * c - v * s, u * s + v * c); };
+    Quadratic r;
+    r.e = g(0, 0);
+    r.a = (g(1, 0) + g(-1, 0)) / 2 - r.e;
+    r.b = (g(1, 0) - g(-1, 0)) / 2;
+    r.c = (g(0, 1) + g(0, -1)) / 2 - r.e;
+    r.d = (g(0, 1) - g(0, -1)) / 2;
+    r.f = g(1, 1) - r.a - r.b - r.c - r.d - r.e;
+    return r;
+}
+
+// The two equations agree up to a non-zero factor.
+inline bool proportional(const Quadratic& p, const Quadratic& q, double tolerance = 1e-6)
+{
+    const double a[6] = {p.a, p.b, p.c, p.d, p.e, p.f};
+    const double b[6] = {q.a, q.b, q.c, q.d, q.e, q.f};
+    int lead = 0;
+    for (int i = 1; i < 6; ++i)
+        if (std::fabs(a[i]) > std::fabs(a[lead]))
+            lead = i;
+    if (std::fabs(a[lead]) < 1e-12 || std::fabs(b[lead]) < 1e-12)
+        return false;
+    const double k = b[lead] / a[lead];
+    for (int i = 0; i < 6; ++i)
+        if (std::fabs(a[i] * k - b[i]) > tolerance * (1 + std::fabs(b[i])))
+            return false;
+    return true;
 }
 
 // Completed squares of an axis-parallel conic: A (x - h)² + C (y - k)² = R,
