@@ -17,6 +17,10 @@
 #include "document/MHeading.h"
 #include "document/MMFCDocument.h"
 #include "document/MReadOnlyGenerator.h"
+#include "generators/conics/MPropertiesCircleTRVGenerator.h"
+#include "generators/conics/MPropertiesEllipseTRVGenerator.h"
+#include "generators/conics/MPropertiesHyperbolasTRVGenerator.h"
+#include "generators/conics/MRotatedConicsGenerator.h"
 #include "generators/explog/MCompoundInterestGenerator.h"
 #include "generators/explog/MEvaluateLogsTRVGenerator.h"
 #include "generators/explog/MExponentialEquationsNoLogsTRVGenerator.h"
@@ -1160,6 +1164,33 @@ int main(int argc, char* argv[])
          write(folder, "options-kinks-jumps", 0, kinkOptions) &&
          write(folder, "options-basic-limits", 0, basicLimitOptions) &&
          write(folder, "options-continuity", 0, continuityOptions);
+    // Conic properties: neither a sketch nor a property, the blank graph
+    // (and the marks) without the sketch, values beyond every control.
+    const QByteArray circleProperties = damagedOptionsDocument(
+        new MPropertiesCircleTRVGenerator,
+        {ints({1, 0, 0, 0, 1, 0, 0, 0, 1}), ints({1, 1, 2, 0, 1, 0, 0, 1, 1}),
+         ints({1, 7, INT_MIN, 9, -1, 5, 3, 2, INT_MAX}), ints({2, 0, 0, 0, 1, 1, 1, 1, 1}),
+         ints({1, 0, 1})});
+    ok = write(folder, "options-circle-properties", 0, circleProperties) && ok;
+    const QByteArray ellipseProperties = damagedOptionsDocument(
+        new MPropertiesEllipseTRVGenerator,
+        {ints({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         ints({1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0}),
+         ints({1, 9, INT_MAX, -4, 3, 1, 2, 0, 0, 0, 0, 0, 0, 0, INT_MIN}),
+         ints({2, 0, 0, 0, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0}), ints({1, 0, 2, 1})});
+    ok = write(folder, "options-ellipse-properties", 0, ellipseProperties) && ok;
+    const QByteArray hyperbolaProperties = damagedOptionsDocument(
+        new MPropertiesHyperbolasTRVGenerator,
+        {ints({1, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         ints({1, 1, 1, 0, 1, 1, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1}),
+         ints({1, 0, INT_MIN, 7, -2, 3, 0, 9, 0, 0, 0, 1, 0, 0, 0, 0, INT_MAX}),
+         ints({2, 0, 0, 2, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}), ints({1, 0, 2})});
+    ok = write(folder, "options-hyperbola-properties", 0, hyperbolaProperties) && ok;
+    const QByteArray rotatedConics = damagedOptionsDocument(
+        new MRotatedConicsGenerator,
+        {ints({1, 0, 1, 9, 1, 1, 1}), ints({1, 1, 0, 2, 0, 0, 0}),
+         ints({1, 0, INT_MIN, INT_MAX, -1, 5, 0}), ints({2, 0, 1, 0, 1, 1, 1}), ints({1, 0, 1})});
+    ok = write(folder, "options-rotated-conics", 0, rotatedConics) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

@@ -107,6 +107,7 @@ TEST(Program, MakesATopicOfEveryFamilyByName)
           "MGeometricSequencesTRVGenerator", "MCombinationsTRVGenerator",
           "MVector3DBasicsGenerator", "MPolarComplexNumbersGenerator"}) {
           "MVector3DBasicsGenerator", "MContinuityTRGenerator"}) {
+          "MVector3DBasicsGenerator", "MPropertiesCircleTRVGenerator"}) {
         SCOPED_TRACE(name);
         const CRuntimeClass* type = CRuntimeClass::FromName(name);
         ASSERT_NE(type, nullptr);

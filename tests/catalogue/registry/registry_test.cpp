@@ -134,6 +134,11 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MLimitsBasicTRVGenerator",
     "MLimitsAtKinksJumpsTRVGenerator",
     "MLimitsAtHolesTRVGenerator",
+    // Conic sections: graphs and properties.
+    "MPropertiesCircleTRVGenerator",
+    "MPropertiesEllipseTRVGenerator",
+    "MPropertiesHyperbolasTRVGenerator",
+    "MRotatedConicsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
