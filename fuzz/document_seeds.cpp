@@ -63,6 +63,7 @@
 #include "generators/vectors/MVector3DCrossGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
 #include "generators/vectors/MVectorDiagramGenerator.h"
+#include "generators/polar/MPolarGraphingGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/matrices/MCramersRuleTRVGenerator.h"
 #include "generators/matrices/MDeterminantsTRVGenerator.h"
@@ -1028,6 +1029,16 @@ int main(int argc, char* argv[])
          write(folder, "options-plane-vectors", 0, planeVectorOptions) &&
          write(folder, "options-plane-vector-operations", 0, planeOperationOptions) &&
          write(folder, "options-dot-products", 0, dotOptions);
+    // Polar graphs: no curve and no task, the spiral in degrees, the sketch
+    // from a graph, flags other than 0 and 1, radio indexes out of range.
+    const QByteArray polarGraphs = damagedOptionsDocument(
+        new MPolarGraphingGenerator,
+        {ints({1, 0}) + bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + ints({0, 0}),
+         ints({1, 1}) + bytes({0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1}) + ints({0, 1}),
+         ints({1, 0}) + bytes({0x80, 7, 0, 0, 0, 0xFF, 0, 2, 0, 0, 0, 0}) + ints({INT_MIN, 9}),
+         ints({2, 0}) + bytes({0, 1, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1}) + ints({1, 0}),
+         ints({1, 0}) + bytes({0, 1, 1})});
+    ok = write(folder, "options-polar-graphs", 0, polarGraphs) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

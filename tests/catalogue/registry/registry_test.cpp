@@ -133,6 +133,9 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MMatrixInverseTRVGenerator",
     "MMatrixOperationsTRVGenerator",
     "MMatrixEquationsTRVGenerator",
+    // Polar coordinates, complex numbers in polar form and parametric
+    // equations.
+    "MPolarGraphingGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
