@@ -2,7 +2,8 @@
 // a person can look over the curves, the blank grids with the answer drawn
 // over them, the small answer graphs with their labels, and the answer key:
 // "Graphs of polar equations" at each preset, each curve family alone, in
-// degrees and in radians, from a fixed seed.
+// degrees and in radians; "Polar forms of conic sections" at each preset,
+// each conic alone with its graph, and each given form; from a fixed seed.
 //
 //   polar_graphs_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //   polar_graphs_worksheet --timing [--runs N] [--threads N] [--questions N]
@@ -21,6 +22,7 @@
 #include "document/MDocument.h"
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
+#include "generators/polar/MPolarConicsGenerator.h"
 #include "generators/polar/MPolarGraphingGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
@@ -38,7 +40,7 @@
 
 namespace {
 
-const char* const kTimedTopics[] = {"MPolarGraphingGenerator"};
+const char* const kTimedTopics[] = {"MPolarGraphingGenerator", "MPolarConicsGenerator"};
 
 // Fills the set with `count` questions in the answer format.
 template <class Set> Set* fill(Set* set, int count, bool multipleChoice)
@@ -201,6 +203,32 @@ int main(int argc, char* argv[])
             document.appendSet(fill(set, 2, false));
         }
     }
+
+    // Polar conics: the three presets, then each conic alone graphed from
+    // its equation (degrees for the ellipse), then the eccentricity with
+    // the vertices, as multiple choice.
+    for (int preset = 0; preset < 3; ++preset) {
+        auto* set = static_cast<MPolarConicsGenerator*>(presetSet("MPolarConicsGenerator", preset));
+        document.appendSet(fill(set, 2, false));
+    }
+    for (int type = 0; type < 3; ++type) {
+        auto* set = new MPolarConicsGenerator;
+        MPolarConicsOptionsRecord& r = set->record;
+        r.typeEllipse = type == 0;
+        r.typeParabola = type == 1;
+        r.typeHyperbola = type == 2;
+        r.units = type == 0 ? 0 : 1;
+        r.complexity = 0;
+        r.provideGraph = type != 1;
+        document.appendSet(fill(set, 2, false));
+    }
+    auto* vertices = new MPolarConicsGenerator;
+    vertices->record.complexity = 3;
+    vertices->record.findEccentricity = false;
+    vertices->record.findEquation = true;
+    vertices->record.graphEquation = false;
+    vertices->record.provideGraph = false;
+    document.appendSet(fill(vertices, 3, true));
 
     document.renumber();
     document.setAnswersRevealed(answers);

@@ -136,6 +136,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     // Polar coordinates, complex numbers in polar form and parametric
     // equations.
     "MPolarGraphingGenerator",
+    "MPolarConicsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
