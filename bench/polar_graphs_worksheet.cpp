@@ -181,7 +181,8 @@ int main(int argc, char* argv[])
     // then each family alone with every task: given an equation in degrees
     // with the small answer graph, and given a graph in radians.
     for (int preset = 0; preset < 3; ++preset) {
-        auto* set = static_cast<MPolarGraphingGenerator*>(presetSet("MPolarGraphingGenerator", preset));
+        auto* set =
+            static_cast<MPolarGraphingGenerator*>(presetSet("MPolarGraphingGenerator", preset));
         document.appendSet(fill(set, 2, preset == 2));
     }
     for (int kind = 0; kind < 6; ++kind) {

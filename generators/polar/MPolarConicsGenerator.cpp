@@ -6,10 +6,10 @@
 #include "Common/numbers/MRange.h"
 #include "Common/relations/MEquation.h"
 #include "document/MExpQuestion.h"
+#include "generators/common/IntFractions.h"
 #include "generators/polar/MPolarCurve.h"
 #include "graphics/elements/MLabel.h"
 #include "graphics/polar/MPolarGraph.h"
-#include "generators/common/IntFractions.h"
 #include "util/core/Random.h"
 
 #include <cmath>
@@ -69,7 +69,7 @@ const char* typeName(int type)
 {
     return type == MPolarConicsGenerator::kParabola    ? "Parabola"
            : type == MPolarConicsGenerator::kHyperbola ? "Hyperbola"
-                                                        : "Ellipse";
+                                                       : "Ellipse";
 }
 
 } // namespace
@@ -148,9 +148,9 @@ void MPolarConicsGenerator::buildQuestion(bool variant)
             (previous == kHyperbola && o.findDirectrix && !o.findEccentricity && !o.findEquation &&
              !o.graphEquation);
         const bool case2 =
-            !case1 && ((!o.findEccentricity && !o.findDirectrix && !o.findEquation &&
-                        o.graphEquation) ||
-                       (previous == kParabola && !o.findDirectrix));
+            !case1 &&
+            ((!o.findEccentricity && !o.findDirectrix && !o.findEquation && o.graphEquation) ||
+             (previous == kParabola && !o.findDirectrix));
         if (case1) {
             m_type = randomInt(0, 2);
             m_orientation = randomInt(0, 3);
@@ -178,14 +178,15 @@ void MPolarConicsGenerator::buildQuestion(bool variant)
     // The vertices, the one at θ = 0 first.
     MMathList vertices;
     int vertexCount = 0;
-    for (const MExpression& value : {vertexCoordinateAtZero(m_e, d), vertexCoordinateAtPi(m_e, d)}) {
+    for (const MExpression& value :
+         {vertexCoordinateAtZero(m_e, d), vertexCoordinateAtPi(m_e, d)}) {
         if (!value.isWellFormed())
             continue;
         MExpression v = value;
         if (m_orientation % 2 == 1)
             v = simplified(MExpression(-1) * v, 601);
-        const MOrderedPair vertex = m_orientation < 2 ? MOrderedPair(v, MExpression(0))
-                                                      : MOrderedPair(MExpression(0), v);
+        const MOrderedPair vertex =
+            m_orientation < 2 ? MOrderedPair(v, MExpression(0)) : MOrderedPair(MExpression(0), v);
         if (vertexCount > 0)
             vertices.add(MMathObject(", "));
         vertices.add(MMathObject(vertex));
@@ -306,7 +307,8 @@ void MPolarConicsGenerator::updateDirections()
     };
     const Clause clauses[5] = {
         {o.findEccentricity, "Find the eccentricity", "find the eccentricity"},
-        {o.findDirectrix, "Find the equation of the directrix associated with the focus at the origin",
+        {o.findDirectrix,
+         "Find the equation of the directrix associated with the focus at the origin",
          "find the equation of the directrix associated with the focus at the origin"},
         {o.identifyType, "Classify the conic section", "classify the conic section"},
         {o.findEquation, "Write the polar equation in standard form",

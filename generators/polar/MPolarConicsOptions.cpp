@@ -28,9 +28,9 @@ enum Box : int
     kGraph,
 };
 
-const char* const kBoxNames[9] = {"typeEllipse",   "typeParabola",     "typeHyperbola",
-                                  "provideGraph",  "identifyType",     "findEccentricity",
-                                  "findDirectrix", "findEquation",     "graphEquation"};
+const char* const kBoxNames[9] = {"typeEllipse",   "typeParabola", "typeHyperbola",
+                                  "provideGraph",  "identifyType", "findEccentricity",
+                                  "findDirectrix", "findEquation", "graphEquation"};
 
 } // namespace
 
@@ -160,9 +160,9 @@ void MPolarConicsOptions::retranslateUi()
 void MPolarConicsOptions::DoDataExchange(MDataExchange* dx)
 {
     MStandardQueryOptions::DoDataExchange(dx);
-    bool* fields[9] = {&record.typeEllipse,      &record.typeParabola,  &record.typeHyperbola,
-                       &record.provideGraph,     &record.identifyType,  &record.findEccentricity,
-                       &record.findDirectrix,    &record.findEquation,  &record.graphEquation};
+    bool* fields[9] = {&record.typeEllipse,   &record.typeParabola, &record.typeHyperbola,
+                       &record.provideGraph,  &record.identifyType, &record.findEccentricity,
+                       &record.findDirectrix, &record.findEquation, &record.graphEquation};
     for (int i = 0; i < 9; ++i)
         exchangeCheckBool(dx, boxes[i], fields[i]);
     exchangeRadioIndex(dx, unitButtons[0], &record.units);

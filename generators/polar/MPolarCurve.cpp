@@ -173,8 +173,8 @@ MPolarCurve MPolarCurve::draw(int kind)
         c.a = randomInt(-7, 7, true);
         c.subForm = randomInt(0, 1);
         const bool sine = c.subForm == 1;
-        c.rightSide =
-            MExpression(c.a) * (sine ? makeSin(MPolarCurve::theta()) : makeCos(MPolarCurve::theta()));
+        c.rightSide = MExpression(c.a) *
+                      (sine ? makeSin(MPolarCurve::theta()) : makeCos(MPolarCurve::theta()));
         c.rightSide.simplify(600);
         c.plotted = c.rightSide;
         c.thetaMax = 180;

@@ -142,7 +142,8 @@ MMathList MPolarGraphingGenerator::intervalText(const MPolarCurve& curve, bool r
     list.add(MMathObject(" < "));
     const bool half = listingBound(curve.thetaMax) < 3.2;
     if (radians)
-        list.add(MMathObject(half ? MPolarCurve::pi() : simplified(MExpression(2) * MPolarCurve::pi(), 600)));
+        list.add(MMathObject(half ? MPolarCurve::pi()
+                                  : simplified(MExpression(2) * MPolarCurve::pi(), 600)));
     else
         list.add(MMathObject(half ? "180°" : "360°"));
     return list;

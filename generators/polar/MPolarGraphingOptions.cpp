@@ -33,9 +33,18 @@ enum Box : int
 };
 
 const char* const kBoxNames[12] = {
-    "typeSimpleCircle",       "typeLimacon",  "typeLemniscate", "typeCircle",
-    "typeRose",               "typeSpiral",   "provideGraph",   "identifyType",
-    "identifyAxisOfSymmetry", "findZerosAndMaxRValues", "findEquation", "graphEquation",
+    "typeSimpleCircle",
+    "typeLimacon",
+    "typeLemniscate",
+    "typeCircle",
+    "typeRose",
+    "typeSpiral",
+    "provideGraph",
+    "identifyType",
+    "identifyAxisOfSymmetry",
+    "findZerosAndMaxRValues",
+    "findEquation",
+    "graphEquation",
 };
 
 } // namespace

@@ -16,8 +16,7 @@ namespace {
 
 using Set = MPolarConicsGenerator;
 
-const std::initializer_list<const char*> kConics = {"typeEllipse", "typeParabola",
-                                                    "typeHyperbola"};
+const std::initializer_list<const char*> kConics = {"typeEllipse", "typeParabola", "typeHyperbola"};
 const std::initializer_list<const char*> kAsked = {"findEccentricity", "findDirectrix",
                                                    "identifyType",     "findEquation",
                                                    "graphEquation",    "provideGraph"};
@@ -97,8 +96,8 @@ TEST(PolarConicsDialog, PresetsAndALoadedSet)
         const char* asked;
         int given;
     };
-    for (const Case& c : {Case{"easy", "111000", 0}, Case{"medium", "111011", 1},
-                          Case{"hard", "001111", 2}}) {
+    for (const Case& c :
+         {Case{"easy", "111000", 0}, Case{"medium", "111011", 1}, Case{"hard", "001111", 2}}) {
         SCOPED_TRACE(c.button);
         QTest::mouseClick(control<QPushButton>(d, c.button), Qt::LeftButton);
         EXPECT_EQ(checkMarks(d, kConics), QString("111"));

@@ -8,11 +8,11 @@
 #include "Common/containers/MMathList.h"
 #include "Common/relations/MEquation.h"
 #include "document/MExpQuestion.h"
+#include "generators/common/IntFractions.h"
 #include "generators/polar/MPolarConicsGenerator.h"
 #include "object/MException.h"
 #include "support/object_archive.h"
 #include "support/property_seeds.h"
-#include "generators/common/IntFractions.h"
 #include "util/core/Random.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +64,8 @@ Record asked(bool eccentricity, bool directrix, bool type, bool equation, bool g
     return r;
 }
 
-const QByteArray kDefaults = ints({1, 0}) + QByteArray::fromHex("010101010101010001") + ints({1, 1});
+const QByteArray kDefaults =
+    ints({1, 0}) + QByteArray::fromHex("010101010101010001") + ints({1, 1});
 
 } // namespace
 
@@ -91,8 +92,8 @@ TEST(PolarConics, OptionBytesAndTheRulesOnLoading)
         {"given e and the directrix with nothing asked: the equation",
          ints({1, 0}) + QByteArray::fromHex("000100000000000000") + ints({1, 2}),
          ints({1, 0}) + QByteArray::fromHex("000100000000000100") + ints({1, 2})},
-        {"values the radio groups lack", ints({1, 0}) + QByteArray::fromHex("010101010101010001") + ints({-1, 4}),
-         kDefaults},
+        {"values the radio groups lack",
+         ints({1, 0}) + QByteArray::fromHex("010101010101010001") + ints({-1, 4}), kDefaults},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,10 +105,11 @@ TEST(PolarConics, OptionBytesAndTheRulesOnLoading)
     }
     Set newer;
     newer.record.complexity = 3;
-    EXPECT_THROW(loadObject(withOptionBytes<Set>(ints({2, 0}) + QByteArray::fromHex("010101010101010001") +
-                                                 ints({1, 1})),
-                            newer),
-                 MLoadingFutureVersionException);
+    EXPECT_THROW(
+        loadObject(withOptionBytes<Set>(ints({2, 0}) + QByteArray::fromHex("010101010101010001") +
+                                        ints({1, 1})),
+                   newer),
+        MLoadingFutureVersionException);
     EXPECT_EQ(newer.record.complexity, 3);
 }
 
@@ -193,9 +195,9 @@ TEST(PolarConics, DirectionsAndTrailingSpace)
 // hyperbola's e with a parabola.
 TEST(PolarConics, AVariantOfAnotherTypeHasItsOwnEccentricity)
 {
-    for (const Record& options : {asked(false, true, true, false, false, 3),
-                                  asked(true, false, true, false, false, 0),
-                                  asked(false, false, true, false, false, 0)}) {
+    for (const Record& options :
+         {asked(false, true, true, false, false, 3), asked(true, false, true, false, false, 0),
+          asked(false, false, true, false, false, 0)}) {
         Set set;
         set.record = options;
         runtimeSrand(41);
@@ -205,7 +207,9 @@ TEST(PolarConics, AVariantOfAnotherTypeHasItsOwnEccentricity)
             for (int v = 0; v < 10; ++v) {
                 set.buildVariantAnswer();
                 const int e = set.currentEccentricityTenths();
-                const int type = e == 10 ? Set::kParabola : e < 10 ? Set::kEllipse : Set::kHyperbola;
+                const int type = e == 10  ? Set::kParabola
+                                 : e < 10 ? Set::kEllipse
+                                          : Set::kHyperbola;
                 ASSERT_EQ(set.currentType(), type) << "e = " << e / 10.0;
             }
         }
@@ -234,8 +238,8 @@ TEST(PolarConics, AnswersFollowFromTheConic)
             SCOPED_TRACE(testing::Message() << "complexity " << complexity << " directrix "
                                             << preset.directrix << " mc " << multipleChoice);
             Set set;
-            set.record = asked(complexity < 2, preset.directrix, true, complexity >= 2, false,
-                               complexity);
+            set.record =
+                asked(complexity < 2, preset.directrix, true, complexity >= 2, false, complexity);
             set.record.units = 2;
             set.record.typeParabola = true;
             set.multipleChoice = multipleChoice;
@@ -308,9 +312,11 @@ TEST(PolarConics, AnswersFollowFromTheConic)
                 }
                 EXPECT_TRUE(answer.contains(names[type])) << answer.join(" | ").toStdString();
                 if (complexity >= 2) {
-                    const QString standard = QString(MMathList(MMathObject(
-                        Set::conicEquation(int(std::lround(10 * e)), int(std::lround(d)), 1,
-                                           orientation))).plainText());
+                    const QString standard =
+                        QString(MMathList(MMathObject(Set::conicEquation(int(std::lround(10 * e)),
+                                                                         int(std::lround(d)), 1,
+                                                                         orientation)))
+                                    .plainText());
                     EXPECT_EQ(answer.last(), standard);
                 }
                 // Each choice's conic fits its own eccentricity.

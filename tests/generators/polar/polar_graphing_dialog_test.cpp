@@ -16,12 +16,11 @@ namespace {
 
 using Set = MPolarGraphingGenerator;
 
-const std::initializer_list<const char*> kCurves = {"typeSimpleCircle", "typeLimacon",
-                                                    "typeLemniscate",   "typeCircle",
-                                                    "typeRose",         "typeSpiral"};
-const std::initializer_list<const char*> kTasks = {"identifyType", "identifyAxisOfSymmetry",
-                                                   "findZerosAndMaxRValues", "findEquation",
-                                                   "graphEquation", "provideGraph"};
+const std::initializer_list<const char*> kCurves = {
+    "typeSimpleCircle", "typeLimacon", "typeLemniscate", "typeCircle", "typeRose", "typeSpiral"};
+const std::initializer_list<const char*> kTasks = {
+    "identifyType", "identifyAxisOfSymmetry", "findZerosAndMaxRValues",
+    "findEquation", "graphEquation",          "provideGraph"};
 const std::initializer_list<const char*> kUnits = {"degrees", "radians", "eitherUnits"};
 const std::initializer_list<const char*> kGiven = {"givenEquation", "givenGraph"};
 
@@ -114,9 +113,9 @@ TEST(PolarGraphingDialog, PresetsAndALoadedSet)
     };
     // Easy leaves the blank graph as it was (off here, and then cleared
     // with the sketch); hard ends given a graph with the written equation.
-    for (const Case& c : {Case{"hard", "011110", "000100", 1, 1},
-                          Case{"medium", "011110", "111011", 1, 0},
-                          Case{"easy", "011111", "100000", 1, 1}}) {
+    for (const Case& c :
+         {Case{"hard", "011110", "000100", 1, 1}, Case{"medium", "011110", "111011", 1, 0},
+          Case{"easy", "011111", "100000", 1, 1}}) {
         SCOPED_TRACE(c.button);
         QTest::mouseClick(control<QPushButton>(d, c.button), Qt::LeftButton);
         EXPECT_EQ(checkMarks(d, kCurves), QString(c.curves));

@@ -12,9 +12,9 @@
 #include "document/MExpQuestion.h"
 #include "generators/polar/MPolarGraphingGenerator.h"
 #include "graphics/polar/MPolarGraph.h"
+#include "object/MException.h"
 #include "support/object_archive.h"
 #include "support/property_seeds.h"
-#include "object/MException.h"
 #include "util/core/Random.h"
 
 #include <gtest/gtest.h>
@@ -157,8 +157,7 @@ TEST(PolarGraphing, OptionBytesAndTheRulesOnLoading)
          ints({1, 0}) + QByteArray::fromHex("000101010100000000000000") + ints({1, 1}),
          ints({1, 0}) + QByteArray::fromHex("000101010100000000000100") + ints({1, 1})},
         {"values the radio groups lack",
-         ints({1, 0}) + QByteArray::fromHex("000101010100010101010001") + ints({7, -3}),
-         medium},
+         ints({1, 0}) + QByteArray::fromHex("000101010100010101010001") + ints({7, -3}), medium},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -239,10 +238,10 @@ TEST(PolarGraphing, CurvesOfTheExamples)
     {
         SCOPED_TRACE("centered circle, degrees");
         const MPolarCurve c = curveWith(MPolarCurve::kCenteredCircle, 0, 5, 0);
-        const QStringList t = lineTexts(Set::answerLines(c, tasks(true, false, true, false), false,
-                                                         lines));
-        EXPECT_EQ(t, (QStringList{"Circle", "No values of THETA where r = 0",
-                                  "|r| = 5 for all THETA"}));
+        const QStringList t =
+            lineTexts(Set::answerLines(c, tasks(true, false, true, false), false, lines));
+        EXPECT_EQ(
+            t, (QStringList{"Circle", "No values of THETA where r = 0", "|r| = 5 for all THETA"}));
         EXPECT_EQ(text(Set::intervalText(c, false)), QString("0° ≤ THETA < 360°"));
     }
 }
@@ -333,8 +332,8 @@ TEST(PolarGraphing, AnswersFollowFromSamplingTheCurve)
     int index = 0;
     for (const Preset& p : {Preset{1, 0}, Preset{1, 1}, Preset{1, 2}, Preset{0, 1}}) {
         for (int multipleChoice = 0; multipleChoice < 2; ++multipleChoice) {
-            SCOPED_TRACE(testing::Message() << "given " << p.given << " units " << p.units
-                                            << " mc " << multipleChoice);
+            SCOPED_TRACE(testing::Message() << "given " << p.given << " units " << p.units << " mc "
+                                            << multipleChoice);
             Record r = tasks(true, true, true, false);
             r.given = p.given;
             r.units = p.units;
@@ -379,7 +378,8 @@ TEST(PolarGraphing, AnswersFollowFromSamplingTheCurve)
                 }
                 const QStringList t = lineTexts(answer);
                 if (zeros.empty()) {
-                    EXPECT_TRUE(t[zerosLine].startsWith("No values of")) << t.join(" | ").toStdString();
+                    EXPECT_TRUE(t[zerosLine].startsWith("No values of"))
+                        << t.join(" | ").toStdString();
                 } else {
                     const MSolutionSet* listed = solutionSetOnLine(answer, zerosLine);
                     ASSERT_NE(listed, nullptr) << t.join(" | ").toStdString();
