@@ -177,6 +177,21 @@ TEST(PolarConics, DirectionsAndTrailingSpace)
         EXPECT_EQ(set.description(), CString("Analyzing Polar Conic Sections"));
         EXPECT_EQ(q->spaceTrailing(), c.space);
     }
+    // Only the classification: three choices, the three names.
+    Set classify;
+    classify.record = asked(false, false, true, false, false, 0);
+    classify.multipleChoice = 1;
+    runtimeSrand(6);
+    for (int i = 0; i < 10; ++i) {
+        auto q = make(classify);
+        ASSERT_NE(q, nullptr);
+        ASSERT_EQ(q->numChoices(), 3);
+        QStringList names;
+        for (int c = 0; c < 3; ++c)
+            names << lineTexts(q->choice(c)).join(" ");
+        names.sort();
+        EXPECT_EQ(names, (QStringList{"Ellipse", "Hyperbola", "Parabola"}));
+    }
     // With the blank graph: the working grid and the red overlay.
     Set graphed;
     graphed.record = asked(false, false, false, false, true, 0);
