@@ -72,6 +72,8 @@
 #include "generators/vectors/MVector3DCrossGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
 #include "generators/vectors/MVectorDiagramGenerator.h"
+#include "generators/polar/MPolarConicsGenerator.h"
+#include "generators/polar/MPolarGraphingGenerator.h"
 #include "generators/functions/MTransformationsOfGraphsGenerator.h"
 #include "generators/matrices/MCramersRuleTRVGenerator.h"
 #include "generators/matrices/MDeterminantsTRVGenerator.h"
@@ -1191,6 +1193,26 @@ int main(int argc, char* argv[])
         {ints({1, 0, 1, 9, 1, 1, 1}), ints({1, 1, 0, 2, 0, 0, 0}),
          ints({1, 0, INT_MIN, INT_MAX, -1, 5, 0}), ints({2, 0, 1, 0, 1, 1, 1}), ints({1, 0, 1})});
     ok = write(folder, "options-rotated-conics", 0, rotatedConics) && ok;
+    // Polar graphs: no curve and no task, the spiral in degrees, the sketch
+    // from a graph, flags other than 0 and 1, radio indexes out of range.
+    const QByteArray polarGraphs = damagedOptionsDocument(
+        new MPolarGraphingGenerator,
+        {ints({1, 0}) + bytes({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}) + ints({0, 0}),
+         ints({1, 1}) + bytes({0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1}) + ints({0, 1}),
+         ints({1, 0}) + bytes({0x80, 7, 0, 0, 0, 0xFF, 0, 2, 0, 0, 0, 0}) + ints({INT_MIN, 9}),
+         ints({2, 0}) + bytes({0, 1, 1, 1, 1, 0, 1, 1, 1, 1, 0, 1}) + ints({1, 0}),
+         ints({1, 0}) + bytes({0, 1, 1})});
+    ok = write(folder, "options-polar-graphs", 0, polarGraphs) && ok;
+    // Polar conics: nothing asked and no conic, what is given also asked, a
+    // blank graph without the graph, radio indexes out of range.
+    const QByteArray polarConics = damagedOptionsDocument(
+        new MPolarConicsGenerator,
+        {ints({1, 0}) + bytes({0, 0, 0, 0, 0, 0, 0, 0, 0}) + ints({1, 2}),
+         ints({1, 1}) + bytes({1, 1, 1, 1, 0, 1, 1, 1, 0}) + ints({0, 3}),
+         ints({1, 0}) + bytes({0x80, 0, 7, 1, 0xFF, 0, 0, 0, 0}) + ints({INT_MAX, -6}),
+         ints({2, 0}) + bytes({1, 1, 1, 1, 1, 1, 1, 0, 1}) + ints({1, 1}),
+         ints({1, 0}) + bytes({1, 1})});
+    ok = write(folder, "options-polar-conics", 0, polarConics) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

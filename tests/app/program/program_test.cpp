@@ -108,6 +108,7 @@ TEST(Program, MakesATopicOfEveryFamilyByName)
           "MVector3DBasicsGenerator", "MPolarComplexNumbersGenerator"}) {
           "MVector3DBasicsGenerator", "MContinuityTRGenerator"}) {
           "MVector3DBasicsGenerator", "MPropertiesCircleTRVGenerator"}) {
+          "MVector3DBasicsGenerator", "MPolarGraphingGenerator"}) {
         SCOPED_TRACE(name);
         const CRuntimeClass* type = CRuntimeClass::FromName(name);
         ASSERT_NE(type, nullptr);

@@ -139,6 +139,10 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MPropertiesEllipseTRVGenerator",
     "MPropertiesHyperbolasTRVGenerator",
     "MRotatedConicsGenerator",
+    // Polar coordinates, complex numbers in polar form and parametric
+    // equations.
+    "MPolarGraphingGenerator",
+    "MPolarConicsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
