@@ -55,6 +55,7 @@
 #include "generators/functions/MFunctionOperationsTRVGenerator.h"
 #include "generators/functions/MPiecewiseFunctionsGenerator.h"
 #include "generators/functions/MPowerFunctionsGenerator.h"
+#include "generators/conics/MEquationsParabolaTRVGenerator.h"
 #include "generators/vectors/MPointsIn3DGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
 #include "generators/vectors/MVectorBasicsGenerator.h"
@@ -1028,6 +1029,13 @@ int main(int argc, char* argv[])
          write(folder, "options-plane-vectors", 0, planeVectorOptions) &&
          write(folder, "options-plane-vector-operations", 0, planeOperationOptions) &&
          write(folder, "options-dot-products", 0, dotOptions);
+    // Conic equation sets: kinds and forms beyond the tables, an answer asked
+    // in the form the question gives, a newer and a short record.
+    const QByteArray parabolaEquations = damagedOptionsDocument(
+        new MEquationsParabolaTRVGenerator,
+        {ints({1, 1, 99, 7, -3, 12}), ints({1, 0, 1, 0, 1, 1}), ints({0, 0, 4, 2, 1, 4}),
+         ints({2, 0, 8, 0, 0, 1}), ints({1, 0, 14})});
+    ok = write(folder, "options-parabola-equations", 0, parabolaEquations) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;
