@@ -283,6 +283,9 @@ MMathList MEquationsParabolaTRVGenerator::makeWrongAnswer()
             MExpression& side = general ? left : right;
             side.randomlyNegateTerms(10);
             side.perturbNumbers(4, 30, true, false);
+            // A changed fraction can read 2/2 or -1/1; the light tidy keeps
+            // the form and writes such numbers plainly.
+            side.simplifyLight();
             if (!side.hasCountedVariable(true, true))
                 continue;
             const MEquation wrong(left, right);

@@ -1,0 +1,114 @@
+// Renders a worksheet of generated conic-equation questions to PNG files so
+// that a person can look over the questions, their choices and the answer
+// key: each topic at each preset, then the kinds with figures (a parabola's
+// graph to read the equation from) and every form of the answer, from a
+// fixed seed.
+//
+//   conics_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
+//
+// Writes <prefix>-1.png, <prefix>-2.png, ... one per page. The program sets
+// QT_QPA_PLATFORM=offscreen itself unless another platform is chosen.
+
+#include "page_images.h"
+
+#include "document/MAppContext.h"
+#include "document/MDocument.h"
+#include "document/MHeading.h"
+#include "document/MQuestion.h"
+#include "generators/conics/MEquationsParabolaTRVGenerator.h"
+#include "object/MLogFile.h"
+#include "util/core/MathFonts.h"
+#include "util/core/Random.h"
+
+#include <QApplication>
+#include <QString>
+
+namespace {
+
+// Fills the set with `count` questions in the answer format.
+template <class Set> Set* fill(Set* set, int count, bool multipleChoice)
+{
+    set->multipleChoice = multipleChoice ? 1 : 0;
+    set->optionsToDialog();
+    for (int attempt = 0; attempt < 20 * count && set->questionCount() < count; ++attempt) {
+        MQuestion* q = set->produceQuestion();
+        if (q && !set->addQuestion(q))
+            delete q;
+    }
+    set->setAnswerFormat(multipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
+    return set;
+}
+
+void addParabolaEquations(MDocument& document)
+{
+    using Record = MEquationsParabolaTRVOptionsRecord;
+    for (int level = 0; level < 3; ++level) {
+        auto* set = new MEquationsParabolaTRVGenerator;
+        MEquationsParabolaTRVOptions::setPresetFields(set->record, level);
+        document.appendSet(fill(set, 3, level == 1));
+    }
+    // The graph to read, either way of opening, as multiple choice.
+    auto* graphs = new MEquationsParabolaTRVGenerator;
+    graphs->record.givenKind = Record::kGraph;
+    graphs->record.orientation = 2;
+    document.appendSet(fill(graphs, 4, true));
+    // Every form of the answer from an equation of any other form, and the
+    // worded kinds in function notation.
+    for (int form = 0; form < Record::kForms; ++form) {
+        auto* set = new MEquationsParabolaTRVGenerator;
+        set->record.givenKind = Record::kAnyEquation;
+        set->record.orientation = 2;
+        set->record.equationForm = form;
+        set->record.normalise();
+        document.appendSet(fill(set, 2, form % 2 == 0));
+    }
+    for (int kind : {10, 11, 15, 16}) {
+        auto* set = new MEquationsParabolaTRVGenerator;
+        set->record.givenKind = kind;
+        set->record.orientation = 2;
+        set->record.notation = 1;
+        set->record.equationForm = Record::kStandard;
+        document.appendSet(fill(set, 2, false));
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    applicationLog().setMinimumLevel(4);
+    QString prefix = QStringLiteral("conics");
+    int dpi = 96;
+    unsigned seed = 530;
+    bool answers = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == "--dpi" && i + 1 < argc)
+            dpi = QString::fromLocal8Bit(argv[++i]).toInt();
+        else if (arg == "--seed" && i + 1 < argc)
+            seed = QString::fromLocal8Bit(argv[++i]).toUInt();
+        else if (arg == "--answers")
+            answers = true;
+        else
+            prefix = arg;
+    }
+    runtimeSrand(seed);
+
+    MDocument& document = appContext().document();
+    MHeading heading = document.heading();
+    heading.Title = "Quiz: Equations of Conic Sections";
+    document.setHeading(heading);
+
+    addParabolaEquations(document);
+
+    document.renumber();
+    document.setAnswersRevealed(answers);
+    if (!writePageImages(document, prefix, dpi))
+        return 1;
+    appContext().shutdown();
+    releaseMathFonts();
+    return 0;
+}
