@@ -1,8 +1,8 @@
 // Renders a worksheet of generated conic-equation questions to PNG files so
 // that a person can look over the questions, their choices and the answer
-// key: each topic at each preset, then the kinds with figures (a parabola's
-// graph to read the equation from) and every form of the answer, from a
-// fixed seed.
+// key: each topic at each preset, then the kinds with figures (a graph to
+// read the equation from), translations, tangent lines and every form of
+// the answer, from a fixed seed.
 //
 //   conics_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -15,6 +15,7 @@
 #include "document/MDocument.h"
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
+#include "generators/conics/MEquationsCircleTRVGenerator.h"
 #include "generators/conics/MEquationsParabolaTRVGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
@@ -72,6 +73,26 @@ void addParabolaEquations(MDocument& document)
     }
 }
 
+void addCircleEquations(MDocument& document)
+{
+    using Record = MEquationsCircleTRVOptionsRecord;
+    for (int level = 0; level < 3; ++level) {
+        auto* set = new MEquationsCircleTRVGenerator;
+        MEquationsCircleTRVOptions::setPresetFields(set->record, level);
+        document.appendSet(fill(set, 3, level == 1));
+    }
+    // The graph, translations, the quadrant with tangent lines and the
+    // other worded kinds, in both forms.
+    for (int kind : {Record::kGraph, 5, Record::kTangentLines, 7, 8, 10, 12}) {
+        auto* set = new MEquationsCircleTRVGenerator;
+        set->record.givenKind = kind;
+        set->record.equationForm = kind % 2;
+        set->record.normalise();
+        document.appendSet(fill(set, kind == Record::kTangentLines ? 6 : 2,
+                                kind == Record::kGraph));
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -103,6 +124,7 @@ int main(int argc, char* argv[])
     document.setHeading(heading);
 
     addParabolaEquations(document);
+    addCircleEquations(document);
 
     document.renumber();
     document.setAnswersRevealed(answers);

@@ -55,6 +55,7 @@
 #include "generators/functions/MFunctionOperationsTRVGenerator.h"
 #include "generators/functions/MPiecewiseFunctionsGenerator.h"
 #include "generators/functions/MPowerFunctionsGenerator.h"
+#include "generators/conics/MEquationsCircleTRVGenerator.h"
 #include "generators/conics/MEquationsParabolaTRVGenerator.h"
 #include "generators/vectors/MPointsIn3DGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
@@ -1036,6 +1037,11 @@ int main(int argc, char* argv[])
         {ints({1, 1, 99, 7, -3, 12}), ints({1, 0, 1, 0, 1, 1}), ints({0, 0, 4, 2, 1, 4}),
          ints({2, 0, 8, 0, 0, 1}), ints({1, 0, 14})});
     ok = write(folder, "options-parabola-equations", 0, parabolaEquations) && ok;
+    const QByteArray circleEquations = damagedOptionsDocument(
+        new MEquationsCircleTRVGenerator,
+        {ints({1, 1, 99, 7, -3, 12}), ints({1, 0, 11, 0, 1, 1}), ints({0, 0, 0, 0, 0, 0}),
+         ints({2, 0, 6, 0, 0, 0}), ints({1, 0, 13, 1, 1, 0}), ints({1, 0, 14})});
+    ok = write(folder, "options-circle-equations", 0, circleEquations) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

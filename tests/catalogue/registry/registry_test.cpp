@@ -135,6 +135,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MMatrixEquationsTRVGenerator",
     // Conic sections: writing equations.
     "MEquationsParabolaTRVGenerator",
+    "MEquationsCircleTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

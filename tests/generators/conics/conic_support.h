@@ -77,6 +77,8 @@ inline Facts factsOf(const MMathList& list)
         else if (const MExpression* e = item->expression()) {
             if (const auto v = valueOf(*e))
                 f.numbers.push_back(*v);
+            else
+                f.text += e->plainText().toQString();
         }
     }
     return f;
@@ -176,4 +178,10 @@ inline std::optional<std::pair<bool, double>> lineOf(const MEquation& e)
     if (left == "y")
         return std::make_pair(false, *c);
     return std::nullopt;
+}
+
+// The circle (x - h)² + (y - k)² = r².
+inline Conic circleConic(double h, double k, double r2)
+{
+    return {1, 0, 1, -2 * h, -2 * k, h * h + k * k - r2};
 }
