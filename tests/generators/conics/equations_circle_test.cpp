@@ -390,7 +390,11 @@ TEST(EquationsCircle, QuestionsOverManySeeds)
                 const auto answer = conicOf(*answerList.getAt(0)->equation());
                 ASSERT_TRUE(answer);
                 if (kind == Record::kGraph) {
+                    // The graph draws the circle whose equation answers.
                     EXPECT_NE(figureInText(q->question()), nullptr);
+                    const auto drawn = conicOf(set->circle().generalFormEquation());
+                    ASSERT_TRUE(drawn);
+                    EXPECT_TRUE(proportional(*drawn, *answer));
                 } else {
                     const auto facts = rebuilt(kind, q->question());
                     ASSERT_TRUE(facts) << "kind " << kind;

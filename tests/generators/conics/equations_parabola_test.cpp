@@ -332,7 +332,11 @@ TEST(EquationsParabola, QuestionsOverManySeeds)
                 const auto answer = conicOf(*answerEq);
                 ASSERT_TRUE(answer) << answerEq->plainText().toQString().toStdString();
                 if (kind == Record::kGraph) {
+                    // The graph draws the parabola whose equation answers.
                     EXPECT_NE(figureInText(q->question()), nullptr);
+                    const auto drawn = conicOf(set->parabola().generalFormEquation());
+                    ASSERT_TRUE(drawn);
+                    EXPECT_TRUE(proportional(*drawn, *answer));
                 } else {
                     const auto facts = rebuilt(kind, q->question());
                     ASSERT_TRUE(facts) << "kind " << kind;
