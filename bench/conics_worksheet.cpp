@@ -17,6 +17,7 @@
 #include "document/MQuestion.h"
 #include "generators/conics/MEquationsCircleTRVGenerator.h"
 #include "generators/conics/MEquationsParabolaTRVGenerator.h"
+#include "generators/conics/MPropertiesParabolaTRVGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
@@ -73,6 +74,33 @@ void addParabolaEquations(MDocument& document)
     }
 }
 
+void addParabolaProperties(MDocument& document)
+{
+    for (int level = 0; level < 3; ++level) {
+        auto* set = new MPropertiesParabolaTRVGenerator;
+        MPropertiesParabolaTRVOptions::setPresetFields(set->record, level);
+        document.appendSet(fill(set, 3, level == 2));
+    }
+    // The overlay with marks and the properties beside the answer graph,
+    // a graph to sketch on paper, and the direction alone.
+    auto* marked = new MPropertiesParabolaTRVGenerator;
+    marked->record.orientation = 2;
+    marked->record.identifyFocus = marked->record.identifyDirectrix = 1;
+    marked->record.markOnGraph = 1;
+    document.appendSet(fill(marked, 4, false));
+    auto* onPaper = new MPropertiesParabolaTRVGenerator;
+    onPaper->record.provideGraph = 0;
+    onPaper->record.equationForm = 4;
+    document.appendSet(fill(onPaper, 2, true));
+    auto* direction = new MPropertiesParabolaTRVGenerator;
+    direction->record = MPropertiesParabolaTRVOptionsRecord();
+    direction->record.sketchGraph = direction->record.provideGraph = 0;
+    direction->record.identifyVertex = direction->record.identifyAxis = 0;
+    direction->record.identifyDirection = 1;
+    direction->record.orientation = 2;
+    document.appendSet(fill(direction, 2, true));
+}
+
 void addCircleEquations(MDocument& document)
 {
     using Record = MEquationsCircleTRVOptionsRecord;
@@ -124,6 +152,7 @@ int main(int argc, char* argv[])
     document.setHeading(heading);
 
     addParabolaEquations(document);
+    addParabolaProperties(document);
     addCircleEquations(document);
 
     document.renumber();

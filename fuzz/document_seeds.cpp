@@ -57,6 +57,7 @@
 #include "generators/functions/MPowerFunctionsGenerator.h"
 #include "generators/conics/MEquationsCircleTRVGenerator.h"
 #include "generators/conics/MEquationsParabolaTRVGenerator.h"
+#include "generators/conics/MPropertiesParabolaTRVGenerator.h"
 #include "generators/vectors/MPointsIn3DGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
 #include "generators/vectors/MVectorBasicsGenerator.h"
@@ -1042,6 +1043,13 @@ int main(int argc, char* argv[])
         {ints({1, 1, 99, 7, -3, 12}), ints({1, 0, 11, 0, 1, 1}), ints({0, 0, 0, 0, 0, 0}),
          ints({2, 0, 6, 0, 0, 0}), ints({1, 0, 13, 1, 1, 0}), ints({1, 0, 14})});
     ok = write(folder, "options-circle-equations", 0, circleEquations) && ok;
+    // Nothing to sketch or identify, and flags beyond 0 and 1.
+    const QByteArray parabolaProperties = damagedOptionsDocument(
+        new MPropertiesParabolaTRVGenerator,
+        {ints({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         ints({1, 1, 9, -1, 4, 2, 3, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0, 5}),
+         ints({2, 0, 0, 0, 0, 0, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}), ints({1, 0, 5, 2})});
+    ok = write(folder, "options-parabola-properties", 0, parabolaProperties) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

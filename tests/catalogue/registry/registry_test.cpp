@@ -136,6 +136,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     // Conic sections: writing equations.
     "MEquationsParabolaTRVGenerator",
     "MEquationsCircleTRVGenerator",
+    "MPropertiesParabolaTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
