@@ -16,6 +16,7 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/conics/MEquationsCircleTRVGenerator.h"
+#include "generators/conics/MEquationsEllipseTRVGenerator.h"
 #include "generators/conics/MEquationsParabolaTRVGenerator.h"
 #include "generators/conics/MPropertiesParabolaTRVGenerator.h"
 #include "object/MLogFile.h"
@@ -121,6 +122,24 @@ void addCircleEquations(MDocument& document)
     }
 }
 
+void addEllipseEquations(MDocument& document)
+{
+    using Record = MEquationsEllipseTRVOptionsRecord;
+    for (int level = 0; level < 3; ++level) {
+        auto* set = new MEquationsEllipseTRVGenerator;
+        MEquationsEllipseTRVOptions::setPresetFields(set->record, level);
+        document.appendSet(fill(set, 3, level == 1));
+    }
+    // The graph as multiple choice, and the worded kinds with lengths,
+    // c², a and b and the axes' orientation.
+    for (int kind : {Record::kGraph, 10, 12, 14, 15, 17}) {
+        auto* set = new MEquationsEllipseTRVGenerator;
+        set->record.givenKind = kind;
+        set->record.niceNumbers = kind == 15 ? 1 : 0;
+        document.appendSet(fill(set, 2, kind == Record::kGraph));
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -154,6 +173,7 @@ int main(int argc, char* argv[])
     addParabolaEquations(document);
     addParabolaProperties(document);
     addCircleEquations(document);
+    addEllipseEquations(document);
 
     document.renumber();
     document.setAnswersRevealed(answers);

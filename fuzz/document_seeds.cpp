@@ -56,6 +56,7 @@
 #include "generators/functions/MPiecewiseFunctionsGenerator.h"
 #include "generators/functions/MPowerFunctionsGenerator.h"
 #include "generators/conics/MEquationsCircleTRVGenerator.h"
+#include "generators/conics/MEquationsEllipseTRVGenerator.h"
 #include "generators/conics/MEquationsParabolaTRVGenerator.h"
 #include "generators/conics/MPropertiesParabolaTRVGenerator.h"
 #include "generators/vectors/MPointsIn3DGenerator.h"
@@ -1050,6 +1051,11 @@ int main(int argc, char* argv[])
          ints({1, 1, 9, -1, 4, 2, 3, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0, 5}),
          ints({2, 0, 0, 0, 0, 0, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}), ints({1, 0, 5, 2})});
     ok = write(folder, "options-parabola-properties", 0, parabolaProperties) && ok;
+    const QByteArray ellipseEquations = damagedOptionsDocument(
+        new MEquationsEllipseTRVGenerator,
+        {ints({1, 1, 99, 7, -3, 12}), ints({1, 0, 0, 0, 1, 1}), ints({0, 0, 18, 1, 1, 1}),
+         ints({2, 0, 4, 0, 0, 0}), ints({1, 0, 21})});
+    ok = write(folder, "options-ellipse-equations", 0, ellipseEquations) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

@@ -137,6 +137,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MEquationsParabolaTRVGenerator",
     "MEquationsCircleTRVGenerator",
     "MPropertiesParabolaTRVGenerator",
+    "MEquationsEllipseTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
