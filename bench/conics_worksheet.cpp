@@ -17,6 +17,7 @@
 #include "document/MQuestion.h"
 #include "generators/conics/MEquationsCircleTRVGenerator.h"
 #include "generators/conics/MEquationsEllipseTRVGenerator.h"
+#include "generators/conics/MEquationsHyperbolaTRVGenerator.h"
 #include "generators/conics/MEquationsParabolaTRVGenerator.h"
 #include "generators/conics/MPropertiesParabolaTRVGenerator.h"
 #include "object/MLogFile.h"
@@ -140,6 +141,23 @@ void addEllipseEquations(MDocument& document)
     }
 }
 
+void addHyperbolaEquations(MDocument& document)
+{
+    using Record = MEquationsHyperbolaTRVOptionsRecord;
+    for (int level = 0; level < 3; ++level) {
+        auto* set = new MEquationsHyperbolaTRVGenerator;
+        MEquationsHyperbolaTRVOptions::setPresetFields(set->record, level);
+        document.appendSet(fill(set, 3, level == 1));
+    }
+    // The graph with its central rectangle and asymptotes, and the worded
+    // kinds with stacked pairs and lines of text.
+    for (int kind : {Record::kGraph, 4, 8, 12, 13, 14}) {
+        auto* set = new MEquationsHyperbolaTRVGenerator;
+        set->record.givenKind = kind;
+        document.appendSet(fill(set, kind == Record::kGraph ? 4 : 2, kind == Record::kGraph));
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -174,6 +192,7 @@ int main(int argc, char* argv[])
     addParabolaProperties(document);
     addCircleEquations(document);
     addEllipseEquations(document);
+    addHyperbolaEquations(document);
 
     document.renumber();
     document.setAnswersRevealed(answers);

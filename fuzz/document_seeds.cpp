@@ -57,6 +57,7 @@
 #include "generators/functions/MPowerFunctionsGenerator.h"
 #include "generators/conics/MEquationsCircleTRVGenerator.h"
 #include "generators/conics/MEquationsEllipseTRVGenerator.h"
+#include "generators/conics/MEquationsHyperbolaTRVGenerator.h"
 #include "generators/conics/MEquationsParabolaTRVGenerator.h"
 #include "generators/conics/MPropertiesParabolaTRVGenerator.h"
 #include "generators/vectors/MPointsIn3DGenerator.h"
@@ -1056,6 +1057,11 @@ int main(int argc, char* argv[])
         {ints({1, 1, 99, 7, -3, 12}), ints({1, 0, 0, 0, 1, 1}), ints({0, 0, 18, 1, 1, 1}),
          ints({2, 0, 4, 0, 0, 0}), ints({1, 0, 21})});
     ok = write(folder, "options-ellipse-equations", 0, ellipseEquations) && ok;
+    const QByteArray hyperbolaEquations = damagedOptionsDocument(
+        new MEquationsHyperbolaTRVGenerator,
+        {ints({1, 1, 99, 7, -3, 12, 5}), ints({1, 0, 0, 0, 0, 1, 1}), ints({0, 0, 15, 1, 1, 1, 1}),
+         ints({2, 0, 4, 2, 0, 0, 0}), ints({1, 0, 9, 0})});
+    ok = write(folder, "options-hyperbola-equations", 0, hyperbolaEquations) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

@@ -138,6 +138,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MEquationsCircleTRVGenerator",
     "MPropertiesParabolaTRVGenerator",
     "MEquationsEllipseTRVGenerator",
+    "MEquationsHyperbolaTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
