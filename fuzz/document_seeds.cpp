@@ -60,6 +60,11 @@
 #include "generators/functions/MFunctionOperationsTRVGenerator.h"
 #include "generators/functions/MPiecewiseFunctionsGenerator.h"
 #include "generators/functions/MPowerFunctionsGenerator.h"
+#include "generators/conics/MEquationsCircleTRVGenerator.h"
+#include "generators/conics/MEquationsEllipseTRVGenerator.h"
+#include "generators/conics/MEquationsHyperbolaTRVGenerator.h"
+#include "generators/conics/MEquationsParabolaTRVGenerator.h"
+#include "generators/conics/MPropertiesParabolaTRVGenerator.h"
 #include "generators/vectors/MPointsIn3DGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
 #include "generators/vectors/MVectorBasicsGenerator.h"
@@ -1213,6 +1218,35 @@ int main(int argc, char* argv[])
          ints({2, 0}) + bytes({1, 1, 1, 1, 1, 1, 1, 0, 1}) + ints({1, 1}),
          ints({1, 0}) + bytes({1, 1})});
     ok = write(folder, "options-polar-conics", 0, polarConics) && ok;
+    // Conic equation sets: kinds and forms beyond the tables, an answer asked
+    // in the form the question gives, a newer and a short record.
+    const QByteArray parabolaEquations = damagedOptionsDocument(
+        new MEquationsParabolaTRVGenerator,
+        {ints({1, 1, 99, 7, -3, 12}), ints({1, 0, 1, 0, 1, 1}), ints({0, 0, 4, 2, 1, 4}),
+         ints({2, 0, 8, 0, 0, 1}), ints({1, 0, 14})});
+    ok = write(folder, "options-parabola-equations", 0, parabolaEquations) && ok;
+    const QByteArray circleEquations = damagedOptionsDocument(
+        new MEquationsCircleTRVGenerator,
+        {ints({1, 1, 99, 7, -3, 12}), ints({1, 0, 11, 0, 1, 1}), ints({0, 0, 0, 0, 0, 0}),
+         ints({2, 0, 6, 0, 0, 0}), ints({1, 0, 13, 1, 1, 0}), ints({1, 0, 14})});
+    ok = write(folder, "options-circle-equations", 0, circleEquations) && ok;
+    // Nothing to sketch or identify, and flags beyond 0 and 1.
+    const QByteArray parabolaProperties = damagedOptionsDocument(
+        new MPropertiesParabolaTRVGenerator,
+        {ints({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+         ints({1, 1, 9, -1, 4, 2, 3, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0, 5}),
+         ints({2, 0, 0, 0, 0, 0, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}), ints({1, 0, 5, 2})});
+    ok = write(folder, "options-parabola-properties", 0, parabolaProperties) && ok;
+    const QByteArray ellipseEquations = damagedOptionsDocument(
+        new MEquationsEllipseTRVGenerator,
+        {ints({1, 1, 99, 7, -3, 12}), ints({1, 0, 0, 0, 1, 1}), ints({0, 0, 18, 1, 1, 1}),
+         ints({2, 0, 4, 0, 0, 0}), ints({1, 0, 21})});
+    ok = write(folder, "options-ellipse-equations", 0, ellipseEquations) && ok;
+    const QByteArray hyperbolaEquations = damagedOptionsDocument(
+        new MEquationsHyperbolaTRVGenerator,
+        {ints({1, 1, 99, 7, -3, 12, 5}), ints({1, 0, 0, 0, 0, 1, 1}), ints({0, 0, 15, 1, 1, 1, 1}),
+         ints({2, 0, 4, 2, 0, 0, 0}), ints({1, 0, 9, 0})});
+    ok = write(folder, "options-hyperbola-equations", 0, hyperbolaEquations) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

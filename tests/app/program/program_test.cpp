@@ -109,6 +109,7 @@ TEST(Program, MakesATopicOfEveryFamilyByName)
           "MVector3DBasicsGenerator", "MContinuityTRGenerator"}) {
           "MVector3DBasicsGenerator", "MPropertiesCircleTRVGenerator"}) {
           "MVector3DBasicsGenerator", "MPolarGraphingGenerator"}) {
+          "MVector3DBasicsGenerator", "MEquationsParabolaTRVGenerator"}) {
         SCOPED_TRACE(name);
         const CRuntimeClass* type = CRuntimeClass::FromName(name);
         ASSERT_NE(type, nullptr);

@@ -143,6 +143,12 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     // equations.
     "MPolarGraphingGenerator",
     "MPolarConicsGenerator",
+    // Conic sections: writing equations.
+    "MEquationsParabolaTRVGenerator",
+    "MEquationsCircleTRVGenerator",
+    "MPropertiesParabolaTRVGenerator",
+    "MEquationsEllipseTRVGenerator",
+    "MEquationsHyperbolaTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
