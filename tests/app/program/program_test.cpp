@@ -105,11 +105,9 @@ TEST(Program, MakesATopicOfEveryFamilyByName)
           "MDividePolyTRVGenerator", "MFundmentalIdentitiesGenerator",
           "MFunctionInverseTRVGenerator", "MDeterminantsTRVGenerator",
           "MGeometricSequencesTRVGenerator", "MCombinationsTRVGenerator",
-          "MVector3DBasicsGenerator", "MPolarComplexNumbersGenerator"}) {
-          "MVector3DBasicsGenerator", "MContinuityTRGenerator"}) {
-          "MVector3DBasicsGenerator", "MPropertiesCircleTRVGenerator"}) {
-          "MVector3DBasicsGenerator", "MPolarGraphingGenerator"}) {
-          "MVector3DBasicsGenerator", "MEquationsParabolaTRVGenerator"}) {
+          "MVector3DBasicsGenerator", "MPolarComplexNumbersGenerator",
+          "MPolarGraphingGenerator", "MContinuityTRGenerator",
+          "MPropertiesCircleTRVGenerator", "MEquationsParabolaTRVGenerator"}) {
         SCOPED_TRACE(name);
         const CRuntimeClass* type = CRuntimeClass::FromName(name);
         ASSERT_NE(type, nullptr);

@@ -40,6 +40,8 @@ const std::set<MClassHome> kLandedHomes = {
     // The whole chapter of sequences and series, with induction and power
     // series.
     MClassHome::SequencesAndSeries,
+    // Conic sections: writing equations, graphs and properties, rotations.
+    MClassHome::ConicSections,
 };
 
 // Libraries that land in parts: the classes of theirs that have landed.
@@ -134,21 +136,10 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MLimitsBasicTRVGenerator",
     "MLimitsAtKinksJumpsTRVGenerator",
     "MLimitsAtHolesTRVGenerator",
-    // Conic sections: graphs and properties.
-    "MPropertiesCircleTRVGenerator",
-    "MPropertiesEllipseTRVGenerator",
-    "MPropertiesHyperbolasTRVGenerator",
-    "MRotatedConicsGenerator",
     // Polar coordinates, complex numbers in polar form and parametric
     // equations.
     "MPolarGraphingGenerator",
     "MPolarConicsGenerator",
-    // Conic sections: writing equations.
-    "MEquationsParabolaTRVGenerator",
-    "MEquationsCircleTRVGenerator",
-    "MPropertiesParabolaTRVGenerator",
-    "MEquationsEllipseTRVGenerator",
-    "MEquationsHyperbolaTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
