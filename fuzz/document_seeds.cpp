@@ -57,6 +57,7 @@
 #include "generators/functions/MPowerFunctionsGenerator.h"
 #include "generators/vectors/MPointsIn3DGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
+#include "generators/polar/MPolarEquationsGenerator.h"
 #include "generators/vectors/MVectorBasicsGenerator.h"
 #include "generators/vectors/MVectorDotGenerator.h"
 #include "generators/vectors/MVectorOperationsGenerator.h"
@@ -1028,6 +1029,15 @@ int main(int argc, char* argv[])
          write(folder, "options-plane-vectors", 0, planeVectorOptions) &&
          write(folder, "options-plane-vector-operations", 0, planeOperationOptions) &&
          write(folder, "options-dot-products", 0, dotOptions);
+    // Polar and rectangular forms: the hard curves asked from rectangular
+    // form with a blank graph but no graphing, units and directions beyond
+    // their radio groups, no curve at all.
+    const QByteArray polarEquations = damagedOptionsDocument(
+        new MPolarEquationsGenerator,
+        {ints({1, 0}) + bytes({0, 1, 0, 1, 0, 1, 1, 0}) + ints({9, -4}),
+         ints({1, 1}) + bytes({0, 0, 0, 0, 0, 0, 0, 0}) + ints({INT_MIN, INT_MAX}),
+         ints({2, 0}) + bytes({1, 0, 0, 0, 0, 0, 0, 0}) + ints({1, 1}), ints({1, 0})});
+    ok = write(folder, "options-polar-equations", 0, polarEquations) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

@@ -105,7 +105,7 @@ TEST(Program, MakesATopicOfEveryFamilyByName)
           "MDividePolyTRVGenerator", "MFundmentalIdentitiesGenerator",
           "MFunctionInverseTRVGenerator", "MDeterminantsTRVGenerator",
           "MGeometricSequencesTRVGenerator", "MCombinationsTRVGenerator",
-          "MVector3DBasicsGenerator"}) {
+          "MVector3DBasicsGenerator", "MPolarEquationsGenerator"}) {
         SCOPED_TRACE(name);
         const CRuntimeClass* type = CRuntimeClass::FromName(name);
         ASSERT_NE(type, nullptr);

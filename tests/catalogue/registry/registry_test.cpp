@@ -133,6 +133,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MMatrixInverseTRVGenerator",
     "MMatrixOperationsTRVGenerator",
     "MMatrixEquationsTRVGenerator",
+    // Polar coordinates and parametric equations.
+    "MPolarEquationsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

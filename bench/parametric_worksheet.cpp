@@ -1,0 +1,120 @@
+// Renders a worksheet of generated polar-equation questions to PNG files so
+// that a person can look over the questions, their choices and the answer
+// key: "Polar and rectangular forms of equations" at each preset, every
+// curve in both directions, and the graphed curves with and without the
+// blank grid, from a fixed seed.
+//
+//   parametric_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
+//
+// Writes <prefix>-1.png, <prefix>-2.png, ... one per page. The program sets
+// QT_QPA_PLATFORM=offscreen itself unless another platform is chosen.
+
+#include "page_images.h"
+
+#include "document/MAppContext.h"
+#include "document/MDocument.h"
+#include "document/MHeading.h"
+#include "document/MQuestion.h"
+#include "generators/polar/MPolarEquationsGenerator.h"
+#include "object/MLogFile.h"
+#include "util/core/MathFonts.h"
+#include "util/core/Random.h"
+
+#include <QApplication>
+#include <QString>
+
+namespace {
+
+// Fills the set with `count` questions in the answer format.
+template <class Set> Set* fill(Set* set, int count, bool multipleChoice)
+{
+    set->multipleChoice = multipleChoice ? 1 : 0;
+    set->optionsToDialog();
+    for (int attempt = 0; attempt < 20 * count && set->questionCount() < count; ++attempt) {
+        MQuestion* q = set->produceQuestion();
+        if (q && !set->addQuestion(q))
+            delete q;
+    }
+    set->setAnswerFormat(multipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse);
+    return set;
+}
+
+MPolarEquationsOptionsRecord polarCurves(const bool (&curves)[6], bool graph, bool blank, int units,
+                                         int complexity)
+{
+    MPolarEquationsOptionsRecord r;
+    r.typeLine = curves[0];
+    r.typeLineHard = curves[1];
+    r.typeCircle = curves[2];
+    r.typeCircleHard = curves[3];
+    r.typeParabola = curves[4];
+    r.typeHyperbola = curves[5];
+    r.graphEquation = graph;
+    r.provideGraph = blank;
+    r.units = units;
+    r.complexity = complexity;
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    applicationLog().setMinimumLevel(4);
+    QString prefix = QStringLiteral("parametric");
+    int dpi = 96;
+    unsigned seed = 514;
+    bool answers = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == "--dpi" && i + 1 < argc)
+            dpi = QString::fromLocal8Bit(argv[++i]).toInt();
+        else if (arg == "--seed" && i + 1 < argc)
+            seed = QString::fromLocal8Bit(argv[++i]).toUInt();
+        else if (arg == "--answers")
+            answers = true;
+        else
+            prefix = arg;
+    }
+    runtimeSrand(seed);
+
+    MDocument& document = appContext().document();
+    MHeading heading = document.heading();
+    heading.Title = "Quiz: Polar and Parametric Equations";
+    document.setHeading(heading);
+
+    // Polar and rectangular forms: the Easy preset (lines graphed on a blank
+    // grid), Medium and Hard, then each curve graphed in degrees and in
+    // radians without the blank grid, and one set as multiple choice.
+    const MPolarEquationsOptionsRecord presets[] = {
+        polarCurves({true, false, false, false, false, false}, true, true, 1, 1),
+        polarCurves({false, false, true, false, true, false}, false, false, 1, 0),
+        polarCurves({false, true, false, true, false, true}, false, false, 1, 1),
+    };
+    for (const MPolarEquationsOptionsRecord& r : presets) {
+        auto* set = new MPolarEquationsGenerator;
+        set->record = r;
+        document.appendSet(fill(set, 3, false));
+    }
+    for (int kind = 0; kind < 6; ++kind) {
+        bool curves[6] = {false, false, false, false, false, false};
+        curves[kind] = true;
+        auto* set = new MPolarEquationsGenerator;
+        set->record = polarCurves(curves, true, false, kind % 2 == 0 ? 0 : 1, 1);
+        document.appendSet(fill(set, 2, false));
+    }
+    auto* choices = new MPolarEquationsGenerator;
+    choices->record = polarCurves({true, false, true, false, true, false}, false, false, 2, 0);
+    document.appendSet(fill(choices, 4, true));
+
+    document.renumber();
+    document.setAnswersRevealed(answers);
+    if (!writePageImages(document, prefix, dpi))
+        return 1;
+    appContext().shutdown();
+    releaseMathFonts();
+    return 0;
+}
