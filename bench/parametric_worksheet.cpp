@@ -1,8 +1,8 @@
-// Renders a worksheet of generated polar-equation questions to PNG files so
-// that a person can look over the questions, their choices and the answer
-// key: "Polar and rectangular forms of equations" at each preset, every
-// curve in both directions, and the graphed curves with and without the
-// blank grid, from a fixed seed.
+// Renders a worksheet of generated polar-equation and parametric questions
+// to PNG files so that a person can look over the questions, their choices
+// and the answer key: "Polar and rectangular forms of equations" at each
+// preset and every curve graphed, and "Parametric equations" at each preset
+// and every family sketched with marks and arrows, from a fixed seed.
 //
 //   parametric_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -15,6 +15,7 @@
 #include "document/MDocument.h"
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
+#include "generators/polar/MParametricEquationsGenerator.h"
 #include "generators/polar/MPolarEquationsGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
@@ -109,6 +110,44 @@ int main(int argc, char* argv[])
     auto* choices = new MPolarEquationsGenerator;
     choices->record = polarCurves({true, false, true, false, true, false}, false, false, 2, 0);
     document.appendSet(fill(choices, 4, true));
+
+    // Parametric equations: the Easy preset (parabolas sketched with marks
+    // and arrows on a blank graph), each family sketched with its marks and
+    // arrows (where the arrows point and the labels sit), Medium and Hard,
+    // and conics given as graphs.
+    auto* easy = new MParametricEquationsGenerator;
+    easy->record.typeCircles = easy->record.typeSinCos = easy->record.typeSecTan = false;
+    easy->record.complexity = 0;
+    easy->record.provideGraph = easy->record.indicateDirection = easy->record.showParameterValues =
+        true;
+    document.appendSet(fill(easy, 2, false));
+    for (int family = 0; family < 6; ++family) {
+        auto* set = new MParametricEquationsGenerator;
+        MParametricEquationsOptionsRecord& r = set->record;
+        r.typeCircles = family == 0;
+        r.typeSinCos = family == 1;
+        r.typeSecTan = family == 2;
+        r.typeNoTrig = family == 3;
+        r.typeParabolasIntervals = family == 4;
+        r.typeParabolasRestricted = family == 5;
+        r.complexity = family < 3 ? 2 : 4;
+        r.shift = 2;
+        r.parameters = 2;
+        r.indicateDirection = r.showParameterValues = true;
+        document.appendSet(fill(set, 2, false));
+    }
+    for (int hard = 0; hard < 2; ++hard) {
+        auto* set = new MParametricEquationsGenerator;
+        set->record.shift = hard;
+        set->record.parameters = 1;
+        set->record.provideGraph = set->record.indicateDirection = set->record.showParameterValues =
+            hard != 0;
+        document.appendSet(fill(set, 3, hard != 0));
+    }
+    auto* given = new MParametricEquationsGenerator;
+    given->record.complexity = 5;
+    given->record.showParameterValues = true;
+    document.appendSet(fill(given, 3, true));
 
     document.renumber();
     document.setAnswersRevealed(answers);

@@ -58,6 +58,7 @@
 #include "generators/vectors/MPointsIn3DGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
 #include "generators/polar/MPolarEquationsGenerator.h"
+#include "generators/polar/MParametricEquationsGenerator.h"
 #include "generators/vectors/MVectorBasicsGenerator.h"
 #include "generators/vectors/MVectorDotGenerator.h"
 #include "generators/vectors/MVectorOperationsGenerator.h"
@@ -1038,6 +1039,16 @@ int main(int argc, char* argv[])
          ints({1, 1}) + bytes({0, 0, 0, 0, 0, 0, 0, 0}) + ints({INT_MIN, INT_MAX}),
          ints({2, 0}) + bytes({1, 0, 0, 0, 0, 0, 0, 0}) + ints({1, 1}), ints({1, 0})});
     ok = write(folder, "options-polar-equations", 0, polarEquations) && ok;
+    // Parametric equations: conics asked from a rectangular equation, arrows
+    // without values, radio values beyond their groups, no family at all.
+    const QByteArray parametricEquations = damagedOptionsDocument(
+        new MParametricEquationsGenerator,
+        {ints({1, 0}) + bytes({0, 0, 0, 1, 1, 1}) + ints({3, 7, -2}) + bytes({1, 1, 0}),
+         ints({1, 1}) + bytes({0, 0, 0, 0, 0, 0}) + ints({INT_MAX, INT_MIN, 5}) +
+             bytes({0, 1, 1}),
+         ints({2, 0}) + bytes({1, 0, 0, 0, 0, 0}) + ints({1, 0, 0}) + bytes({0, 0, 0}),
+         ints({1, 0}) + bytes({1})});
+    ok = write(folder, "options-parametric-equations", 0, parametricEquations) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

@@ -135,6 +135,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MMatrixEquationsTRVGenerator",
     // Polar coordinates and parametric equations.
     "MPolarEquationsGenerator",
+    "MParametricEquationsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
