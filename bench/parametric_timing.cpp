@@ -31,6 +31,7 @@ namespace {
 const char* const kTopics[] = {
     "MPolarEquationsGenerator",
     "MParametricEquationsGenerator",
+    "MParametricWordProblemsGenerator",
 };
 
 double median(std::vector<double> v)

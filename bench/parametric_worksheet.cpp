@@ -16,6 +16,7 @@
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "generators/polar/MParametricEquationsGenerator.h"
+#include "generators/polar/MParametricWordProblemsGenerator.h"
 #include "generators/polar/MPolarEquationsGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
@@ -148,6 +149,19 @@ int main(int argc, char* argv[])
     given->record.complexity = 5;
     given->record.showParameterValues = true;
     document.appendSet(fill(given, 3, true));
+
+    // Projectile motion: the Easy and Medium presets, then every item with
+    // the sketched path, its marked times and arrows on a blank graph.
+    for (int preset = 0; preset < 3; ++preset) {
+        auto* set = new MParametricWordProblemsGenerator;
+        MParametricWordProblemsOptionsRecord& r = set->record;
+        const bool numbers = preset > 0;
+        r.determineTimeInAir = r.determineDistanceTraveled = r.determineTimeUntilMaxHeight =
+            r.determineMaxHeight = numbers;
+        r.sketchCurve = r.provideGraph = r.indicateT = r.indicateD = preset == 2;
+        r.initialHeight = preset == 2 ? 2 : 0;
+        document.appendSet(fill(set, 2, false));
+    }
 
     document.renumber();
     document.setAnswersRevealed(answers);

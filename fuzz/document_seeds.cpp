@@ -59,6 +59,7 @@
 #include "generators/vectors/MVector3DBasicsGenerator.h"
 #include "generators/polar/MPolarEquationsGenerator.h"
 #include "generators/polar/MParametricEquationsGenerator.h"
+#include "generators/polar/MParametricWordProblemsGenerator.h"
 #include "generators/vectors/MVectorBasicsGenerator.h"
 #include "generators/vectors/MVectorDotGenerator.h"
 #include "generators/vectors/MVectorOperationsGenerator.h"
@@ -1049,6 +1050,15 @@ int main(int argc, char* argv[])
          ints({2, 0}) + bytes({1, 0, 0, 0, 0, 0}) + ints({1, 0, 0}) + bytes({0, 0, 0}),
          ints({1, 0}) + bytes({1})});
     ok = write(folder, "options-parametric-equations", 0, parametricEquations) && ok;
+    // Projectile problems: nothing asked, graphing without a sketch, radio
+    // values beyond their groups.
+    const QByteArray projectiles = damagedOptionsDocument(
+        new MParametricWordProblemsGenerator,
+        {ints({1, 0}) + bytes({0, 0, 0, 0, 0, 0}) + ints({5, -5}) + bytes({1, 1, 1}),
+         ints({1, 1}) + bytes({1, 1, 1, 1, 1, 1}) + ints({INT_MIN, INT_MAX}) + bytes({0, 1, 0}),
+         ints({2, 0}) + bytes({1, 0, 0, 0, 0, 0}) + ints({0, 0}) + bytes({0, 0, 0}),
+         ints({1, 0}) + bytes({1, 1})});
+    ok = write(folder, "options-projectile-motion", 0, projectiles) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

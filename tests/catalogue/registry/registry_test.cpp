@@ -136,6 +136,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     // Polar coordinates and parametric equations.
     "MPolarEquationsGenerator",
     "MParametricEquationsGenerator",
+    "MParametricWordProblemsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
