@@ -375,6 +375,29 @@ TEST(ParametricEquations, MarksAndArrowsOfTheExamples)
     EXPECT_EQ(restricted.curve().plotRange.high, 8);
 }
 
+TEST(ParametricEquations, ParameterEndsOfARestrictedParabolaHaveTheirPoints)
+{
+    // t with no point (a root of a negative number) is outside the box, so
+    // both ends of the parameter interval have points inside it.
+    Probe set;
+    set.record = onlyType(5, 1);
+    set.record.parameters = 2;
+    set.record.shift = 2;
+    for (int seed = 0; seed < 80; ++seed) {
+        runtimeSrand(seed);
+        set.buildQuestion(false);
+        const ParametricCurve& c = set.curve();
+        for (double t : {c.tMin, c.tMax}) {
+            double x = 0;
+            double y = 0;
+            ASSERT_TRUE(c.x.evaluateAt(t, x, 't') && c.y.evaluateAt(t, y, 't'))
+                << c.x.plainText().constData() << " at " << t;
+            EXPECT_LE(std::fabs(x), 6.5);
+            EXPECT_LE(std::fabs(y), 6.5);
+        }
+    }
+}
+
 TEST(ParametricEquations, NoArrowsOnAGivenGraph)
 {
     auto set = setWith<Set>(onlyType(0, 5), 0);
