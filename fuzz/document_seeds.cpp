@@ -67,6 +67,9 @@
 #include "generators/conics/MPropertiesParabolaTRVGenerator.h"
 #include "generators/vectors/MPointsIn3DGenerator.h"
 #include "generators/vectors/MVector3DBasicsGenerator.h"
+#include "generators/polar/MPolarEquationsGenerator.h"
+#include "generators/polar/MParametricEquationsGenerator.h"
+#include "generators/polar/MParametricWordProblemsGenerator.h"
 #include "generators/vectors/MVectorBasicsGenerator.h"
 #include "generators/vectors/MVectorDotGenerator.h"
 #include "generators/limits/MContinuityTRGenerator.h"
@@ -1247,6 +1250,34 @@ int main(int argc, char* argv[])
         {ints({1, 1, 99, 7, -3, 12, 5}), ints({1, 0, 0, 0, 0, 1, 1}), ints({0, 0, 15, 1, 1, 1, 1}),
          ints({2, 0, 4, 2, 0, 0, 0}), ints({1, 0, 9, 0})});
     ok = write(folder, "options-hyperbola-equations", 0, hyperbolaEquations) && ok;
+    // Polar and rectangular forms: the hard curves asked from rectangular
+    // form with a blank graph but no graphing, units and directions beyond
+    // their radio groups, no curve at all.
+    const QByteArray polarEquations = damagedOptionsDocument(
+        new MPolarEquationsGenerator,
+        {ints({1, 0}) + bytes({0, 1, 0, 1, 0, 1, 1, 0}) + ints({9, -4}),
+         ints({1, 1}) + bytes({0, 0, 0, 0, 0, 0, 0, 0}) + ints({INT_MIN, INT_MAX}),
+         ints({2, 0}) + bytes({1, 0, 0, 0, 0, 0, 0, 0}) + ints({1, 1}), ints({1, 0})});
+    ok = write(folder, "options-polar-equations", 0, polarEquations) && ok;
+    // Parametric equations: conics asked from a rectangular equation, arrows
+    // without values, radio values beyond their groups, no family at all.
+    const QByteArray parametricEquations = damagedOptionsDocument(
+        new MParametricEquationsGenerator,
+        {ints({1, 0}) + bytes({0, 0, 0, 1, 1, 1}) + ints({3, 7, -2}) + bytes({1, 1, 0}),
+         ints({1, 1}) + bytes({0, 0, 0, 0, 0, 0}) + ints({INT_MAX, INT_MIN, 5}) +
+             bytes({0, 1, 1}),
+         ints({2, 0}) + bytes({1, 0, 0, 0, 0, 0}) + ints({1, 0, 0}) + bytes({0, 0, 0}),
+         ints({1, 0}) + bytes({1})});
+    ok = write(folder, "options-parametric-equations", 0, parametricEquations) && ok;
+    // Projectile problems: nothing asked, graphing without a sketch, radio
+    // values beyond their groups.
+    const QByteArray projectiles = damagedOptionsDocument(
+        new MParametricWordProblemsGenerator,
+        {ints({1, 0}) + bytes({0, 0, 0, 0, 0, 0}) + ints({5, -5}) + bytes({1, 1, 1}),
+         ints({1, 1}) + bytes({1, 1, 1, 1, 1, 1}) + ints({INT_MIN, INT_MAX}) + bytes({0, 1, 0}),
+         ints({2, 0}) + bytes({1, 0, 0, 0, 0, 0}) + ints({0, 0}) + bytes({0, 0, 0}),
+         ints({1, 0}) + bytes({1, 1})});
+    ok = write(folder, "options-projectile-motion", 0, projectiles) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

@@ -107,7 +107,8 @@ TEST(Program, MakesATopicOfEveryFamilyByName)
           "MGeometricSequencesTRVGenerator", "MCombinationsTRVGenerator",
           "MVector3DBasicsGenerator", "MPolarComplexNumbersGenerator",
           "MPolarGraphingGenerator", "MContinuityTRGenerator",
-          "MPropertiesCircleTRVGenerator", "MEquationsParabolaTRVGenerator"}) {
+          "MPropertiesCircleTRVGenerator", "MEquationsParabolaTRVGenerator",
+          "MPolarEquationsGenerator"}) {
         SCOPED_TRACE(name);
         const CRuntimeClass* type = CRuntimeClass::FromName(name);
         ASSERT_NE(type, nullptr);

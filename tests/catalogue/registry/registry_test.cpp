@@ -42,6 +42,9 @@ const std::set<MClassHome> kLandedHomes = {
     MClassHome::SequencesAndSeries,
     // Conic sections: writing equations, graphs and properties, rotations.
     MClassHome::ConicSections,
+    // Polar coordinates, complex numbers in polar form and parametric
+    // equations.
+    MClassHome::PolarComplexParametric,
 };
 
 // Libraries that land in parts: the classes of theirs that have landed.
@@ -121,25 +124,11 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
-    // Polar coordinates and complex numbers in polar form.
-    "MPolarComplexNumbersGenerator",
-    "MPolarComplexNumbersAbsoluteValueGenerator",
-    "MPolarComplexNumbersGraphGenerator",
-    "MPolarComplexNumbersConvertGenerator",
-    "MPolarComplexNumbersMultiplyGenerator",
-    "MPolarComplexNumbersDivideGenerator",
-    "MPolarComplexNumbersPowerGenerator",
-    "MPolarComplexNumbersRootGenerator",
-    "MPolarCoordinatesGenerator",
     // Limits and continuity.
     "MContinuityTRGenerator",
     "MLimitsBasicTRVGenerator",
     "MLimitsAtKinksJumpsTRVGenerator",
     "MLimitsAtHolesTRVGenerator",
-    // Polar coordinates, complex numbers in polar form and parametric
-    // equations.
-    "MPolarGraphingGenerator",
-    "MPolarConicsGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
