@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <map>
 #include <memory>
@@ -249,7 +251,9 @@ TEST(MatrixOperations, EveryAnswerIsTheShownExpressionEvaluated)
             matrixCellBounds(c.options.matrixSize, minCells, maxCells);
             int undefined = 0;
             // 150 for each format: 300 per kind of question.
-            const int seeds = scaledSeeds(150);
+            // How often the rarer answers come is counted over enough
+            // questions to tell their rate from none, whatever the seed count.
+            const int seeds = std::max(scaledSeeds(150), 150);
             std::map<std::vector<int>, QString> seen;
             for (unsigned seed = 1; seed <= unsigned(seeds); ++seed) {
                 runtimeSrand(seed);
