@@ -248,7 +248,9 @@ TEST(EquationsParabola, FactsOfParticularKinds)
     for (int kind : {6, 7, 15, 16}) {
         auto set = setWith<Set>(options(kind, 2, 0, 1), 0);
         runtimeSrand(40 + kind);
-        for (int i = 0; i < scaledSeeds(80, 30); ++i) {
+        // A distance of 1 comes about once in twenty: enough draws to see
+        // it whatever the seed count.
+        for (int i = 0; i < scaledSeeds(80, 80); ++i) {
             const auto q = make(*set);
             ASSERT_NE(q, nullptr);
             const Facts f = factsOf(q->question());
