@@ -444,15 +444,21 @@ bool MDocument::hasReadOnlySets() const
     return false;
 }
 
-void MDocument::questionsOnPage(int page, QList<MQuestion*>& list) const
+void MDocument::questionsOnPage(int page, QList<MQuestion*>& list,
+                                QList<const MGenerator*>* owners) const
 {
     list.clear();
+    if (owners)
+        owners->clear();
     for (POSITION pos = m_sets.GetHeadPosition(); pos; pos = pos->next) {
         const CObList& questions = setIn(pos)->questions();
         for (POSITION q = questions.GetHeadPosition(); q; q = q->next) {
             auto* question = static_cast<MQuestion*>(q->data);
-            if (question->placement().page == page)
-                list.append(question);
+            if (question->placement().page != page)
+                continue;
+            list.append(question);
+            if (owners)
+                owners->append(setIn(pos));
         }
     }
 }

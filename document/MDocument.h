@@ -125,7 +125,9 @@ public:
     int commonTrailingSpace() const;
     bool allSetsCustomOrReadOnly() const;
     bool hasReadOnlySets() const;
-    void questionsOnPage(int page, QList<MQuestion*>& list) const;
+    // With owners, each question's set too, in the same order.
+    void questionsOnPage(int page, QList<MQuestion*>& list,
+                         QList<const MGenerator*>* owners = nullptr) const;
 
     // --- read-only forms ---
     // A new list of the sets' read-only copies, for writing; the caller

@@ -173,16 +173,7 @@ void MDocument::respacePage(int page, double fraction)
     // the room it must have (its own answer's, say), whatever a respacing asks.
     QList<MQuestion*> questions;
     QList<const MGenerator*> owners;
-    for (POSITION pos = m_sets.GetHeadPosition(); pos; pos = pos->next) {
-        const CObList& setQuestions = setIn(pos)->questions();
-        for (POSITION q = setQuestions.GetHeadPosition(); q; q = q->next) {
-            auto* question = static_cast<MQuestion*>(q->data);
-            if (question->placement().page == page) {
-                questions.append(question);
-                owners.append(setIn(pos));
-            }
-        }
-    }
+    questionsOnPage(page, questions, &owners);
     if (questions.isEmpty())
         return;
     const int n = questions.size();
