@@ -31,28 +31,40 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g1" 
       -DMT_SANITIZE=ON -DMT_FUZZ=$fuzz >/dev/null
 cmake --build "$build" -j "$jobs"
 
+# The program a teacher runs: the machine's default compiler in Release, as
+# ./run.sh builds it, with the tests; and the ThreadSanitizer build of the two
+# stress tests, which cannot share a build with AddressSanitizer. Both are
+# built at the lowest priority while the sanitizer tests run, so they take
+# only the cores the tests leave idle.
+shipped=build/shipped
+tsan=build/tsan
+(unset CC CXX
+ cmake -S . -B "$shipped" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMT_BENCH=OFF >/dev/null)
+cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g1" \
+      -DMT_TSAN=ON -DMT_BENCH=OFF -DMT_FUZZ=OFF >/dev/null
+(nice -n 19 cmake --build "$shipped" -j "$jobs" &&
+ nice -n 19 cmake --build "$tsan" -j "$jobs" --target test_thread_stress test_generation_stress) \
+    >build/background-builds.log 2>&1 &
+background=$!
+
 status=0
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs") || status=1
 
-# The program a teacher runs: the machine's default compiler in Release, as
-# ./run.sh builds it, with the tests. The two compilers order the operands of
-# a call differently, so the same seeds must give the same questions in both.
-shipped=build/shipped
-(unset CC CXX
- cmake -S . -B "$shipped" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMT_BENCH=OFF >/dev/null)
-cmake --build "$shipped" -j "$jobs"
+# The two compilers order the operands of a call differently, so the same
+# seeds must give the same questions in both builds.
+if ! wait "$background"; then
+    echo "FAILED: building the release and ThreadSanitizer programs (see below)"
+    tail -n 80 build/background-builds.log
+    echo "test.sh: FAILED"
+    exit 1
+fi
 echo "Running every test on the release build"
 (cd "$shipped" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs") || status=1
 scripts/compare-builds.sh "$build" "$shipped" || status=1
 
-# The stress tests again under ThreadSanitizer, which cannot share a build
-# with AddressSanitizer: a build of its own that holds only the two tests and
-# the libraries they link. The suppressions cover locks the sanitizer cannot
-# see (in glibc and the toolkit), never the project's own code.
-tsan=build/tsan
-cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g1" \
-      -DMT_TSAN=ON -DMT_BENCH=OFF -DMT_FUZZ=OFF >/dev/null
-cmake --build "$tsan" -j "$jobs" --target test_thread_stress test_generation_stress
+# The stress tests again under ThreadSanitizer. The suppressions cover locks
+# the sanitizer cannot see (in glibc and the toolkit), never the project's own
+# code.
 for stress in stress/test_thread_stress stress/generation/test_generation_stress; do
     name=$(basename "$stress")
     echo "Running $name under ThreadSanitizer"
@@ -65,23 +77,37 @@ for stress in stress/test_thread_stress stress/generation/test_generation_stress
 done
 
 if [ "$fuzz" = ON ]; then
+    # Each target fuzzes on one core for the same fixed time; they run side by
+    # side, at most one per core.
     seconds="${FUZZ_SECONDS:-15}"
-    for target in "$build"/fuzz/fuzz_*; do
-        [ -x "$target" ] || continue
+    fuzz_one() {
+        local target="$1" name corpus dict=()
         name=$(basename "$target")
         corpus=$(mktemp -d)
         # Seeds that reach deep into a format (saved documents, say) and the
         # hostile shapes each target must get through quickly.
         [ -d "fuzz/seeds/$name" ] && cp fuzz/seeds/"$name"/* "$corpus"/
-        dict=()
         [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
-        echo "Fuzzing $name for ${seconds}s"
-        if ! QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-                "$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
-                -malloc_limit_mb=1024 -artifact_prefix="$build/$name-" "${dict[@]}" "$corpus" >"$build/$name.log" 2>&1; then
-            echo "FAILED: $name (see below)"; tail -n 60 "$build/$name.log"; status=1
-        fi
+        local rc=0
+        QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+            "$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
+            -malloc_limit_mb=1024 -artifact_prefix="$build/$name-" "${dict[@]}" "$corpus" \
+            >"$build/$name.log" 2>&1 || rc=$?
         rm -rf "$corpus"
+        return $rc
+    }
+    names=(); pids=()
+    for target in "$build"/fuzz/fuzz_*; do
+        [ -x "$target" ] || continue
+        while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
+        echo "Fuzzing $(basename "$target") for ${seconds}s"
+        fuzz_one "$target" &
+        names+=("$(basename "$target")"); pids+=("$!")
+    done
+    for i in "${!pids[@]}"; do
+        if ! wait "${pids[$i]}"; then
+            echo "FAILED: ${names[$i]} (see below)"; tail -n 60 "$build/${names[$i]}.log"; status=1
+        fi
     done
 fi
 
