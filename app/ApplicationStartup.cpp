@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "document/MAppContext.h"
 #include "document/widgets/MDialogReporter.h"
+#include "util/core/AllocatorTuning.h"
 #include "util/core/Cores.h"
 #include "util/core/Random.h"
 
@@ -39,6 +40,7 @@ int runProgram(int& argc, char** argv)
     context.initialize();
     seedRandom();
     sizeThreadPoolToCores();
+    keepFreedMemoryForReuse();
     MDialogReporter reporter;
     context.setReporter(&reporter);
 

@@ -29,6 +29,7 @@
 #include "function_sets.h"
 #include "shell_sandbox.h"
 #include "trig_sets.h"
+#include "util/core/AllocatorTuning.h"
 #include "util/core/Cores.h"
 #include "util/core/Random.h"
 
@@ -208,6 +209,7 @@ int main(int argc, char* argv[])
 {
     ShellSandbox sandbox(argv[0]);
     sizeThreadPoolToCores();
+    keepFreedMemoryForReuse();
 
     int questions = 40;
     int runs = 7;

@@ -148,23 +148,19 @@ MPoint angleLabelCentre(const MPoint& p1In, const MPoint& vertex, const MPoint& 
     return MPoint(q.x - c1.x + w / 2, q.y - c1.y + h / 2);
 }
 
-bool boxFitsCorner(const std::vector<MPoint>& corners, int k, bool reflex, double w, double h,
-                   double clearance, double arcRadius, const MPoint& c)
+namespace {
+
+// boxFitsCorner with the corner's opening already found: the search below
+// tries thousands of centres in one corner. The direction test needs an
+// arc tangent, so it comes after the cheaper distance and side tests.
+bool boxFitsOpening(const std::vector<MPoint>& corners, int k, double start, double sweep,
+                    double w, double h, double clearance, double arcRadius, const MPoint& c)
 {
     const int n = int(corners.size());
-    if (n < 3 || k < 0 || k >= n)
-        return false;
     const MPoint& v = corners[size_t(k)];
     const MVector toCentre(v, c);
     const double own = toCentre.length();
     if (!(own > 0.0))
-        return false;
-    double start = 0.0;
-    double sweep = 0.0;
-    angleOpening(corners[size_t((k + n - 1) % n)], v, corners[size_t((k + 1) % n)], reflex, start,
-                 sweep);
-    const double within = normalizeDegrees(toCentre.angle() - start);
-    if (!(within > 0.0 && within < sweep))
         return false;
     for (int j = 0; j < n; ++j)
         if (j != k && !(MVector(corners[size_t(j)], c).length() > own))
@@ -183,7 +179,23 @@ bool boxFitsCorner(const std::vector<MPoint>& corners, int k, bool reflex, doubl
         if (std::hypot(dx, dy) <= arcRadius)
             return false;
     }
-    return true;
+    const double within = normalizeDegrees(toCentre.angle() - start);
+    return within > 0.0 && within < sweep;
+}
+
+} // namespace
+
+bool boxFitsCorner(const std::vector<MPoint>& corners, int k, bool reflex, double w, double h,
+                   double clearance, double arcRadius, const MPoint& c)
+{
+    const int n = int(corners.size());
+    if (n < 3 || k < 0 || k >= n)
+        return false;
+    double start = 0.0;
+    double sweep = 0.0;
+    angleOpening(corners[size_t((k + n - 1) % n)], corners[size_t(k)],
+                 corners[size_t((k + 1) % n)], reflex, start, sweep);
+    return boxFitsOpening(corners, k, start, sweep, w, h, clearance, arcRadius, c);
 }
 
 bool nearestCentreInCorner(const std::vector<MPoint>& corners, int k, bool reflex, double w,
@@ -216,7 +228,7 @@ bool nearestCentreInCorner(const std::vector<MPoint>& corners, int k, bool refle
     for (int i = 1; i <= kDistances; ++i) {
         for (double direction : directions) {
             const MPoint c = v + MVector(direction) * (step * i);
-            if (boxFitsCorner(corners, k, reflex, w, h, clearance, arcRadius, c)) {
+            if (boxFitsOpening(corners, k, start, sweep, w, h, clearance, arcRadius, c)) {
                 centre = c;
                 return true;
             }
