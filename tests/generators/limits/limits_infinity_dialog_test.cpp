@@ -6,6 +6,7 @@
 #include "generators/functions/dialog_support.h"
 
 #include "generators/limits/MLimitsAtInfinityTRVGenerator.h"
+#include "support/object_archive.h"
 #include "util/core/Random.h"
 
 #include <QLabel>
@@ -107,5 +108,19 @@ TEST(LimitsInfinityDialog, ALoadedSetShowsItsOptionsAndPresetsChangeOnlyTheFamil
     set.dialogToOptions();
     EXPECT_EQ(set.record.reservedOption, 9);
     EXPECT_EQ(set.record.polynomialInfinite, 1);
+    d->hide();
+}
+
+TEST(LimitsInfinityDialog, ASetReadFromItsBytesShowsItsOptions)
+{
+    runtimeSrand(4);
+    Set set;
+    loadObject(withOptionBytes<Set>(ints({2, 1, 0, 1, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1})), set);
+    auto* d = showDialog(set);
+    d->UpdateData(false);
+    EXPECT_EQ(checkMarks(d, kFamilies), QString("001000011"));
+    EXPECT_TRUE(control<QCheckBox>(d, "IDC_CHECK_GRAPH")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(d, "IDC_CHECK_FUNCTION")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
     d->hide();
 }
