@@ -6,7 +6,7 @@
 // a fixed seed; then "Limits by direct evaluation" at each preset in the
 // same three forms, and "Limits at kinks and jumps" likewise with the
 // exponential kind alone, then "Limits at removable discontinuities" of
-// every family.
+// every family, and "Limits at infinity" at each preset.
 //
 //   limits_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -21,6 +21,7 @@
 #include "document/MQuestion.h"
 #include "generators/limits/MContinuityTRGenerator.h"
 #include "generators/limits/MLimitsAtHolesTRVGenerator.h"
+#include "generators/limits/MLimitsAtInfinityTRVGenerator.h"
 #include "generators/limits/MLimitsAtKinksJumpsTRVGenerator.h"
 #include "generators/limits/MLimitsBasicTRVGenerator.h"
 #include "object/MLogFile.h"
@@ -166,6 +167,34 @@ int main(int argc, char* argv[])
     hiddenTrig->record.trigScaled = hiddenTrig->record.trigCombined = 1;
     hiddenTrig->record.provideGraph = hiddenTrig->record.graphOfFunction = 1;
     document.appendSet(fill(hiddenTrig, 4, true));
+
+    // Limits at infinity: each preset with the blank graph and with the
+    // graph of the function, and as multiple choice.
+    const int infinityPresets[3][9] = {{1, 0, 0, 0, 1, 1, 0, 0, 0},
+                                       {0, 1, 0, 0, 0, 0, 0, 0, 0},
+                                       {0, 0, 1, 1, 0, 0, 1, 1, 1}};
+    for (const auto& families : infinityPresets) {
+        for (int form = 0; form < 3; ++form) {
+            auto* set = new MLimitsAtInfinityTRVGenerator;
+            MLimitsAtInfinityTRVOptionsRecord& r = set->record;
+            int* flags[9] = {&r.rationalLimit,  &r.radicalQuotientLimit, &r.logExpLimit,
+                             &r.trigLimit,      &r.polynomialInfinite,   &r.rationalInfinite,
+                             &r.logExpInfinite, &r.trigInfinite,         &r.trigOscillates};
+            for (int i = 0; i < 9; ++i)
+                *flags[i] = families[i];
+            r.provideGraph = form < 2 ? 1 : 0;
+            r.graphOfFunction = form == 1 ? 1 : 0;
+            document.appendSet(fill(set, form == 2 ? 3 : 4, form == 2));
+        }
+    }
+    // The trigonometric families, drawn in radians in the fixed window.
+    auto* trigInfinity = new MLimitsAtInfinityTRVGenerator;
+    trigInfinity->record.rationalLimit = 0;
+    trigInfinity->record.polynomialInfinite = trigInfinity->record.rationalInfinite = 0;
+    trigInfinity->record.trigLimit = trigInfinity->record.trigInfinite = 1;
+    trigInfinity->record.trigOscillates = 1;
+    trigInfinity->record.provideGraph = trigInfinity->record.graphOfFunction = 1;
+    document.appendSet(fill(trigInfinity, 6, false));
 
     document.renumber();
     document.setAnswersRevealed(answers);

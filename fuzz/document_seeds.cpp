@@ -74,6 +74,7 @@
 #include "generators/vectors/MVectorDotGenerator.h"
 #include "generators/limits/MContinuityTRGenerator.h"
 #include "generators/limits/MLimitsAtHolesTRVGenerator.h"
+#include "generators/limits/MLimitsAtInfinityTRVGenerator.h"
 #include "generators/limits/MLimitsAtKinksJumpsTRVGenerator.h"
 #include "generators/limits/MLimitsBasicTRVGenerator.h"
 #include "generators/vectors/MVectorOperationsGenerator.h"
@@ -1157,6 +1158,15 @@ int main(int argc, char* argv[])
     holes->record.provideGraph = 1;
     holes->addQuestion(makeTestQuestion(150));
     limits.appendSet(holes);
+    // Limits at infinity: every family off, the function graph without a
+    // graph, the field without a control.
+    auto* atInfinity = new MLimitsAtInfinityTRVGenerator;
+    atInfinity->record.rationalLimit = atInfinity->record.polynomialInfinite = 0;
+    atInfinity->record.rationalInfinite = 0;
+    atInfinity->record.graphOfFunction = 1;
+    atInfinity->record.reservedOption = -7;
+    atInfinity->addQuestion(makeTestQuestion(160));
+    limits.appendSet(atInfinity);
     limits.renumber();
     const QByteArray continuityOptions = damagedOptionsDocument(
         new MContinuityTRGenerator,
@@ -1169,6 +1179,11 @@ int main(int argc, char* argv[])
         {ints({3, 0, 0}), ints({1, 0, 0}), ints({2, 1, INT_MIN})});
     const QByteArray holeOptions = damagedOptionsDocument(
         new MLimitsAtHolesTRVGenerator, {ints({3, 0, 0}), ints({1, 0, 0}), ints({2, 1, INT_MAX})});
+    const QByteArray infinityOptions = damagedOptionsDocument(
+        new MLimitsAtInfinityTRVGenerator,
+        {ints({3, 0, 0}), ints({1, 0, 0, 1, 0}),
+         ints({2, 5, INT_MIN, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9})});
+    ok = write(folder, "options-limits-at-infinity", 0, infinityOptions) && ok;
     ok = ok && write(folder, "limits", 0, limits.fileBytes()) &&
          write(folder, "options-limits-at-holes", 0, holeOptions) &&
          write(folder, "options-kinks-jumps", 0, kinkOptions) &&
