@@ -129,6 +129,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MLimitsBasicTRVGenerator",
     "MLimitsAtKinksJumpsTRVGenerator",
     "MLimitsAtHolesTRVGenerator",
+    "MLimitsAtVerticalAsymptotesTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
