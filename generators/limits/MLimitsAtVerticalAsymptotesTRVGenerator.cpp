@@ -129,9 +129,8 @@ void MLimitsAtVerticalAsymptotesTRVGenerator::buildGraph(const Record& o)
     m_window[2] = h - half;
     m_window[3] = h + half;
     auto makePlane = [&]() {
-        auto plane = std::make_unique<MGeometryGraph>(m_window[0], m_window[1], m_window[2],
-                                                      m_window[3], kGraphSize, kGraphSize,
-                                                      CString());
+        auto plane = std::make_unique<MGeometryGraph>(
+            m_window[0], m_window[1], m_window[2], m_window[3], kGraphSize, kGraphSize, CString());
         plane->setXVariable(CString("x"));
         plane->setYVariable(CString("f(x)"));
         return plane;

@@ -23,7 +23,8 @@ public:
     static constexpr int kDrawAttempts = 100;
 
     // The kinds of function, in the order their chances are tried.
-    enum Kind {
+    enum Kind
+    {
         kHole = 0,
         kReciprocal,
         kDoublePole,

@@ -103,8 +103,8 @@ MLimitsAtVerticalAsymptotesTRVOptions::MLimitsAtVerticalAsymptotesTRVOptions(QWi
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
     columns->addWidget(line);
-    addColumn("verticalLayout_3", "buttonGroup12", {"IDC_RADIO_NONE", "IDC_RADIO_ALL", "IDC_RADIO_SOME"},
-              existenceButtons);
+    addColumn("verticalLayout_3", "buttonGroup12",
+              {"IDC_RADIO_NONE", "IDC_RADIO_ALL", "IDC_RADIO_SOME"}, existenceButtons);
     form.topicPane->addWidget(complexityGroup);
 
     retranslateUi();
@@ -163,8 +163,7 @@ void MLimitsAtVerticalAsymptotesTRVOptions::optionsChanged()
     updateExamples();
 }
 
-void MLimitsAtVerticalAsymptotesTRVOptions::applyPreset(int sides, int existence,
-                                                        int trigonometric)
+void MLimitsAtVerticalAsymptotesTRVOptions::applyPreset(int sides, int existence, int trigonometric)
 {
     record.range = CString("5");
     record.halfPoints = 0;

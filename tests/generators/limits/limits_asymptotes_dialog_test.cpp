@@ -111,8 +111,8 @@ TEST(LimitsAsymptotesDialog, ALoadedSetShowsItsOptionsAndPresetsChangeOnlyTheirF
         int sides;
         int existence;
     };
-    for (const Case& c : {Case{"medium", "10", 2, 2}, Case{"hard", "11", 2, 2},
-                          Case{"easy", "10", 0, 0}}) {
+    for (const Case& c :
+         {Case{"medium", "10", 2, 2}, Case{"hard", "11", 2, 2}, Case{"easy", "10", 0, 0}}) {
         SCOPED_TRACE(c.button);
         QTest::mouseClick(control<QPushButton>(d, c.button), Qt::LeftButton);
         EXPECT_EQ(checkMarks(d, kFunctions), QString(c.functions));

@@ -268,8 +268,7 @@ struct SideValue
 bool valueAt(const MExpression& e, double t, double& out)
 {
     const int type = e.nodeType();
-    if (type != MExpression::Sum && type != MExpression::Product &&
-        type != MExpression::Quotient)
+    if (type != MExpression::Sum && type != MExpression::Product && type != MExpression::Quotient)
         return e.evaluateAt(t, out, 0);
     double values[2] = {0, 0};
     out = type == MExpression::Product ? 1 : 0;
@@ -326,9 +325,9 @@ TEST(LimitsAsymptotesQuestions, LimitsAgreeWithTheOneSidedValuesOverManySeeds)
         int graph;
     };
     const Preset presets[] = {
-        {"easy free", 0, 0, 0, 0, 0, 1},        {"easy choice", 0, 0, 0, 0, 1, 0},
-        {"medium free", 2, 2, 0, 0, 0, 0},      {"medium choice", 2, 2, 0, 0, 1, 1},
-        {"hard free", 2, 2, 1, 0, 0, 1},        {"hard choice", 2, 2, 1, 0, 1, 0},
+        {"easy free", 0, 0, 0, 0, 0, 1},     {"easy choice", 0, 0, 0, 0, 1, 0},
+        {"medium free", 2, 2, 0, 0, 0, 0},   {"medium choice", 2, 2, 0, 0, 1, 1},
+        {"hard free", 2, 2, 1, 0, 0, 1},     {"hard choice", 2, 2, 1, 0, 1, 0},
         {"halved points", 2, 2, 0, 1, 1, 0},
     };
     const int seeds = propertySeeds(150);
@@ -352,10 +351,10 @@ TEST(LimitsAsymptotesQuestions, LimitsAgreeWithTheOneSidedValuesOverManySeeds)
             const SideValue right = sideValue(set.function(), a + 1e-7);
             ASSERT_TRUE(left.defined && right.defined)
                 << p.name << " " << set.function().plainText() << " at " << a;
-            const std::string what = std::string(p.name) + " kind " +
-                                     std::to_string(set.kind()) + ": " +
-                                     set.function().plainText().toQString().toStdString() + " at " +
-                                     std::to_string(a) + " side " + std::to_string(set.side());
+            const std::string what = std::string(p.name) + " kind " + std::to_string(set.kind()) +
+                                     ": " + set.function().plainText().toQString().toStdString() +
+                                     " at " + std::to_string(a) + " side " +
+                                     std::to_string(set.side());
             const CString answer = answerText(*q);
             if (set.side() == 0 && !sameSide(left, right)) {
                 EXPECT_EQ(answer, CString("Does not exist.")) << what;
@@ -375,8 +374,8 @@ TEST(LimitsAsymptotesQuestions, LimitsAgreeWithTheOneSidedValuesOverManySeeds)
             }
             if (p.existence == Record::kLimitsDoNotExist)
                 EXPECT_TRUE(left.infinity != 0 && right.infinity != 0) << what;
-            EXPECT_EQ(q->spaceTrailing(), p.multipleChoice ? Set::kMultipleChoiceSpace
-                                                           : Set::kFreeResponseSpace);
+            EXPECT_EQ(q->spaceTrailing(),
+                      p.multipleChoice ? Set::kMultipleChoiceSpace : Set::kFreeResponseSpace);
             if (p.multipleChoice) {
                 const MMathList& right = q->choice(q->answerIndex());
                 for (int i = 0; i < 5; ++i)
