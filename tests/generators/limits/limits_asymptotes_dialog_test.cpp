@@ -6,6 +6,7 @@
 #include "generators/functions/dialog_support.h"
 
 #include "generators/limits/MLimitsAtVerticalAsymptotesTRVGenerator.h"
+#include "support/object_archive.h"
 #include "util/core/Random.h"
 
 #include <QGroupBox>
@@ -85,17 +86,19 @@ TEST(LimitsAsymptotesDialog, BothFunctionsOffSwitchRationalOnAndTheGraphsFollow)
 TEST(LimitsAsymptotesDialog, ALoadedSetShowsItsOptionsAndPresetsChangeOnlyTheirFields)
 {
     runtimeSrand(3);
+    Set stored;
+    stored.record.trigonometric = 1;
+    stored.record.rational = 0;
+    stored.record.provideGraph = 1;
+    stored.record.graphOfFunction = 1;
+    stored.record.sideMode = 1;
+    stored.record.existenceMode = 2;
+    stored.record.reservedOption = 6;
+    stored.record.halfPoints = 1;
+    stored.record.range = CString("4");
+    stored.multipleChoice = 1;
     Set set;
-    set.record.trigonometric = 1;
-    set.record.rational = 0;
-    set.record.provideGraph = 1;
-    set.record.graphOfFunction = 1;
-    set.record.sideMode = 1;
-    set.record.existenceMode = 2;
-    set.record.reservedOption = 6;
-    set.record.halfPoints = 1;
-    set.record.range = CString("4");
-    set.multipleChoice = 1;
+    loadObject(storeObject(stored), set);
     auto* d = showDialog(set);
     d->UpdateData(false);
     EXPECT_EQ(checkMarks(d, kFunctions), QString("01"));
