@@ -6,7 +6,9 @@
 // a fixed seed; then "Limits by direct evaluation" at each preset in the
 // same three forms, and "Limits at kinks and jumps" likewise with the
 // exponential kind alone, then "Limits at removable discontinuities" of
-// every family, and "Limits at infinity" at each preset.
+// every family, "Limits at infinity" at each preset, then "Limits at
+// essential discontinuities" at each preset with the blank graph, with the
+// graph of the function and as multiple choice.
 //
 //   limits_worksheet [output prefix] [--seed N] [--dpi N] [--answers]
 //
@@ -23,6 +25,7 @@
 #include "generators/limits/MLimitsAtHolesTRVGenerator.h"
 #include "generators/limits/MLimitsAtInfinityTRVGenerator.h"
 #include "generators/limits/MLimitsAtKinksJumpsTRVGenerator.h"
+#include "generators/limits/MLimitsAtVerticalAsymptotesTRVGenerator.h"
 #include "generators/limits/MLimitsBasicTRVGenerator.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
@@ -195,6 +198,21 @@ int main(int argc, char* argv[])
     trigInfinity->record.trigOscillates = 1;
     trigInfinity->record.provideGraph = trigInfinity->record.graphOfFunction = 1;
     document.appendSet(fill(trigInfinity, 6, false));
+    // Limits at essential discontinuities: each preset with the blank graph
+    // (the function drawn in the answer key), with the graph of the
+    // function, and as multiple choice.
+    const int asymptotePresets[3][3] = {{0, 0, 0}, {2, 2, 0}, {2, 2, 1}};
+    for (const auto& preset : asymptotePresets) {
+        for (int form = 0; form < 3; ++form) {
+            auto* set = new MLimitsAtVerticalAsymptotesTRVGenerator;
+            set->record.sideMode = preset[0];
+            set->record.existenceMode = preset[1];
+            set->record.trigonometric = preset[2];
+            set->record.provideGraph = form < 2 ? 1 : 0;
+            set->record.graphOfFunction = form == 1 ? 1 : 0;
+            document.appendSet(fill(set, form == 1 ? 3 : 2, form == 2));
+        }
+    }
 
     document.renumber();
     document.setAnswersRevealed(answers);

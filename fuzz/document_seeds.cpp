@@ -75,6 +75,7 @@
 #include "generators/limits/MContinuityTRGenerator.h"
 #include "generators/limits/MLimitsAtHolesTRVGenerator.h"
 #include "generators/limits/MLimitsAtInfinityTRVGenerator.h"
+#include "generators/limits/MLimitsAtVerticalAsymptotesTRVGenerator.h"
 #include "generators/limits/MLimitsAtKinksJumpsTRVGenerator.h"
 #include "generators/limits/MLimitsBasicTRVGenerator.h"
 #include "generators/vectors/MVectorOperationsGenerator.h"
@@ -1168,6 +1169,21 @@ int main(int argc, char* argv[])
     atInfinity->addQuestion(makeTestQuestion(160));
     limits.appendSet(atInfinity);
     limits.renumber();
+    // Limits at essential discontinuities (a document of their own): both
+    // kinds of function at a range that reads as nothing, with halved
+    // points and modes beyond the buttons.
+    MDocument asymptoteLimits;
+    asymptoteLimits.reset();
+    auto* asymptotes = new MLimitsAtVerticalAsymptotesTRVGenerator;
+    asymptotes->record.range = CString("-4");
+    asymptotes->record.halfPoints = 9;
+    asymptotes->record.sideMode = 7;
+    asymptotes->record.existenceMode = -3;
+    asymptotes->record.trigonometric = 1;
+    asymptotes->record.provideGraph = 1;
+    asymptotes->addQuestion(makeTestQuestion(151));
+    asymptoteLimits.appendSet(asymptotes);
+    asymptoteLimits.renumber();
     const QByteArray continuityOptions = damagedOptionsDocument(
         new MContinuityTRGenerator,
         {ints({3, 0, 0}), ints({1, 0, 0}), ints({2, 1, INT_MIN, -1}), ints({2, 0})});
@@ -1184,8 +1200,13 @@ int main(int argc, char* argv[])
         {ints({3, 0, 0}), ints({1, 0, 0, 1, 0}),
          ints({2, 5, INT_MIN, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9})});
     ok = write(folder, "options-limits-at-infinity", 0, infinityOptions) && ok;
+    const QByteArray asymptoteOptions = damagedOptionsDocument(
+        new MLimitsAtVerticalAsymptotesTRVGenerator,
+        {ints({3, 0, 0}), ints({1, 0, 0}), ints({2, 1, INT_MIN})});
     ok = ok && write(folder, "limits", 0, limits.fileBytes()) &&
          write(folder, "options-limits-at-holes", 0, holeOptions) &&
+         write(folder, "limits-at-asymptotes", 0, asymptoteLimits.fileBytes()) &&
+         write(folder, "options-limits-at-asymptotes", 0, asymptoteOptions) &&
          write(folder, "options-kinks-jumps", 0, kinkOptions) &&
          write(folder, "options-basic-limits", 0, basicLimitOptions) &&
          write(folder, "options-continuity", 0, continuityOptions);

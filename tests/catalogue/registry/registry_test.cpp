@@ -45,6 +45,8 @@ const std::set<MClassHome> kLandedHomes = {
     // Polar coordinates, complex numbers in polar form and parametric
     // equations.
     MClassHome::PolarComplexParametric,
+    // Continuity and the limit topics.
+    MClassHome::Limits,
 };
 
 // Libraries that land in parts: the classes of theirs that have landed.
@@ -124,12 +126,6 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
-    // Limits and continuity.
-    "MContinuityTRGenerator",
-    "MLimitsBasicTRVGenerator",
-    "MLimitsAtKinksJumpsTRVGenerator",
-    "MLimitsAtHolesTRVGenerator",
-    "MLimitsAtInfinityTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
