@@ -225,7 +225,16 @@ bool nearestCentreInCorner(const std::vector<MPoint>& corners, int k, bool refle
         directions.push_back(start + sweep * (kDirections / 2 + d) / kDirections);
     }
     const double step = 2.0 * reach / kDistances;
-    for (int i = 1; i <= kDistances; ++i) {
+    // Nearer than half the box's shorter side (grown by the clearance), the
+    // box holds the corner itself and so meets both of its sides; nearer than
+    // the arc's radius, the box comes within it. No direction can fit there,
+    // so the search starts beyond (a hair short of it, for rounding).
+    const double inside = std::max({0.0, std::min(w, h) / 2 + clearance,
+                                    arcRadius > 0.0 ? arcRadius : 0.0}) * (1.0 - 1e-9);
+    int first = 1;
+    while (first <= kDistances && step * first < inside)
+        ++first;
+    for (int i = first; i <= kDistances; ++i) {
         for (double direction : directions) {
             const MPoint c = v + MVector(direction) * (step * i);
             if (boxFitsOpening(corners, k, start, sweep, w, h, clearance, arcRadius, c)) {
