@@ -129,6 +129,9 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MLimitsBasicTRVGenerator",
     "MLimitsAtKinksJumpsTRVGenerator",
     "MLimitsAtHolesTRVGenerator",
+    // Derivatives and integrals.
+    "MDifferentiationInstROCTRVGenerator",
+    "MDifferentiationSecantsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
