@@ -8,6 +8,7 @@
 
 #include "generators/calculus/MDifferentiationInstROCTRVGenerator.h"
 #include "generators/calculus/MDifferentiationSecantsTRVGenerator.h"
+#include "support/object_archive.h"
 #include "util/core/Random.h"
 
 #include <QButtonGroup>
@@ -167,4 +168,41 @@ TEST(RatesOfChangeDialogs, ALoadedSetShowsItsOptionsAndPresetsChangeOnlyTheirFie
     runtimeSrand(4);
     loadedSetAndPresets<Instant>(kInstantComplexity);
     loadedSetAndPresets<Secants>(kAverageComplexity);
+}
+
+// Made by its registered name, each preset's set is stored and read back as
+// itself with its options.
+template <class Set> void presetsStoredAsItself(const char* name, const char* (&kinds)[3])
+{
+    for (int preset = 0; preset < 3; ++preset) {
+        SCOPED_TRACE(preset);
+        const auto set = createByName<Set>(name);
+        ASSERT_NE(set, nullptr);
+        auto* d = showDialog(*set);
+        d->UpdateData(true);
+        if (preset == 0)
+            d->setEasyOptions();
+        else if (preset == 1)
+            d->setMediumOptions();
+        else
+            d->setHardOptions();
+        d->UpdateData(false);
+        set->dialogToOptions();
+        d->hide();
+        EXPECT_EQ(QString("%1%2").arg(set->record.quadratic).arg(set->record.rational),
+                  QString(kinds[preset]));
+        const auto read = loadTaggedObject(storeTaggedObject(set.get()));
+        const auto* same = dynamic_cast<const Set*>(read.get());
+        ASSERT_NE(same, nullptr);
+        EXPECT_EQ(CString(same->GetRuntimeClass()->getClassName()), CString(name));
+        EXPECT_EQ(const_cast<Set*>(same)->optionBytes(), set->optionBytes());
+    }
+}
+
+TEST(RatesOfChangeDialogs, PresetsAreStoredAsTheirClass)
+{
+    runtimeSrand(8);
+    const char* kinds[3] = {"10", "01", "11"};
+    presetsStoredAsItself<Instant>("MDifferentiationInstROCTRVGenerator", kinds);
+    presetsStoredAsItself<Secants>("MDifferentiationSecantsTRVGenerator", kinds);
 }
