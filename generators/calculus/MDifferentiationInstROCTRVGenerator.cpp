@@ -78,19 +78,18 @@ void MDifferentiationInstROCTRVGenerator::buildQuestion(bool variant)
     }
     questionContent = wrappedLine(line);
     const MExpression tangent = lineExpression(m_slope, m_t, m_ft);
-    answerContent = wrappedLine(m_lineMode ? lineThrough(m_slope, m_t, m_ft)
-                                           : MMathList(MMathObject(m_slope)));
+    answerContent =
+        wrappedLine(m_lineMode ? lineThrough(m_slope, m_t, m_ft) : MMathList(MMathObject(m_slope)));
     for (int& s : signature)
         s = 0;
     signature[0] = int(f.hash());
     const MExpression end = simplifiedIn(m_t + m_step, 600);
     signature[1] = hashSum(int(end.hash()), int(m_t.hash()));
 
-    addRatesGraphs(currentQuestion(), o, m_function, m_lineMode ? &tangent : nullptr,
-                   kLineCurve, kLineMarks);
-    setSpaceTrailing(activeMultipleChoice()
-                         ? kMultipleChoiceSpace
-                         : answerContent.measure().height() + kSpaceBelowAnswer);
+    addRatesGraphs(currentQuestion(), o, m_function, m_lineMode ? &tangent : nullptr, kLineCurve,
+                   kLineMarks);
+    setSpaceTrailing(activeMultipleChoice() ? kMultipleChoiceSpace
+                                            : answerContent.measure().height() + kSpaceBelowAnswer);
 }
 
 CString MDifferentiationInstROCTRVGenerator::directionsFor(const Record& o)

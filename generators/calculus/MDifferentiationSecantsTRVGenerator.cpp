@@ -100,8 +100,8 @@ void MDifferentiationSecantsTRVGenerator::buildQuestion(bool variant)
     }
     questionContent = wrappedLine(line);
     const MExpression secant = lineExpression(m_slope, m_t, m_ft);
-    answerContent = wrappedLine(m_lineMode ? lineThrough(m_slope, m_t, m_ft)
-                                           : MMathList(MMathObject(m_slope)));
+    answerContent =
+        wrappedLine(m_lineMode ? lineThrough(m_slope, m_t, m_ft) : MMathList(MMathObject(m_slope)));
     for (int& s : signature)
         s = 0;
     signature[0] = int(f.hash());
@@ -109,9 +109,8 @@ void MDifferentiationSecantsTRVGenerator::buildQuestion(bool variant)
 
     addRatesGraphs(currentQuestion(), o, m_function, m_lineMode ? &secant : nullptr, kLineCurve,
                    kLineMarks);
-    setSpaceTrailing(activeMultipleChoice()
-                         ? kMultipleChoiceSpace
-                         : answerContent.measure().height() + kSpaceBelowAnswer);
+    setSpaceTrailing(activeMultipleChoice() ? kMultipleChoiceSpace
+                                            : answerContent.measure().height() + kSpaceBelowAnswer);
 }
 
 CString MDifferentiationSecantsTRVGenerator::directionsFor(const Record& o)

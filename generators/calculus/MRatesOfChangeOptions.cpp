@@ -4,8 +4,8 @@
 #include "generators/trig/TrigOptionsForm.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -45,9 +45,9 @@ MRatesOfChangeOptions::MRatesOfChangeOptions(QWidget* parent, const char* classN
     optionsGroup->setObjectName(QStringLiteral("groupBox_Options"));
     auto* options = new QVBoxLayout(optionsGroup);
     auto* kinds = new QHBoxLayout;
-    notationGroup = addRadioGroup(this, optionsGroup, "groupBox", names.notationGroup,
-                                  {"IDC_FORMATY", "IDC_FORMATFX", "IDC_FORMATBOTH"},
-                                  notationButtons);
+    notationGroup =
+        addRadioGroup(this, optionsGroup, "groupBox", names.notationGroup,
+                      {"IDC_FORMATY", "IDC_FORMATFX", "IDC_FORMATBOTH"}, notationButtons);
     kinds->addWidget(notationGroup);
 
     functionsGroup = new QGroupBox(optionsGroup);
@@ -180,11 +180,9 @@ void MDifferentiationInstROCTRVOptions::retranslateUi()
 }
 
 MDifferentiationSecantsTRVOptions::MDifferentiationSecantsTRVOptions(QWidget* parent)
-    : MRatesOfChangeOptions(parent, "MDifferentiationSecantsTRVOptions",
-                            {"buttonGroup34",
-                             "buttonGroup35",
-                             {"IDC_RADIO_AVERAGE_RATE", "IDC_RADIO_SECANT"},
-                             true})
+    : MRatesOfChangeOptions(
+          parent, "MDifferentiationSecantsTRVOptions",
+          {"buttonGroup34", "buttonGroup35", {"IDC_RADIO_AVERAGE_RATE", "IDC_RADIO_SECANT"}, true})
 {
     retranslateUi();
     initCommonControls();

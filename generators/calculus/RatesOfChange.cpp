@@ -116,8 +116,7 @@ void addRatesGraphs(MExpQuestion* q, const Record& o, const MRatesFunction& func
     auto work = std::make_unique<MGeometryGraph>(-8, 8, -8, 8, kGraphSize, kGraphSize, CString());
     work->setXVariable(CString("x"));
     work->setYVariable(CString(function.functionNotation ? "f(x)" : "y"));
-    auto answer =
-        std::make_unique<MGeometryGraph>(-8, 8, -8, 8, kGraphSize, kGraphSize, CString());
+    auto answer = std::make_unique<MGeometryGraph>(-8, 8, -8, 8, kGraphSize, kGraphSize, CString());
     work->buildAxesAndGrid(1, 1, 1, 1, 1, 1, 0);
     if (o.graphOfFunction)
         work->plotFunction(function.f, kGivenCurve, kGivenMarks, 1, 1, 1, 1, 0.01, nullptr);

@@ -150,8 +150,8 @@ TEST(InstantaneousRates, AZeroSlopeStartsTheWrongValuesAtOne)
 {
     Instant set;
     set.multipleChoice = 1;
-    const std::set<double> allowed = {-4, -3, -2, -0.5, -1.0 / 3, -0.25, 0.25, 1.0 / 3, 0.5,
-                                      2,  3,  4};
+    const std::set<double> allowed = {-4,   -3,      -2,  -0.5, -1.0 / 3, -0.25,
+                                      0.25, 1.0 / 3, 0.5, 2,    3,        4};
     int zeroSlopes = 0;
     for (int seed = 1; seed <= 300; ++seed) {
         runtimeSrand(unsigned(seed));
@@ -241,8 +241,8 @@ TEST(RatesOfChangeQuestions, GraphsFollowTheOptions)
         int provideGraph, graphOfFunction, complexity;
         bool answerEmpty;
     };
-    for (const Row& row : {Row{1, 1, 0, true}, Row{1, 1, 1, false}, Row{1, 0, 0, false},
-                           Row{0, 0, 1, false}}) {
+    for (const Row& row :
+         {Row{1, 1, 0, true}, Row{1, 1, 1, false}, Row{1, 0, 0, false}, Row{0, 0, 1, false}}) {
         Instant set;
         set.record.provideGraph = row.provideGraph;
         set.record.graphOfFunction = row.graphOfFunction;
@@ -356,7 +356,8 @@ void checkOverSeeds(const char* topic, bool average, const Check& recompute)
                     EXPECT_TRUE(near(at(*shown, otherX), otherY))
                         << "seed " << seed << " " << shown->plainText().constData();
                 } else {
-                    EXPECT_TRUE(std::fabs(valueOf(*shown) - slope) < 1e-5 * std::max(1.0, std::fabs(slope)))
+                    EXPECT_TRUE(std::fabs(valueOf(*shown) - slope) <
+                                1e-5 * std::max(1.0, std::fabs(slope)))
                         << "seed " << seed << " " << f.plainText().constData() << " at " << t;
                 }
                 EXPECT_EQ(q->spaceTrailing() == Set::kMultipleChoiceSpace, mc == 1);
@@ -372,8 +373,9 @@ void checkOverSeeds(const char* topic, bool average, const Check& recompute)
                     ASSERT_NE(value, nullptr);
                     EXPECT_FALSE(equalInValue(choice, answer)) << "seed " << seed;
                     // Wrong lines pass through the first point.
-                    if (lineMode)
+                    if (lineMode) {
                         EXPECT_TRUE(near(at(*value, t), at(f, t)));
+                    }
                 }
             }
         }
@@ -382,14 +384,14 @@ void checkOverSeeds(const char* topic, bool average, const Check& recompute)
 
 TEST(InstantaneousRates, SlopeIsTheDerivativeOverManySeeds)
 {
-    checkOverSeeds<Instant>("instantaneous", false,
-                            [](const MExpression& f, double t, double, double& slope,
-                               double& otherX, double& otherY) {
-                                const double h = 1e-6;
-                                slope = (at(f, t + h) - at(f, t - h)) / (2 * h);
-                                otherX = t + 1;
-                                otherY = at(f, t) + slope;
-                            });
+    checkOverSeeds<Instant>(
+        "instantaneous", false,
+        [](const MExpression& f, double t, double, double& slope, double& otherX, double& otherY) {
+            const double h = 1e-6;
+            slope = (at(f, t + h) - at(f, t - h)) / (2 * h);
+            otherX = t + 1;
+            otherY = at(f, t) + slope;
+        });
 }
 
 TEST(AverageRates, SlopeIsTheDifferenceQuotientOverManySeeds)
