@@ -78,6 +78,8 @@
 #include "generators/limits/MLimitsAtVerticalAsymptotesTRVGenerator.h"
 #include "generators/limits/MLimitsAtKinksJumpsTRVGenerator.h"
 #include "generators/limits/MLimitsBasicTRVGenerator.h"
+#include "generators/calculus/MDifferentiationInstROCTRVGenerator.h"
+#include "generators/calculus/MDifferentiationSecantsTRVGenerator.h"
 #include "generators/vectors/MVectorOperationsGenerator.h"
 #include "generators/vectors/MVector3DCrossGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
@@ -1210,6 +1212,39 @@ int main(int argc, char* argv[])
          write(folder, "options-kinks-jumps", 0, kinkOptions) &&
          write(folder, "options-basic-limits", 0, basicLimitOptions) &&
          write(folder, "options-continuity", 0, continuityOptions);
+    // Rates of change: every function kind off, values beyond every control
+    // (the graph of the function without the graph paper); then records cut
+    // short and too new.
+    MDocument rates;
+    rates.reset();
+    for (int row = 0; row < 2; ++row) {
+        MDifferentiationInstROCTRVOptionsRecord r;
+        r.notation = row == 0 ? 9 : -1;
+        r.reservedOption = INT_MIN;
+        r.quadratic = r.rational = row == 0 ? 0 : 7;
+        r.provideGraph = row;
+        r.graphOfFunction = 1;
+        r.complexity = row == 0 ? 5 : 1;
+        auto* instant = new MDifferentiationInstROCTRVGenerator;
+        instant->record = r;
+        instant->addQuestion(makeTestQuestion(522 + 2 * row));
+        rates.appendSet(instant);
+        auto* secants = new MDifferentiationSecantsTRVGenerator;
+        static_cast<MDifferentiationInstROCTRVOptionsRecord&>(secants->record) = r;
+        secants->addQuestion(makeTestQuestion(523 + 2 * row));
+        rates.appendSet(secants);
+    }
+    rates.renumber();
+    const QByteArray instantOptions = damagedOptionsDocument(
+        new MDifferentiationInstROCTRVGenerator,
+        {ints({2, 0, 0, 0, 1, 0, 0, 0, 0}), ints({1, 1, 2, 0, 1}),
+         ints({1, 0, INT_MAX, 0, 0, 0, 1, 9, 1})});
+    const QByteArray secantOptions = damagedOptionsDocument(
+        new MDifferentiationSecantsTRVGenerator,
+        {ints({2, 0, 1, 0, 1, 0, 0, 0, 0}), ints({1, 0}), ints({1, 1, -5, 3, 0, 0, 0, 1, 1})});
+    ok = ok && write(folder, "rates-of-change", 0, rates.fileBytes()) &&
+         write(folder, "options-instantaneous-rates", 0, instantOptions) &&
+         write(folder, "options-average-rates", 0, secantOptions);
     // Conic properties: neither a sketch nor a property, the blank graph
     // (and the marks) without the sketch, values beyond every control.
     const QByteArray circleProperties = damagedOptionsDocument(

@@ -126,6 +126,9 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
+    // Derivatives and integrals.
+    "MDifferentiationInstROCTRVGenerator",
+    "MDifferentiationSecantsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
