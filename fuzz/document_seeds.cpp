@@ -72,6 +72,7 @@
 #include "generators/polar/MParametricWordProblemsGenerator.h"
 #include "generators/vectors/MVectorBasicsGenerator.h"
 #include "generators/vectors/MVectorDotGenerator.h"
+#include "generators/calculus/MDiffAppMotionLineTRVGenerator.h"
 #include "generators/calculus/MDifferentiationDefinitionTRVGenerator.h"
 #include "generators/limits/MContinuityTRGenerator.h"
 #include "generators/limits/MLimitsAtHolesTRVGenerator.h"
@@ -1286,6 +1287,14 @@ int main(int argc, char* argv[])
         {ints({1, 1, 0, 0, 0, 0, 0, 0, 0}), ints({1, 0, INT_MAX, 3, 9, -1, 0, 7, INT_MIN}),
          ints({2, 0, 0, 0, 1, 0, 0, 0, 0}), ints({1, 0, 1})});
     ok = write(folder, "options-derivative-definition", 0, derivativeDefinition) && ok;
+    // Motion along a line: no degree, the graph of s without the paper, a
+    // complexity beyond the two; a record cut short and one too new.
+    const QByteArray motionLine = damagedOptionsDocument(
+        new MDiffAppMotionLineTRVGenerator,
+        {ints({1, 1, 0, 0, 0, 0, 0, 0}), ints({1, 0, 0, 1, 1, 1, 1, INT_MAX}),
+         ints({1, 7, INT_MIN, 2, -1, 9, 0, -5}), ints({2, 0, 1, 1, 1, 0, 0, 1}),
+         ints({1, 0, 1})});
+    ok = write(folder, "options-motion-line", 0, motionLine) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;
