@@ -32,8 +32,7 @@ const MExpression& variableT()
 CString promptFor(const CString& directions)
 {
     QString text(directions);
-    while (!text.isEmpty() &&
-           (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(' '))))
+    while (!text.isEmpty() && (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(' '))))
         text.chop(1);
     return CString(text + QStringLiteral(": "));
 }
@@ -69,8 +68,7 @@ MDiffAppMotionLineTRVGenerator::MDiffAppMotionLineTRVGenerator()
 
 MDiffAppMotionLineTRVGenerator::~MDiffAppMotionLineTRVGenerator() = default;
 
-MExpression MDiffAppMotionLineTRVGenerator::positionFunction(int family, int a, int b,
-                                                             bool negate)
+MExpression MDiffAppMotionLineTRVGenerator::positionFunction(int family, int a, int b, bool negate)
 {
     const MExpression& t = variableT();
     const MExpression ta = t - MExpression(a);
@@ -212,8 +210,8 @@ void MDiffAppMotionLineTRVGenerator::buildGraphs(const Record& o)
     auto vGraph = paper(rv, "v(t)");
     vGraph->translate(kSecondGraphShift, 0);
     work->addElement(vGraph.release());
-    auto vCurve = std::make_unique<MGeometryGraph>(0, kLastTime, -rv, rv, kGraphSize, kGraphSize,
-                                                   CString());
+    auto vCurve =
+        std::make_unique<MGeometryGraph>(0, kLastTime, -rv, rv, kGraphSize, kGraphSize, CString());
     plot(*vCurve, m_velocity, kRedCurve, kRedMarks);
     vCurve->translate(kSecondGraphShift, 0);
     answer->addElement(vCurve.release());
@@ -258,9 +256,8 @@ void MDiffAppMotionLineTRVGenerator::buildQuestion(bool variant)
 
     answerContent = MMathList();
     makeAnswer(m_velocity, m_time, answerContent);
-    setSpaceTrailing(activeMultipleChoice()
-                         ? kMultipleChoiceSpace
-                         : answerContent.measure().height() + kSpaceBelowAnswer);
+    setSpaceTrailing(activeMultipleChoice() ? kMultipleChoiceSpace
+                                            : answerContent.measure().height() + kSpaceBelowAnswer);
 }
 
 MMathList MDiffAppMotionLineTRVGenerator::makeWrongAnswer()

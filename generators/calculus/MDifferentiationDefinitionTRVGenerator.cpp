@@ -76,9 +76,34 @@ MMathList MDifferentiationDefinitionTRVGenerator::answerLine(bool lagrange,
                                                              const MExpression& derivative)
 {
     MMathList line;
-    addDerivativeAnswer(0, lagrange ? 1 : 0, CString(lagrange ? "f" : "y"), variableX(),
-                        derivative, MExpression(0), &line);
+    addDerivativeAnswer(0, lagrange ? 1 : 0, CString(lagrange ? "f" : "y"), variableX(), derivative,
+                        MExpression(0), &line);
     return line;
+}
+
+std::vector<MMathList> MDifferentiationDefinitionTRVGenerator::wrongDerivativeChoices(
+    const MExpression& g, int kind, bool lagrange, const MMathList& answer)
+{
+    // The wrong derivatives by error code, in order, each unlike the answer
+    // and the earlier ones in value. Past 399 every code gives the true
+    // derivative, so the search stops there.
+    std::vector<MMathList> wrong;
+    for (int code = kFirstErrorCode; code <= kLastErrorCode && int(wrong.size()) < kWrongChoices;
+         ++code) {
+        MExpression w = g;
+        if (!w.derivative('x', code))
+            continue;
+        w = shownDerivative(w, kind);
+        if (!w.isWellFormed())
+            continue;
+        const MMathList candidate = answerLine(lagrange, w);
+        bool fresh = !equalInValue(candidate, answer);
+        for (const MMathList& earlier : wrong)
+            fresh = fresh && !equalInValue(candidate, earlier);
+        if (fresh)
+            wrong.push_back(candidate);
+    }
+    return wrong;
 }
 
 bool MDifferentiationDefinitionTRVGenerator::drawFunction()
@@ -120,8 +145,8 @@ void MDifferentiationDefinitionTRVGenerator::buildQuestion(bool variant)
     const Record o = activeOptions();
     m_lagrange = o.notation == Record::kLagrange ||
                  (o.notation == Record::kEitherNotation && randomChance(50));
-    m_kind = randomEnabledIndex(o.linear, o.pureQuadratic, o.fullQuadratic, o.squareRoot,
-                                o.rational);
+    m_kind =
+        randomEnabledIndex(o.linear, o.pureQuadratic, o.fullQuadratic, o.squareRoot, o.rational);
     if (!drawFunction()) {
         restart = true;
         return;
@@ -140,25 +165,8 @@ void MDifferentiationDefinitionTRVGenerator::buildQuestion(bool variant)
     signature[0] = int(m_function.hash());
     signature[1] = int(m_derivative.hash());
 
-    // The wrong derivatives by error code, in order, each unlike the answer
-    // and the earlier ones in value. The codes end at 399; a function that
-    // has fewer wrong derivatives there is drawn again.
-    std::vector<MMathList> wrong;
-    for (int code = kFirstErrorCode;
-         code <= kLastErrorCode && int(wrong.size()) < kWrongChoices; ++code) {
-        MExpression w = m_function;
-        if (!w.derivative('x', code))
-            continue;
-        w = shownDerivative(w, m_kind);
-        if (!w.isWellFormed())
-            continue;
-        const MMathList candidate = answerLine(m_lagrange, w);
-        bool fresh = !equalInValue(candidate, answerContent);
-        for (const MMathList& earlier : wrong)
-            fresh = fresh && !equalInValue(candidate, earlier);
-        if (fresh)
-            wrong.push_back(candidate);
-    }
+    const std::vector<MMathList> wrong =
+        wrongDerivativeChoices(m_function, m_kind, m_lagrange, answerContent);
     if (int(wrong.size()) < kWrongChoices) {
         restart = true;
         return;
@@ -166,9 +174,8 @@ void MDifferentiationDefinitionTRVGenerator::buildQuestion(bool variant)
     for (const MMathList& w : wrong)
         addDeferredChoice(w);
 
-    setSpaceTrailing(activeMultipleChoice()
-                         ? kMultipleChoiceSpace
-                         : answerContent.measure().height() + kSpaceBelowAnswer);
+    setSpaceTrailing(activeMultipleChoice() ? kMultipleChoiceSpace
+                                            : answerContent.measure().height() + kSpaceBelowAnswer);
 }
 
 MMathList MDifferentiationDefinitionTRVGenerator::makeWrongAnswer()

@@ -5,6 +5,8 @@
 #include "document/MRecordTopic.h"
 #include "generators/calculus/MDifferentiationDefinitionTRVOptions.h"
 
+#include <vector>
+
 // "Definition of the derivative": a linear function, a quadratic, the square
 // root of a line or a constant over a line, whose derivative the student
 // finds from the definition. The answer is dy/dx = ... or f'(x) = ...; the
@@ -46,6 +48,12 @@ public:
     // g simplified for showing as a derivative: radicals, not fractional
     // powers, for the square-root kind.
     static MExpression shownDerivative(MExpression d, int kind);
+
+    // Up to four wrong choices for the function g: its derivatives by the
+    // error codes 301 to 399 in order, each unlike the answer and the
+    // earlier ones in value; fewer when those codes give no more.
+    static std::vector<MMathList> wrongDerivativeChoices(const MExpression& g, int kind,
+                                                         bool lagrange, const MMathList& answer);
 
     // --- the current question, for the tests ---
     int kind() const { return m_kind; }

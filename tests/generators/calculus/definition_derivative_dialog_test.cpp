@@ -79,8 +79,7 @@ TEST(DefinitionDerivativeDialog, ALoadedSetShowsItsOptionsAndPresetsChangeOnlyTh
         const char* button;
         const char* kinds;
     };
-    for (const Case& c :
-         {Case{"hard", "00111"}, Case{"medium", "01000"}, Case{"easy", "10000"}}) {
+    for (const Case& c : {Case{"hard", "00111"}, Case{"medium", "01000"}, Case{"easy", "10000"}}) {
         SCOPED_TRACE(c.button);
         QTest::mouseClick(control<QPushButton>(d, c.button), Qt::LeftButton);
         EXPECT_EQ(checkMarks(d, kKinds), QString(c.kinds));

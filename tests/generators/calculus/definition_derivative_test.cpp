@@ -6,6 +6,7 @@
 // alike.
 
 #include "Common/MMathObject.h"
+#include "Common/containers/ChoiceValues.h"
 #include "Common/relations/MEquation.h"
 #include "document/MExpQuestion.h"
 #include "generators/calculus/MDifferentiationDefinitionTRVGenerator.h"
@@ -57,8 +58,8 @@ std::vector<double> samplePoints(const MExpression& f)
                      9.53, -11.3, 12.3, 5.9, 14.9, -13.3}) {
         double a = 0;
         double b = 0;
-        if (f.evaluateAt(x - 1e-5, a, 'x') && f.evaluateAt(x + 1e-5, b, 'x') &&
-            std::isfinite(a) && std::isfinite(b))
+        if (f.evaluateAt(x - 1e-5, a, 'x') && f.evaluateAt(x + 1e-5, b, 'x') && std::isfinite(a) &&
+            std::isfinite(b))
             points.push_back(x);
         if (points.size() == 5)
             break;
@@ -129,9 +130,9 @@ TEST(DefinitionDerivativeQuestions, NotationsAndTheRadicalForm)
         int notation;
         int kind;
     };
-    for (const Case& c : {Case{"leibniz linear", 0, Set::kLinear},
-                          Case{"lagrange root", 1, Set::kSquareRoot},
-                          Case{"leibniz root", 0, Set::kSquareRoot}}) {
+    for (const Case& c :
+         {Case{"leibniz linear", 0, Set::kLinear}, Case{"lagrange root", 1, Set::kSquareRoot},
+          Case{"leibniz root", 0, Set::kSquareRoot}}) {
         SCOPED_TRACE(c.name);
         Set set;
         set.record.linear = c.kind == Set::kLinear;
@@ -150,10 +151,9 @@ TEST(DefinitionDerivativeQuestions, NotationsAndTheRadicalForm)
                 c.notation == 1 ? makeEvaluation(name, MExpression("x")) : name;
             EXPECT_TRUE(question->lhs().isEquivalent(left)) << question->lhs().plainText();
             const MExpression answerLeft =
-                c.notation == 1
-                    ? makeEvaluation(makeLagrangeDerivative(name, MExpression("x"), 1),
-                                     MExpression("x"), 1)
-                    : makeLeibnizDerivative(name, MExpression("x"), 1);
+                c.notation == 1 ? makeEvaluation(makeLagrangeDerivative(name, MExpression("x"), 1),
+                                                 MExpression("x"), 1)
+                                : makeLeibnizDerivative(name, MExpression("x"), 1);
             EXPECT_EQ(answer->lhs().plainText(), answerLeft.plainText());
             if (c.kind == Set::kSquareRoot) {
                 EXPECT_TRUE(answer->rhs().containsType(MExpression::Root))
@@ -166,6 +166,39 @@ TEST(DefinitionDerivativeQuestions, NotationsAndTheRadicalForm)
                 double slope = 0;
                 EXPECT_TRUE(answer->rhs().evaluate(slope)) << "a line has a constant slope";
             }
+        }
+    }
+}
+
+TEST(DefinitionDerivativeQuestions, WrongDerivativesComeFromTheErrorCodes)
+{
+    // One function of each kind: the codes 301 to 399 give four wrong
+    // derivatives, none equal to the answer or to each other in value, all
+    // written as the answer is.
+    struct Case
+    {
+        const char* function;
+        int kind;
+    };
+    for (const Case& c :
+         {Case{"4x - 3", Set::kLinear}, Case{"-2x^2 + 5", Set::kPureQuadratic},
+          Case{"3x^2 - 2x + 1", Set::kFullQuadratic}, Case{"root(2, 2x + 3)", Set::kSquareRoot},
+          Case{"2 / (x + 3)", Set::kRational}}) {
+        SCOPED_TRACE(c.function);
+        runtimeSrand(9);
+        const MExpression g(c.function);
+        MExpression d = g;
+        ASSERT_TRUE(d.derivative('x', 0));
+        const MMathList answer = Set::answerLine(true, Set::shownDerivative(d, c.kind));
+        const std::vector<MMathList> wrong = Set::wrongDerivativeChoices(g, c.kind, true, answer);
+        ASSERT_EQ(wrong.size(), 4u);
+        for (size_t i = 0; i < wrong.size(); ++i) {
+            EXPECT_FALSE(equalInValue(wrong[i], answer)) << wrong[i].plainText();
+            ASSERT_NE(wrong[i].getEquation(), nullptr);
+            EXPECT_EQ(wrong[i].getEquation()->lhs().plainText(),
+                      answer.getEquation()->lhs().plainText());
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(equalInValue(wrong[i], wrong[j])) << wrong[i].plainText();
         }
     }
 }
@@ -225,10 +258,10 @@ TEST(DefinitionDerivativeQuestions, AnswerIsTheNumericDerivativeOverManySeeds)
                 EXPECT_NEAR(shown, expected, 1e-4 * std::max(1.0, std::fabs(expected)))
                     << f.plainText() << " at " << x << ": " << answer->rhs().plainText();
             }
-            EXPECT_EQ(q->spaceTrailing(),
-                      p.multipleChoice
-                          ? Set::kMultipleChoiceSpace
-                          : q->choice(q->answerIndex()).measure().height() + Set::kSpaceBelowAnswer);
+            EXPECT_EQ(q->spaceTrailing(), p.multipleChoice
+                                              ? Set::kMultipleChoiceSpace
+                                              : q->choice(q->answerIndex()).measure().height() +
+                                                    Set::kSpaceBelowAnswer);
             for (int i = 0; i < 5; ++i) {
                 if (i == q->answerIndex())
                     continue;

@@ -95,8 +95,8 @@ TEST(MotionLineDialog, ALoadedSetShowsItsOptionsAndPresetsChangeOnlyTheirFields)
         const char* degrees;
         int complexity;
     };
-    for (const Case& c : {Case{"easy", "100", 0}, Case{"hard", "010", 1},
-                          Case{"medium", "010", 0}}) {
+    for (const Case& c :
+         {Case{"easy", "100", 0}, Case{"hard", "010", 1}, Case{"medium", "010", 0}}) {
         SCOPED_TRACE(c.button);
         QTest::mouseClick(control<QPushButton>(d, c.button), Qt::LeftButton);
         EXPECT_EQ(checkMarks(d, kDegrees), QString(c.degrees));

@@ -205,8 +205,7 @@ TEST(MotionLineQuestions, GraphPaperAndDirections)
     };
     for (const Case& c :
          {Case{0, 0, -1, "the velocity function [eval(v,t)]."},
-          Case{1, 0, 2,
-               "  You may use the blank graphs to sketch [eval(s,t)] and [eval(v,t)]."},
+          Case{1, 0, 2, "  You may use the blank graphs to sketch [eval(s,t)] and [eval(v,t)]."},
           Case{1, 1, 1,
                "  The graph of [eval(s,t)] is provided.  Use the blank graph to sketch "
                "[eval(v,t)]."}}) {
@@ -247,9 +246,9 @@ TEST(MotionLineQuestions, VelocityIsTheDerivativeOverManySeeds)
         int graphs;
     };
     const Preset presets[] = {
-        {"easy free", {1, 0, 0}, 0, 0, 1},   {"easy choice", {1, 0, 0}, 0, 1, 0},
-        {"medium free", {0, 1, 0}, 0, 0, 0}, {"medium choice", {0, 1, 0}, 0, 1, 1},
-        {"hard free", {0, 1, 0}, 1, 0, 1},   {"hard choice", {0, 1, 0}, 1, 1, 0},
+        {"easy free", {1, 0, 0}, 0, 0, 1},    {"easy choice", {1, 0, 0}, 0, 1, 0},
+        {"medium free", {0, 1, 0}, 0, 0, 0},  {"medium choice", {0, 1, 0}, 0, 1, 1},
+        {"hard free", {0, 1, 0}, 1, 0, 1},    {"hard choice", {0, 1, 0}, 1, 1, 0},
         {"quartic free", {0, 0, 1}, 1, 0, 0}, {"every degree, choice", {1, 1, 1}, 0, 1, 1},
     };
     const int seeds = propertySeeds(120);
@@ -290,9 +289,8 @@ TEST(MotionLineQuestions, VelocityIsTheDerivativeOverManySeeds)
                 }
             }
             EXPECT_EQ(q->spaceTrailing(),
-                      p.multipleChoice
-                          ? Set::kMultipleChoiceSpace
-                          : answerList.measure().height() + Set::kSpaceBelowAnswer);
+                      p.multipleChoice ? Set::kMultipleChoiceSpace
+                                       : answerList.measure().height() + Set::kSpaceBelowAnswer);
             for (int i = 0; i < 5; ++i)
                 if (i != q->answerIndex() && q->choice(i).getCount() > 0)
                     EXPECT_FALSE(equalInValue(q->choice(i), answerList))
