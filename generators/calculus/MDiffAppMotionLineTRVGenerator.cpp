@@ -273,10 +273,25 @@ MMathList MDiffAppMotionLineTRVGenerator::makeWrongAnswer()
     const int attempt = candidateCount - 1;
     if (attempt >= kCandidatesBeforeIntegers &&
         attempt < kCandidatesBeforeIntegers + kIntegerCandidates)
-        return MMathList(MMathObject(MExpression(randomInt(-10, 10))));
+        return integerStandIn(randomInt(-10, 10));
     MMathList candidate;
     makeAnswer(v, m_time, candidate);
     return candidate;
+}
+
+MMathList MDiffAppMotionLineTRVGenerator::integerStandIn(int value) const
+{
+    // The bare number that is the velocity asked for would be a second
+    // right answer; it comes back as the answer itself, which the question
+    // refuses like any repeat.
+    double asked = 0;
+    if (m_complexity == Record::kVelocityAtTime) {
+        MExpression w = m_velocity.substituted(m_time);
+        w.simplifyWith(600);
+        if (w.evaluate(asked) && asked == double(value))
+            return answerContent;
+    }
+    return MMathList(MMathObject(MExpression(value)));
 }
 
 CString MDiffAppMotionLineTRVGenerator::directionsFor(const Record& o)

@@ -60,6 +60,11 @@ public:
     // velocity at a time is asked, else v(t) = v, alone in a vertical list.
     void makeAnswer(const MExpression& v, const MExpression& T, MMathList& out) const;
 
+    // A wrong choice of the 81st to the 98th attempt: the plain integer, or
+    // the answer itself (refused as a repeat) when the integer is the
+    // velocity asked for.
+    MMathList integerStandIn(int value) const;
+
     // --- the current question, for the tests ---
     int family() const { return m_family; }
     const MExpression& position() const { return m_position; }

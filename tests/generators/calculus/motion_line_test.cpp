@@ -194,6 +194,28 @@ TEST(MotionLineQuestions, VelocityAtAGivenTime)
     EXPECT_TRUE(QString(set.defaultDirections()).endsWith(" at the given value for [t]."));
 }
 
+TEST(MotionLineQuestions, AnIntegerStandInIsNeverASecondAnswer)
+{
+    // The integers that stand in for wrong velocities late in the search
+    // are refused when they are the velocity asked for.
+    Set set;
+    set.record.complexity = 1;
+    set.multipleChoice = 1;
+    runtimeSrand(17);
+    auto q = make(set);
+    ASSERT_NE(q, nullptr);
+    const MMathList& answer = q->choice(q->answerIndex());
+    const MMathList answerLine = onlyLine(answer);
+    const MEquation* shown = equationAt(answerLine, 0);
+    ASSERT_NE(shown, nullptr);
+    const int w = int(valueOf(shown->rhs()));
+    EXPECT_TRUE(equalInValue(set.integerStandIn(w), answer));
+    const MMathList other = set.integerStandIn(w + 1);
+    ASSERT_NE(other.getExpression(), nullptr);
+    EXPECT_EQ(int(valueOf(*other.getExpression())), w + 1);
+    EXPECT_FALSE(equalInValue(other, answer));
+}
+
 TEST(MotionLineQuestions, GraphPaperAndDirections)
 {
     struct Case
@@ -291,10 +313,19 @@ TEST(MotionLineQuestions, VelocityIsTheDerivativeOverManySeeds)
             EXPECT_EQ(q->spaceTrailing(),
                       p.multipleChoice ? Set::kMultipleChoiceSpace
                                        : answerList.measure().height() + Set::kSpaceBelowAnswer);
-            for (int i = 0; i < 5; ++i)
-                if (i != q->answerIndex() && q->choice(i).getCount() > 0)
-                    EXPECT_FALSE(equalInValue(q->choice(i), answerList))
-                        << q->choice(i).plainText();
+            for (int i = 0; i < 5; ++i) {
+                if (i == q->answerIndex() || q->choice(i).getCount() == 0)
+                    continue;
+                EXPECT_FALSE(equalInValue(q->choice(i), answerList)) << q->choice(i).plainText();
+                // Laid out as the answer is, but for the integers that
+                // stand in late in the search.
+                const MMathList wrongLine = onlyLine(q->choice(i));
+                const MEquation* wrong = equationAt(wrongLine, 0);
+                if (wrong)
+                    EXPECT_EQ(wrong->lhs().plainText(), answer->lhs().plainText());
+                else
+                    EXPECT_NE(q->choice(i).getExpression(), nullptr) << q->choice(i).plainText();
+            }
         }
     }
 }
