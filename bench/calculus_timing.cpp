@@ -11,6 +11,8 @@ int main(int argc, char* argv[])
                           {
                               "MDifferentiationInstROCTRVGenerator",
                               "MDifferentiationSecantsTRVGenerator",
+                              "MDifferentiationDefinitionTRVGenerator",
+                              "MDiffAppMotionLineTRVGenerator",
                           },
                           522);
 }

@@ -8,6 +8,7 @@
 // Writes <prefix>-1.png, <prefix>-2.png, ... one per page. The program sets
 // QT_QPA_PLATFORM=offscreen itself unless another platform is chosen.
 
+#include "calculus_pages_derivatives.h"
 #include "calculus_pages_rates.h"
 #include "page_images.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
     document.setHeading(heading);
 
     addRatesOfChangePages(document);
+    addDerivativePages(document);
 
     document.renumber();
     document.setAnswersRevealed(answers);

@@ -72,6 +72,8 @@
 #include "generators/polar/MParametricWordProblemsGenerator.h"
 #include "generators/vectors/MVectorBasicsGenerator.h"
 #include "generators/vectors/MVectorDotGenerator.h"
+#include "generators/calculus/MDiffAppMotionLineTRVGenerator.h"
+#include "generators/calculus/MDifferentiationDefinitionTRVGenerator.h"
 #include "generators/limits/MContinuityTRGenerator.h"
 #include "generators/limits/MLimitsAtHolesTRVGenerator.h"
 #include "generators/limits/MLimitsAtInfinityTRVGenerator.h"
@@ -1349,6 +1351,21 @@ int main(int argc, char* argv[])
          ints({2, 0}) + bytes({1, 0, 0, 0, 0, 0}) + ints({0, 0}) + bytes({0, 0, 0}),
          ints({1, 0}) + bytes({1, 1})});
     ok = write(folder, "options-projectile-motion", 0, projectiles) && ok;
+    // Definition of the derivative: no function kind, a notation beyond the
+    // three, values beyond the boxes; a record cut short and one too new.
+    const QByteArray derivativeDefinition = damagedOptionsDocument(
+        new MDifferentiationDefinitionTRVGenerator,
+        {ints({1, 1, 0, 0, 0, 0, 0, 0, 0}), ints({1, 0, INT_MAX, 3, 9, -1, 0, 7, INT_MIN}),
+         ints({2, 0, 0, 0, 1, 0, 0, 0, 0}), ints({1, 0, 1})});
+    ok = write(folder, "options-derivative-definition", 0, derivativeDefinition) && ok;
+    // Motion along a line: no degree, the graph of s without the paper, a
+    // complexity beyond the two; a record cut short and one too new.
+    const QByteArray motionLine = damagedOptionsDocument(
+        new MDiffAppMotionLineTRVGenerator,
+        {ints({1, 1, 0, 0, 0, 0, 0, 0}), ints({1, 0, 0, 1, 1, 1, 1, INT_MAX}),
+         ints({1, 7, INT_MIN, 2, -1, 9, 0, -5}), ints({2, 0, 1, 1, 1, 0, 0, 1}),
+         ints({1, 0, 1})});
+    ok = write(folder, "options-motion-line", 0, motionLine) && ok;
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

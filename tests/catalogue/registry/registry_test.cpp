@@ -129,6 +129,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     // Derivatives and integrals.
     "MDifferentiationInstROCTRVGenerator",
     "MDifferentiationSecantsTRVGenerator",
+    "MDifferentiationDefinitionTRVGenerator",
+    "MDiffAppMotionLineTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
