@@ -5,6 +5,7 @@
 #include "document/MExpQuestion.h"
 #include "generators/common/functions/FunctionsAtPoints.h"
 #include "generators/common/functions/LimitValues.h"
+#include "generators/limits/LimitBuilding.h"
 #include "generators/limits/LimitRanges.h"
 #include "generators/limits/MContinuityTRGenerator.h"
 #include "generators/limits/MLimitsAtKinksJumpsTRVGenerator.h"
@@ -16,48 +17,14 @@
 
 using Record = MLimitsAtHolesTRVOptionsRecord;
 
+using namespace limitbuilding;
+
 namespace {
-
-// Colours are 0x00BBGGRR.
-constexpr int kRedCurve = 0x0505F0;
-constexpr int kRedMarks = 0x0000FF;
-constexpr int kBlueCurve = 0xAA0000;
-constexpr int kBlueMarks = 0xFF0000;
-
-const MExpression& variableX()
-{
-    static const MExpression x("x");
-    return x;
-}
-
-MExpression simplified(MExpression e, int mode = 600)
-{
-    e.simplifyWith(mode);
-    return e;
-}
-
-bool numberOf(const MExpression& e, double& out)
-{
-    return constantValue(e, out) && std::isfinite(out);
-}
 
 bool withinSeven(const MExpression& e)
 {
     double v = 0;
     return numberOf(e, v) && std::fabs(v) <= 7;
-}
-
-int truncatedValue(const MExpression& e)
-{
-    double v = 0;
-    if (!numberOf(e, v) || std::fabs(v) > 1e6)
-        return 0;
-    return int(std::trunc(v));
-}
-
-MExpression number(int n)
-{
-    return MExpression(n);
 }
 
 } // namespace

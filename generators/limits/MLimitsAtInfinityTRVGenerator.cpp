@@ -7,6 +7,7 @@
 #include "generators/common/functions/LimitValues.h"
 #include "generators/common/functions/RandomPolynomials.h"
 #include "generators/common/functions/SmoothFunctions.h"
+#include "generators/limits/LimitBuilding.h"
 #include "generators/limits/MContinuityTRGenerator.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "util/core/Random.h"
@@ -16,30 +17,9 @@
 
 using Record = MLimitsAtInfinityTRVOptionsRecord;
 
+using namespace limitbuilding;
+
 namespace {
-
-// Colours are 0x00BBGGRR.
-constexpr int kRedCurve = 0x0505F0;
-constexpr int kRedMarks = 0x0000FF;
-constexpr int kBlueCurve = 0xAA0000;
-constexpr int kBlueMarks = 0xFF0000;
-
-const MExpression& variableX()
-{
-    static const MExpression x("x");
-    return x;
-}
-
-MExpression number(int n)
-{
-    return MExpression(n);
-}
-
-MExpression simplified(MExpression e, int mode = 600)
-{
-    e.simplifyWith(mode);
-    return e;
-}
 
 MExpression eToThe(const MExpression& exponent)
 {

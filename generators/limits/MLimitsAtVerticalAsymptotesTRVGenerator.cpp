@@ -6,6 +6,7 @@
 #include "generators/common/functions/FunctionsAtPoints.h"
 #include "generators/common/functions/LimitFunctions.h"
 #include "generators/common/functions/LimitValues.h"
+#include "generators/limits/LimitBuilding.h"
 #include "generators/limits/LimitRanges.h"
 #include "generators/limits/MContinuityTRGenerator.h"
 #include "generators/limits/MLimitsAtKinksJumpsTRVGenerator.h"
@@ -17,39 +18,11 @@
 
 using Record = MLimitsAtVerticalAsymptotesTRVOptionsRecord;
 
+using namespace limitbuilding;
+
 namespace {
 
-// Colours are 0x00BBGGRR.
-constexpr int kRedCurve = 0x0505F0;
-constexpr int kRedMarks = 0x0000FF;
-constexpr int kBlueCurve = 0xAA0000;
-constexpr int kBlueMarks = 0xFF0000;
 constexpr int kRadians = 91;
-
-const MExpression& variableX()
-{
-    static const MExpression x("x");
-    return x;
-}
-
-MExpression simplified(MExpression e, int mode = 600)
-{
-    e.simplifyWith(mode);
-    return e;
-}
-
-bool numberOf(const MExpression& e, double& out)
-{
-    return constantValue(e, out) && std::isfinite(out);
-}
-
-int truncatedValue(const MExpression& e)
-{
-    double v = 0;
-    if (!numberOf(e, v) || std::fabs(v) > 1e6)
-        return 0;
-    return int(std::trunc(v));
-}
 
 } // namespace
 

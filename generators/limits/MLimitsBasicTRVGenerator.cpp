@@ -9,6 +9,7 @@
 #include "generators/common/functions/RandomPolynomials.h"
 #include "generators/common/functions/RandomTerms.h"
 #include "generators/common/functions/SmoothFunctions.h"
+#include "generators/limits/LimitBuilding.h"
 #include "generators/limits/LimitRanges.h"
 #include "generators/limits/MContinuityTRGenerator.h"
 #include "graphics/plane/MGeometryGraph.h"
@@ -19,34 +20,11 @@
 
 using Record = MLimitsBasicTRVOptionsRecord;
 
+using namespace limitbuilding;
+
 namespace {
 
-// Colours are 0x00BBGGRR.
-constexpr int kRedCurve = 0x0505F0;
-constexpr int kRedMarks = 0x0000FF;
-constexpr int kBlueCurve = 0xAA0000;
-constexpr int kBlueMarks = 0xFF0000;
 constexpr double kLargestLimit = 7;
-
-const MExpression& variableX()
-{
-    static const MExpression x("x");
-    return x;
-}
-
-int truncatedValue(const MExpression& e)
-{
-    double v = 0;
-    if (!constantValue(e, v) || !std::isfinite(v) || std::fabs(v) > 1e6)
-        return 0;
-    return int(std::trunc(v));
-}
-
-MExpression simplified(MExpression e)
-{
-    e.simplifyWith(600);
-    return e;
-}
 
 } // namespace
 
