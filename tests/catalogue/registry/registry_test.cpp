@@ -131,6 +131,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MLimitsAtHolesTRVGenerator",
     // Derivatives and integrals.
     "MDifferentiationPowerRuleTRVGenerator",
+    "MIntegrationIndefiniteTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
