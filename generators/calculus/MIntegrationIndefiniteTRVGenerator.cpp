@@ -119,6 +119,11 @@ bool MIntegrationIndefiniteTRVGenerator::drawFunction(const Record& o)
         MExpression d = term;
         if (!d.derivative('x', 0))
             continue;
+        // Mode 670 alone leaves a whole coefficient over the exponent's
+        // denominator unreduced (12 x^(1/3) / 3): 630 first multiplies it
+        // out.
+        if (rule.tidyMode == 670)
+            d.simplifyWith(630);
         if (rule.tidyMode != 0)
             d.simplifyWith(rule.tidyMode);
         if (!d.isWellFormed())
