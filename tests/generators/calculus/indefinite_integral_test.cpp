@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <vector>
 
@@ -147,6 +148,39 @@ TEST(IndefiniteIntegralOptions, HostileOptionsLoadAndGenerateWithinTheBound)
                 EXPECT_TRUE(derivativeMatches(set.antiderivativeValue(), set.integrand()));
         }
     }
+}
+
+// Rational powers: every integrand term c x^(p/q) / d is in lowest terms
+// (never 12 x^(1/3) / 3).
+TEST(IndefiniteIntegralQuestions, RationalPowerTermsAreReduced)
+{
+    Set set;
+    set.record.complexity = 2;
+    set.record.integerExponents = 0;
+    set.record.rationalExponents = 1;
+    runtimeSrand(23);
+    int quotients = 0;
+    for (int i = 0; i < 60; ++i) {
+        auto q = make(set);
+        ASSERT_NE(q, nullptr);
+        const MExpression& f = set.integrand();
+        const int count = f.nodeType() == MExpression::Sum ? f.childCount() : 1;
+        for (int k = 0; k < count; ++k) {
+            const MExpression* term = f.nodeType() == MExpression::Sum ? f.child(k) : &f;
+            if (term->nodeType() != MExpression::Quotient)
+                continue;
+            double numerator = 0;
+            double denominator = 0;
+            ASSERT_TRUE(term->child(0)->evaluateAt(1, numerator, 'x'));
+            ASSERT_TRUE(term->child(1)->evaluate(denominator));
+            ++quotients;
+            const long n = std::lround(std::fabs(numerator));
+            const long d = std::lround(std::fabs(denominator));
+            EXPECT_GT(d, 1) << term->plainText();
+            EXPECT_EQ(std::gcd(n, d), 1) << term->plainText();
+        }
+    }
+    EXPECT_GT(quotients, 20);
 }
 
 TEST(IndefiniteIntegralQuestions, Defaults)
