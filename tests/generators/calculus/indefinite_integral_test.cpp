@@ -93,6 +93,26 @@ TEST(IndefiniteIntegralOptions, StoredFormByteForByte)
         withOptionBytes<Set>(optionBytes(2, 0, "5", {0, 0, 1, 0, 0, 0, 0, 0})), refused));
 }
 
+// Made by its registered name and stored under it, a Hard set reads back
+// as itself with its options.
+TEST(IndefiniteIntegralOptions, CreatedByNameAndStoredAsItself)
+{
+    auto made = createByName<Set>("MIntegrationIndefiniteTRVGenerator");
+    ASSERT_NE(made, nullptr);
+    {
+        made->record.complexity = 1;
+        made->record.integerExponents = 0;
+        made->record.rationalExponents = 1;
+    }
+    made->multipleChoice = 1;
+    const std::unique_ptr<CObject> read =
+        loadTaggedObject(storeTaggedObject(made.get()), made->GetRuntimeClass());
+    const auto* same = dynamic_cast<const Set*>(read.get());
+    ASSERT_NE(same, nullptr);
+    EXPECT_EQ(same->record, made->record);
+    EXPECT_EQ(same->multipleChoice, 1);
+}
+
 // For the integrand 6x^2 (A = 2x^3) the error codes give 6x^3, 6x, 2x^2 and
 // 4x^2 in turn, each shown with " + " and C.
 TEST(IndefiniteIntegralQuestions, FirstWrongChoicesOfTwoXCubed)
@@ -229,6 +249,7 @@ TEST(IndefiniteIntegralQuestions, AnswersDifferentiateToTheIntegrandOverManySeed
             r.combineIntegrand = p.combine;
             set.multipleChoice = multipleChoice;
             std::set<std::vector<int>> signatures;
+            std::set<int> answerPlaces;
             for (int seed = 1; seed <= seeds; ++seed) {
                 runtimeSrand(unsigned(seed));
                 auto q = make(set);
@@ -245,6 +266,7 @@ TEST(IndefiniteIntegralQuestions, AnswersDifferentiateToTheIntegrandOverManySeed
                 for (const MExpression& w : set.wrongDerivatives())
                     EXPECT_FALSE(equalInValue(w, set.antiderivativeValue()));
                 if (multipleChoice) {
+                    answerPlaces.insert(q->answerIndex());
                     EXPECT_EQ(q->spaceTrailing(), Set::kMultipleChoiceSpace);
                     for (int i = 0; i < q->numChoices(); ++i) {
                         if (i == q->answerIndex())
@@ -259,6 +281,9 @@ TEST(IndefiniteIntegralQuestions, AnswersDifferentiateToTheIntegrandOverManySeed
                     q.release();
                 }
             }
+            // The answer stands at every place.
+            if (multipleChoice && seeds >= 40)
+                EXPECT_EQ(answerPlaces.size(), 4u);
         }
     }
 }

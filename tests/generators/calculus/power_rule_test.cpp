@@ -118,6 +118,27 @@ TEST(PowerRuleOptions, StoredFormByteForByte)
         refused));
 }
 
+// Made by its registered name and stored under it, a Hard set reads back
+// as itself with its options.
+TEST(PowerRuleOptions, CreatedByNameAndStoredAsItself)
+{
+    auto made = createByName<Set>("MDifferentiationPowerRuleTRVGenerator");
+    ASSERT_NE(made, nullptr);
+    {
+        made->record.complexity = 1;
+        made->record.integerExponents = 0;
+        made->record.rationalExponents = 1;
+        made->record.constantTerms = 0;
+    }
+    made->multipleChoice = 1;
+    const std::unique_ptr<CObject> read =
+        loadTaggedObject(storeTaggedObject(made.get()), made->GetRuntimeClass());
+    const auto* same = dynamic_cast<const Set*>(read.get());
+    ASSERT_NE(same, nullptr);
+    EXPECT_EQ(same->record, made->record);
+    EXPECT_EQ(same->multipleChoice, 1);
+}
+
 // The derivative's errors on c x^n and c x^(p/q), each compared by value at
 // x = 4 with the term the error stands for.
 TEST(PowerRuleErrorCodes, TypicalErrorsOfThePowerRule)
@@ -283,6 +304,7 @@ TEST(PowerRuleQuestions, AnswersAreTheDerivativeOverManySeeds)
             r.notation = p.notation;
             set.multipleChoice = multipleChoice;
             std::set<std::vector<int>> signatures;
+            std::set<int> answerPlaces;
             for (int seed = 1; seed <= seeds; ++seed) {
                 runtimeSrand(unsigned(seed));
                 auto q = make(set);
@@ -301,6 +323,7 @@ TEST(PowerRuleQuestions, AnswersAreTheDerivativeOverManySeeds)
                     EXPECT_FALSE(agreesWithNumericDerivative(f, w))
                         << f.plainText() << " wrong " << w.plainText();
                 if (multipleChoice) {
+                    answerPlaces.insert(q->answerIndex());
                     EXPECT_EQ(q->spaceTrailing(), Set::kMultipleChoiceSpace);
                     for (int i = 0; i < q->numChoices(); ++i) {
                         if (i == q->answerIndex())
@@ -318,6 +341,9 @@ TEST(PowerRuleQuestions, AnswersAreTheDerivativeOverManySeeds)
                     q.release();
                 }
             }
+            // The answer stands at every place.
+            if (multipleChoice && seeds >= 40)
+                EXPECT_EQ(answerPlaces.size(), 4u);
         }
     }
 }
