@@ -13,6 +13,8 @@ int main(int argc, char* argv[])
                               "MDifferentiationSecantsTRVGenerator",
                               "MDifferentiationDefinitionTRVGenerator",
                               "MDiffAppMotionLineTRVGenerator",
+                              "MDifferentiationPowerRuleTRVGenerator",
+                              "MIntegrationIndefiniteTRVGenerator",
                           },
                           522);
 }

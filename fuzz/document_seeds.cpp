@@ -82,6 +82,8 @@
 #include "generators/limits/MLimitsBasicTRVGenerator.h"
 #include "generators/calculus/MDifferentiationInstROCTRVGenerator.h"
 #include "generators/calculus/MDifferentiationSecantsTRVGenerator.h"
+#include "generators/calculus/MDifferentiationPowerRuleTRVGenerator.h"
+#include "generators/calculus/MIntegrationIndefiniteTRVGenerator.h"
 #include "generators/vectors/MVectorOperationsGenerator.h"
 #include "generators/vectors/MVector3DCrossGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
@@ -1247,6 +1249,43 @@ int main(int argc, char* argv[])
     ok = ok && write(folder, "rates-of-change", 0, rates.fileBytes()) &&
          write(folder, "options-instantaneous-rates", 0, instantOptions) &&
          write(folder, "options-average-rates", 0, secantOptions);
+    // Power rule and indefinite integrals: range texts that read as nothing,
+    // 0, negative or beyond an int, every kind off or every hidden kind on,
+    // combining always; then records cut short and too new.
+    MDocument powerRule;
+    powerRule.reset();
+    const char* const powerRanges[] = {"", "0", "-3", "99999999999"};
+    for (int row = 0; row < 4; ++row) {
+        auto* power = new MDifferentiationPowerRuleTRVGenerator;
+        auto& p = power->record;
+        p.coefficientRange = CString(powerRanges[row]);
+        p.exponentRange = CString(powerRanges[3 - row]);
+        p.complexity = row == 3 ? 9 : row;
+        p.answerForm = row % 3;
+        const int on = row % 2;
+        p.integerExponents = p.constantTerms = p.integerCoefficients = on;
+        p.negativeExponents = p.radicalPowers = p.reciprocalPowers = p.letterExponents = on;
+        p.radicalCoefficients = p.letterCoefficients = on;
+        power->addQuestion(makeTestQuestion(160 + row));
+        powerRule.appendSet(power);
+        auto* integral = new MIntegrationIndefiniteTRVGenerator;
+        auto& r = integral->record;
+        r.range = CString(powerRanges[row]);
+        r.complexity = row == 3 ? -1 : row;
+        r.integerExponents = on;
+        r.negativeExponents = r.reciprocalPowers = r.radicalPowers = 1 - on;
+        r.combineIntegrand = row == 0 ? 7 : 2;
+        integral->addQuestion(makeTestQuestion(170 + row));
+        powerRule.appendSet(integral);
+    }
+    powerRule.renumber();
+    const QByteArray powerOptions = damagedOptionsDocument(
+        new MDifferentiationPowerRuleTRVGenerator, {ints({2, 0, 0}), ints({1, 1, 5}), ints({1, 0})});
+    const QByteArray integralOptions = damagedOptionsDocument(
+        new MIntegrationIndefiniteTRVGenerator, {ints({2, 0, 0}), ints({1, 1, 9}), ints({1})});
+    ok = ok && write(folder, "calculus-power", 0, powerRule.fileBytes()) &&
+         write(folder, "options-power-rule", 0, powerOptions) &&
+         write(folder, "options-indefinite-integrals", 0, integralOptions);
     // Conic properties: neither a sketch nor a property, the blank graph
     // (and the marks) without the sketch, values beyond every control.
     const QByteArray circleProperties = damagedOptionsDocument(

@@ -554,6 +554,11 @@ MExtent MIntegral::draw(QPainter* painter, CPoint& position, const QFont& font,
     const MExtent v = drawStretchedBracket(painter, signFont, glyph, signAt, slanted, false,
                                            measureOnly, 5, 12.0);
     int cursor = x + v.width() + (sWidth - r.width()) / 2 + s / 4;
+    // The slanted sign's ink may reach past its advance at the baseline's
+    // height: what follows starts past it.
+    const QRectF signBounds = signInk.boundingRect();
+    if (!signBounds.isEmpty())
+        cursor = std::max(cursor, int(std::ceil(signBounds.right())) + s / 4);
     // The slant turns the sign about its upper left corner, which lifts its
     // upper right end; the extent reaches up to it so the ink stays inside.
     // The glyph's own ink may also reach past the box it is stretched to.

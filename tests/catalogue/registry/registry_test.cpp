@@ -131,6 +131,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MDifferentiationSecantsTRVGenerator",
     "MDifferentiationDefinitionTRVGenerator",
     "MDiffAppMotionLineTRVGenerator",
+    "MDifferentiationPowerRuleTRVGenerator",
+    "MIntegrationIndefiniteTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
