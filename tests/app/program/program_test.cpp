@@ -108,7 +108,7 @@ TEST(Program, MakesATopicOfEveryFamilyByName)
           "MVector3DBasicsGenerator", "MPolarComplexNumbersGenerator",
           "MPolarGraphingGenerator", "MContinuityTRGenerator",
           "MPropertiesCircleTRVGenerator", "MEquationsParabolaTRVGenerator",
-          "MPolarEquationsGenerator"}) {
+          "MPolarEquationsGenerator", "MIntegrationRiemannTRVGenerator"}) {
         SCOPED_TRACE(name);
         const CRuntimeClass* type = CRuntimeClass::FromName(name);
         ASSERT_NE(type, nullptr);

@@ -129,6 +129,8 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MLimitsBasicTRVGenerator",
     "MLimitsAtKinksJumpsTRVGenerator",
     "MLimitsAtHolesTRVGenerator",
+    // Derivatives and integrals: the Riemann-sum and limit-of-sums topics.
+    "MIntegrationRiemannTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
