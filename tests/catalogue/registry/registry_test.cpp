@@ -131,6 +131,7 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MLimitsAtHolesTRVGenerator",
     // Derivatives and integrals: the Riemann-sum and limit-of-sums topics.
     "MIntegrationRiemannTRVGenerator",
+    "MIntegrationAreaByLimitsTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question
