@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -272,4 +274,26 @@ TEST(AreaByLimitsQuestions, Directions)
     o.graphOfFunction = 1;
     EXPECT_EQ(Set::directionsFor(o),
               CString("For each problem, find the area under the curve over the given interval."));
+}
+
+// A set of ten questions: every one added, no two with one signature, each
+// signature led by the kind code.
+TEST(AreaByLimitsQuestions, ASetHoldsNoTwoQuestionsOfOneSignature)
+{
+    Set set;
+    set.multipleChoice = 1;
+    runtimeSrand(17);
+    for (int attempt = 0; attempt < 200 && set.questionCount() < 10; ++attempt) {
+        MQuestion* q = set.produceQuestion();
+        ASSERT_NE(q, nullptr);
+        if (!set.addQuestion(q))
+            delete q;
+    }
+    ASSERT_EQ(set.questionCount(), 10);
+    std::set<std::vector<int>> seen;
+    for (int i = 0; i < set.questionCount(); ++i) {
+        const qint32* sig = set.questionAt(i)->signature();
+        EXPECT_EQ(sig[0], Set::kKindCode);
+        EXPECT_TRUE(seen.insert(std::vector<int>(sig, sig + 7)).second) << i;
+    }
 }
