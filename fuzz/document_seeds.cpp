@@ -76,6 +76,8 @@
 #include "generators/limits/MLimitsAtHolesTRVGenerator.h"
 #include "generators/limits/MLimitsAtKinksJumpsTRVGenerator.h"
 #include "generators/limits/MLimitsBasicTRVGenerator.h"
+#include "generators/calculus/MIntegrationAreaByLimitsTRVGenerator.h"
+#include "generators/calculus/MIntegrationRiemannTRVGenerator.h"
 #include "generators/vectors/MVectorOperationsGenerator.h"
 #include "generators/vectors/MVector3DCrossGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
@@ -1174,6 +1176,19 @@ int main(int argc, char* argv[])
          write(folder, "options-kinks-jumps", 0, kinkOptions) &&
          write(folder, "options-basic-limits", 0, basicLimitOptions) &&
          write(folder, "options-continuity", 0, continuityOptions);
+    // Riemann sums and areas by limits of sums: rules, counts and skills
+    // beyond their tables, every family off, graphs without a graph, a
+    // newer version and a record cut short.
+    const QByteArray riemannOptions = damagedOptionsDocument(
+        new MIntegrationRiemannTRVGenerator,
+        {ints({1, 0, 0, 9, 9, 1, 1, 0, 0, 0, 0, 1}), ints({1, 1, 7, -3, 4, 5, 0, 1, 1, 1, 1, 1}),
+         ints({2, 0, 0}), ints({1, 0, INT_MAX})});
+    const QByteArray areaByLimitsOptions = damagedOptionsDocument(
+        new MIntegrationAreaByLimitsTRVGenerator,
+        {ints({1, 0, 9, 0, 0, 0, 7, -1, 1, 1, 5}), ints({1, 1, 3, 1, 1, 1, 2, 2, 1, 0, 1}),
+         ints({2, 0, 0}), ints({1, 0, INT_MIN})});
+    ok = write(folder, "options-riemann", 0, riemannOptions) &&
+         write(folder, "options-area-by-limits", 0, areaByLimitsOptions) && ok;
     // Conic properties: neither a sketch nor a property, the blank graph
     // (and the marks) without the sketch, values beyond every control.
     const QByteArray circleProperties = damagedOptionsDocument(
