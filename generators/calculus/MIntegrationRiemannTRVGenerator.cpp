@@ -12,6 +12,7 @@
 #include "graphics/plane/MGeometryGraph.h"
 #include "util/core/Random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -154,6 +155,30 @@ MExpression MIntegrationRiemannTRVGenerator::riemannSum(const MExpression& x, co
         total = total + simplified(term);
     }
     return simplified(total);
+}
+
+bool MIntegrationRiemannTRVGenerator::exactAreaOf(const MExpression& F, const MExpression& a,
+                                                  const MExpression& b, MExpression& out)
+{
+    MExpression exact;
+    if (!MEvaluation(F, a, b).evaluate(exact))
+        return false;
+    exact.simplifyWith(643);
+    double value = 0;
+    if (!exact.isWellFormed() || !valueOf(exact, value))
+        return false;
+    // k ln|b| - k ln|a| reads better as one logarithm (2 ln 4 - 2 ln 2 is
+    // ln 4); a single term (3 ln 6) stays as it is.
+    if (exact.nodeType() == MExpression::Sum) {
+        MExpression merged = exact;
+        double mergedValue = 0;
+        if (merged.mergeLogarithms() && merged.simplifyWith(643) == 0 && merged.isWellFormed() &&
+            valueOf(merged, mergedValue) &&
+            std::fabs(mergedValue - value) <= 1e-9 * std::max(1.0, std::fabs(value)))
+            exact = merged;
+    }
+    out = exact;
+    return true;
 }
 
 bool MIntegrationRiemannTRVGenerator::drawFunction()
@@ -302,12 +327,10 @@ void MIntegrationRiemannTRVGenerator::buildQuestion(bool variant)
         restart = true;
         return;
     }
-    MExpression exact;
-    if (!MEvaluation(m_antiderivative, m_a, m_b).evaluate(exact)) {
+    if (!exactAreaOf(m_antiderivative, m_a, m_b, m_exact)) {
         restart = true;
         return;
     }
-    m_exact = simplified(exact, 643);
     m_sum = riemannSum(variableX(), m_function, ruleCode(o.sumMethod), m_a, m_count, m_width);
     double sumValue = 0, exactValue = 0;
     if (!valueOf(m_sum, sumValue) || !valueOf(m_exact, exactValue)) {

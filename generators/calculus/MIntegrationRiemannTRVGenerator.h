@@ -46,6 +46,11 @@ public:
     static MExpression riemannSum(const MExpression& x, const MExpression& f, int rule,
                                   const MExpression& a, int n, const MExpression& w);
 
+    // The area under f from a to b as F(b) - F(a), simplified, a
+    // difference of logarithms as one; false when it has no value.
+    static bool exactAreaOf(const MExpression& F, const MExpression& a, const MExpression& b,
+                            MExpression& out);
+
     // --- the current question, for the tests ---
     int family() const { return m_family; }
     int count() const { return m_count; }

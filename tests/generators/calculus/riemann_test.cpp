@@ -159,6 +159,25 @@ TEST(RiemannQuestions, KnownQuestionShowsSumAndExactArea)
     EXPECT_DOUBLE_EQ(valueOf(F1) - valueOf(F0), 7.5);
 }
 
+TEST(RiemannQuestions, ExactAreaOfKOverXIsOneLogarithm)
+{
+    MExpression F;
+    ASSERT_TRUE(MExpression("2/x").antiderivative('x', F));
+    const struct
+    {
+        int a, b;
+        const char* shown;
+    } rows[] = {{2, 4, "ln(4)"}, {3, 6, "ln(4)"}, {1, 6, "2*ln(6)"}, {2, 8, "ln(16)"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.shown);
+        MExpression area;
+        ASSERT_TRUE(Set::exactAreaOf(F, MExpression(row.a), MExpression(row.b), area));
+        EXPECT_NEAR(valueOf(area), 2 * std::log(double(row.b) / row.a), 1e-12);
+        EXPECT_LE(area.complexity(), MExpression(row.shown).complexity())
+            << area.plainText().constData();
+    }
+}
+
 struct Preset
 {
     const char* name;
