@@ -14,6 +14,8 @@ int main(int argc, char* argv[])
                               "MDifferentiationDefinitionTRVGenerator",
                               "MDiffAppMotionLineTRVGenerator",
                               "MDifferentiationPowerRuleTRVGenerator",
+                              "MIntegrationRiemannTRVGenerator",
+                              "MIntegrationAreaByLimitsTRVGenerator",
                               "MIntegrationIndefiniteTRVGenerator",
                           },
                           522);

@@ -9,6 +9,7 @@
 // QT_QPA_PLATFORM=offscreen itself unless another platform is chosen.
 
 #include "calculus_pages_derivatives.h"
+#include "calculus_pages_integrals.h"
 #include "calculus_pages_power.h"
 #include "calculus_pages_rates.h"
 #include "page_images.h"
@@ -54,6 +55,7 @@ int main(int argc, char* argv[])
     addRatesOfChangePages(document);
     addDerivativePages(document);
     addPowerRuleAndIndefiniteIntegralPages(document);
+    addIntegralPages(document);
 
     document.renumber();
     document.setAnswersRevealed(answers);

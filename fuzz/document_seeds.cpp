@@ -84,6 +84,8 @@
 #include "generators/calculus/MDifferentiationSecantsTRVGenerator.h"
 #include "generators/calculus/MDifferentiationPowerRuleTRVGenerator.h"
 #include "generators/calculus/MIntegrationIndefiniteTRVGenerator.h"
+#include "generators/calculus/MIntegrationAreaByLimitsTRVGenerator.h"
+#include "generators/calculus/MIntegrationRiemannTRVGenerator.h"
 #include "generators/vectors/MVectorOperationsGenerator.h"
 #include "generators/vectors/MVector3DCrossGenerator.h"
 #include "generators/vectors/MVector3DOperationsGenerator.h"
@@ -1286,6 +1288,19 @@ int main(int argc, char* argv[])
     ok = ok && write(folder, "calculus-power", 0, powerRule.fileBytes()) &&
          write(folder, "options-power-rule", 0, powerOptions) &&
          write(folder, "options-indefinite-integrals", 0, integralOptions);
+    // Riemann sums and areas by limits of sums: rules, counts and skills
+    // beyond their tables, every family off, graphs without a graph, a
+    // newer version and a record cut short.
+    const QByteArray riemannOptions = damagedOptionsDocument(
+        new MIntegrationRiemannTRVGenerator,
+        {ints({1, 0, 0, 9, 9, 1, 1, 0, 0, 0, 0, 1}), ints({1, 1, 7, -3, 4, 5, 0, 1, 1, 1, 1, 1}),
+         ints({2, 0, 0}), ints({1, 0, INT_MAX})});
+    const QByteArray areaByLimitsOptions = damagedOptionsDocument(
+        new MIntegrationAreaByLimitsTRVGenerator,
+        {ints({1, 0, 9, 0, 0, 0, 7, -1, 1, 1, 5}), ints({1, 1, 3, 1, 1, 1, 2, 2, 1, 0, 1}),
+         ints({2, 0, 0}), ints({1, 0, INT_MIN})});
+    ok = write(folder, "options-riemann", 0, riemannOptions) &&
+         write(folder, "options-area-by-limits", 0, areaByLimitsOptions) && ok;
     // Conic properties: neither a sketch nor a property, the blank graph
     // (and the marks) without the sketch, values beyond every control.
     const QByteArray circleProperties = damagedOptionsDocument(

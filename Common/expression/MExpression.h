@@ -1352,6 +1352,14 @@ public:
     // form of the sum from k = 1 to n. False for an addend of degree above 3
     // (what was built so far stays in the outputs).
     bool sumOfPowersForms(MExpression& notation, MExpression& closedForm) const;
+    // This node is a summand in k (its coefficients may hold n, also over a
+    // power of n): sums becomes the sum over the powers p of k from 0 to 3 of
+    // the coefficient times the summation of k^p from k = 1 to n, closed the
+    // same with each summation replaced by n, n(n + 1)/2,
+    // n(n + 1)(2n + 1)/6 or (n + 1)^2 n^2/4 (MPowerSumForms.cpp). False, the
+    // outputs untouched, when k appears to another power or in a denominator,
+    // exponent or function.
+    bool powerSumForms(MExpression& sums, MExpression& closed) const;
     // A norm of a two- or three-dimensional vector becomes the vector's
     // magnitude expression; true when it did.
     bool normToMagnitude();

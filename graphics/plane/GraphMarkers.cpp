@@ -234,9 +234,32 @@ MShape* MGeometryGraph::addAreaBars(MExpression f, int mode, double a, double b,
             break;
         case 4:
         case 5: {
-            double l = 0, r = 0;
+            // The least (greatest) value over the whole bar, not only at its
+            // ends: a parabola turning inside the bar is lower (higher)
+            // there. The vertex of the parabola through the ends and the
+            // middle is exact for a quadratic; the samples cover the rest.
+            double l = 0, r = 0, m = 0;
             made = value(left, l) && value(right, r);
-            hLeft = hRight = mode == 4 ? qMin(l, r) : qMax(l, r);
+            if (!made)
+                break;
+            double h = mode == 4 ? qMin(l, r) : qMax(l, r);
+            auto take = [&](double t) {
+                double y = 0;
+                if (value(t, y) && std::isfinite(y))
+                    h = mode == 4 ? qMin(h, y) : qMax(h, y);
+            };
+            if (value((left + right) / 2, m)) {
+                const double curve = l - 2 * m + r;
+                if (std::isfinite(curve) && std::fabs(curve) > 1e-12) {
+                    const double t = (left + right) / 2 - (width / 4) * (r - l) / curve;
+                    if (left < t && t < right)
+                        take(t);
+                }
+            }
+            constexpr int kInteriorSamples = 32;
+            for (int k = 1; k < kInteriorSamples; ++k)
+                take(left + width * k / kInteriorSamples);
+            hLeft = hRight = h;
             break;
         }
         default:

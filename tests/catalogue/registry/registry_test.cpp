@@ -47,6 +47,8 @@ const std::set<MClassHome> kLandedHomes = {
     MClassHome::PolarComplexParametric,
     // Continuity and the limit topics.
     MClassHome::Limits,
+    // Rates of change, derivatives and integrals.
+    MClassHome::DerivativesAndIntegrals,
 };
 
 // Libraries that land in parts: the classes of theirs that have landed.
@@ -126,13 +128,6 @@ const std::set<std::string> kLandedClassesOfPartHomes = {
     "MGraphTrigGeneratorTRV",
     "MGraphTrigTranslationsGenerator",
     "MGraphTrigDilationsGenerator",
-    // Derivatives and integrals.
-    "MDifferentiationInstROCTRVGenerator",
-    "MDifferentiationSecantsTRVGenerator",
-    "MDifferentiationDefinitionTRVGenerator",
-    "MDiffAppMotionLineTRVGenerator",
-    "MDifferentiationPowerRuleTRVGenerator",
-    "MIntegrationIndefiniteTRVGenerator",
 };
 
 // Classes whose reading rebuilds a field from others: a read-only question

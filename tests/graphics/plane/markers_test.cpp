@@ -210,6 +210,12 @@ TEST(AreaBars, HeightsAndBounds)
     EXPECT_EQ(bars("1/x", 0, 0, 2, 1).size(), 1u);
     EXPECT_NEAR(bars("x", 4, 1, 2, 1)[0][1].y, 1, 1e-12);
     EXPECT_NEAR(bars("x", 5, 1, 2, 1)[0][1].y, 2, 1e-12);
+    // A parabola turning inside the bar: the least and greatest values are
+    // at its vertex, not at the ends.
+    EXPECT_NEAR(bars("x^2", 4, -1, 1, 2)[0][1].y, 0, 1e-12);
+    EXPECT_NEAR(bars("x^2", 5, -1, 1, 2)[0][1].y, 1, 1e-12);
+    EXPECT_NEAR(bars("4 - (x - 0.3)^2", 5, -1, 1, 2)[0][1].y, 4, 1e-12);
+    EXPECT_NEAR(bars("4 - (x - 0.3)^2", 4, -1, 1, 2)[0][1].y, 4 - 1.69, 1e-12);
     // Widths that are not positive and finite, and too many bars.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (double width : {0.0, -1.0, nan, std::numeric_limits<double>::infinity(), 1e-9})
