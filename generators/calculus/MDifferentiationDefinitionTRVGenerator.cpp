@@ -2,6 +2,7 @@
 
 #include "Common/MMathObject.h"
 #include "Common/containers/ChoiceValues.h"
+#include "Common/expression/FractionalPowersAsRoots.h"
 #include "Common/relations/MEquation.h"
 #include "document/MExpQuestion.h"
 #include "generators/common/functions/DerivativeAnswers.h"
@@ -28,25 +29,6 @@ CString promptFor(const CString& directions)
     return CString(t + QStringLiteral(": "));
 }
 
-// Every power with a fraction for its exponent, p/q, becomes the q-th root
-// of the base to the p, so that a derivative shows radicals.
-void fractionalPowersToRoots(MExpression& e)
-{
-    for (int i = 0; i < e.childCount(); ++i)
-        fractionalPowersToRoots(*e.child(i));
-    if (!e.rationalExponentToRoot(641, nullptr) || e.nodeType() != MExpression::Root)
-        return;
-    // u^(1/2) becomes the root of u, not of u^1.
-    for (int i = 0; i < e.childCount(); ++i) {
-        MExpression* part = e.child(i);
-        if (part->nodeType() == MExpression::Power && part->childCount() == 2 &&
-            part->child(1)->isEquivalent(MExpression(1))) {
-            const MExpression base = *part->child(0);
-            *part = base;
-        }
-    }
-}
-
 } // namespace
 
 M_IMPLEMENT_SERIAL(MDifferentiationDefinitionTRVGenerator, CObject, 1)
@@ -65,7 +47,7 @@ MExpression MDifferentiationDefinitionTRVGenerator::shownDerivative(MExpression 
 {
     if (kind == kSquareRoot) {
         d.simplifyWith(641);
-        fractionalPowersToRoots(d);
+        rewriteFractionalPowersAsRoots(d);
     } else {
         d.simplifyWith(600);
     }
