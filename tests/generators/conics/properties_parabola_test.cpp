@@ -5,6 +5,7 @@
 // parabola, and no wrong choice the answer.
 
 #include "generators/conics/conic_support.h"
+#include "generators/conics/drawn_conic_support.h"
 
 #include "document/MExpQuestion.h"
 #include "generators/conics/MPropertiesParabolaTRVGenerator.h"
@@ -161,6 +162,37 @@ void checkProperties(const Record& r, const MMathList& answer, const Values& v)
     }
 }
 
+// The graphs of a sketch read back: the answer's curve (and the red
+// overlay of a blank graph) lies on the given parabola, within the window;
+// every wrong graph draws one parabola that is not it.
+void checkDrawnAnswers(const MExpQuestion& q, const Conic& given, bool overlay)
+{
+    using namespace drawn_conic;
+    for (int c = 0; c < q.maxChoices(); ++c) {
+        SCOPED_TRACE(testing::Message() << "choice " << c);
+        if (c == q.answerIndex()) {
+            EXPECT_TRUE(draws(q.choice(c), given, 1));
+            continue;
+        }
+        EXPECT_TRUE(drawsNot(q.choice(c), given));
+        const auto wrong = drawingIn(q.choice(c));
+        ASSERT_TRUE(wrong);
+        ASSERT_EQ(wrong->curves.size(), 1u);
+        EXPECT_TRUE(insideWindow(wrong->curves, wrong->plane));
+        EXPECT_TRUE(chainsReachTheEdge(wrong->curves, wrong->plane));
+    }
+    EXPECT_EQ(q.workShape() != nullptr, overlay);
+    EXPECT_EQ(q.answerShape() != nullptr, overlay);
+    if (overlay && q.answerShape()) {
+        // The overlay has no grid of its own: it lies on the blank -8..8
+        // graph.
+        const std::vector<Curve> curves =
+            curvesOn(*q.answerShape(), squarePlane(Set::kWorkGraphSize, 8));
+        ASSERT_EQ(curves.size(), 1u);
+        EXPECT_TRUE(drawnIs(curves, given)) << fitOf(curves, given).all;
+    }
+}
+
 } // namespace
 
 TEST(PropertiesParabola, OptionBytesAndStoredOptions)
@@ -294,8 +326,7 @@ TEST(PropertiesParabola, QuestionsOverManySeeds)
                 const Values v = valuesOf(*conic);
                 const MMathList& answer = q->choice(q->answerIndex());
                 if (r.sketchGraph) {
-                    EXPECT_NE(figureInText(answer), nullptr);
-                    EXPECT_EQ(q->workShape() != nullptr, r.provideGraph != 0);
+                    checkDrawnAnswers(*q, *conic, r.provideGraph != 0);
                 } else {
                     checkProperties(r, answer, v);
                 }
