@@ -292,6 +292,8 @@ TEST(EquationsEllipse, QuestionsOverManySeeds)
                 ASSERT_NE(answerList.getAt(0)->equation(), nullptr);
                 const auto answer = conicOf(*answerList.getAt(0)->equation());
                 ASSERT_TRUE(answer);
+                // An ellipse, never a circle.
+                EXPECT_GT(std::fabs((*answer)[0] - (*answer)[2]), 1e-9 * std::fabs((*answer)[0]));
                 if (r.equationForm == 1 || kind == 1 || kind == 2) {
                     double largest = set->ellipse().largestCoefficient();
                     EXPECT_LE(largest, 400.0);

@@ -244,12 +244,44 @@ TEST(PropertiesParabola, EasyPresetGraphsAtTheOrigin)
         EXPECT_EQ(QString(q->prompt()), QString("Graph: "));
         EXPECT_NE(q->workShape(), nullptr);
         EXPECT_EQ(q->spaceTrailing(), 480);
-        EXPECT_TRUE(set->parabola().isVertical());
-        double h = 1, k = 1;
-        ASSERT_TRUE(pairValues(set->parabola().vertex(), h, k));
-        EXPECT_EQ(h, 0.0);
-        EXPECT_EQ(k, 0.0);
+        // The shown equation, since a set's working parabola may have been
+        // drawn again for a wrong answer.
+        const auto given = givenOf(q->question());
+        ASSERT_TRUE(given);
+        const auto conic = conicOf(*given);
+        ASSERT_TRUE(conic);
+        const Values v = valuesOf(*conic);
+        EXPECT_TRUE(v.vertical);
+        EXPECT_TRUE(near(v.h, 0) && near(v.k, 0)) << v.h << " " << v.k;
     }
+}
+
+// Every twentieth wrong answer of a set starts from a new parabola: the
+// questions in which that happens still draw the shown parabola as their
+// answer and overlay, and no wrong graph is it.
+TEST(PropertiesParabola, RedrawnWorkingParabolaLeavesTheAnswerAlone)
+{
+    Record r = asking({0, 1}, true, 2, 1);
+    r.markOnGraph = 1;
+    auto set = setWith<Set>(r, 1);
+    runtimeSrand(31);
+    int redrawn = 0;
+    for (int i = 0; i < 40; ++i) {
+        const int before = set->distractorCount();
+        const auto q = make(*set);
+        ASSERT_NE(q, nullptr);
+        if (set->distractorCount() / 20 == before / 20)
+            continue;
+        const auto given = givenOf(q->question());
+        ASSERT_TRUE(given);
+        const auto conic = conicOf(*given);
+        ASSERT_TRUE(conic);
+        const auto working = conicOf(set->parabola().generalFormEquation());
+        ASSERT_TRUE(working);
+        redrawn += proportional(*working, *conic) ? 0 : 1;
+        checkDrawnAnswers(*q, *conic, true);
+    }
+    EXPECT_GE(redrawn, 3);
 }
 
 TEST(PropertiesParabola, TextsOfTheProperties)
