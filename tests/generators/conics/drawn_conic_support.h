@@ -11,9 +11,12 @@
 #include "generators/conics/conic_support.h"
 
 #include "graphics/elements/MGeometryElement.h"
+#include "graphics/elements/MLabel.h"
+#include "graphics/elements/MPointElement.h"
 #include "graphics/elements/MSimpleBezierFigure.h"
 #include "graphics/elements/MSimpleEllipse.h"
 #include "graphics/elements/MSimpleLineSegment.h"
+#include "graphics/shapes/MLineSegment.h"
 #include "graphics/shapes/MShape.h"
 
 #include <QRegularExpression>
@@ -284,6 +287,48 @@ inline testing::AssertionResult drawsNot(const MMathList& list, const Conic& con
     if (!drawnIsNot(drawing->curves, conic))
         return testing::AssertionFailure() << "the drawing lies on the conic";
     return testing::AssertionSuccess();
+}
+
+// The marks on a graph in graph units: its dots, and its lines other than
+// the axes as x = c (vertical) or y = c.
+struct Marks
+{
+    std::vector<std::pair<double, double>> dots;
+    std::vector<std::pair<bool, double>> lines;
+};
+
+inline void collectMarks(const MShape& shape, const Plane& plane, Marks& out)
+{
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        const MGeometryElement* e = shape.elementAt(i);
+        if (const auto* dot = dynamic_cast<const MPointElement*>(e)) {
+            out.dots.emplace_back(dot->center.x / plane.sx, dot->center.y / plane.sy);
+        } else if (const auto* line = dynamic_cast<const MLineSegment*>(e)) {
+            if (line->name().toQString().contains("-Axis"))
+                continue;
+            const MPoint a = line->point1();
+            const MPoint b = line->point2();
+            if (std::fabs(a.x - b.x) < 1e-9)
+                out.lines.emplace_back(true, a.x / plane.sx);
+            else if (std::fabs(a.y - b.y) < 1e-9)
+                out.lines.emplace_back(false, a.y / plane.sy);
+            else
+                out.lines.emplace_back(false, NAN);
+        } else if (const auto* nested = dynamic_cast<const MShape*>(e)) {
+            collectMarks(*nested, plane, out);
+        }
+    }
+}
+
+// The block of found properties beside a graph: a label of the graph's own
+// whose text is one vertical list.
+inline const MLabel* blockBeside(const MShape& graph)
+{
+    for (int i = 0; i < graph.elementCount(); ++i)
+        if (const auto* label = dynamic_cast<const MLabel*>(graph.elementAt(i)))
+            if (label->text().getCount() == 1 && label->text().getAt(0)->verticalList())
+                return label;
+    return nullptr;
 }
 
 } // namespace drawn_conic

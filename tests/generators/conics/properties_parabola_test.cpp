@@ -162,16 +162,57 @@ void checkProperties(const Record& r, const MMathList& answer, const Values& v)
     }
 }
 
+// The marks of the asked points and lines on an answer graph, in blue:
+// dots at the vertex and focus, the axis of symmetry and the directrix.
+void checkMarks(const Record& r, const MShape& graph, const drawn_conic::Plane& plane,
+                const Values& v)
+{
+    drawn_conic::Marks marks;
+    drawn_conic::collectMarks(graph, plane, marks);
+    std::vector<std::pair<double, double>> dots;
+    std::vector<std::pair<bool, double>> lines;
+    if (r.markOnGraph) {
+        if (r.identifyVertex)
+            dots.emplace_back(v.h, v.k);
+        if (r.identifyFocus)
+            dots.emplace_back(v.vertical ? v.h : v.h + v.p, v.vertical ? v.k + v.p : v.k);
+        if (r.identifyAxis)
+            lines.emplace_back(v.vertical, v.vertical ? v.h : v.k);
+        if (r.identifyDirectrix)
+            lines.emplace_back(!v.vertical, v.vertical ? v.k - v.p : v.h - v.p);
+    }
+    ASSERT_EQ(marks.dots.size(), dots.size());
+    for (size_t i = 0; i < dots.size(); ++i)
+        EXPECT_TRUE(near(marks.dots[i].first, dots[i].first) &&
+                    near(marks.dots[i].second, dots[i].second));
+    ASSERT_EQ(marks.lines.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(marks.lines[i].first == lines[i].first &&
+                    near(marks.lines[i].second, lines[i].second));
+}
+
 // The graphs of a sketch read back: the answer's curve (and the red
-// overlay of a blank graph) lies on the given parabola, within the window;
-// every wrong graph draws one parabola that is not it.
-void checkDrawnAnswers(const MExpQuestion& q, const Conic& given, bool overlay)
+// overlay of a blank graph) lies on the given parabola, within the window,
+// with the asked marks and the block of its properties beside it; every
+// wrong graph draws one parabola that is not it.
+void checkDrawnAnswers(const Record& r, const MExpQuestion& q, const Conic& given)
 {
     using namespace drawn_conic;
+    const bool overlay = r.provideGraph != 0;
     for (int c = 0; c < q.maxChoices(); ++c) {
         SCOPED_TRACE(testing::Message() << "choice " << c);
         if (c == q.answerIndex()) {
             EXPECT_TRUE(draws(q.choice(c), given, 1));
+            const MShape* graph = figureInText(q.choice(c));
+            ASSERT_NE(graph, nullptr);
+            const auto plane = planeOf(*graph);
+            ASSERT_TRUE(plane);
+            const Values v = valuesOf(given);
+            checkMarks(r, *graph, *plane, v);
+            const MLabel* block = blockBeside(*graph);
+            ASSERT_EQ(block != nullptr, r.propertyCount() > 0);
+            if (block)
+                checkProperties(r, block->text(), v);
             continue;
         }
         EXPECT_TRUE(drawsNot(q.choice(c), given));
@@ -186,10 +227,11 @@ void checkDrawnAnswers(const MExpQuestion& q, const Conic& given, bool overlay)
     if (overlay && q.answerShape()) {
         // The overlay has no grid of its own: it lies on the blank -8..8
         // graph.
-        const std::vector<Curve> curves =
-            curvesOn(*q.answerShape(), squarePlane(Set::kWorkGraphSize, 8));
+        const Plane blank = squarePlane(Set::kWorkGraphSize, 8);
+        const std::vector<Curve> curves = curvesOn(*q.answerShape(), blank);
         ASSERT_EQ(curves.size(), 1u);
         EXPECT_TRUE(drawnIs(curves, given)) << fitOf(curves, given).all;
+        checkMarks(r, *q.answerShape(), blank, valuesOf(given));
     }
 }
 
@@ -279,7 +321,7 @@ TEST(PropertiesParabola, RedrawnWorkingParabolaLeavesTheAnswerAlone)
         const auto working = conicOf(set->parabola().generalFormEquation());
         ASSERT_TRUE(working);
         redrawn += proportional(*working, *conic) ? 0 : 1;
-        checkDrawnAnswers(*q, *conic, true);
+        checkDrawnAnswers(r, *q, *conic);
     }
     EXPECT_GE(redrawn, 3);
 }
@@ -358,7 +400,7 @@ TEST(PropertiesParabola, QuestionsOverManySeeds)
                 const Values v = valuesOf(*conic);
                 const MMathList& answer = q->choice(q->answerIndex());
                 if (r.sketchGraph) {
-                    checkDrawnAnswers(*q, *conic, r.provideGraph != 0);
+                    checkDrawnAnswers(r, *q, *conic);
                 } else {
                     checkProperties(r, answer, v);
                 }
