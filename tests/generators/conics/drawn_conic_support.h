@@ -331,4 +331,33 @@ inline const MLabel* blockBeside(const MShape& graph)
     return nullptr;
 }
 
+// The parabola through the points of one drawn curve, y = a x² + b x + c or
+// x = a y² + b y + c, from its ends and middle, checked at every point.
+inline std::optional<Conic> parabolaThrough(const Curve& curve)
+{
+    if (curve.points.size() < 3)
+        return std::nullopt;
+    const Point& p = curve.points.front();
+    const Point& q = curve.points[curve.points.size() / 2];
+    const Point& r = curve.points.back();
+    for (int vertical = 1; vertical >= 0; --vertical) {
+        const auto u = [&](const Point& t) { return vertical ? t.x : t.y; };
+        const auto w = [&](const Point& t) { return vertical ? t.y : t.x; };
+        // Newton's divided differences.
+        const double d1 = (w(q) - w(p)) / (u(q) - u(p));
+        const double d2 = (w(r) - w(q)) / (u(r) - u(q));
+        const double a = (d2 - d1) / (u(r) - u(p));
+        const double b = d1 - a * (u(p) + u(q));
+        const double c = w(p) - a * u(p) * u(p) - b * u(p);
+        if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || std::fabs(a) < 1e-9)
+            continue;
+        bool fits = true;
+        for (const Point& t : curve.points)
+            fits = fits && std::fabs(a * u(t) * u(t) + b * u(t) + c - w(t)) < 1e-6;
+        if (fits)
+            return vertical ? Conic{a, 0, 0, b, -1, c} : Conic{0, 0, a, -1, b, c};
+    }
+    return std::nullopt;
+}
+
 } // namespace drawn_conic

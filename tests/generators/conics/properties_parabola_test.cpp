@@ -221,6 +221,16 @@ void checkDrawnAnswers(const Record& r, const MExpQuestion& q, const Conic& give
         ASSERT_EQ(wrong->curves.size(), 1u);
         EXPECT_TRUE(insideWindow(wrong->curves, wrong->plane));
         EXPECT_TRUE(chainsReachTheEdge(wrong->curves, wrong->plane));
+        // Its marks and properties are those of the parabola it draws.
+        const auto drawn = parabolaThrough(wrong->curves[0]);
+        ASSERT_TRUE(drawn);
+        const Values v = valuesOf(*drawn);
+        const MShape* graph = figureInText(q.choice(c));
+        checkMarks(r, *graph, wrong->plane, v);
+        const MLabel* block = blockBeside(*graph);
+        ASSERT_EQ(block != nullptr, r.propertyCount() > 0);
+        if (block)
+            checkProperties(r, block->text(), v);
     }
     EXPECT_EQ(q.workShape() != nullptr, overlay);
     EXPECT_EQ(q.answerShape() != nullptr, overlay);
