@@ -336,6 +336,28 @@ TEST(PropertiesParabola, RedrawnWorkingParabolaLeavesTheAnswerAlone)
     EXPECT_GE(redrawn, 3);
 }
 
+// A wrong graph near the window's edge may have its directrix outside the
+// window: with the directrix marked, every choice still draws the line its
+// block names.
+TEST(PropertiesParabola, EveryMarkedDirectrixIsDrawn)
+{
+    Record r = asking({0, 3}, true, 2, 1);
+    r.markOnGraph = 1;
+    r.normalise();
+    auto set = setWith<Set>(r, 1);
+    runtimeSrand(47);
+    for (int i = 0; i < std::max(60, propertySeeds() / 2); ++i) {
+        SCOPED_TRACE(testing::Message() << "question " << i);
+        const auto q = make(*set);
+        ASSERT_NE(q, nullptr);
+        const auto given = givenOf(q->question());
+        ASSERT_TRUE(given);
+        const auto conic = conicOf(*given);
+        ASSERT_TRUE(conic);
+        checkDrawnAnswers(r, *q, *conic);
+    }
+}
+
 TEST(PropertiesParabola, TextsOfTheProperties)
 {
     EXPECT_EQ(QString(Set::propertyWords(asking({0, 1}, false))), QString("vertex and focus"));
