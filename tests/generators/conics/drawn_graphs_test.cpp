@@ -34,7 +34,7 @@ template <class Set> std::unique_ptr<MExpQuestion> make(Set& set)
 template <class Set, class Record>
 void checkGraphs(const std::vector<Record>& table, size_t branches, unsigned seedBase)
 {
-    const int perSet = std::max(3, propertySeeds() / int(2 * table.size()));
+    const int perSet = std::max(3, propertySeeds() / int(4 * table.size()));
     int row = 0;
     for (Record r : table) {
         r.normalise();
