@@ -10,6 +10,7 @@
 #include "graphics/plane/MGeometryGraph.h"
 #include "util/core/Random.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -157,6 +158,20 @@ void MPropertiesParabolaTRVGenerator::drawAnswer(MGeometryGraph& graph, const MP
         const double half = size / 2.0;
         graph.addElement(new MLabel(text, MPoint(half + 204, half), 0, CString()));
     }
+}
+
+bool MPropertiesParabolaTRVGenerator::marksFitOnGraph(const MParabola& p) const
+{
+    // A variant whose vertex sits near the window's edge can have its
+    // directrix outside the window; the choice would then name a line its
+    // graph does not show. The vertex, focus and axis lie inside whenever the
+    // curve fits.
+    if (!m_options.markOnGraph || !m_options.identifyDirectrix)
+        return true;
+    double c = 0;
+    if (!p.directrix().rightSide().evaluate(c) || !std::isfinite(c))
+        return false;
+    return c >= -8 && c <= 8;
 }
 
 MMathList MPropertiesParabolaTRVGenerator::answerList(const MParabola& p) const
@@ -329,7 +344,7 @@ MMathList MPropertiesParabolaTRVGenerator::makeWrongAnswer()
     for (int tries = 0; tries < kMaxVariants; ++tries) {
         MParabola variant(m_parabola);
         variant.perturb(mayFlip);
-        if (!m_options.sketchGraph || variant.fitsOnGraph(8))
+        if (!m_options.sketchGraph || (variant.fitsOnGraph(8) && marksFitOnGraph(variant)))
             return answerList(variant);
     }
     restart = true;

@@ -48,6 +48,8 @@ private:
     MMathList givenEquation();
     void drawAnswer(MGeometryGraph& graph, const MParabola& parabola, int size) const;
     void addDirectionChoices();
+    // Every line the graph is asked to mark lies in its window.
+    bool marksFitOnGraph(const MParabola& parabola) const;
 
     MParabola m_parabola;
     MPropertiesParabolaTRVOptionsRecord m_options;

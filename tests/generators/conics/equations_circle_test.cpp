@@ -5,6 +5,7 @@
 // factor, and no wrong choice the answer's circle.
 
 #include "generators/conics/conic_support.h"
+#include "generators/conics/drawn_conic_support.h"
 
 #include "document/MExpQuestion.h"
 #include "generators/conics/MEquationsCircleTRVGenerator.h"
@@ -390,11 +391,9 @@ TEST(EquationsCircle, QuestionsOverManySeeds)
                 const auto answer = conicOf(*answerList.getAt(0)->equation());
                 ASSERT_TRUE(answer);
                 if (kind == Record::kGraph) {
-                    // The graph draws the circle whose equation answers.
-                    EXPECT_NE(figureInText(q->question()), nullptr);
-                    const auto drawn = conicOf(set->circle().generalFormEquation());
-                    ASSERT_TRUE(drawn);
-                    EXPECT_TRUE(proportional(*drawn, *answer));
+                    // The curve read back from the graph lies on the answer's
+                    // circle.
+                    EXPECT_TRUE(drawn_conic::draws(q->question(), *answer, 1));
                 } else {
                     const auto facts = rebuilt(kind, q->question());
                     ASSERT_TRUE(facts) << "kind " << kind;
@@ -410,9 +409,12 @@ TEST(EquationsCircle, QuestionsOverManySeeds)
                     const MMathList& choice = q->choice(c);
                     ASSERT_EQ(choice.getCount(), 1);
                     ASSERT_NE(choice.getAt(0)->equation(), nullptr);
-                    if (const auto wrong = conicOf(*choice.getAt(0)->equation()))
+                    if (const auto wrong = conicOf(*choice.getAt(0)->equation())) {
                         EXPECT_FALSE(proportional(*wrong, *answer))
                             << choice.plainText().toQString().toStdString();
+                        if (kind == Record::kGraph)
+                            EXPECT_TRUE(drawn_conic::drawsNot(q->question(), *wrong));
+                    }
                 }
             }
         }

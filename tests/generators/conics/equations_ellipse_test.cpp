@@ -6,6 +6,7 @@
 // answer's ellipse.
 
 #include "generators/conics/conic_support.h"
+#include "generators/conics/drawn_conic_support.h"
 
 #include "document/MExpQuestion.h"
 #include "generators/conics/MEquationsEllipseTRVGenerator.h"
@@ -291,15 +292,16 @@ TEST(EquationsEllipse, QuestionsOverManySeeds)
                 ASSERT_NE(answerList.getAt(0)->equation(), nullptr);
                 const auto answer = conicOf(*answerList.getAt(0)->equation());
                 ASSERT_TRUE(answer);
+                // An ellipse, never a circle.
+                EXPECT_GT(std::fabs((*answer)[0] - (*answer)[2]), 1e-9 * std::fabs((*answer)[0]));
                 if (r.equationForm == 1 || kind == 1 || kind == 2) {
                     double largest = set->ellipse().largestCoefficient();
                     EXPECT_LE(largest, 400.0);
                 }
                 if (kind == Record::kGraph) {
-                    EXPECT_NE(figureInText(q->question()), nullptr);
-                    const auto drawn = conicOf(set->ellipse().generalFormEquation());
-                    ASSERT_TRUE(drawn);
-                    EXPECT_TRUE(proportional(*drawn, *answer));
+                    // The curve read back from the graph lies on the answer's
+                    // ellipse.
+                    EXPECT_TRUE(drawn_conic::draws(q->question(), *answer, 1));
                 } else {
                     const auto facts = rebuilt(kind, q->question());
                     ASSERT_TRUE(facts) << "kind " << kind;
@@ -314,8 +316,11 @@ TEST(EquationsEllipse, QuestionsOverManySeeds)
                         continue;
                     const MMathList& choice = q->choice(c);
                     ASSERT_NE(choice.getAt(0)->equation(), nullptr);
-                    if (const auto wrong = conicOf(*choice.getAt(0)->equation()))
+                    if (const auto wrong = conicOf(*choice.getAt(0)->equation())) {
                         EXPECT_FALSE(proportional(*wrong, *answer));
+                        if (kind == Record::kGraph)
+                            EXPECT_TRUE(drawn_conic::drawsNot(q->question(), *wrong));
+                    }
                 }
             }
         }

@@ -5,6 +5,7 @@
 // answer up to a factor, and no wrong choice the answer's hyperbola.
 
 #include "generators/conics/conic_support.h"
+#include "generators/conics/drawn_conic_support.h"
 
 #include "document/MExpQuestion.h"
 #include "generators/conics/MEquationsHyperbolaTRVGenerator.h"
@@ -241,9 +242,9 @@ TEST(EquationsHyperbola, QuestionsOverManySeeds)
                 const auto answer = conicOf(*answerList.getAt(0)->equation());
                 ASSERT_TRUE(answer);
                 if (kind == Record::kGraph) {
-                    const auto drawn = conicOf(set->hyperbola().generalFormEquation());
-                    ASSERT_TRUE(drawn);
-                    EXPECT_TRUE(proportional(*drawn, *answer));
+                    // Both branches read back from the graph lie on the answer's
+                    // hyperbola.
+                    EXPECT_TRUE(drawn_conic::draws(q->question(), *answer, 2));
                 } else {
                     const auto facts = rebuilt(kind, q->question());
                     ASSERT_TRUE(facts) << "kind " << kind;
@@ -258,8 +259,11 @@ TEST(EquationsHyperbola, QuestionsOverManySeeds)
                         continue;
                     const MMathList& choice = q->choice(c);
                     ASSERT_NE(choice.getAt(0)->equation(), nullptr);
-                    if (const auto wrong = conicOf(*choice.getAt(0)->equation()))
+                    if (const auto wrong = conicOf(*choice.getAt(0)->equation())) {
                         EXPECT_FALSE(proportional(*wrong, *answer));
+                        if (kind == Record::kGraph)
+                            EXPECT_TRUE(drawn_conic::drawsNot(q->question(), *wrong));
+                    }
                 }
             }
         }

@@ -5,6 +5,7 @@
 // choice the answer's parabola.
 
 #include "generators/conics/conic_support.h"
+#include "generators/conics/drawn_conic_support.h"
 
 #include "document/MExpQuestion.h"
 #include "generators/conics/MEquationsParabolaTRVGenerator.h"
@@ -334,11 +335,9 @@ TEST(EquationsParabola, QuestionsOverManySeeds)
                 const auto answer = conicOf(*answerEq);
                 ASSERT_TRUE(answer) << answerEq->plainText().toQString().toStdString();
                 if (kind == Record::kGraph) {
-                    // The graph draws the parabola whose equation answers.
-                    EXPECT_NE(figureInText(q->question()), nullptr);
-                    const auto drawn = conicOf(set->parabola().generalFormEquation());
-                    ASSERT_TRUE(drawn);
-                    EXPECT_TRUE(proportional(*drawn, *answer));
+                    // The curve read back from the graph lies on the answer's
+                    // parabola.
+                    EXPECT_TRUE(drawn_conic::draws(q->question(), *answer, 1));
                 } else {
                     const auto facts = rebuilt(kind, q->question());
                     ASSERT_TRUE(facts) << "kind " << kind;
@@ -356,6 +355,8 @@ TEST(EquationsParabola, QuestionsOverManySeeds)
                     const auto wrongEq = answerEquationOf(q->choice(c));
                     ASSERT_TRUE(wrongEq);
                     const auto wrong = conicOf(*wrongEq);
+                    if (wrong && kind == Record::kGraph)
+                        EXPECT_TRUE(drawn_conic::drawsNot(q->question(), *wrong));
                     if (wrong)
                         EXPECT_FALSE(proportional(*wrong, *answer))
                             << wrongEq->plainText().toQString().toStdString() << " | "

@@ -5,6 +5,7 @@
 // parabola, and no wrong choice the answer.
 
 #include "generators/conics/conic_support.h"
+#include "generators/conics/drawn_conic_support.h"
 
 #include "document/MExpQuestion.h"
 #include "generators/conics/MPropertiesParabolaTRVGenerator.h"
@@ -161,6 +162,89 @@ void checkProperties(const Record& r, const MMathList& answer, const Values& v)
     }
 }
 
+// The marks of the asked points and lines on an answer graph, in blue:
+// dots at the vertex and focus, the axis of symmetry and the directrix.
+void checkMarks(const Record& r, const MShape& graph, const drawn_conic::Plane& plane,
+                const Values& v)
+{
+    drawn_conic::Marks marks;
+    drawn_conic::collectMarks(graph, plane, marks);
+    std::vector<std::pair<double, double>> dots;
+    std::vector<std::pair<bool, double>> lines;
+    if (r.markOnGraph) {
+        if (r.identifyVertex)
+            dots.emplace_back(v.h, v.k);
+        if (r.identifyFocus)
+            dots.emplace_back(v.vertical ? v.h : v.h + v.p, v.vertical ? v.k + v.p : v.k);
+        if (r.identifyAxis)
+            lines.emplace_back(v.vertical, v.vertical ? v.h : v.k);
+        if (r.identifyDirectrix)
+            lines.emplace_back(!v.vertical, v.vertical ? v.k - v.p : v.h - v.p);
+    }
+    ASSERT_EQ(marks.dots.size(), dots.size());
+    for (size_t i = 0; i < dots.size(); ++i)
+        EXPECT_TRUE(near(marks.dots[i].first, dots[i].first) &&
+                    near(marks.dots[i].second, dots[i].second));
+    ASSERT_EQ(marks.lines.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(marks.lines[i].first == lines[i].first &&
+                    near(marks.lines[i].second, lines[i].second));
+}
+
+// The graphs of a sketch read back: the answer's curve (and the red
+// overlay of a blank graph) lies on the given parabola, within the window,
+// with the asked marks and the block of its properties beside it; every
+// wrong graph draws one parabola that is not it.
+void checkDrawnAnswers(const Record& r, const MExpQuestion& q, const Conic& given)
+{
+    using namespace drawn_conic;
+    const bool overlay = r.provideGraph != 0;
+    for (int c = 0; c < q.maxChoices(); ++c) {
+        SCOPED_TRACE(testing::Message() << "choice " << c);
+        if (c == q.answerIndex()) {
+            EXPECT_TRUE(draws(q.choice(c), given, 1));
+            const MShape* graph = figureInText(q.choice(c));
+            ASSERT_NE(graph, nullptr);
+            const auto plane = planeOf(*graph);
+            ASSERT_TRUE(plane);
+            const Values v = valuesOf(given);
+            checkMarks(r, *graph, *plane, v);
+            const MLabel* block = blockBeside(*graph);
+            ASSERT_EQ(block != nullptr, r.propertyCount() > 0);
+            if (block)
+                checkProperties(r, block->text(), v);
+            continue;
+        }
+        EXPECT_TRUE(drawsNot(q.choice(c), given));
+        const auto wrong = drawingIn(q.choice(c));
+        ASSERT_TRUE(wrong);
+        ASSERT_EQ(wrong->curves.size(), 1u);
+        EXPECT_TRUE(insideWindow(wrong->curves, wrong->plane));
+        EXPECT_TRUE(chainsReachTheEdge(wrong->curves, wrong->plane));
+        // Its marks and properties are those of the parabola it draws.
+        const auto drawn = parabolaThrough(wrong->curves[0]);
+        ASSERT_TRUE(drawn);
+        const Values v = valuesOf(*drawn);
+        const MShape* graph = figureInText(q.choice(c));
+        checkMarks(r, *graph, wrong->plane, v);
+        const MLabel* block = blockBeside(*graph);
+        ASSERT_EQ(block != nullptr, r.propertyCount() > 0);
+        if (block)
+            checkProperties(r, block->text(), v);
+    }
+    EXPECT_EQ(q.workShape() != nullptr, overlay);
+    EXPECT_EQ(q.answerShape() != nullptr, overlay);
+    if (overlay && q.answerShape()) {
+        // The overlay has no grid of its own: it lies on the blank -8..8
+        // graph.
+        const Plane blank = squarePlane(Set::kWorkGraphSize, 8);
+        const std::vector<Curve> curves = curvesOn(*q.answerShape(), blank);
+        ASSERT_EQ(curves.size(), 1u);
+        EXPECT_TRUE(drawnIs(curves, given)) << fitOf(curves, given).all;
+        checkMarks(r, *q.answerShape(), blank, valuesOf(given));
+    }
+}
+
 } // namespace
 
 TEST(PropertiesParabola, OptionBytesAndStoredOptions)
@@ -212,11 +296,65 @@ TEST(PropertiesParabola, EasyPresetGraphsAtTheOrigin)
         EXPECT_EQ(QString(q->prompt()), QString("Graph: "));
         EXPECT_NE(q->workShape(), nullptr);
         EXPECT_EQ(q->spaceTrailing(), 480);
-        EXPECT_TRUE(set->parabola().isVertical());
-        double h = 1, k = 1;
-        ASSERT_TRUE(pairValues(set->parabola().vertex(), h, k));
-        EXPECT_EQ(h, 0.0);
-        EXPECT_EQ(k, 0.0);
+        // The shown equation, since a set's working parabola may have been
+        // drawn again for a wrong answer.
+        const auto given = givenOf(q->question());
+        ASSERT_TRUE(given);
+        const auto conic = conicOf(*given);
+        ASSERT_TRUE(conic);
+        const Values v = valuesOf(*conic);
+        EXPECT_TRUE(v.vertical);
+        EXPECT_TRUE(near(v.h, 0) && near(v.k, 0)) << v.h << " " << v.k;
+    }
+}
+
+// Every twentieth wrong answer of a set starts from a new parabola: the
+// questions in which that happens still draw the shown parabola as their
+// answer and overlay, and no wrong graph is it.
+TEST(PropertiesParabola, RedrawnWorkingParabolaLeavesTheAnswerAlone)
+{
+    Record r = asking({0, 1}, true, 2, 1);
+    r.markOnGraph = 1;
+    auto set = setWith<Set>(r, 1);
+    runtimeSrand(31);
+    int redrawn = 0;
+    for (int i = 0; i < 40; ++i) {
+        const int before = set->distractorCount();
+        const auto q = make(*set);
+        ASSERT_NE(q, nullptr);
+        if (set->distractorCount() / 20 == before / 20)
+            continue;
+        const auto given = givenOf(q->question());
+        ASSERT_TRUE(given);
+        const auto conic = conicOf(*given);
+        ASSERT_TRUE(conic);
+        const auto working = conicOf(set->parabola().generalFormEquation());
+        ASSERT_TRUE(working);
+        redrawn += proportional(*working, *conic) ? 0 : 1;
+        checkDrawnAnswers(r, *q, *conic);
+    }
+    EXPECT_GE(redrawn, 3);
+}
+
+// A wrong graph near the window's edge may have its directrix outside the
+// window: with the directrix marked, every choice still draws the line its
+// block names.
+TEST(PropertiesParabola, EveryMarkedDirectrixIsDrawn)
+{
+    Record r = asking({0, 3}, true, 2, 1);
+    r.markOnGraph = 1;
+    r.normalise();
+    auto set = setWith<Set>(r, 1);
+    runtimeSrand(47);
+    for (int i = 0; i < std::max(60, propertySeeds() / 2); ++i) {
+        SCOPED_TRACE(testing::Message() << "question " << i);
+        const auto q = make(*set);
+        ASSERT_NE(q, nullptr);
+        const auto given = givenOf(q->question());
+        ASSERT_TRUE(given);
+        const auto conic = conicOf(*given);
+        ASSERT_TRUE(conic);
+        checkDrawnAnswers(r, *q, *conic);
     }
 }
 
@@ -294,8 +432,7 @@ TEST(PropertiesParabola, QuestionsOverManySeeds)
                 const Values v = valuesOf(*conic);
                 const MMathList& answer = q->choice(q->answerIndex());
                 if (r.sketchGraph) {
-                    EXPECT_NE(figureInText(answer), nullptr);
-                    EXPECT_EQ(q->workShape() != nullptr, r.provideGraph != 0);
+                    checkDrawnAnswers(r, *q, *conic);
                 } else {
                     checkProperties(r, answer, v);
                 }
