@@ -290,6 +290,10 @@ MMathList MPropertiesEllipseTRVGenerator::makeWrongAnswer()
         candidate.perturb();
         if (!candidate.isValid())
             continue;
+        // Equal axes make a circle, which would be drawn and labelled with
+        // vertices and foci as if it were an ellipse.
+        if (candidate.xSemiAxisSquared().isEquivalent(candidate.ySemiAxisSquared()))
+            continue;
         if (m_options.sketchGraph && !candidate.fitsOnGraph(kRange))
             continue;
         const MMathList answer = answerFor(candidate, m_options);

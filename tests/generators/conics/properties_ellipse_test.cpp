@@ -272,6 +272,7 @@ TEST(PropertiesEllipse, AnswersFollowFromTheShownEquation)
                         const DrawnEllipse w = inGraphUnits(plane, *other[0]);
                         EXPECT_LE(std::fabs(w.h) + w.a + 1, 8 + 1e-6);
                         EXPECT_LE(std::fabs(w.k) + w.b + 1, 8 + 1e-6);
+                        EXPECT_FALSE(near(w.a, w.b)) << "a circle among the ellipses";
                     }
                     EXPECT_EQ(q->workShape() != nullptr, o.provideGraph != 0);
                 } else {
