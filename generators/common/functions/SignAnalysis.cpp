@@ -57,6 +57,13 @@ bool changesSign(const MExpression& tidyG, const MExpression& x)
            tidyG.evaluateAt(v + 0.1, right, 0) && left * right < 0;
 }
 
+// The same expression, written the same way: term equality reads 1/2 and
+// 0.5 alike, and a kept answer must be the one a fresh call would give.
+bool sameWriting(const MExpression& a, const MExpression& b)
+{
+    return a.isIdentical(b) && a.editableText(false) == b.editableText(false);
+}
+
 // The sign boundaries of the last g asked about on this thread. A caller
 // that finds the critical points of f and then its intervals of increase
 // asks about one derivative twice, and solving it is the dear part of both.
@@ -71,7 +78,7 @@ struct SignBoundaryMemo
 const SignBoundaryMemo& signBoundariesOf(const MExpression& g)
 {
     thread_local SignBoundaryMemo memo;
-    if (!memo.valid || !memo.g.isIdentical(g)) {
+    if (!memo.valid || !sameWriting(memo.g, g)) {
         MSolutionSet boundaries;
         MSolutionSet zeros;
         MSolutionSet holes;
@@ -207,7 +214,7 @@ void classifyExtremumAt(const MExpression& f, const MExpression& x, MMathList& m
     // cheap numeric tests come first, so the exact values are worked out
     // only for an extremum and once for all its modes.
     thread_local PointMemo memo;
-    if (!memo.valid || !memo.f.isIdentical(f) || !memo.x.isIdentical(x)) {
+    if (!memo.valid || !sameWriting(memo.f, f) || !sameWriting(memo.x, x)) {
         memo.f = f;
         memo.x = x;
         memo.tidy = f;
