@@ -8,7 +8,10 @@
 #include "util/core/Random.h"
 
 #include <cmath>
+#include <iterator>
 #include <numeric>
+#include <optional>
+#include <set>
 #include <utility>
 
 namespace {
@@ -327,6 +330,45 @@ bool MFunctionOperationsTRVGenerator::drawCombineQuestion(const Record& options)
 
 // --- decomposition ---
 
+namespace {
+
+// Points on both sides of 0, near it and far out, where a composition is
+// compared with h.
+const double kSharedDomainPoints[] = {-75.98, -28.51, -8,   -6,   -4.83, -2.29, -0.63, 0.37, 1.73,
+                                      3,      3.11,   4.69, 5.71, 7.37,  9,     12.41, 20.93, 36.14};
+constexpr int kSharedDomainPointCount = int(std::size(kSharedDomainPoints));
+
+std::optional<double> valueAt(const MExpression& e, double x)
+{
+    double out = 0.0;
+    if (!e.evaluateAt(x, out, 0) || !std::isfinite(out))
+        return std::nullopt;
+    return out;
+}
+
+// True when the two agree wherever both are defined, at one point at least:
+// a pair whose composition differs from h only off h's domain, such as
+// sqrt(x^2) against (sqrt x)^2, reads as a second answer although its
+// fingerprint differs.
+bool agreesOnSharedDomain(const std::optional<double> (&hValues)[kSharedDomainPointCount],
+                          const MExpression& composed)
+{
+    int shared = 0;
+    for (int i = 0; i < kSharedDomainPointCount; ++i) {
+        if (!hValues[i])
+            continue;
+        const std::optional<double> v = valueAt(composed, kSharedDomainPoints[i]);
+        if (!v)
+            continue;
+        if (std::fabs(*v - *hValues[i]) > 1e-6 * std::max(1.0, std::fabs(*hValues[i])))
+            return false;
+        ++shared;
+    }
+    return shared > 0;
+}
+
+} // namespace
+
 MExpression MFunctionOperationsTRVGenerator::compose(const MExpression& outer,
                                                      const MExpression& inner)
 {
@@ -460,6 +502,22 @@ bool MFunctionOperationsTRVGenerator::drawDecompositionQuestion()
     m_decompositionCache.clear();
     const int answerKey = h.numericFingerprint();
     m_decompositionCache[answerKey] = answerContent;
+    std::optional<double> hValues[kSharedDomainPointCount];
+    for (int i = 0; i < kSharedDomainPointCount; ++i)
+        hValues[i] = valueAt(h, kSharedDomainPoints[i]);
+    // Fingerprints of compositions that agree with h on their shared domain.
+    std::set<int> refused;
+    auto offer = [&](const MExpression& outer, const MExpression& inner) {
+        const MExpression composed = compose(outer, inner);
+        const int key = composed.numericFingerprint();
+        if (m_decompositionCache.count(key) || refused.count(key))
+            return;
+        if (agreesOnSharedDomain(hValues, composed)) {
+            refused.insert(key);
+            return;
+        }
+        m_decompositionCache[key] = pairList(outer, inner);
+    };
     std::vector<MExpression> outers = looks;
     outers.push_back(f);
     std::vector<MExpression> inners = {g};
@@ -475,18 +533,14 @@ bool MFunctionOperationsTRVGenerator::drawDecompositionQuestion()
         inners.push_back(g2);
         for (size_t i = 0; i < outers.size(); ++i) {
             for (size_t j = 0; j < inners.size(); ++j) {
-                if (i != 0 || j != 0) {
-                    const int key = compose(outers[i], inners[j]).numericFingerprint();
-                    if (!m_decompositionCache.count(key))
-                        m_decompositionCache[key] = pairList(outers[i], inners[j]);
-                }
-                const int reversed = compose(inners[j], outers[i]).numericFingerprint();
-                if (!m_decompositionCache.count(reversed))
-                    m_decompositionCache[reversed] = pairList(inners[j], outers[i]);
+                if (i != 0 || j != 0)
+                    offer(outers[i], inners[j]);
+                offer(inners[j], outers[i]);
             }
         }
     }
-    // Every pair left composes to a function other than h.
+    // Every pair left composes to a function other than h, and differs from
+    // it somewhere on their shared domain.
     m_decompositionCache.erase(answerKey);
     for (const auto& entry : m_decompositionCache)
         addDeferredChoice(entry.second);

@@ -10,6 +10,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -48,6 +49,29 @@ double valueOf(const MExpression& e)
 bool tolerantlyEqual(double a, double b)
 {
     return nearlyEqual(a, b, 4);
+}
+
+// True when the two agree wherever both are defined, at three points at
+// least. The points are no multiples of a half, a third or a quarter, so a
+// step function is compared away from its steps: reflected floors such as
+// 2 floor(2 - x) and 2 - 2 floor(x) differ only at whole x, and draw the
+// same steps.
+bool sameCurveAwayFromSteps(const MExpression& a, const MExpression& b)
+{
+    static const double kPoints[] = {-7.113, -5.427, -3.861, -2.239, -0.573, 0.689,
+                                     1.957,  3.311,  4.843,  6.271,  7.629};
+    int shared = 0;
+    for (double x : kPoints) {
+        double va = 0;
+        double vb = 0;
+        if (!a.evaluateAt(x, va, 0) || !b.evaluateAt(x, vb, 0) || !std::isfinite(va) ||
+            !std::isfinite(vb))
+            continue;
+        if (std::fabs(va - vb) > 1e-6 * std::max(1.0, std::fabs(vb)))
+            return false;
+        ++shared;
+    }
+    return shared >= 3;
 }
 
 int lighter(int bgr)
@@ -493,6 +517,7 @@ void MTransformationsOfGraphsGenerator::buildQuestion(bool variant)
     drawParameters(options);
     buildTransformed();
     m_answerFingerprint = m_transformed.numericFingerprint();
+    m_answerTransformed = m_transformed;
     questionContent = buildQuestionList(m_complexity);
     answerContent = buildAnswerList(m_complexity);
     signature[0] = m_complexity;
@@ -541,7 +566,8 @@ MMathList MTransformationsOfGraphsGenerator::makeWrongAnswer()
             drawParameters(options);
         }
         buildTransformed();
-        if (m_transformed.numericFingerprint() != m_answerFingerprint && !isIdentity())
+        if (m_transformed.numericFingerprint() != m_answerFingerprint && !isIdentity() &&
+            !sameCurveAwayFromSteps(m_transformed, m_answerTransformed))
             return buildAnswerList(m_complexity);
     }
     restart = true;

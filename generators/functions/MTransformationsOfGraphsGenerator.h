@@ -102,6 +102,7 @@ private:
     double m_k = 0;
     MExpression m_transformed;
     int m_answerFingerprint = 0;
+    MExpression m_answerTransformed;
 };
 
 M_DECLARE_PRESET_SUBKIND(MTransformationsOfGraphsTranslationsGenerator,

@@ -57,14 +57,45 @@ bool changesSign(const MExpression& tidyG, const MExpression& x)
            tidyG.evaluateAt(v + 0.1, right, 0) && left * right < 0;
 }
 
+// The same expression, written the same way: term equality reads 1/2 and
+// 0.5 alike, and a kept answer must be the one a fresh call would give.
+bool sameWriting(const MExpression& a, const MExpression& b)
+{
+    return a.isIdentical(b) && a.editableText(false) == b.editableText(false);
+}
+
+// The sign boundaries of the last g asked about on this thread. A caller
+// that finds the critical points of f and then its intervals of increase
+// asks about one derivative twice, and solving it is the dear part of both.
+struct SignBoundaryMemo
+{
+    bool valid = false;
+    MExpression g;
+    MSolutionSet boundaries;
+    MSolutionSet asymptotes;
+};
+
+const SignBoundaryMemo& signBoundariesOf(const MExpression& g)
+{
+    thread_local SignBoundaryMemo memo;
+    if (!memo.valid || !sameWriting(memo.g, g)) {
+        MSolutionSet boundaries;
+        MSolutionSet zeros;
+        MSolutionSet holes;
+        MSolutionSet asymptotes;
+        findSignBoundaries(g, boundaries, zeros, holes, asymptotes);
+        memo.g = g;
+        memo.boundaries = boundaries;
+        memo.asymptotes = asymptotes;
+        memo.valid = true;
+    }
+    return memo;
+}
+
 void filterBoundaries(const MExpression& f, const MExpression& g, MSolutionSet& out,
                       bool needSignChange)
 {
-    MSolutionSet boundaries;
-    MSolutionSet zeros;
-    MSolutionSet holes;
-    MSolutionSet asymptotes;
-    findSignBoundaries(g, boundaries, zeros, holes, asymptotes);
+    const MSolutionSet boundaries = signBoundariesOf(g).boundaries;
     MExpression tidyG(g);
     tidyG.simplifyLight();
     for (int i = 0; i < boundaries.getCount(); ++i) {
@@ -94,6 +125,20 @@ MExpression valueAtNumber(const MExpression& f, double t)
     value.simplify(600);
     return value;
 }
+
+// What classifyExtremumAt keeps of the last point it was asked about.
+struct PointMemo
+{
+    bool valid = false;
+    MExpression f;
+    MExpression x;
+    MExpression tidy;
+    // Whether real and fx below are worked out yet.
+    bool exactKnown = false;
+    // f is real at x - 1/4 and at x + 1/4.
+    bool real = false;
+    MExpression fx;
+};
 
 bool undefinedSide(const MExpression& value)
 {
@@ -164,18 +209,20 @@ void classifyExtremumAt(const MExpression& f, const MExpression& x, MMathList& m
     (void)randomSide;
     if (mode < 0 || mode > 2)
         return;
-    MExpression tidy(f);
-    tidy.simplifyLight();
-
-    const MExpression quarter = MExpression(1) / MExpression(4);
-    MExpression leftPoint = x - quarter;
-    leftPoint.simplify(600);
-    MExpression rightPoint = x + quarter;
-    rightPoint.simplify(600);
-    const MExpression fx = exactValueAt(tidy, x);
-    if (exactValueAt(tidy, leftPoint).containsImaginary() ||
-        exactValueAt(tidy, rightPoint).containsImaginary())
-        return;
+    // A caller asks for every mode at each critical point in turn: the tidy
+    // f and the exact values of the last point stay on this thread, and the
+    // cheap numeric tests come first, so the exact values are worked out
+    // only for an extremum and once for all its modes.
+    thread_local PointMemo memo;
+    if (!memo.valid || !sameWriting(memo.f, f) || !sameWriting(memo.x, x)) {
+        memo.f = f;
+        memo.x = x;
+        memo.tidy = f;
+        memo.tidy.simplifyLight();
+        memo.exactKnown = false;
+        memo.valid = true;
+    }
+    const MExpression& tidy = memo.tidy;
 
     double v = 0.0;
     double at = 0.0;
@@ -213,10 +260,26 @@ void classifyExtremumAt(const MExpression& f, const MExpression& x, MMathList& m
         isMin = localMin && bothFar && at < far[0] && at < far[1];
         break;
     }
+    if (!isMax && !isMin)
+        return;
+
+    if (!memo.exactKnown) {
+        const MExpression quarter = MExpression(1) / MExpression(4);
+        MExpression leftPoint = x - quarter;
+        leftPoint.simplify(600);
+        MExpression rightPoint = x + quarter;
+        rightPoint.simplify(600);
+        memo.real = !exactValueAt(tidy, leftPoint).containsImaginary() &&
+                    !exactValueAt(tidy, rightPoint).containsImaginary();
+        memo.fx = memo.real ? exactValueAt(tidy, x) : MExpression();
+        memo.exactKnown = true;
+    }
+    if (!memo.real)
+        return;
     if (isMax)
-        appendPair(maxima, x, fx);
-    else if (isMin)
-        appendPair(minima, x, fx);
+        appendPair(maxima, x, memo.fx);
+    else
+        appendPair(minima, x, memo.fx);
 }
 
 void findIncreaseDecreaseIntervals(MExpression f, MExpression g, MMathList& increasing,
@@ -225,11 +288,8 @@ void findIncreaseDecreaseIntervals(MExpression f, MExpression g, MMathList& incr
 {
     (void)splitAtHoles;
     (void)startAtZero;
-    MSolutionSet boundaries;
-    MSolutionSet zeros;
-    MSolutionSet holes;
-    MSolutionSet asymptotes;
-    findSignBoundaries(g, boundaries, zeros, holes, asymptotes);
+    const MSolutionSet boundaries = signBoundariesOf(g).boundaries;
+    const MSolutionSet asymptotes = signBoundariesOf(g).asymptotes;
 
     MExpression left = minusInfinity();
     const MExpression e("e");

@@ -52,6 +52,34 @@ bool near(double a, double b)
     return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b));
 }
 
+// The pair f, g composes to h wherever both sides are defined, at three
+// points at least; on x >= 0 and past 5, where roots of x - 5 are defined,
+// and on x < 0 for wide.
+bool composesTo(MMathList pair, const MExpression& h, bool wide = false)
+{
+    if (pair.lineCount() != 2)
+        return false;
+    const std::vector<const MEquation*> f = equationsOf(*pair.line(0));
+    const std::vector<const MEquation*> g = equationsOf(*pair.line(1));
+    if (f.size() != 1 || g.size() != 1)
+        return false;
+    int checked = 0;
+    for (double t : samplePoints()) {
+        for (double x : {std::fabs(t), std::fabs(t) + 5, wide ? -std::fabs(t) : std::fabs(t)}) {
+            const std::optional<double> inner = valueAt(g[0]->rhs(), x);
+            const std::optional<double> outer = inner ? valueAt(f[0]->rhs(), *inner)
+                                                      : std::nullopt;
+            const std::optional<double> want = valueAt(h, x);
+            if (!outer || !want)
+                continue;
+            if (!near(*outer, *want))
+                return false;
+            ++checked;
+        }
+    }
+    return checked >= 3;
+}
+
 } // namespace
 
 TEST(FunctionOperations, OptionBytesAndStoredOptions)
@@ -179,28 +207,8 @@ TEST(FunctionOperations, DecompositionsComposeToTheGivenFunction)
             const std::vector<const MEquation*> given = equationsOf(q->question());
             ASSERT_EQ(given.size(), 1u);
             const MExpression h = given[0]->rhs();
-            // Composes to h, at enough points; the pieces are not x.
-            auto composes = [&](MMathList pair) {
-                if (pair.lineCount() != 2)
-                    return false;
-                const std::vector<const MEquation*> f = equationsOf(*pair.line(0));
-                const std::vector<const MEquation*> g = equationsOf(*pair.line(1));
-                if (f.size() != 1 || g.size() != 1)
-                    return false;
-                int checked = 0;
-                for (double t : samplePoints()) {
-                    const std::optional<double> inner = valueAt(g[0]->rhs(), std::fabs(t));
-                    const std::optional<double> outer = inner ? valueAt(f[0]->rhs(), *inner)
-                                                              : std::nullopt;
-                    const std::optional<double> want = valueAt(h, std::fabs(t));
-                    if (!outer || !want)
-                        continue;
-                    if (!near(*outer, *want))
-                        return false;
-                    ++checked;
-                }
-                return checked >= 3;
-            };
+            // Composes to h; the pieces are not x.
+            auto composes = [&](const MMathList& pair) { return composesTo(pair, h); };
             MMathList answer = q->choice(q->answerIndex());
             EXPECT_TRUE(composes(answer)) << h.editableText(false).constData();
             for (int line = 0; line < 2; ++line) {
@@ -234,4 +242,30 @@ TEST(FunctionOperations, AReciprocalPieceBringsItsLookAlikes)
         }
     }
     EXPECT_EQ(seen.size(), 1u);
+}
+
+// A power of a root, such as h = (sqrt x)^2, once brought the wrong pair
+// f = sqrt x, g = x^2 (the root of a square): the two differ for x < 0 only,
+// where h is not defined, so the choices held two answers. This seed meets
+// that question within its first hundred, whatever the seed count.
+TEST(FunctionOperations, NoWrongPairAgreesWithHWhereBothAreDefined)
+{
+    Record options;
+    options.complexity = Record::kDecompose;
+    options.applyRules();
+    auto set = setWith<Set>(options, 1);
+    runtimeSrand(801);
+    for (int i = 0; i < 100; ++i) {
+        const auto q = make(*set);
+        ASSERT_NE(q, nullptr);
+        const std::vector<const MEquation*> given = equationsOf(q->question());
+        ASSERT_EQ(given.size(), 1u);
+        const MExpression h = given[0]->rhs();
+        EXPECT_TRUE(composesTo(q->choice(q->answerIndex()), h, true));
+        for (int c = 0; c < q->numChoices(); ++c)
+            if (c != q->answerIndex()) {
+                EXPECT_FALSE(composesTo(q->choice(c), h, true))
+                    << i << ": " << h.editableText(false).constData();
+            }
+    }
 }

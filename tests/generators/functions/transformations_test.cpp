@@ -385,3 +385,30 @@ TEST(TransformationsOfGraphs, EveryQuestionKindIsMadeWithEveryParent)
         }
     }
 }
+
+// A reflected greatest-integer function once brought wrong descriptions
+// whose g differs from the answer's only at whole x (2 floor(2 - x) against
+// 2 - 2 floor(x)), which draw the same steps. This seed meets two of them
+// within its first twenty questions, whatever the seed count.
+TEST(TransformationsOfGraphs, NoWrongDescriptionOfAStepFunctionDrawsTheAnswersSteps)
+{
+    Record options = onlyParent(Set::GreatestInteger);
+    options.complexity = Record::kDescribeEquations;
+    options.numTransformations = 2;
+    auto set = setWith<Set>(options, 1);
+    runtimeSrand(223);
+    for (int i = 0; i < 20; ++i) {
+        const auto q = make(*set);
+        ASSERT_NE(q, nullptr);
+        const std::vector<const MEquation*> given = equationsOf(q->question());
+        ASSERT_EQ(given.size(), 2u);
+        const MExpression f = given[0]->rhs();
+        const MExpression g = given[1]->rhs();
+        EXPECT_TRUE(describes(readDescription(q->choice(q->answerIndex())), f, g));
+        for (int c = 0; c < q->numChoices(); ++c)
+            if (c != q->answerIndex()) {
+                EXPECT_FALSE(describes(readDescription(q->choice(c)), f, g))
+                    << i << ": " << g.editableText(false).constData();
+            }
+    }
+}

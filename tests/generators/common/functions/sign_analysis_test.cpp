@@ -241,3 +241,40 @@ TEST(SignAnalysisProperty, IntervalsAndExtremaBySampling)
 }
 
 } // namespace
+
+namespace {
+
+// A caller asks for each mode in turn at one point, then moves on: the
+// answers do not depend on what was asked before, on this function or
+// another one at the same point.
+TEST(Extremum, AnswersDoNotDependOnEarlierQuestions)
+{
+    auto ask = [](const char* f, const char* x, int mode) {
+        MMathList minima, maxima;
+        classifyExtremumAt(MExpression(f), MExpression(x), minima, maxima, false, mode);
+        return std::make_pair(pairValues(minima), pairValues(maxima));
+    };
+    const char* const functions[] = {"x^2-4", "5-x^2", "x^3-3x", "sqrt(x)", "x^2-4"};
+    for (const char* x : {"0", "-1", "1"}) {
+        for (int mode = 0; mode < 3; ++mode) {
+            for (const char* f : functions) {
+                const auto first = ask(f, x, mode);
+                EXPECT_EQ(ask(f, x, mode), first) << f << " at " << x;
+                for (const char* other : functions)
+                    ask(other, x, (mode + 1) % 3);
+                EXPECT_EQ(ask(f, x, mode), first) << f << " at " << x;
+            }
+        }
+    }
+    // The derivative's boundaries are kept for the intervals after the
+    // critical points; another derivative gets its own.
+    MSolutionSet critical;
+    findCriticalPoints(MExpression("x^3-3x"), MExpression("3x^2-3"), critical, false);
+    MMathList increasing, decreasing;
+    findIncreaseDecreaseIntervals(MExpression("x^2"), MExpression("2x"), increasing, decreasing,
+                                  MExpression(0), false, 0);
+    EXPECT_EQ(pairValues(increasing), (Pairs{{0, inf}}));
+    EXPECT_EQ(pairValues(decreasing), (Pairs{{-inf, 0}}));
+}
+
+} // namespace
