@@ -4,6 +4,7 @@
 // between two curves, or plain math.
 
 #include "Common/MMathObject.h"
+#include "Common/containers/MMathList.h"
 #include "Common/expression/MExpression.h"
 #include "Common/expression/NumericCalls.h"
 #include "Common/relations/MInequality.h"
@@ -447,6 +448,14 @@ MGeometryElement* MGeometryGraph::drawUserGraphElement(MUserGraphElement* elemen
 {
     CString scratch;
     CString& message = error != nullptr ? *error : scratch;
+    // A line longer than any markup the program reads is not parsed: the
+    // teacher keeps the text as typed and sees why nothing was drawn.
+    if (element->command().GetLength() > MMathList::kMaxMarkupLength) {
+        message = "This command is too long to draw.";
+        element->setDrawnElement(nullptr);
+        element->setLastError(message);
+        return nullptr;
+    }
     MGeometryElement* drawn =
         drawUserCommand(element->command(), element->colour(), element->widthFactor(),
                         element->elementName(), &message);
