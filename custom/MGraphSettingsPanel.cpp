@@ -355,7 +355,10 @@ void MGraphSettings::resetPhysicalSize_clicked()
 {
     const double k = showsCentimetres() ? kCmPerInch : 1.0;
     showSizeQuietly(m_standardWidth * k, m_standardHeight * k);
-    sizeFromBoxes();
+    // The standard size itself, not the boxes' two decimals of it: 1.3
+    // inches shown as 3.30 cm would otherwise come back as 1870.87.
+    m_physicalWidth = m_standardWidth * kLayoutUnitsPerInch;
+    m_physicalHeight = m_standardHeight * kLayoutUnitsPerInch;
     emit changedByUser();
 }
 

@@ -4,7 +4,6 @@
 // between two curves, or plain math.
 
 #include "Common/MMathObject.h"
-#include "Common/containers/MMathList.h"
 #include "Common/expression/MExpression.h"
 #include "Common/expression/NumericCalls.h"
 #include "Common/relations/MInequality.h"
@@ -448,9 +447,11 @@ MGeometryElement* MGeometryGraph::drawUserGraphElement(MUserGraphElement* elemen
 {
     CString scratch;
     CString& message = error != nullptr ? *error : scratch;
-    // A line longer than any markup the program reads is not parsed: the
-    // teacher keeps the text as typed and sees why nothing was drawn.
-    if (element->command().GetLength() > MMathList::kMaxMarkupLength) {
+    // A line far longer than any drawing command is not parsed: plotting
+    // costs grow with the command's length, and the teacher's preview is
+    // redrawn on every keystroke. The text stays as typed and the row says
+    // why nothing was drawn.
+    if (element->command().GetLength() > MUserGraphElement::kMaxDrawnCommandLength) {
         message = "This command is too long to draw.";
         element->setDrawnElement(nullptr);
         element->setLastError(message);

@@ -98,7 +98,7 @@ TEST(GraphSettingsPanel, ResetReturnsToTheStandardSizeInTheUnitShown)
     b.panel.physicalUnits->setCurrentIndex(1);
     QTest::mouseClick(b.panel.resetPhysicalSize, Qt::LeftButton);
     EXPECT_DOUBLE_EQ(b.panel.physicalWidth->value(), 3.30);
-    EXPECT_NEAR(b.settings.physicalWidth(), 3.30 * 1440 / 2.54, 1e-6);
+    EXPECT_EQ(b.settings.physicalWidth(), 1872);
     b.panel.physicalUnits->setCurrentIndex(0);
     QTest::mouseClick(b.panel.resetPhysicalSize, Qt::LeftButton);
     EXPECT_EQ(b.settings.physicalWidth(), 1872);
