@@ -297,6 +297,9 @@ void MGraphDialog::setupUi()
 
     m_graphElements = new MUserGraphElementListWidget(central);
     m_graphElements->setObjectName(QStringLiteral("graphElements"));
+    // The rows take the width the controls leave; this much keeps a typed
+    // command readable when the window is no wider than it opens.
+    m_graphElements->setMinimumWidth(320);
     top->addWidget(m_graphElements, 1);
     page->addLayout(top);
 
