@@ -340,3 +340,37 @@ TEST(UserGraphAttach, GraphAboveOrBelowTheTextInOneVerticalList)
 }
 
 } // namespace
+
+namespace {
+
+// Every single-bit flip of a stored graph with damaged-looking settings
+// either is refused or reads as a window the graph options can show.
+TEST(GraphSettingsRecord, BitFlipsReadClampedOrAreRefused)
+{
+    MUserQuestionGraph graph;
+    graph.reset();
+    graph.settings.setWindow(-1, 1, -1000000, 1000000);
+    graph.questionElements.elementAt(0)->setCommand(CString("circle(0, 0, 1)"));
+    const QByteArray whole = storeObject(graph);
+    int read = 0;
+    for (int byte = 0; byte < whole.size(); ++byte) {
+        for (int bit = 0; bit < 8; ++bit) {
+            QByteArray flipped = whole;
+            flipped[byte] = char(flipped[byte] ^ (1 << bit));
+            MUserQuestionGraph loaded;
+            if (!tryLoadObject(flipped, loaded))
+                continue;
+            ++read;
+            const MGraphSettings& s = loaded.settings;
+            ASSERT_LT(s.xMin(), s.xMax()) << byte << ":" << bit;
+            ASSERT_LT(s.yMin(), s.yMax()) << byte << ":" << bit;
+            ASSERT_GE(s.physicalWidth(), 288) << byte << ":" << bit;
+            ASSERT_LE(s.physicalHeight(), 17280) << byte << ":" << bit;
+            ASSERT_GE(s.xUnits(), 1);
+            ASSERT_LE(s.yUnits(), 3);
+        }
+    }
+    EXPECT_GT(read, 0);
+}
+
+} // namespace
