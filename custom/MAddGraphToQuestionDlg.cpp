@@ -77,7 +77,8 @@ MAddGraphToQuestionDlg::MAddGraphToQuestionDlg(QWidget* parent) : QDialog(parent
     connect(m_workShape, &QRadioButton::toggled, m_answerElements, &QWidget::setEnabled);
     connect(m_workShape, &QRadioButton::toggled, m_answerElementsLabel, &QWidget::setEnabled);
 
-    connect(m_workShape, &QRadioButton::toggled, this, &MAddGraphToQuestionDlg::on_workShape_toggled);
+    connect(m_workShape, &QRadioButton::toggled, this,
+            &MAddGraphToQuestionDlg::on_workShape_toggled);
     connect(m_partOfQuestion, &QRadioButton::toggled, this,
             &MAddGraphToQuestionDlg::on_partOfQuestion_toggled);
     connect(m_freeResponseOnly, &QRadioButton::toggled, this,

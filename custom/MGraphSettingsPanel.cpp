@@ -107,20 +107,23 @@ void MGraphSettingsPanel::create(QWidget* parent, double maxInches, int rangeLim
 {
     physicalWidth =
         sizeBox(parent, "physicalWidth", MGraphSettings::tr("The width of the graph"), maxInches);
-    physicalHeight = sizeBox(parent, "physicalHeight", MGraphSettings::tr("The height of the graph"),
-                             maxInches);
+    physicalHeight =
+        sizeBox(parent, "physicalHeight", MGraphSettings::tr("The height of the graph"), maxInches);
     physicalUnits = new QComboBox(parent);
     physicalUnits->setObjectName(QStringLiteral("physicalUnits"));
     physicalUnits->addItems({MGraphSettings::tr("inches"), MGraphSettings::tr("cm")});
-    bigger = toolButton(parent, "bigger", QStringLiteral("+"), MGraphSettings::tr("Enlarge by 10%"));
-    smaller = toolButton(parent, "smaller", QString(QChar(0x2212)),
-                         MGraphSettings::tr("Shrink by 10%"));
+    bigger =
+        toolButton(parent, "bigger", QStringLiteral("+"), MGraphSettings::tr("Enlarge by 10%"));
+    smaller =
+        toolButton(parent, "smaller", QString(QChar(0x2212)), MGraphSettings::tr("Shrink by 10%"));
     resetPhysicalSize = toolButton(parent, "resetPhysicalSize", MGraphSettings::tr("Reset"),
                                    MGraphSettings::tr("Reset to the standard size"));
-    xMin = rangeBox(parent, "xMin", MGraphSettings::tr("The minimum value of x"), -rangeLimit, 0, -8);
+    xMin =
+        rangeBox(parent, "xMin", MGraphSettings::tr("The minimum value of x"), -rangeLimit, 0, -8);
     xMax = rangeBox(parent, "xMax", MGraphSettings::tr("The maximum value of x"), 0, rangeLimit, 8);
     xUnits = unitKindBox(parent, "xUnits", MGraphSettings::tr("The units of the x-axis"));
-    yMin = rangeBox(parent, "yMin", MGraphSettings::tr("The minimum value of y"), -rangeLimit, 0, -8);
+    yMin =
+        rangeBox(parent, "yMin", MGraphSettings::tr("The minimum value of y"), -rangeLimit, 0, -8);
     yMax = rangeBox(parent, "yMax", MGraphSettings::tr("The maximum value of y"), 0, rangeLimit, 8);
     yUnits = unitKindBox(parent, "yUnits", MGraphSettings::tr("The units of the y-axis"));
     logicalSizePresets = new QPushButton(MGraphSettings::tr("Preset ranges"), parent);
@@ -338,7 +341,8 @@ void MGraphSettings::physicalUnits_currentIndexChanged(int)
 void MGraphSettings::bigger_clicked()
 {
     if (m_panel.physicalWidth && m_panel.physicalHeight)
-        showSizeQuietly(m_panel.physicalWidth->value() * 1.1, m_panel.physicalHeight->value() * 1.1);
+        showSizeQuietly(m_panel.physicalWidth->value() * 1.1,
+                        m_panel.physicalHeight->value() * 1.1);
     sizeFromBoxes();
     emit changedByUser();
 }
@@ -346,7 +350,8 @@ void MGraphSettings::bigger_clicked()
 void MGraphSettings::smaller_clicked()
 {
     if (m_panel.physicalWidth && m_panel.physicalHeight)
-        showSizeQuietly(m_panel.physicalWidth->value() / 1.1, m_panel.physicalHeight->value() / 1.1);
+        showSizeQuietly(m_panel.physicalWidth->value() / 1.1,
+                        m_panel.physicalHeight->value() / 1.1);
     sizeFromBoxes();
     emit changedByUser();
 }
@@ -408,8 +413,8 @@ void MGraphSettings::LogicalPresetSize_clicked(QAction* action)
     {
         int x, xKind, y;
     };
-    static const Preset presets[] = {{5, 1, 5}, {8, 1, 8}, {180, 2, 2}, {360, 2, 2}, {4, 3, 2},
-                                     {7, 3, 2}};
+    static const Preset presets[] = {{5, 1, 5},   {8, 1, 8}, {180, 2, 2},
+                                     {360, 2, 2}, {4, 3, 2}, {7, 3, 2}};
     const int data = action != nullptr ? action->data().toInt() : 1;
     const Preset& p = presets[data >= 0 && data < 6 ? data : 1];
     setWindowQuietly(-p.x, p.x, -p.y, p.y);

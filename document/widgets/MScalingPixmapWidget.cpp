@@ -42,7 +42,9 @@ int MScalingPixmapWidget::heightForWidth(int width) const
 {
     if (m_pixmap.isNull())
         return QWidget::heightForWidth(width);
-    return logicalPixmapSize().scaled(QSizeF(width, 1), Qt::KeepAspectRatioByExpanding).toSize()
+    return logicalPixmapSize()
+        .scaled(QSizeF(width, 1), Qt::KeepAspectRatioByExpanding)
+        .toSize()
         .height();
 }
 
