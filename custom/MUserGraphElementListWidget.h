@@ -1,5 +1,6 @@
 #pragma once
 
+#include "custom/MUserGraph.h"
 #include "graphics/plane/MUserGraphElement.h"
 
 #include <QWidget>
@@ -15,9 +16,8 @@ class MUserGraphElementListWidget : public QWidget
     Q_OBJECT
 
 public:
-    // A bound on the rows the link adds, far above any graph a page holds,
-    // so a held-down key cannot grow the window without end.
-    static constexpr int kMaxRows = 1000;
+    // A bound on the rows the link adds (the most a stored graph holds).
+    static constexpr int kMaxRows = kMaxUserGraphRows;
 
     explicit MUserGraphElementListWidget(QWidget* parent = nullptr);
     ~MUserGraphElementListWidget() override;

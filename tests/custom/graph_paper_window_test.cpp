@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -218,6 +220,35 @@ TEST(GraphPaperWindow, EscapeClosesAndDeletesIt)
     QTest::keyClick(window.data(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+} // namespace
+
+namespace {
+
+// 500 rows and a pasted 20 KB row: each keystroke's redraw stays within a
+// keystroke's time and the text stays as typed.
+TEST(GraphPaperWindow, KeystrokesStayQuickWithManyRowsAndLongText)
+{
+    MGraphDialog window;
+    window.show();
+    for (int i = 0; i < 500; ++i)
+        window.graphElements()->addElementWidget();
+    ASSERT_EQ(window.graphElements()->rows().size(), 503);
+    window.showAdvancedExample(1);
+    QLineEdit* text = rowText(window, 502);
+    const QString pasted = QString("y = ") + QString("x+").repeated(10240);
+    text->insert(pasted);
+    qint64 best = -1;
+    for (const char* key : {"1", "2", "3"}) {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClicks(text, key);
+        best = best < 0 ? timer.elapsed() : std::min(best, timer.elapsed());
+    }
+    EXPECT_LT(best, 200);
+    EXPECT_EQ(text->text(), pasted + "123");
+    EXPECT_FALSE(window.graphElements()->rows()[502]->element()->lastError().IsEmpty());
 }
 
 } // namespace

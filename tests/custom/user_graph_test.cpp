@@ -394,3 +394,21 @@ TEST(GraphSettingsRecord, BitFlipsReadClampedOrAreRefused)
 }
 
 } // namespace
+
+namespace {
+
+// A list longer than any editor makes is refused, so a file cannot make the
+// graph dialogs build rows without end.
+TEST(GraphSettingsRecord, MoreRowsThanAGraphHoldsAreRefused)
+{
+    for (int rows : {kMaxUserGraphRows, kMaxUserGraphRows + 1}) {
+        MUserChoiceGraph graph;
+        for (int i = 0; i < rows; ++i)
+            graph.elements.append(new MUserGraphElement);
+        MUserChoiceGraph read;
+        EXPECT_EQ(tryLoadObject(storeObject(graph), read), rows <= kMaxUserGraphRows) << rows;
+        EXPECT_EQ(read.elements.count(), rows <= kMaxUserGraphRows ? rows : 0);
+    }
+}
+
+} // namespace
