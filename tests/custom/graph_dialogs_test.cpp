@@ -13,6 +13,7 @@
 #include "graphics/shapes/MShape.h"
 
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,6 +154,10 @@ TEST(AddGraphToQuestion, CancelHandsNothingBackAndRemembersTheUnit)
     {
         MAddGraphToQuestionDlg next;
         EXPECT_EQ(child<QComboBox>(&next, "physicalUnits")->currentIndex(), 1);
+        // Opened in centimetres: the size and the boxes' range in that unit.
+        auto* width = child<QDoubleSpinBox>(&next, "physicalWidth");
+        EXPECT_DOUBLE_EQ(width->value(), 5.08);
+        EXPECT_DOUBLE_EQ(width->maximum(), 30.48);
     }
     QSettings().remove("Defaults/MarginUnits");
 }
