@@ -35,7 +35,8 @@ int thicknessIndex(double factor)
 
 QPixmap MUserGraphElementWidget::warningPicture()
 {
-    static const QPixmap picture = [] {
+    // Kept as images: a pixmap must not outlive the application object.
+    static const QImage picture = [] {
         QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
@@ -44,20 +45,20 @@ QPixmap MUserGraphElementWidget::warningPicture()
         painter.setBrush(QColor(255, 140, 0));
         painter.drawEllipse(QRectF(0.5, 0.5, 7, 7));
         painter.end();
-        return QPixmap::fromImage(image);
+        return image;
     }();
-    return picture;
+    return QPixmap::fromImage(picture);
 }
 
 QPixmap MUserGraphElementWidget::thicknessPicture(int index)
 {
-    static const QPixmap pictures[3] = {
+    static const QImage pictures[3] = {
         [] {
             QImage image(50, 10, QImage::Format_ARGB32);
             image.fill(Qt::transparent);
             for (int x = 1; x <= 48; ++x)
                 image.setPixel(x, 4, qRgb(0, 0, 255));
-            return QPixmap::fromImage(image);
+            return image;
         }(),
         [] {
             QImage image(50, 10, QImage::Format_ARGB32);
@@ -65,7 +66,7 @@ QPixmap MUserGraphElementWidget::thicknessPicture(int index)
             for (int y = 4; y <= 5; ++y)
                 for (int x = 1; x <= 48; ++x)
                     image.setPixel(x, y, qRgb(0, 0, 255));
-            return QPixmap::fromImage(image);
+            return image;
         }(),
         [] {
             QImage image(50, 10, QImage::Format_ARGB32);
@@ -73,10 +74,10 @@ QPixmap MUserGraphElementWidget::thicknessPicture(int index)
             for (int y = 4; y <= 6; ++y)
                 for (int x = 1; x <= 48; ++x)
                     image.setPixel(x, y, qRgb(0, 0, 255));
-            return QPixmap::fromImage(image);
+            return image;
         }(),
     };
-    return pictures[index >= 0 && index < 3 ? index : 1];
+    return QPixmap::fromImage(pictures[index >= 0 && index < 3 ? index : 1]);
 }
 
 MUserGraphElementWidget::MUserGraphElementWidget(QWidget* parent) : QWidget(parent)
