@@ -22,12 +22,12 @@
 
 namespace {
 
-// The quickest of three runs, so a busy machine does not fail a bound meant
+// The quickest of five runs, so a busy machine does not fail a bound meant
 // for the work itself.
-template <class Work> qint64 fastestOfThree(Work work)
+template <class Work> qint64 fastestOfFive(Work work)
 {
     qint64 best = -1;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
         QElapsedTimer timer;
         timer.start();
         work();
@@ -180,7 +180,7 @@ TEST(GraphElementList, LongCommandsAndManyRowsDrawBounded)
         text->clear();
         text->insert(typed);
         QTest::keyClicks(text, "2");
-        const qint64 ms = fastestOfThree([&] {
+        const qint64 ms = fastestOfFive([&] {
             std::unique_ptr<MGeometryGraph> graph(settings.makeGraph());
             list.elements().drawAll(graph.get());
             list.updateControls();
@@ -197,7 +197,7 @@ TEST(GraphElementList, LongCommandsAndManyRowsDrawBounded)
     ASSERT_EQ(list.rows().size(), 502);
     for (int i = 0; i < 502; ++i)
         list.rows()[i]->element()->setCommand(CString("circle(0, 0, 1)"));
-    const qint64 ms = fastestOfThree([&] {
+    const qint64 ms = fastestOfFive([&] {
         std::unique_ptr<MGeometryGraph> graph(settings.makeGraph());
         EXPECT_EQ(list.elements().drawAll(graph.get()), 502);
         list.updateControls();

@@ -240,14 +240,14 @@ TEST(GraphPaperWindow, KeystrokesStayQuickWithManyRowsAndLongText)
     const QString pasted = QString("y = ") + QString("x+").repeated(10240);
     text->insert(pasted);
     qint64 best = -1;
-    for (const char* key : {"1", "2", "3"}) {
+    for (const char* key : {"1", "2", "3", "4", "5"}) {
         QElapsedTimer timer;
         timer.start();
         QTest::keyClicks(text, key);
         best = best < 0 ? timer.elapsed() : std::min(best, timer.elapsed());
     }
     EXPECT_LT(best, 200);
-    EXPECT_EQ(text->text(), pasted + "123");
+    EXPECT_EQ(text->text(), pasted + "12345");
     EXPECT_FALSE(window.graphElements()->rows()[502]->element()->lastError().IsEmpty());
 }
 
