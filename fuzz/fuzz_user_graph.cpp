@@ -2,7 +2,10 @@
 // choice. A record that reads must hold a window and size the graph options
 // can show (sizes 0.2 to 12 inches, minimum below maximum within the boxes'
 // bounds, unit kinds 1 to 3), draw its commands, and save to bytes that read
-// back to the same bytes.
+// back to the same bytes. The seeds (fuzz/seeds/fuzz_user_graph) hold
+// graphs of both kinds, sound and damaged: an empty window with unit kind 9
+// and size 0, an inverted window beyond the boxes with a huge size, a future
+// version.
 
 #include "custom/MUserGraph.h"
 #include "document/MExpQuestion.h"
