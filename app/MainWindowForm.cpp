@@ -92,6 +92,7 @@ void MainWindowForm::setupUi(QMainWindow* window)
         makeAction(window, "actionScrambleQuestions", "office-scramble-questions");
     actionRegroupByDirections = makeAction(window, "actionRegroupByDirections");
     actionRespace = makeAction(window, "actionRespace");
+    actionPreferences = makeAction(window, "actionPreferences");
 
     // The page view in its scroll area.
     centralWidget = new QWidget(window);
@@ -270,6 +271,8 @@ void MainWindowForm::setupUi(QMainWindow* window)
     menuModify->addAction(actionScrambleQuestions);
     menuModify->addAction(actionScrambleChoices);
     menuModify->addAction(actionRespace);
+    menuModify->addSeparator();
+    menuModify->addAction(actionPreferences);
 
     menuHelp->addAction(actionHelp);
 
@@ -369,6 +372,7 @@ void MainWindowForm::retranslateUi(QMainWindow* window)
     actionRegroupByDirections->setToolTip(tr("Reorder question sets by their directions"));
     actionRespace->setText(tr("Respace within each page"));
     actionRespace->setToolTip(tr("Distribute space at bottom of each page"));
+    actionPreferences->setText(tr("Preferences..."));
 
     // No mnemonic: Alt+F belongs to the set command "Change to free response",
     // and a key that two commands share reaches neither.
