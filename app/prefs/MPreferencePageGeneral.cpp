@@ -62,6 +62,7 @@ MPreferencePageGeneral::MPreferencePageGeneral(MPreferences* preferences, QWidge
     m_form->diagramPreview->updateGeometry();
     m_form->showNotifications->hide();
     const bool linked = static_cast<bool>(proxyDialog());
+    m_form->networkLine->setVisible(linked);
     m_form->networkSettingsLabel->setVisible(linked);
     m_form->proxySettings->setVisible(linked);
     updateControls();
@@ -127,7 +128,8 @@ void MPreferencePageGeneral::setupUi()
     boldRow->addStretch(1);
     f.verticalLayout->addLayout(boldRow);
 
-    f.verticalLayout->addWidget(horizontalLine(this));
+    f.networkLine = horizontalLine(this);
+    f.verticalLayout->addWidget(f.networkLine);
     f.networkSettingsLabel = new QLabel(tr("Network settings:"), this);
     f.networkSettingsLabel->setObjectName(QStringLiteral("networkSettingsLabel"));
     f.networkSettingsLabel->setWordWrap(true);

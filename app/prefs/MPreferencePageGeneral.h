@@ -39,6 +39,7 @@ public:
         QLabel* lineBoldnessLabel;
         QComboBox* lineBoldness;
         MPrintableWidget* diagramPreview;
+        QFrame* networkLine;
         QLabel* networkSettingsLabel;
         QLabel* proxySettings;
     };

@@ -328,7 +328,7 @@ TEST_F(MainWindowTest, ChoicesPageStoresLettersAndRefusesAWrongCount)
     EXPECT_EQ(f.noneOfThese->currentText(), QStringLiteral("Never"));
 }
 
-TEST_F(MainWindowTest, GeneralAndNotationPagesShowTheStoredValues)
+TEST_F(MainWindowTest, GeneralNotationAndLayoutPagesShowTheStoredValues)
 {
     struct Case
     {
@@ -384,6 +384,13 @@ TEST_F(MainWindowTest, GeneralAndNotationPagesShowTheStoredValues)
     EXPECT_TRUE(notation.combSubscript->isChecked());
     EXPECT_TRUE(notation.vectBold->isChecked());
     EXPECT_EQ(p.greatIntStyle, 3);
+
+    p.tightLayout = 1;
+    MPreferencePageLayout layout(&p, nullptr);
+    EXPECT_TRUE(layout.tight()->isChecked());
+    layout.restoreDefaults();
+    EXPECT_TRUE(layout.spacious()->isChecked());
+    EXPECT_EQ(p.tightLayout, 0);
 }
 
 TEST_F(MainWindowTest, HeadingPageSwitchesLinesByTheirLabels)
