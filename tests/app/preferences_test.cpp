@@ -5,6 +5,7 @@
 
 #include "app_support.h"
 
+#include "app/MScreenAssignment.h"
 #include "app/MainWindowForm.h"
 #include "app/prefs/MPreferencePageChoices.h"
 #include "app/prefs/MPreferencePageFunctions.h"
@@ -667,4 +668,20 @@ TEST_F(MainWindowTest, PreferencesLeaveAPlaceForTheOnlineService)
     }
     MPreferencesDlg::setOnlineServicePage(QString(), nullptr);
     MPreferencesDlg::setOnlineServiceChanged(nullptr);
+}
+
+TEST_F(MainWindowTest, TheLargestDefaultMarginsStillMakeAWorksheet)
+{
+    // The page settings allow margins wider than the paper; a new worksheet
+    // on them lays out and draws without harm.
+    MPreferences& p = appContext().preferences();
+    p.margins = CRect(MPreferences::kMaxSideMargin, MPreferences::kMaxTopBottomMargin,
+                      MPreferences::kMaxSideMargin, MPreferences::kMaxTopBottomMargin);
+    window->form().actionNew->trigger();
+    EXPECT_EQ(document().desiredMargins(), p.margins);
+    addSet(3);
+    window->show();
+    processEvents();
+    EXPECT_GE(document().pageCount(), 1);
+    EXPECT_FALSE(window->pageView()->grab().isNull());
 }
