@@ -249,6 +249,8 @@ public slots:
     void on_actionGraphAndGraphPaper_triggered();
     void on_actionPrint_to_PDF_triggered();
     void on_actionRedo_triggered();
+    // --- preferences (MainWindowPreferences.cpp) ---
+    void on_actionPreferences_triggered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -93,6 +93,7 @@ void MainWindowForm::setupUi(QMainWindow* window)
     actionRegroupByDirections = makeAction(window, "actionRegroupByDirections");
     actionRespace = makeAction(window, "actionRespace");
     actionGraphAndGraphPaper = makeAction(window, "actionGraphAndGraphPaper");
+    actionPreferences = makeAction(window, "actionPreferences");
 
     // The page view in its scroll area.
     centralWidget = new QWidget(window);
@@ -274,6 +275,8 @@ void MainWindowForm::setupUi(QMainWindow* window)
     menuModify->addAction(actionScrambleQuestions);
     menuModify->addAction(actionScrambleChoices);
     menuModify->addAction(actionRespace);
+    menuModify->addSeparator();
+    menuModify->addAction(actionPreferences);
 
     menuUtilities->addAction(actionGraphAndGraphPaper);
 
@@ -375,6 +378,7 @@ void MainWindowForm::retranslateUi(QMainWindow* window)
     actionRegroupByDirections->setToolTip(tr("Reorder question sets by their directions"));
     actionRespace->setText(tr("Respace within each page"));
     actionRespace->setToolTip(tr("Distribute space at bottom of each page"));
+    actionPreferences->setText(tr("Preferences..."));
 
     // No mnemonic: Alt+F belongs to the set command "Change to free response",
     // and a key that two commands share reaches neither.

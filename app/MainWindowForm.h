@@ -26,7 +26,7 @@ class QWidget;
 // on_<object>_<signal> connect by name at the end of setupUi.
 //
 // Actions whose commands are not in the program yet (the presentation view,
-// the preferences dialog, the about box, feedback, the graph window, the
+// the about box, feedback, the graph window, the
 // online service and the update check) are not made.
 struct MainWindowForm
 {
@@ -61,6 +61,7 @@ struct MainWindowForm
     QAction* actionScrambleQuestions;
     QAction* actionRegroupByDirections;
     QAction* actionRespace;
+    QAction* actionPreferences;
 
     QWidget* centralWidget;
     QVBoxLayout* verticalLayout;

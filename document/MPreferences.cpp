@@ -176,15 +176,16 @@ void MPreferences::load(QSettings& s)
     s.endGroup();
 
     // Values a damaged store could make harmful: the choice letters are read
-    // five at a time, the choices shown are 2 to 5, the margins must leave a
-    // page, and the pens need a positive factor.
+    // five at a time, the choices shown are 2 to 5, the margins stay within
+    // what the preferences dialog allows, and the pens need a positive
+    // factor.
     if (letters.GetLength() < 5)
         letters = d.letters;
     numChoices = qBound(2, numChoices, 5);
-    margins.left = qBound(0, margins.left, kMaxMargin);
-    margins.top = qBound(0, margins.top, kMaxMargin);
-    margins.right = qBound(0, margins.right, kMaxMargin);
-    margins.bottom = qBound(0, margins.bottom, kMaxMargin);
+    margins.left = qBound(0, margins.left, kMaxSideMargin);
+    margins.top = qBound(0, margins.top, kMaxTopBottomMargin);
+    margins.right = qBound(0, margins.right, kMaxSideMargin);
+    margins.bottom = qBound(0, margins.bottom, kMaxTopBottomMargin);
     if (!(lineThickness > 0) || !std::isfinite(lineThickness))
         lineThickness = d.lineThickness;
 }

@@ -88,8 +88,11 @@ public:
     QDate lastUpdateCheck;
     QDate nextNotificationCheck;
 
-    // Margins loaded beyond this (two inches) are brought back to it.
-    static constexpr int kMaxMargin = 2880;
+    // Margins loaded beyond these (8 inches left and right, 10 inches top
+    // and bottom, what the preferences dialog lets the teacher enter) are
+    // brought back to them.
+    static constexpr int kMaxSideMargin = 8 * 1440;
+    static constexpr int kMaxTopBottomMargin = 10 * 1440;
 };
 
 // Names of the enumerations, where preferences are reported as text.

@@ -132,6 +132,14 @@ QSize MPrintableWidget::renderObject(QPainter* painter, bool applyOffset) const
     return QSize(std::abs(pixels.cx), std::abs(pixels.cy));
 }
 
+void MPrintableWidget::setPadding(int pixels)
+{
+    if (pixels == m_padding)
+        return;
+    m_padding = pixels;
+    updateGeometry();
+}
+
 void MPrintableWidget::remeasure()
 {
     QPixmap scratch(5, 5);

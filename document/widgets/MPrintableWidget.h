@@ -36,6 +36,9 @@ public:
 
     void setZoom(int percent = 100);
     int zoom() const { return m_zoom; }
+    // The space around the drawing in the size hint (pixels, 50 unless set).
+    void setPadding(int pixels);
+    int padding() const { return m_padding; }
     void setDrawBoundingBox(bool on = true);
     void setDrawGrid(bool on = true);
     bool drawsBoundingBox() const { return m_drawBoundingBox; }

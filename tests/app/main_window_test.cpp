@@ -91,7 +91,8 @@ TEST_F(MainWindowTest, MenusAndToolBarFollowTheFormOrder)
         entries(f.menuModify->actions()),
         (QStringList{"actionModifyHeading", "actionScale", "actionStartingNumber", "-",
                      "actionRegenerateAll", "actionAllFreeResponse", "actionAllMultipleChoice",
-                     "actionScrambleQuestions", "actionScrambleChoices", "actionRespace"}));
+                     "actionScrambleQuestions", "actionScrambleChoices", "actionRespace", "-",
+                     "actionPreferences"}));
     EXPECT_EQ(entries(f.menuUtilities->actions()), (QStringList{"actionGraphAndGraphPaper"}));
     EXPECT_EQ(entries(f.menuHelp->actions()), (QStringList{"actionHelp"}));
     EXPECT_EQ(entries(f.actionScrambleQuestions->menu()->actions()),

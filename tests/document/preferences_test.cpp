@@ -97,7 +97,13 @@ TEST(Preferences, EnumerationsAreNormalisedAndHarmfulValuesKeptInRange)
         {"NumChoices", 9, [](const MPreferences& p) { return p.numChoices; }, 5},
         {"NumChoices", 0, [](const MPreferences& p) { return p.numChoices; }, 2},
         {"Left", -100, [](const MPreferences& p) { return p.margins.left; }, 0},
-        {"Bottom", 99999, [](const MPreferences& p) { return p.margins.bottom; }, 2880},
+        // The margins keep what the preferences dialog lets the teacher
+        // enter: 8 inches left and right, 10 inches top and bottom.
+        {"Bottom", 99999, [](const MPreferences& p) { return p.margins.bottom; }, 14400},
+        {"Right", 99999, [](const MPreferences& p) { return p.margins.right; }, 11520},
+        {"Left", 4320, [](const MPreferences& p) { return p.margins.left; }, 4320},
+        {"Left", 11520, [](const MPreferences& p) { return p.margins.left; }, 11520},
+        {"Top", 14400, [](const MPreferences& p) { return p.margins.top; }, 14400},
         {"LineThickness", 0, [](const MPreferences& p) { return p.lineThickness; }, 1.0},
         {"LineThickness", -50, [](const MPreferences& p) { return p.lineThickness; }, 1.0},
         {"NumChoices", "text", [](const MPreferences& p) { return p.numChoices; }, 2},
