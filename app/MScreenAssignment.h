@@ -140,6 +140,9 @@ public slots:
     void onActionQuestionIncreaseSpace();
     void onActionQuestionDecreaseSpace();
     void onActionQuestionExport();
+    // The presentation view at the first selected question
+    // (MScreenAssignmentPresentation.cpp).
+    void onActionQuestionPresentationMode();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

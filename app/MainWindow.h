@@ -247,6 +247,8 @@ public slots:
     void on_actionResetLayout_triggered();
     void on_actionHelp_triggered();
     void on_actionPrint_to_PDF_triggered();
+    // --- the presentation view (MainWindowPresentation.cpp) ---
+    void on_actionPresentation_View_triggered();
     void on_actionRedo_triggered();
 
 protected:

@@ -92,6 +92,8 @@ void MainWindowForm::setupUi(QMainWindow* window)
         makeAction(window, "actionScrambleQuestions", "office-scramble-questions");
     actionRegroupByDirections = makeAction(window, "actionRegroupByDirections");
     actionRespace = makeAction(window, "actionRespace");
+    actionPresentation_View =
+        makeAction(window, "actionPresentation_View", "office-presentation");
 
     // The page view in its scroll area.
     centralWidget = new QWidget(window);
@@ -255,6 +257,7 @@ void MainWindowForm::setupUi(QMainWindow* window)
     menuEdit->addAction(actionRedo);
 
     menuView->addAction(actionToggleAnswers);
+    menuView->addAction(actionPresentation_View);
     menuView->addAction(actionPunchHoles);
     menuView->addSeparator();
     menuView->addAction(actionLargeToolbarIcons);
@@ -292,6 +295,7 @@ void MainWindowForm::setupUi(QMainWindow* window)
     mainToolBar->addAction(actionAllMultipleChoice);
     mainToolBar->addAction(actionAllFreeResponse);
     mainToolBar->addAction(actionPunchHoles);
+    mainToolBar->addAction(actionPresentation_View);
     mainToolBar->addSeparator();
     mainToolBar->addAction(actionHelp);
 
@@ -369,6 +373,8 @@ void MainWindowForm::retranslateUi(QMainWindow* window)
     actionRegroupByDirections->setToolTip(tr("Reorder question sets by their directions"));
     actionRespace->setText(tr("Respace within each page"));
     actionRespace->setToolTip(tr("Distribute space at bottom of each page"));
+    actionPresentation_View->setText(tr("Presentation View"));
+    actionPresentation_View->setToolTip(tr("Show the questions large, for a class"));
 
     // No mnemonic: Alt+F belongs to the set command "Change to free response",
     // and a key that two commands share reaches neither.

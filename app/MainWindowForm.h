@@ -25,8 +25,8 @@ class QWidget;
 // and action is a child of the window and has an object name, so slots named
 // on_<object>_<signal> connect by name at the end of setupUi.
 //
-// Actions whose commands are not in the program yet (the presentation view,
-// the preferences dialog, the about box, feedback, the graph window, the
+// Actions whose commands are not in the program yet (the preferences
+// dialog, the about box, feedback, the graph window, the
 // online service and the update check) are not made.
 struct MainWindowForm
 {
@@ -60,6 +60,7 @@ struct MainWindowForm
     QAction* actionScrambleQuestions;
     QAction* actionRegroupByDirections;
     QAction* actionRespace;
+    QAction* actionPresentation_View;
 
     QWidget* centralWidget;
     QVBoxLayout* verticalLayout;

@@ -25,12 +25,12 @@ MGenerator* setIn(POSITION pos)
     return static_cast<MGenerator*>(pos->data);
 }
 
+} // namespace
+
 bool isCustomQuestionSet(const MGenerator* set)
 {
-    return set->GetRuntimeClass()->getClassName() == "MCustomQuestionGenerator";
+    return set && set->GetRuntimeClass()->getClassName() == "MCustomQuestionGenerator";
 }
-
-} // namespace
 
 MDocument::MDocument(QObject* parent) : MDocument(appContext().preferences(), parent) {}
 
