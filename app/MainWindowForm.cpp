@@ -95,6 +95,7 @@ void MainWindowForm::setupUi(QMainWindow* window)
     actionPresentation_View =
         makeAction(window, "actionPresentation_View", "office-presentation");
     actionGraphAndGraphPaper = makeAction(window, "actionGraphAndGraphPaper");
+    actionAbout = makeAction(window, "actionAbout");
 
     // The page view in its scroll area.
     centralWidget = new QWidget(window);
@@ -281,6 +282,7 @@ void MainWindowForm::setupUi(QMainWindow* window)
     menuUtilities->addAction(actionGraphAndGraphPaper);
 
     menuHelp->addAction(actionHelp);
+    menuHelp->addAction(actionAbout);
 
     mainToolBar->addAction(actionNew);
     mainToolBar->addAction(actionOpen);
@@ -379,6 +381,7 @@ void MainWindowForm::retranslateUi(QMainWindow* window)
     actionRegroupByDirections->setToolTip(tr("Reorder question sets by their directions"));
     actionRespace->setText(tr("Respace within each page"));
     actionRespace->setToolTip(tr("Distribute space at bottom of each page"));
+    actionAbout->setText(tr("About..."));
     actionPresentation_View->setText(tr("Presentation View"));
     actionPresentation_View->setToolTip(tr("Show the questions large, for a class"));
 

@@ -26,7 +26,7 @@ class QWidget;
 // on_<object>_<signal> connect by name at the end of setupUi.
 //
 // Actions whose commands are not in the program yet (the preferences
-// dialog, the about box, feedback, the graph window, the
+// dialog, feedback, the graph window, the
 // online service and the update check) are not made.
 struct MainWindowForm
 {
@@ -62,6 +62,7 @@ struct MainWindowForm
     QAction* actionRegroupByDirections;
     QAction* actionRespace;
     QAction* actionPresentation_View;
+    QAction* actionAbout;
 
     QWidget* centralWidget;
     QVBoxLayout* verticalLayout;

@@ -1,8 +1,9 @@
-// The presentation view, opened from the main window.
+// The presentation view and the about box, opened from the main window.
 
 #include "app/MainWindow.h"
 
 #include "app/MScreenAssignment.h"
+#include "app/about/MAboutBox.h"
 #include "app/presentation/MPresentationView.h"
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
@@ -19,4 +20,10 @@ void MainWindow::on_actionPresentation_View_triggered()
         first = document.startNum();
     if (first > 0)
         MPresentationView::showNew(this, first);
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    MAboutBox box(this);
+    box.exec();
 }

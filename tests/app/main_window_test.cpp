@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, MenusAndToolBarFollowTheFormOrder)
                      "actionRegenerateAll", "actionAllFreeResponse", "actionAllMultipleChoice",
                      "actionScrambleQuestions", "actionScrambleChoices", "actionRespace"}));
     EXPECT_EQ(entries(f.menuUtilities->actions()), (QStringList{"actionGraphAndGraphPaper"}));
-    EXPECT_EQ(entries(f.menuHelp->actions()), (QStringList{"actionHelp"}));
+    EXPECT_EQ(entries(f.menuHelp->actions()), (QStringList{"actionHelp", "actionAbout"}));
     EXPECT_EQ(entries(f.actionScrambleQuestions->menu()->actions()),
               (QStringList{"actionScrambleQuestionsByDirections", "actionScrambleQuestionsBySet",
                            "actionScrambleQuestionsAll", "actionConsolidateQuestionSets",
