@@ -527,7 +527,11 @@ void MPresentationView::closeEvent(QCloseEvent* event)
     // Drawing set the shown questions' answer flags; the worksheet's own
     // state goes back into every question.
     document().setAnswersRevealed(m_bAnswersRevealedOnOpen);
+    // The areas give up the new questions before they go, in case the
+    // window is shown again.
     deletePendingQuestions();
+    setPending(false);
+    showCurrentQuestions();
     event->accept();
 }
 

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSlider>
+#include <QSplitter>
 #include <QTest>
 
 #include <memory>
@@ -190,6 +191,15 @@ TEST_F(PresentationViewTest, ArrangementsShowTheirFramesAndFollowTheDigitKeys)
     EXPECT_TRUE(f.frameBL->isVisible());
     EXPECT_FALSE(f.frameTR->isVisible());
     EXPECT_EQ(f.questionWidgetBL->question(), document().findQuestionByNumber(2));
+
+    // Both columns keep one division between top and bottom.
+    f.actionShowFourQuestions->trigger();
+    view->resize(1000, 700);
+    processEvents();
+    const int total = f.splitter->sizes().value(0) + f.splitter->sizes().value(1);
+    f.splitter->setSizes({total / 4, total - total / 4});
+    emit f.splitter->splitterMoved(total / 4, 1);
+    EXPECT_EQ(f.splitter_2->sizes(), f.splitter->sizes());
 }
 
 TEST_F(PresentationViewTest, NextAndPreviousStopAtTheEndsOfTheWorksheet)
