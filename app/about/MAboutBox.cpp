@@ -61,7 +61,8 @@ void MAboutBoxForm::setupUi(QDialog* dialog)
         part->setAlignment(Qt::AlignCenter);
         horizontalLayout_4->addWidget(part);
     }
-    horizontalLayout_4->addItem(new QSpacerItem(5, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    horizontalLayout_4->addItem(
+        new QSpacerItem(5, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     verticalLayout_3->addLayout(horizontalLayout_4);
     verticalLayout_3->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Fixed));
 
@@ -81,7 +82,8 @@ void MAboutBoxForm::setupUi(QDialog* dialog)
         new QSpacerItem(60, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
     verticalLayout_2 = new QVBoxLayout();
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    verticalLayout_2->addItem(new QSpacerItem(20, 18, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    verticalLayout_2->addItem(
+        new QSpacerItem(20, 18, QSizePolicy::Minimum, QSizePolicy::Expanding));
     pushButton = new QPushButton(dialog);
     pushButton->setObjectName(QStringLiteral("pushButton"));
     verticalLayout_2->addWidget(pushButton);
@@ -99,11 +101,13 @@ void MAboutBoxForm::retranslateUi(QDialog*)
     qdCopyright->setText(tr("Copyright \u00a9 the authors of this program. All rights reserved."));
     qtLabel->setText(tr("This software uses the <a href=\"Qt\" style=\"color:gray;\">Qt "
                         "Toolkit</a> under the GNU LGPL version 2.1."));
-    digiaCopyright->setText(tr("Qt is copyright \u00a9 The Qt Company Ltd and other contributors."));
+    digiaCopyright->setText(
+        tr("Qt is copyright \u00a9 The Qt Company Ltd and other contributors."));
     pushButton->setText(tr("OK"));
 }
 
-MAboutBox::MAboutBox(QWidget* parent) : MFixedSizeDialog(parent), ui(std::make_unique<MAboutBoxForm>())
+MAboutBox::MAboutBox(QWidget* parent)
+    : MFixedSizeDialog(parent), ui(std::make_unique<MAboutBoxForm>())
 {
     ui->setupUi(this);
     const ProgramInfo& info = appContext().programInfo();

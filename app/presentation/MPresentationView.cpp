@@ -188,8 +188,7 @@ void MPresentationView::showCurrentQuestions()
         slotWidget(i)->setQuestion(shown);
     }
     for (MPresentationViewWidget* widget :
-         {ui->questionWidgetTL, ui->questionWidgetTR, ui->questionWidgetBL,
-          ui->questionWidgetBR}) {
+         {ui->questionWidgetTL, ui->questionWidgetTR, ui->questionWidgetBL, ui->questionWidgetBR}) {
         widget->setPrintNumber(ui->actionShowNumbers->isChecked());
         widget->showAnswers(ui->actionShowAnswers->isChecked());
         widget->showLines(ui->actionShowLines->isChecked());
@@ -200,8 +199,7 @@ void MPresentationView::showCurrentQuestions()
 void MPresentationView::on_actionShowDirections_toggled(bool on)
 {
     for (MPresentationViewWidget* widget :
-         {ui->questionWidgetTL, ui->questionWidgetTR, ui->questionWidgetBL,
-          ui->questionWidgetBR})
+         {ui->questionWidgetTL, ui->questionWidgetTR, ui->questionWidgetBL, ui->questionWidgetBR})
         widget->setDirections(CString());
     if (!on)
         return;
@@ -217,32 +215,28 @@ void MPresentationView::on_actionShowDirections_toggled(bool on)
 void MPresentationView::on_actionShowNumbers_toggled(bool on)
 {
     for (MPresentationViewWidget* widget :
-         {ui->questionWidgetTL, ui->questionWidgetTR, ui->questionWidgetBL,
-          ui->questionWidgetBR})
+         {ui->questionWidgetTL, ui->questionWidgetTR, ui->questionWidgetBL, ui->questionWidgetBR})
         widget->setPrintNumber(on);
 }
 
 void MPresentationView::on_actionShowLines_toggled(bool on)
 {
     for (MPresentationViewWidget* widget :
-         {ui->questionWidgetTL, ui->questionWidgetTR, ui->questionWidgetBL,
-          ui->questionWidgetBR})
+         {ui->questionWidgetTL, ui->questionWidgetTR, ui->questionWidgetBL, ui->questionWidgetBR})
         widget->showLines(on);
 }
 
 void MPresentationView::on_actionShowAnswers_toggled(bool on)
 {
     for (MPresentationViewWidget* widget :
-         {ui->questionWidgetTL, ui->questionWidgetTR, ui->questionWidgetBL,
-          ui->questionWidgetBR})
+         {ui->questionWidgetTL, ui->questionWidgetTR, ui->questionWidgetBL, ui->questionWidgetBR})
         widget->showAnswers(on);
 }
 
 void MPresentationView::onZoomChanged(int value)
 {
     for (MPresentationViewWidget* widget :
-         {ui->questionWidgetTL, ui->questionWidgetTR, ui->questionWidgetBL,
-          ui->questionWidgetBR})
+         {ui->questionWidgetTL, ui->questionWidgetTR, ui->questionWidgetBL, ui->questionWidgetBR})
         widget->setZoom(zoomOf(value));
 }
 
@@ -343,10 +337,10 @@ void MPresentationView::on_actionJump_triggered()
     const int start = document().startNum();
     const int last = start + document().questionCount() - 1;
     const QString label = QStringLiteral("Jump to problem # (%1-%2):").arg(start).arg(last);
-    const int number = QInputDialog::getInt(
-        this, appContext().programInfo().displayNameText(), label, m_nFirstQuestion, start, last,
-        1, nullptr, Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                        Qt::WindowCloseButtonHint);
+    const int number = QInputDialog::getInt(this, appContext().programInfo().displayNameText(),
+                                            label, m_nFirstQuestion, start, last, 1, nullptr,
+                                            Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                                Qt::WindowCloseButtonHint);
     // A cancelled dialog gives back the number it started with.
     goTo(number);
 }
@@ -560,8 +554,8 @@ void MPresentationView::loadSettings()
     if (!ui->toolBar->isVisible())
         ui->toolBar->show();
     const Qt::ToolBarArea area = toolBarArea(ui->toolBar);
-    if (area != Qt::LeftToolBarArea && area != Qt::RightToolBarArea &&
-        area != Qt::TopToolBarArea && area != Qt::BottomToolBarArea)
+    if (area != Qt::LeftToolBarArea && area != Qt::RightToolBarArea && area != Qt::TopToolBarArea &&
+        area != Qt::BottomToolBarArea)
         addToolBar(Qt::TopToolBarArea, ui->toolBar);
 }
 

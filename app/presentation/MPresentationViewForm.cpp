@@ -15,8 +15,7 @@
 
 namespace {
 
-QAction* makeAction(QMainWindow* window, const char* objectName, const char* icon,
-                    bool checkable)
+QAction* makeAction(QMainWindow* window, const char* objectName, const char* icon, bool checkable)
 {
     auto* action = new QAction(window);
     action->setObjectName(QLatin1String(objectName));
@@ -102,8 +101,8 @@ void MPresentationViewForm::setupUi(QMainWindow* window)
     splitter = makeSplitter(splitter_3, "splitter", Qt::Vertical);
     frameTL = makeFrame(splitter, "frameTL", "verticalLayout", verticalLayout, questionWidgetTL,
                         "questionWidgetTL");
-    frameBL = makeFrame(splitter, "frameBL", "verticalLayout_3", verticalLayout_3,
-                        questionWidgetBL, "questionWidgetBL");
+    frameBL = makeFrame(splitter, "frameBL", "verticalLayout_3", verticalLayout_3, questionWidgetBL,
+                        "questionWidgetBL");
     splitter_3->addWidget(splitter);
     splitter_2 = makeSplitter(splitter_3, "splitter_2", Qt::Vertical);
     frameTR = makeFrame(splitter_2, "frameTR", "verticalLayout_2", verticalLayout_2,
@@ -127,13 +126,11 @@ void MPresentationViewForm::setupUi(QMainWindow* window)
     window->setMenuBar(menuBar);
 
     menuBar->addAction(menuShow->menuAction());
-    for (QAction* action :
-         {actionShowNumbers, actionShowDirections, actionShowLines, actionShowAnswers,
-          actionAutoHide})
+    for (QAction* action : {actionShowNumbers, actionShowDirections, actionShowLines,
+                            actionShowAnswers, actionAutoHide})
         menuShow->addAction(action);
-    for (QAction* action :
-         {actionShowNumbers, actionShowDirections, actionShowLines, actionShowAnswers,
-          actionAutoHide, actionRegenerate})
+    for (QAction* action : {actionShowNumbers, actionShowDirections, actionShowLines,
+                            actionShowAnswers, actionAutoHide, actionRegenerate})
         toolBar->addAction(action);
     toolBar->addSeparator();
     for (QAction* action :

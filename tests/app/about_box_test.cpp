@@ -5,8 +5,8 @@
 
 #include "app/MainWindowForm.h"
 #include "app/about/MAboutBox.h"
-#include "document/widgets/MScalingPixmapWidget.h"
 #include "document/ProgramInfo.h"
+#include "document/widgets/MScalingPixmapWidget.h"
 #include "object/MVersion.h"
 
 #include <QAction>

@@ -178,10 +178,9 @@ TEST_F(PresentationViewTest, ArrangementsShowTheirFramesAndFollowTheDigitKeys)
         EXPECT_EQ(f.frameTR->isVisible(), c.tr);
         EXPECT_EQ(f.frameBL->isVisible(), c.bl);
         EXPECT_EQ(f.frameBR->isVisible(), c.br);
-        for (QAction* a :
-             {f.actionShowOneQuestion, f.actionShowTwoQuestionsLeftRight,
-              f.actionShowTwoQuestionsTopBottom, f.actionShowThreeQuestions,
-              f.actionShowFourQuestions})
+        for (QAction* a : {f.actionShowOneQuestion, f.actionShowTwoQuestionsLeftRight,
+                           f.actionShowTwoQuestionsTopBottom, f.actionShowThreeQuestions,
+                           f.actionShowFourQuestions})
             EXPECT_EQ(a->isChecked(), a == c.checked) << a->objectName().toStdString();
         for (int i = 0; i < MPresentationView::slotCount(c.code); ++i)
             EXPECT_EQ(shownIn(view, i), document().findQuestionByNumber(1 + i));
@@ -307,8 +306,8 @@ TEST_F(PresentationViewTest, RegenerateMakesNewQuestionsOnlyForSetsThatMakeThem)
     // While new questions wait, browsing keys do nothing.
     EXPECT_TRUE(f.actionReplace->isVisible());
     EXPECT_FALSE(f.actionNext->isVisible());
-    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_1, Qt::Key_2, Qt::Key_3,
-                        Qt::Key_4}) {
+    for (Qt::Key key :
+         {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) {
         QTest::keyClick(view, key);
         EXPECT_EQ(view->firstQuestion(), 1);
         EXPECT_EQ(view->problemSetup(), 4);
@@ -597,8 +596,8 @@ TEST(PresentationSideLines, OnlyForATallQuestionWithRoomBesideIt)
         bool lines;
     };
     const Case cases[] = {
-        {1591, 1000, 2951, true},  {1590, 1000, 5000, false}, {1591, 1000, 2950, false},
-        {4000, 3000, 5000, true},  {4000, 3000, 4950, false}, {0, 0, 100000, false},
+        {1591, 1000, 2951, true}, {1590, 1000, 5000, false}, {1591, 1000, 2950, false},
+        {4000, 3000, 5000, true}, {4000, 3000, 4950, false}, {0, 0, 100000, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MPresentationViewWidget::hasSideLines(c.height, c.width, c.area), c.lines)
