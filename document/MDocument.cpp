@@ -1,5 +1,6 @@
 #include "document/MDocument.h"
 
+#include "document/CustomQuestionSet.h"
 #include "document/LiveLayout.h"
 #include "document/MAppContext.h"
 #include "document/MGenerator.h"
@@ -26,11 +27,6 @@ MGenerator* setIn(POSITION pos)
 }
 
 } // namespace
-
-bool isCustomQuestionSet(const MGenerator* set)
-{
-    return set && set->GetRuntimeClass()->getClassName() == "MCustomQuestionGenerator";
-}
 
 MDocument::MDocument(QObject* parent) : MDocument(appContext().preferences(), parent) {}
 

@@ -319,7 +319,3 @@ private:
     QString m_storeFailure;
     bool m_live = false;
 };
-
-// Whether the set holds the teacher's own questions, which are never made
-// anew; false for null.
-bool isCustomQuestionSet(const MGenerator* set);

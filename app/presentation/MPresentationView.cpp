@@ -2,6 +2,7 @@
 
 #include "app/presentation/MPresentationViewForm.h"
 #include "app/presentation/MPresentationViewWidget.h"
+#include "document/CustomQuestionSet.h"
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
