@@ -61,6 +61,9 @@ void MainWindowForm::setupUi(QMainWindow* window)
 
     actionPrint = makeAction(window, "actionPrint", "office-print");
     actionToggleAnswers = makeAction(window, "actionToggleAnswers", "office-reveal");
+    actionPresentation_View =
+        makeAction(window, "actionPresentation_View", "office-presentation");
+    actionAbout = makeAction(window, "actionAbout");
     actionStartingNumber = makeAction(window, "actionStartingNumber", "office-starting-number");
     actionAllFreeResponse = makeAction(window, "actionAllFreeResponse", "office-free-response");
     actionAllMultipleChoice =
@@ -92,10 +95,7 @@ void MainWindowForm::setupUi(QMainWindow* window)
         makeAction(window, "actionScrambleQuestions", "office-scramble-questions");
     actionRegroupByDirections = makeAction(window, "actionRegroupByDirections");
     actionRespace = makeAction(window, "actionRespace");
-    actionPresentation_View =
-        makeAction(window, "actionPresentation_View", "office-presentation");
     actionGraphAndGraphPaper = makeAction(window, "actionGraphAndGraphPaper");
-    actionAbout = makeAction(window, "actionAbout");
 
     // The page view in its scroll area.
     centralWidget = new QWidget(window);
@@ -319,6 +319,9 @@ void MainWindowForm::retranslateUi(QMainWindow* window)
     actionToggleAnswers->setText(tr("Show/hide answers"));
     actionToggleAnswers->setToolTip(tr("Show/hide the answers"));
     actionToggleAnswers->setShortcut(QKeySequence(tr("Ctrl+A")));
+    actionAbout->setText(tr("About..."));
+    actionPresentation_View->setText(tr("Presentation View"));
+    actionPresentation_View->setToolTip(tr("Show the questions large, for a class"));
     actionStartingNumber->setText(tr("Starting number..."));
     actionStartingNumber->setToolTip(tr("Change the number of the first question"));
     actionStartingNumber->setShortcut(QKeySequence(tr("Ctrl+T")));
@@ -381,9 +384,6 @@ void MainWindowForm::retranslateUi(QMainWindow* window)
     actionRegroupByDirections->setToolTip(tr("Reorder question sets by their directions"));
     actionRespace->setText(tr("Respace within each page"));
     actionRespace->setToolTip(tr("Distribute space at bottom of each page"));
-    actionAbout->setText(tr("About..."));
-    actionPresentation_View->setText(tr("Presentation View"));
-    actionPresentation_View->setToolTip(tr("Show the questions large, for a class"));
 
     // No mnemonic: Alt+F belongs to the set command "Change to free response",
     // and a key that two commands share reaches neither.
