@@ -32,6 +32,8 @@ struct MainWindowForm
 {
     QAction* actionPrint;
     QAction* actionToggleAnswers;
+    QAction* actionPresentation_View;
+    QAction* actionAbout;
     QAction* actionStartingNumber;
     QAction* actionAllFreeResponse;
     QAction* actionAllMultipleChoice;
@@ -61,8 +63,6 @@ struct MainWindowForm
     QAction* actionScrambleQuestions;
     QAction* actionRegroupByDirections;
     QAction* actionRespace;
-    QAction* actionPresentation_View;
-    QAction* actionAbout;
 
     QWidget* centralWidget;
     QVBoxLayout* verticalLayout;
