@@ -130,6 +130,9 @@ public slots:
     void selectPageAdditional(int page);
     void selectPageExclusive(int page);
     void clearSelectedQuestions();
+    // The presentation view at the first selected question
+    // (MScreenAssignmentPresentation.cpp).
+    void onActionQuestionPresentationMode();
 
     void onActionQuestionChangeOptions();
     void onActionQuestionRegen();

@@ -248,6 +248,9 @@ public slots:
     void on_actionHelp_triggered();
     void on_actionGraphAndGraphPaper_triggered();
     void on_actionPrint_to_PDF_triggered();
+    // --- the presentation view and the about box (MainWindowPresentation.cpp) ---
+    void on_actionPresentation_View_triggered();
+    void on_actionAbout_triggered();
     void on_actionRedo_triggered();
     // --- preferences (MainWindowPreferences.cpp) ---
     void on_actionPreferences_triggered();

@@ -61,6 +61,9 @@ void MainWindowForm::setupUi(QMainWindow* window)
 
     actionPrint = makeAction(window, "actionPrint", "office-print");
     actionToggleAnswers = makeAction(window, "actionToggleAnswers", "office-reveal");
+    actionPresentation_View =
+        makeAction(window, "actionPresentation_View", "office-presentation");
+    actionAbout = makeAction(window, "actionAbout");
     actionStartingNumber = makeAction(window, "actionStartingNumber", "office-starting-number");
     actionAllFreeResponse = makeAction(window, "actionAllFreeResponse", "office-free-response");
     actionAllMultipleChoice =
@@ -260,6 +263,7 @@ void MainWindowForm::setupUi(QMainWindow* window)
     menuEdit->addAction(actionRedo);
 
     menuView->addAction(actionToggleAnswers);
+    menuView->addAction(actionPresentation_View);
     menuView->addAction(actionPunchHoles);
     menuView->addSeparator();
     menuView->addAction(actionLargeToolbarIcons);
@@ -281,6 +285,7 @@ void MainWindowForm::setupUi(QMainWindow* window)
     menuUtilities->addAction(actionGraphAndGraphPaper);
 
     menuHelp->addAction(actionHelp);
+    menuHelp->addAction(actionAbout);
 
     mainToolBar->addAction(actionNew);
     mainToolBar->addAction(actionOpen);
@@ -301,6 +306,7 @@ void MainWindowForm::setupUi(QMainWindow* window)
     mainToolBar->addAction(actionAllMultipleChoice);
     mainToolBar->addAction(actionAllFreeResponse);
     mainToolBar->addAction(actionPunchHoles);
+    mainToolBar->addAction(actionPresentation_View);
     mainToolBar->addSeparator();
     mainToolBar->addAction(actionHelp);
 
@@ -316,6 +322,9 @@ void MainWindowForm::retranslateUi(QMainWindow* window)
     actionToggleAnswers->setText(tr("Show/hide answers"));
     actionToggleAnswers->setToolTip(tr("Show/hide the answers"));
     actionToggleAnswers->setShortcut(QKeySequence(tr("Ctrl+A")));
+    actionAbout->setText(tr("About..."));
+    actionPresentation_View->setText(tr("Presentation View"));
+    actionPresentation_View->setToolTip(tr("Show the questions large, for a class"));
     actionStartingNumber->setText(tr("Starting number..."));
     actionStartingNumber->setToolTip(tr("Change the number of the first question"));
     actionStartingNumber->setShortcut(QKeySequence(tr("Ctrl+T")));

@@ -100,6 +100,10 @@ public:
     // The shown choices in the 2-2-1 grid at a width of 50000 are narrower
     // than width.
     bool choicesGridNarrowerThan(int width) const;
+    // Whether the choices in their multi-column arrangement, at scale 1, are
+    // narrower than width: such a question is drawn with them straight in
+    // that arrangement.
+    bool choicesFitWithin(int width) const;
 
     // The base record, then schema 4 (see the source). Reading checks the
     // answer index and every presence flag and changes nothing when the

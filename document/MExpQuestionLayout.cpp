@@ -548,3 +548,8 @@ bool MExpQuestion::choicesGridNarrowerThan(int width) const
     grid.setRows(2, 2);
     return grid.width() < width;
 }
+
+bool MExpQuestion::choicesFitWithin(int width) const
+{
+    return choicesGridNarrowerThan(width);
+}

@@ -85,8 +85,8 @@ TEST_F(MainWindowTest, MenusAndToolBarFollowTheFormOrder)
     EXPECT_EQ(file.mid(11), (QStringList{"Sample 1", "Sample 2", "Sample 3", "-", "actionExit"}));
     EXPECT_EQ(entries(f.menuEdit->actions()), (QStringList{"actionUndo", "actionRedo"}));
     EXPECT_EQ(entries(f.menuView->actions()),
-              (QStringList{"actionToggleAnswers", "actionPunchHoles", "-",
-                           "actionLargeToolbarIcons", "actionResetLayout"}));
+              (QStringList{"actionToggleAnswers", "actionPresentation_View", "actionPunchHoles",
+                           "-", "actionLargeToolbarIcons", "actionResetLayout"}));
     EXPECT_EQ(
         entries(f.menuModify->actions()),
         (QStringList{"actionModifyHeading", "actionScale", "actionStartingNumber", "-",
@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, MenusAndToolBarFollowTheFormOrder)
                      "actionScrambleQuestions", "actionScrambleChoices", "actionRespace", "-",
                      "actionPreferences"}));
     EXPECT_EQ(entries(f.menuUtilities->actions()), (QStringList{"actionGraphAndGraphPaper"}));
-    EXPECT_EQ(entries(f.menuHelp->actions()), (QStringList{"actionHelp"}));
+    EXPECT_EQ(entries(f.menuHelp->actions()), (QStringList{"actionHelp", "actionAbout"}));
     EXPECT_EQ(entries(f.actionScrambleQuestions->menu()->actions()),
               (QStringList{"actionScrambleQuestionsByDirections", "actionScrambleQuestionsBySet",
                            "actionScrambleQuestionsAll", "actionConsolidateQuestionSets",
@@ -120,6 +120,7 @@ TEST_F(MainWindowTest, MenusAndToolBarFollowTheFormOrder)
                                                               "actionAllMultipleChoice",
                                                               "actionAllFreeResponse",
                                                               "actionPunchHoles",
+                                                              "actionPresentation_View",
                                                               "-",
                                                               "actionHelp",
                                                               "-",
