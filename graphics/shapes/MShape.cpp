@@ -208,6 +208,16 @@ int MShape::deleteElement(MGeometryElement* e)
     return removed != nullptr ? 1 : 0;
 }
 
+void MShape::deleteAllChildren()
+{
+    // Taken out first so that a child's destructor never sees a half-emptied
+    // list.
+    std::vector<MGeometryElement*> children;
+    children.swap(m_elements);
+    for (MGeometryElement* e : children)
+        delete e;
+}
+
 void MShape::moveElementsFrom(MShape& other)
 {
     if (&other == this)

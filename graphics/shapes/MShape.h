@@ -75,6 +75,8 @@ public:
     int deleteElementAt(int i);
     int deleteElementByName(const CString& name, bool ignoreCase);
     int deleteElement(MGeometryElement* e);
+    // Deletes every child; the shape itself keeps its style and name.
+    void deleteAllChildren();
     // Appends all of other's children; other is left empty.
     void moveElementsFrom(MShape& other);
 
