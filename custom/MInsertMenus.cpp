@@ -7,7 +7,6 @@
 #include "util/core/DeviceMapping.h"
 #include "util/core/TwipsPainter.h"
 
-#include <QPushButton>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,6 +14,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 
 #include <algorithm>
 #include <initializer_list>
@@ -37,8 +37,7 @@ const CatalogueRow kCatalogue[] = {
     {4, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Cents"), "\u00A2"},
     {17, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Equation"), "[y = x + 1]"},
     {18, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Inequality"), "[x >= 2]"},
-    {19, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Compound inequality"),
-     "[1 < x and x <= 3]"},
+    {19, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Compound inequality"), "[1 < x and x <= 3]"},
     {20, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Absolute value"), "[abs( x )]"},
     {21, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Floor"), "[int( x )]"},
     {22, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Summation"),
@@ -61,10 +60,8 @@ const CatalogueRow kCatalogue[] = {
     {39, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "3\u00D73 determinant"),
      "[det([[ 1,  2,  3 ], [ 4,  5,  6 ], [ 7,  8,  9 ]])]"},
     {40, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Limit"), "[lim( d, 0, d + 5 )]"},
-    {41, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Left-hand limit"),
-     "[lim( a, 7, aaa, -1 )]"},
-    {42, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Right-hand limit"),
-     "[lim( n, 5, 2n, 1 )]"},
+    {41, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Left-hand limit"), "[lim( a, 7, aaa, -1 )]"},
+    {42, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Right-hand limit"), "[lim( n, 5, 2n, 1 )]"},
     {43, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Ordered pair"), "[( x, y )]"},
     {44, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Ordered triple"), "[( x, y, z )]"},
     {45, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Infinity"), "[INFINITY]"},
@@ -77,8 +74,7 @@ const CatalogueRow kCatalogue[] = {
     {51, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Approximation"), "[x ~= 5]"},
     {52, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Not equal"), "[x <> y]"},
     {53, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Function addition"), "[eval( f + g, x )]"},
-    {54, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Function subtraction"),
-     "[eval( f - g, x )]"},
+    {54, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Function subtraction"), "[eval( f - g, x )]"},
     {55, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Function division"), "[eval( f/g, x )]"},
     {56, QT_TRANSLATE_NOOP("MCustomQuestionOptions", "Function multiplication"),
      "[eval( f*g, x )]"},
@@ -179,10 +175,9 @@ void buildInsertCatalogue()
         return;
     catalogueBuilt() = true;
     for (const CatalogueRow& row : kCatalogue) {
-        catalogue().insert(row.key,
-                           MInsertItem{QCoreApplication::translate("MCustomQuestionOptions",
-                                                                   row.label),
-                                       QString::fromUtf8(row.text)});
+        catalogue().insert(
+            row.key, MInsertItem{QCoreApplication::translate("MCustomQuestionOptions", row.label),
+                                 QString::fromUtf8(row.text)});
     }
 }
 
@@ -294,7 +289,7 @@ void MInsertMenus::addMathItem(QMenu* menu, int key)
     const auto found = insertCatalogue().constFind(key);
     if (found == insertCatalogue().constEnd() || menu == nullptr)
         return;
-    QAction* action = menu->addAction(renderMarkupIcon(found->text, m_iconSize, m_ratio),
-                                      found->label);
+    QAction* action =
+        menu->addAction(renderMarkupIcon(found->text, m_iconSize, m_ratio), found->label);
     action->setData(found->text);
 }

@@ -94,8 +94,7 @@ TEST(InsertMenus, FollowTheLayoutOnceAndSendEveryEntryToTheReceiver)
 
     EXPECT_EQ(symbol.menu(), menus.symbolMenu());
     EXPECT_EQ(math.menu(), menus.mathMenu());
-    EXPECT_EQ(menuKeys(menus.symbolMenu()),
-              (std::vector<int>{0, 1, 2, 3, 4, 73, 74, 75, 76, 77}));
+    EXPECT_EQ(menuKeys(menus.symbolMenu()), (std::vector<int>{0, 1, 2, 3, 4, 73, 74, 75, 76, 77}));
 
     const QList<QAction*> submenus = menus.mathMenu()->actions();
     ASSERT_EQ(submenus.size(), 12) << "entries are not added twice";
@@ -181,8 +180,8 @@ TEST(InsertIcons, CentreTheirInkAtThePixelRatio)
             SCOPED_TRACE(c.name);
             SCOPED_TRACE(ratio);
             const QString text = QString::fromUtf8(c.text);
-            const QIcon icon = c.markup ? renderMarkupIcon(text, size, ratio)
-                                        : renderTextIcon(text, size, ratio);
+            const QIcon icon =
+                c.markup ? renderMarkupIcon(text, size, ratio) : renderTextIcon(text, size, ratio);
             ASSERT_FALSE(icon.isNull());
             EXPECT_EQ(icon.availableSizes().value(0), size);
             const QRect box = inkBox(icon, size);

@@ -47,6 +47,8 @@ const std::set<MClassHome> kLandedHomes = {
     MClassHome::PolarComplexParametric,
     // Continuity and the limit topics.
     MClassHome::Limits,
+    // The teacher's own questions.
+    MClassHome::Custom,
 };
 
 // Libraries that land in parts: the classes of theirs that have landed.
