@@ -1,5 +1,6 @@
 #include "document/MDocument.h"
 
+#include "document/CustomQuestionSet.h"
 #include "document/LiveLayout.h"
 #include "document/MAppContext.h"
 #include "document/MGenerator.h"
@@ -23,11 +24,6 @@ namespace {
 MGenerator* setIn(POSITION pos)
 {
     return static_cast<MGenerator*>(pos->data);
-}
-
-bool isCustomQuestionSet(const MGenerator* set)
-{
-    return set->GetRuntimeClass()->getClassName() == "MCustomQuestionGenerator";
 }
 
 } // namespace

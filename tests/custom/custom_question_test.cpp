@@ -269,6 +269,31 @@ TEST(CustomQuestionRecord, RoundTripsAndRefusesDamage)
                                huge));
 }
 
+TEST(CustomQuestionRecord, DamagedGraphSettingsLoadClamped)
+{
+    MCustomQuestionGenerator set;
+    set.record.m_bQuestionHasGraph = 1;
+    set.record.m_questionGraph.reset();
+    set.record.m_questionGraph.settings.setWindow(0, 0, 0, 0);
+    set.record.m_questionGraph.settings.setUnitKinds(9, 9);
+    set.record.m_questionGraph.settings.setPhysicalSize(0, 0);
+    set.record.m_wrongChoiceGraph[1].settings.setWindow(5, 5, -3, -3);
+    MCustomQuestionGenerator read;
+    loadObject(storeObject(set), read);
+    const MGraphSettings& question = read.record.m_questionGraph.settings;
+    EXPECT_LT(question.xMin(), question.xMax());
+    EXPECT_LT(question.yMin(), question.yMax());
+    EXPECT_GE(question.xUnits(), 1);
+    EXPECT_LE(question.xUnits(), 3);
+    EXPECT_GT(question.physicalWidth(), 0);
+    const MGraphSettings& choice = read.record.m_wrongChoiceGraph[1].settings;
+    EXPECT_LT(choice.xMin(), choice.xMax());
+    EXPECT_LT(choice.yMin(), choice.yMax());
+    // The question is made with the clamped graph.
+    std::unique_ptr<MQuestion> made(read.makeQuestion());
+    EXPECT_NE(made, nullptr);
+}
+
 TEST(CustomQuestionRecord, IsRegisteredAndStoredAsItself)
 {
     std::unique_ptr<MCustomQuestionGenerator> made =
