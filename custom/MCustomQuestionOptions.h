@@ -35,7 +35,7 @@ public:
 
     // Fills the record with example n (1 to 10), as the Example button does
     // after its draw.
-    void applyExample(int n);
+    Q_INVOKABLE void applyExample(int n);
     // The example the button draws next: never one of the last two.
     static int drawExampleNumber();
 

@@ -12,7 +12,12 @@ MResizingPlainTextEdit::MResizingPlainTextEdit(QWidget* parent) : QPlainTextEdit
     setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_lineSpacing = QFontMetrics(font()).lineSpacing();
-    m_frameHeight = height() - viewport()->height();
+    // What the frame and margins add around the text area. The viewport is
+    // placed inside the frame only at the first layout, so the difference
+    // of the two heights means nothing yet: the frame and the margins give
+    // it.
+    const QMargins margins = contentsMargins();
+    m_frameHeight = std::max(2 * frameWidth(), margins.top() + margins.bottom());
     connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             &MResizingPlainTextEdit::docSizeChanged);
     docSizeChanged();
@@ -41,6 +46,11 @@ void MResizingPlainTextEdit::docSizeChanged()
     m_lines = std::max(std::min(documentLines, m_maximumLines), m_minimumLines);
     const int hint = static_cast<int>(m_lineSpacing * m_lines + 2 * document()->documentMargin() +
                                       m_frameHeight + 1);
+    // The toolkit counts the document's bottom margin against the last line,
+    // so a field sized to its lines would show a scroll bar it cannot use:
+    // one is offered only once the text outgrows the field.
+    setVerticalScrollBarPolicy(documentLines > m_maximumLines ? Qt::ScrollBarAsNeeded
+                                                              : Qt::ScrollBarAlwaysOff);
     if (hint != m_hintHeight) {
         m_hintHeight = hint;
         updateGeometry();
