@@ -246,6 +246,7 @@ public slots:
     void on_actionLargeToolbarIcons_triggered(bool on);
     void on_actionResetLayout_triggered();
     void on_actionHelp_triggered();
+    void on_actionGraphAndGraphPaper_triggered();
     void on_actionPrint_to_PDF_triggered();
     void on_actionRedo_triggered();
 

@@ -92,6 +92,7 @@ void MainWindowForm::setupUi(QMainWindow* window)
         makeAction(window, "actionScrambleQuestions", "office-scramble-questions");
     actionRegroupByDirections = makeAction(window, "actionRegroupByDirections");
     actionRespace = makeAction(window, "actionRespace");
+    actionGraphAndGraphPaper = makeAction(window, "actionGraphAndGraphPaper");
 
     // The page view in its scroll area.
     centralWidget = new QWidget(window);
@@ -122,6 +123,8 @@ void MainWindowForm::setupUi(QMainWindow* window)
     menuView->setObjectName(QStringLiteral("menuView"));
     menuModify = new QMenu(menuBar);
     menuModify->setObjectName(QStringLiteral("menuModify"));
+    menuUtilities = new QMenu(menuBar);
+    menuUtilities->setObjectName(QStringLiteral("menuUtilities"));
     menuHelp = new QMenu(menuBar);
     menuHelp->setObjectName(QStringLiteral("menuHelp"));
     window->setMenuBar(menuBar);
@@ -237,6 +240,7 @@ void MainWindowForm::setupUi(QMainWindow* window)
     menuBar->addAction(menuEdit->menuAction());
     menuBar->addAction(menuView->menuAction());
     menuBar->addAction(menuModify->menuAction());
+    menuBar->addAction(menuUtilities->menuAction());
     menuBar->addAction(menuHelp->menuAction());
 
     menu_File->addAction(actionNew);
@@ -270,6 +274,8 @@ void MainWindowForm::setupUi(QMainWindow* window)
     menuModify->addAction(actionScrambleQuestions);
     menuModify->addAction(actionScrambleChoices);
     menuModify->addAction(actionRespace);
+
+    menuUtilities->addAction(actionGraphAndGraphPaper);
 
     menuHelp->addAction(actionHelp);
 
@@ -376,7 +382,10 @@ void MainWindowForm::retranslateUi(QMainWindow* window)
     menuEdit->setTitle(tr("Edit"));
     menuView->setTitle(tr("View"));
     menuModify->setTitle(tr("Modify"));
+    menuUtilities->setTitle(tr("Utilities"));
     menuHelp->setTitle(tr("Help"));
+    actionGraphAndGraphPaper->setText(tr("Graph and graph paper..."));
+    actionGraphAndGraphPaper->setToolTip(tr("Create and print graphs"));
 
     searchFilter->setPlaceholderText(tr("Filter"));
     listOrder->clear();

@@ -45,6 +45,7 @@ struct MainWindowForm
     QAction* actionScrambleQuestionsBySet;
     QAction* actionResetLayout;
     QAction* actionHelp;
+    QAction* actionGraphAndGraphPaper;
     QAction* actionRegenerateAll;
     QAction* actionScale;
     QAction* actionPunchHoles;
@@ -71,6 +72,7 @@ struct MainWindowForm
     QMenu* menuEdit;
     QMenu* menuView;
     QMenu* menuModify;
+    QMenu* menuUtilities;
     QMenu* menuHelp;
     QToolBar* mainToolBar;
 

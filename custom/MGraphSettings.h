@@ -6,6 +6,43 @@
 
 class CArchive;
 class MGeometryGraph;
+class QAbstractButton;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+class QWidget;
+
+// The 18 controls of a "Graph options" group, owned by the owner's window.
+struct MGraphSettingsPanel
+{
+    QDoubleSpinBox* physicalWidth = nullptr;
+    QDoubleSpinBox* physicalHeight = nullptr;
+    QComboBox* physicalUnits = nullptr;
+    QToolButton* bigger = nullptr;
+    QToolButton* smaller = nullptr;
+    QToolButton* resetPhysicalSize = nullptr;
+    QSpinBox* xMin = nullptr;
+    QSpinBox* xMax = nullptr;
+    QComboBox* xUnits = nullptr;
+    QSpinBox* yMin = nullptr;
+    QSpinBox* yMax = nullptr;
+    QComboBox* yUnits = nullptr;
+    QPushButton* logicalSizePresets = nullptr;
+    QCheckBox* labelAxes = nullptr;
+    QCheckBox* labelScale = nullptr;
+    QCheckBox* drawGrid = nullptr;
+    QCheckBox* fractionalGridlines = nullptr;
+    QCheckBox* squareAspectRatio = nullptr;
+
+    // The 18 controls with their names, texts, tool tips and ranges (sizes
+    // 0.2 to maxInches, ranges up to rangeLimit either way), children of
+    // parent, not laid out. The labels beside them are made by the caller.
+    void create(QWidget* parent, double maxInches = 12.0, int rangeLimit = 1000000);
+};
 
 // The window and look of one graph the teacher draws: its printed size in
 // layout units, its x and y ranges in whole axis units, the unit kinds of
@@ -78,11 +115,62 @@ public:
     // number becomes the default size).
     static double clampedSize(double layoutUnits);
 
+    // The size unit the graph windows share: 0 inches, 1 centimetres (any
+    // other stored value reads as inches).
+    static int storedSizeUnit();
+    static void storeSizeUnit(int unit);
+
+    // --- the "Graph options" controls ---
+    // Connects the controls and gives the preset button its menu; once per
+    // object. The size boxes' range as bound is their range in inches.
+    void bindPanel(const MGraphSettingsPanel& panel);
+    const MGraphSettingsPanel& panel() const { return m_panel; }
+    // Shows the fields; no control reports a change.
+    void settingsToPanel();
+    // The window and unit kinds from the controls; reports nothing.
+    void panelToWindow();
+
 signals:
     void changedByUser();
 
+public slots:
+    void physicalWidth_valueChanged(double value);
+    void physicalHeight_valueChanged(double value);
+    void physicalUnits_currentIndexChanged(int index);
+    void bigger_clicked();
+    void smaller_clicked();
+    void resetPhysicalSize_clicked();
+    void xMin_valueChanged(int value);
+    void xMax_valueChanged(int value);
+    void yMin_valueChanged(int value);
+    void yMax_valueChanged(int value);
+    void xUnits_currentIndexChanged(int index);
+    void yUnits_currentIndexChanged(int index);
+    void LogicalPresetSize_clicked(QAction* action);
+    void labelAxes_clicked(bool checked);
+    void labelScale_clicked(bool checked);
+    void drawGrid_clicked(bool checked);
+    void fractionalGridlines_clicked(bool checked);
+    void squareAspectRatio_clicked(bool checked);
+
 private:
     void copyStoredFields(const MGraphSettings& other);
+    // Layout units per shown size unit.
+    double sizeFactor() const;
+    bool showsCentimetres() const;
+    // The size boxes' range in the unit shown, set before any value.
+    void setSizeRangeQuietly();
+    void showSizeQuietly(double width, double height);
+    void sizeFromBoxes();
+    // Each box keeps its minimum below its maximum: the boxes' bounds
+    // follow the other end, so no edit can make an empty window.
+    void setWindowQuietly(int xMin, int xMax, int yMin, int yMax);
+    void tightenRangeBounds();
+
+    MGraphSettingsPanel m_panel;
+    double m_minInches = kMinSizeInches;
+    double m_maxInches = kMaxSizeInches;
+    int m_rangeLimit = kRangeLimit;
 
     double m_physicalWidth = kDefaultSize;
     double m_physicalHeight = kDefaultSize;

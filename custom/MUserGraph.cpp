@@ -7,12 +7,20 @@
 #include "document/MExpQuestion.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "object/CArchive.h"
+#include "object/MException.h"
 
 #include <memory>
 
 namespace {
 
 constexpr qint32 kVersion = 1;
+
+void readRows(CArchive& ar, MUserGraphElementList& list)
+{
+    list.Serialize(ar);
+    if (list.count() > kMaxUserGraphRows)
+        MArchiveBadLength().raise();
+}
 
 // The window and decorations of a new graph of the given size; unit kinds
 // and names stay.
@@ -90,9 +98,9 @@ void MUserQuestionGraph::Serialize(CArchive& ar)
     MGraphSettings readSettings;
     readSettings.Serialize(ar);
     MUserGraphElementList readQuestion;
-    readQuestion.Serialize(ar);
+    readRows(ar, readQuestion);
     MUserGraphElementList readAnswer;
-    readAnswer.Serialize(ar);
+    readRows(ar, readAnswer);
     partOfQuestion = part != 0 ? 1 : 0;
     alwaysShowWorkShape = always != 0 ? 1 : 0;
     belowText = below != 0 ? 1 : 0;
@@ -165,7 +173,7 @@ void MUserChoiceGraph::Serialize(CArchive& ar)
     MGraphSettings readSettings;
     readSettings.Serialize(ar);
     MUserGraphElementList readElements;
-    readElements.Serialize(ar);
+    readRows(ar, readElements);
     belowText = below != 0 ? 1 : 0;
     settings = readSettings;
     elements = readElements;

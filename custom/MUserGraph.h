@@ -7,6 +7,11 @@ class CArchive;
 class MExpQuestion;
 class MMathList;
 
+// The most command rows one graph holds: far above any graph a page shows,
+// and what the rows' "Add another" link stops at. A stored list with more is
+// refused as damaged, so a file cannot make an editor build rows without end.
+constexpr int kMaxUserGraphRows = 1000;
+
 // The graph a teacher gives a question of its own: printed inside the
 // question's text (above or below it), or as the question's work shape with
 // the answer drawn on a second plane of the same window.

@@ -447,6 +447,16 @@ MGeometryElement* MGeometryGraph::drawUserGraphElement(MUserGraphElement* elemen
 {
     CString scratch;
     CString& message = error != nullptr ? *error : scratch;
+    // A line far longer than any drawing command is not parsed: plotting
+    // costs grow with the command's length, and the teacher's preview is
+    // redrawn on every keystroke. The text stays as typed and the row says
+    // why nothing was drawn.
+    if (element->command().GetLength() > MUserGraphElement::kMaxDrawnCommandLength) {
+        message = "This command is too long to draw.";
+        element->setDrawnElement(nullptr);
+        element->setLastError(message);
+        return nullptr;
+    }
     MGeometryElement* drawn =
         drawUserCommand(element->command(), element->colour(), element->widthFactor(),
                         element->elementName(), &message);

@@ -16,6 +16,10 @@ class MUserGraphElement
 {
 public:
     static constexpr int kDefaultColour = 0xAA0000;
+    // Longer commands are kept but not drawn (a typed graph command is a
+    // line or two; a system of many inequalities costs its length in
+    // plotting on every redraw).
+    static constexpr int kMaxDrawnCommandLength = 1024;
 
     MUserGraphElement() = default;
     // All six fields, the last message and the drawn element included.

@@ -73,7 +73,7 @@ TEST_F(MainWindowTest, MenusAndToolBarFollowTheFormOrder)
     QStringList menus;
     for (QAction* a : f.menuBar->actions())
         menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"File", "Edit", "View", "Modify", "Help"}));
+    EXPECT_EQ(menus, (QStringList{"File", "Edit", "View", "Modify", "Utilities", "Help"}));
 
     // The four recent files and their separator sit before Exit, hidden
     // until there are recent files.
@@ -92,6 +92,7 @@ TEST_F(MainWindowTest, MenusAndToolBarFollowTheFormOrder)
         (QStringList{"actionModifyHeading", "actionScale", "actionStartingNumber", "-",
                      "actionRegenerateAll", "actionAllFreeResponse", "actionAllMultipleChoice",
                      "actionScrambleQuestions", "actionScrambleChoices", "actionRespace"}));
+    EXPECT_EQ(entries(f.menuUtilities->actions()), (QStringList{"actionGraphAndGraphPaper"}));
     EXPECT_EQ(entries(f.menuHelp->actions()), (QStringList{"actionHelp"}));
     EXPECT_EQ(entries(f.actionScrambleQuestions->menu()->actions()),
               (QStringList{"actionScrambleQuestionsByDirections", "actionScrambleQuestionsBySet",

@@ -4,6 +4,7 @@
 
 #include "app/MScreenAssignment.h"
 #include "app/MainWindowForm.h"
+#include "custom/MGraphDialog.h"
 #include "document/MPreferences.h"
 #include "document/ProgramInfo.h"
 
@@ -11,6 +12,8 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDockWidget>
+#include <QPointer>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -74,3 +77,24 @@ TEST_F(MainWindowTest, HelpOpensTheWebHelpsHomePage)
 }
 
 #include "window_commands_test.moc"
+
+// Each use opens one more graph-paper window beside the document; Escape
+// closes one and it goes.
+TEST_F(MainWindowTest, GraphAndGraphPaperOpensAWindowEachTime)
+{
+    window->show();
+    window->form().actionGraphAndGraphPaper->trigger();
+    window->form().actionGraphAndGraphPaper->trigger();
+    QList<MGraphDialog*> opened = window->findChildren<MGraphDialog*>();
+    ASSERT_EQ(opened.size(), 2);
+    QPointer<MGraphDialog> first = opened[0];
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->isModal());
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Graphing and Graph Paper Utility"));
+    QTest::keyClick(first.data(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(window->findChildren<MGraphDialog*>().size(), 1);
+    EXPECT_EQ(window->form().actionGraphAndGraphPaper->text(),
+              QStringLiteral("Graph and graph paper..."));
+}

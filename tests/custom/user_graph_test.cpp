@@ -199,16 +199,36 @@ TEST(GraphSettingsRecord, DamagedSettingsLoadClamped)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {"xMin = xMax = 0", {1, 2880, 2880, {0, 0, -3, 3}, {1, 1}}, 2880, 2880, {-8, 8, -3, 3},
+        {"xMin = xMax = 0",
+         {1, 2880, 2880, {0, 0, -3, 3}, {1, 1}},
+         2880,
+         2880,
+         {-8, 8, -3, 3},
          {1, 1}},
-        {"inverted and beyond the boxes", {1, 2880, 2880, {5, -5, -2000000, 2000000}, {1, 1}},
-         2880, 2880, {-8, 8, -1000000, 1000000}, {1, 1}},
-        {"unit kind 9 and 0", {1, 2880, 2880, {-8, 8, -8, 8}, {9, 0}}, 2880, 2880,
-         {-8, 8, -8, 8}, {1, 1}},
-        {"size 0 and huge", {1, 0, 1e300, {-8, 8, -8, 8}, {3, 2}}, 288, 17280, {-8, 8, -8, 8},
+        {"inverted and beyond the boxes",
+         {1, 2880, 2880, {5, -5, -2000000, 2000000}, {1, 1}},
+         2880,
+         2880,
+         {-8, 8, -1000000, 1000000},
+         {1, 1}},
+        {"unit kind 9 and 0",
+         {1, 2880, 2880, {-8, 8, -8, 8}, {9, 0}},
+         2880,
+         2880,
+         {-8, 8, -8, 8},
+         {1, 1}},
+        {"size 0 and huge",
+         {1, 0, 1e300, {-8, 8, -8, 8}, {3, 2}},
+         288,
+         17280,
+         {-8, 8, -8, 8},
          {3, 2}},
-        {"sizes not numbers", {1, nan, -inf, {-8, 8, -8, 8}, {1, 1}}, 2880, 2880,
-         {-8, 8, -8, 8}, {1, 1}},
+        {"sizes not numbers",
+         {1, nan, -inf, {-8, 8, -8, 8}, {1, 1}},
+         2880,
+         2880,
+         {-8, 8, -8, 8},
+         {1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -337,6 +357,58 @@ TEST(UserGraphAttach, GraphAboveOrBelowTheTextInOneVerticalList)
     const MMathList made = choice.toMathList(choiceText);
     ASSERT_EQ(made.getCount(), 1);
     EXPECT_EQ(made.getAt(0)->verticalList()->line(0)->getAt(0)->kind(), MMathObject::ShapeKind);
+}
+
+} // namespace
+
+namespace {
+
+// Every single-bit flip of a stored graph with damaged-looking settings
+// either is refused or reads as a window the graph options can show.
+TEST(GraphSettingsRecord, BitFlipsReadClampedOrAreRefused)
+{
+    MUserQuestionGraph graph;
+    graph.reset();
+    graph.settings.setWindow(-1, 1, -1000000, 1000000);
+    graph.questionElements.elementAt(0)->setCommand(CString("circle(0, 0, 1)"));
+    const QByteArray whole = storeObject(graph);
+    int read = 0;
+    for (int byte = 0; byte < whole.size(); ++byte) {
+        for (int bit = 0; bit < 8; ++bit) {
+            QByteArray flipped = whole;
+            flipped[byte] = char(flipped[byte] ^ (1 << bit));
+            MUserQuestionGraph loaded;
+            if (!tryLoadObject(flipped, loaded))
+                continue;
+            ++read;
+            const MGraphSettings& s = loaded.settings;
+            ASSERT_LT(s.xMin(), s.xMax()) << byte << ":" << bit;
+            ASSERT_LT(s.yMin(), s.yMax()) << byte << ":" << bit;
+            ASSERT_GE(s.physicalWidth(), 288) << byte << ":" << bit;
+            ASSERT_LE(s.physicalHeight(), 17280) << byte << ":" << bit;
+            ASSERT_GE(s.xUnits(), 1);
+            ASSERT_LE(s.yUnits(), 3);
+        }
+    }
+    EXPECT_GT(read, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A list longer than any editor makes is refused, so a file cannot make the
+// graph dialogs build rows without end.
+TEST(GraphSettingsRecord, MoreRowsThanAGraphHoldsAreRefused)
+{
+    for (int rows : {kMaxUserGraphRows, kMaxUserGraphRows + 1}) {
+        MUserChoiceGraph graph;
+        for (int i = 0; i < rows; ++i)
+            graph.elements.append(new MUserGraphElement);
+        MUserChoiceGraph read;
+        EXPECT_EQ(tryLoadObject(storeObject(graph), read), rows <= kMaxUserGraphRows) << rows;
+        EXPECT_EQ(read.elements.count(), rows <= kMaxUserGraphRows ? rows : 0);
+    }
 }
 
 } // namespace

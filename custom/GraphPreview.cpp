@@ -1,0 +1,35 @@
+#include "custom/GraphPreview.h"
+
+#include "Common/MMathObject.h"
+#include "Common/containers/MMathList.h"
+#include "Common/containers/MVerticalList.h"
+#include "document/MAppContext.h"
+#include "document/ProgramInfo.h"
+#include "graphics/plane/MGeometryGraph.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+MMathList previewStack(const CString& text, MGeometryGraph* graph, bool textFirst)
+{
+    MVerticalList stack;
+    MMathList graphLine;
+    graphLine.add(graph);
+    const MMathList textLine{MMathObject(text)};
+    const MMathList blankLine{MMathObject(" ")};
+    if (textFirst) {
+        stack.addLine(textLine);
+        stack.addLine(blankLine);
+        stack.addLine(std::move(graphLine));
+    } else {
+        stack.addLine(std::move(graphLine));
+        stack.addLine(blankLine);
+        stack.addLine(textLine);
+    }
+    return MMathList(MMathObject(stack));
+}
+
+void openGraphHelp(int topic)
+{
+    QDesktopServices::openUrl(QUrl(appContext().programInfo().helpPage(topic)));
+}
