@@ -1,5 +1,7 @@
 #include "custom/MCustomQuestionOptions.h"
 
+#include "custom/MAddGraphToChoiceDlg.h"
+#include "custom/MAddGraphToQuestionDlg.h"
 #include "custom/MMathTextSyntaxHighlighter.h"
 #include "custom/MResizingPlainTextEdit.h"
 #include "document/MAppContext.h"
@@ -121,6 +123,18 @@ MCustomQuestionOptions::MCustomQuestionOptions(QWidget* parent) : MQueryOptions(
     for (QToolButton* button : m_hasGraph)
         connect(button, &QToolButton::clicked, this, &MQueryOptions::optionsChanged);
     connect(m_example, &QPushButton::clicked, this, &MCustomQuestionOptions::on_example_clicked);
+    connect(m_configGraph[0], &QToolButton::clicked, this,
+            &MCustomQuestionOptions::on_configGraph_clicked);
+    connect(m_configGraph[1], &QToolButton::clicked, this,
+            &MCustomQuestionOptions::on_answerConfigGraph_clicked);
+    connect(m_configGraph[2], &QToolButton::clicked, this,
+            &MCustomQuestionOptions::on_choiceAConfigGraph_clicked);
+    connect(m_configGraph[3], &QToolButton::clicked, this,
+            &MCustomQuestionOptions::on_choiceBConfigGraph_clicked);
+    connect(m_configGraph[4], &QToolButton::clicked, this,
+            &MCustomQuestionOptions::on_choiceCConfigGraph_clicked);
+    connect(m_configGraph[5], &QToolButton::clicked, this,
+            &MCustomQuestionOptions::on_choiceDConfigGraph_clicked);
     connect(m_help, &QPushButton::clicked, this, &MCustomQuestionOptions::on_help_clicked);
 
     resize(800, 700);
@@ -399,6 +413,52 @@ void MCustomQuestionOptions::on_example_clicked()
     applyExample(drawExampleNumber());
     UpdateData(false);
     optionsChanged();
+}
+
+void MCustomQuestionOptions::on_configGraph_clicked()
+{
+    MAddGraphToQuestionDlg dialog(this);
+    dialog.setGraph(record.m_questionGraph);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    record.m_questionGraph = dialog.graph();
+    updateExamples();
+}
+
+void MCustomQuestionOptions::configureChoiceGraph(int i)
+{
+    MUserChoiceGraph& graph = i == 0 ? record.m_answerGraph : record.m_wrongChoiceGraph[i - 1];
+    MAddGraphToChoiceDlg dialog(this);
+    dialog.setGraph(graph);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    graph = dialog.graph();
+    updateExamples();
+}
+
+void MCustomQuestionOptions::on_answerConfigGraph_clicked()
+{
+    configureChoiceGraph(0);
+}
+
+void MCustomQuestionOptions::on_choiceAConfigGraph_clicked()
+{
+    configureChoiceGraph(1);
+}
+
+void MCustomQuestionOptions::on_choiceBConfigGraph_clicked()
+{
+    configureChoiceGraph(2);
+}
+
+void MCustomQuestionOptions::on_choiceCConfigGraph_clicked()
+{
+    configureChoiceGraph(3);
+}
+
+void MCustomQuestionOptions::on_choiceDConfigGraph_clicked()
+{
+    configureChoiceGraph(4);
 }
 
 void MCustomQuestionOptions::on_help_clicked()

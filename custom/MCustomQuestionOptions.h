@@ -52,6 +52,12 @@ public:
 
 public slots:
     void insertMathAction(QAction* action);
+    void on_configGraph_clicked();
+    void on_answerConfigGraph_clicked();
+    void on_choiceAConfigGraph_clicked();
+    void on_choiceBConfigGraph_clicked();
+    void on_choiceCConfigGraph_clicked();
+    void on_choiceDConfigGraph_clicked();
     void on_example_clicked();
     void on_help_clicked();
 
@@ -64,6 +70,9 @@ private:
     // The twelve graph buttons, the example button, the directions line and
     // the wrapping box: hidden while rewriting another set's question.
     void showOptionalControls(bool shown);
+    // Choice i (0 the answer, 1 to 4 the wrong choices) in the add-graph
+    // dialog; accepted, its graph is replaced and the preview remade.
+    void configureChoiceGraph(int i);
 
     QPushButton* m_example = nullptr;
     QPushButton* m_help = nullptr;
