@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "document/MAppContext.h"
+#include "document/widgets/MBiggerIconProxyStyle.h"
 #include "document/widgets/MDialogReporter.h"
 #include "util/core/AllocatorTuning.h"
 #include "util/core/Cores.h"
@@ -35,6 +36,9 @@ int runProgram(int& argc, char** argv)
 {
     setApplicationAttributes();
     QApplication app(argc, argv);
+    // Menus that show rendered math use it; it outlives every dialog.
+    MBiggerIconProxyStyle bigIconStyle(32);
+    MBiggerIconProxyStyle::setProgramStyle(&bigIconStyle);
     installTranslator(QStringLiteral("common_en"));
     MAppContext& context = appContext();
     context.initialize();

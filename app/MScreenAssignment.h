@@ -94,11 +94,14 @@ public:
         kIncreaseSpace,
         kDecreaseSpace,
         kExport,
+        kEdit,
         kQuestionActionCount
     };
     QAction* questionAction(QuestionAction a) const { return m_questionActions[a]; }
     // The context menu filled and enabled for the present selection.
     QMenu* prepareQuestionContextMenu();
+    // The one selected question when the edit action applies to it.
+    MQuestion* editableQuestion() const;
     // The question drawn alone at 400 %, cropped to its ink with a margin
     // of 10 pixels, on a transparent background; its placement is kept.
     static QImage questionImage(MQuestion* question);
@@ -143,6 +146,10 @@ public slots:
     void onActionQuestionIncreaseSpace();
     void onActionQuestionDecreaseSpace();
     void onActionQuestionExport();
+    // One question of a custom set: its set's editor; one of another set
+    // that can be written as markup: rewritten through the custom editor,
+    // stamped and marked as a change.
+    void onActionQuestionEdit();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,6 +5,8 @@
 
 #include "app/MScreenAssignment.h"
 
+#include "custom/MCustomQuestionGenerator.h"
+#include "document/CustomQuestionSet.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
 #include "document/MQuestion.h"
@@ -15,6 +17,7 @@
 #include "util/core/TwipsPainter.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -75,6 +78,7 @@ void MScreenAssignment::buildQuestionContextMenu()
         {QT_TR_NOOP("Export to clipboard as bitmap"),
          {},
          &MScreenAssignment::onActionQuestionExport},
+        {QT_TR_NOOP("Edit question"), {}, &MScreenAssignment::onActionQuestionEdit},
     };
     for (int i = 0; i < kQuestionActionCount; ++i) {
         auto* action = new QAction(tr(entries[i].text), this);
@@ -90,7 +94,7 @@ QMenu* MScreenAssignment::prepareQuestionContextMenu()
     if (!m_questionMenu)
         m_questionMenu = new QMenu(this);
     m_questionMenu->clear();
-    for (QuestionAction a : {kChangeOptions, kRegenerate, kDelete})
+    for (QuestionAction a : {kChangeOptions, kEdit, kRegenerate, kDelete})
         m_questionMenu->addAction(m_questionActions[a]);
     m_questionMenu->addSeparator();
     for (QuestionAction a : {kToFreeResponse, kToMultipleChoice, kScrambleChoices})
@@ -117,6 +121,7 @@ QMenu* MScreenAssignment::prepareQuestionContextMenu()
         }
     }
     m_questionActions[kChangeOptions]->setEnabled(sets.size() == 1 && !anyReadOnly);
+    m_questionActions[kEdit]->setEnabled(editableQuestion() != nullptr);
     m_questionActions[kRegenerate]->setEnabled(!sets.empty() && !allReadOnly);
     m_questionActions[kToFreeResponse]->setEnabled(someMultipleChoice);
     m_questionActions[kToMultipleChoice]->setEnabled(someFreeResponse);
@@ -150,6 +155,40 @@ void MScreenAssignment::onActionQuestionChangeOptions()
     if (!m_document->editSet(set))
         return;
     m_document->renumber();
+    m_document->setModified(true);
+}
+
+MQuestion* MScreenAssignment::editableQuestion() const
+{
+    if (m_selection.size() != 1)
+        return nullptr;
+    MQuestion* question = m_selection.first();
+    MGenerator* set = m_document->findSetContaining(question);
+    if (set == nullptr)
+        return nullptr;
+    if (isCustomQuestionSet(set) || canEditAsCustomQuestion(question))
+        return question;
+    return nullptr;
+}
+
+void MScreenAssignment::onActionQuestionEdit()
+{
+    MQuestion* question = editableQuestion();
+    if (question == nullptr)
+        return;
+    MGenerator* set = m_document->findSetContaining(question);
+    clearAllOutlineRects();
+    if (isCustomQuestionSet(set)) {
+        if (!m_document->editSet(set))
+            return;
+        m_document->renumber();
+        m_document->setModified(true);
+        return;
+    }
+    if (!editQuestionAsCustom(question))
+        return;
+    question->setLastModified(QDateTime::currentDateTime());
+    question->invalidateLayout();
     m_document->setModified(true);
 }
 

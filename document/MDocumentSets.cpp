@@ -5,6 +5,7 @@
 
 #include "document/MDocument.h"
 
+#include "document/CustomQuestionSet.h"
 #include "document/MAppContext.h"
 #include "document/MGenerator.h"
 #include "document/MGeneratorThreadController.h"
@@ -34,11 +35,6 @@ bool isReadOnly(const MGenerator* set)
     return dynamic_cast<const MReadOnlyGenerator*>(set) != nullptr;
 }
 
-bool isTeachersOwn(const MGenerator* set)
-{
-    return set->GetRuntimeClass()->getClassName() == "MCustomQuestionGenerator";
-}
-
 // One set's row of the scaling tables.
 struct ScaleRow
 {
@@ -56,11 +52,11 @@ std::vector<ScaleRow> scaleRows(const CObList& sets)
         MGenerator* set = setIn(pos);
         const int count = set->numberedQuestionCount();
         int maximum = 100;
-        if (isTeachersOwn(set))
+        if (isCustomQuestionSet(set))
             maximum = 1;
         else if (isReadOnly(set))
             maximum = count;
-        rows.push_back({set, count, 1, maximum, isTeachersOwn(set) ? 1.0 : 0.0});
+        rows.push_back({set, count, 1, maximum, isCustomQuestionSet(set) ? 1.0 : 0.0});
     }
     return rows;
 }
@@ -331,7 +327,7 @@ bool MDocument::consolidateSets(CObList& sets)
     while (pos) {
         POSITION next = pos->next;
         MGenerator* set = setIn(pos);
-        const QByteArray key = isTeachersOwn(set)
+        const QByteArray key = isCustomQuestionSet(set)
                                    ? QByteArray("own:") + QByteArray::number(quintptr(set))
                                    : set->serializeWithoutQuestions();
         MGenerator* first = firstOfKey.value(key);

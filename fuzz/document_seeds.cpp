@@ -70,6 +70,7 @@
 #include "generators/polar/MPolarEquationsGenerator.h"
 #include "generators/polar/MParametricEquationsGenerator.h"
 #include "generators/polar/MParametricWordProblemsGenerator.h"
+#include "custom/MCustomQuestionGenerator.h"
 #include "generators/vectors/MVectorBasicsGenerator.h"
 #include "generators/vectors/MVectorDotGenerator.h"
 #include "generators/calculus/MDiffAppMotionLineTRVGenerator.h"
@@ -1420,6 +1421,37 @@ int main(int argc, char* argv[])
          ints({1, 7, INT_MIN, 2, -1, 9, 0, -5}), ints({2, 0, 1, 1, 1, 0, 0, 1}),
          ints({1, 0, 1})});
     ok = write(folder, "options-motion-line", 0, motionLine) && ok;
+    // The teacher's own questions: one with a graph in the question and on a
+    // choice, one whose graph settings no panel makes (an empty window, unit
+    // kind 9, size 0), which load clamped.
+    MDocument own;
+    own.reset();
+    auto* graphed = new MCustomQuestionGenerator;
+    graphed->record.m_bMultipleChoice = 1;
+    graphed->record.m_strQuestion = CString("Which graph shows [y = x^2]?");
+    graphed->record.m_strAnswer = CString("this one");
+    graphed->record.m_strWrongChoice[0] = CString("[y = x]");
+    graphed->record.m_bQuestionHasGraph = 1;
+    graphed->record.m_questionGraph.reset();
+    graphed->record.m_questionGraph.questionElements.elementAt(0)->setCommand(CString("x^2"));
+    graphed->record.m_bAnswerHasGraph = 1;
+    graphed->record.m_answerGraph.reset();
+    graphed->record.m_answerGraph.elements.elementAt(0)->setCommand(CString("circle(0, 0, 2)"));
+    graphed->addQuestion(graphed->makeQuestion());
+    own.appendSet(graphed);
+    auto* damaged = new MCustomQuestionGenerator;
+    damaged->record.m_strQuestion = CString("Sketch [y = 2x].");
+    damaged->record.m_bQuestionHasGraph = 1;
+    damaged->record.m_questionGraph.reset();
+    damaged->addQuestion(damaged->makeQuestion());
+    damaged->record.m_questionGraph.settings.setWindow(0, 0, 0, 0);
+    damaged->record.m_questionGraph.settings.setUnitKinds(9, 9);
+    damaged->record.m_questionGraph.settings.setPhysicalSize(0, 0);
+    damaged->record.m_wrongChoiceGraph[1].settings.setWindow(5, 5, -3, -3);
+    own.appendSet(damaged);
+    own.renumber();
+    ok = write(folder, "custom-questions", 0, own.fileBytes()) && ok;
+
     sets.deleteAll();
     appContext().shutdown();
     return ok ? 0 : 1;

@@ -11,6 +11,8 @@
 #include "document/widgets/MQueryOptions.h"
 #include "object/CObject.h"
 
+#include <QMetaObject>
+
 #include <memory>
 #include <set>
 #include <string>
@@ -61,6 +63,20 @@ inline std::unique_ptr<MGenerator> makeTopicSet(const std::string& name, int pre
     }
     const int format = multipleChoice ? MQuestion::kMultipleChoice : MQuestion::kFreeResponse;
     MQueryOptions* dialog = set->ensureOptions();
+    // The teacher's own question is empty by default: each set made is
+    // filled with the next of its editor's examples.
+    if (name == "MCustomQuestionGenerator" && dialog) {
+        if (preset != 0)
+            return nullptr;
+        static int example = 0;
+        example = example % 10 + 1;
+        QMetaObject::invokeMethod(dialog, "applyExample", Q_ARG(int, example));
+        dialog->UpdateData(false);
+        dialog->UpdateData(true);
+        set->dialogToOptions();
+        set->setAnswerFormat(format);
+        return set;
+    }
     if (!dialog) {
         if (preset != 0)
             return nullptr;

@@ -49,6 +49,8 @@ const std::set<MClassHome> kLandedHomes = {
     MClassHome::Limits,
     // Rates of change, derivatives and integrals.
     MClassHome::DerivativesAndIntegrals,
+    // The teacher's own questions.
+    MClassHome::Custom,
 };
 
 // Libraries that land in parts: the classes of theirs that have landed.

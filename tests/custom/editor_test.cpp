@@ -1,0 +1,340 @@
+#include "custom/MCustomQuestionGenerator.h"
+#include "custom/MCustomQuestionOptions.h"
+#include "custom/MResizingPlainTextEdit.h"
+#include "custom/MUserGraphElementListWidget.h"
+#include "custom/MUserGraphElementWidget.h"
+
+#include "Common/containers/MMathList.h"
+#include "document/MAppContext.h"
+#include "document/MExpQuestion.h"
+#include "document/MPreferences.h"
+#include "document/widgets/MPreviewWidget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+void pollForModal(std::function<void(QWidget*)> answer, std::shared_ptr<QElapsedTimer> waited)
+{
+    QTimer::singleShot(10, [answer, waited]() {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            answer(modal);
+            return;
+        }
+        if (waited->elapsed() < 30000)
+            pollForModal(answer, waited);
+    });
+}
+
+// Runs `answer` on the modal dialog once it is open (polled every 10 ms).
+void whenModal(std::function<void(QWidget*)> answer)
+{
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
+    pollForModal(std::move(answer), waited);
+}
+
+// Markup as a list writes it back.
+CString markup(const char* text)
+{
+    MMathList list;
+    list.setMarkup(CString(text), 8640, nullptr);
+    return list.toMarkup();
+}
+
+void waitForSamples(const MQueryOptions& dialog)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.updatingExamples(); }, 60000));
+}
+
+const MExpQuestion* previewQuestion(const MQueryOptions& dialog)
+{
+    waitForSamples(dialog);
+    if (dialog.previewWidget == nullptr || dialog.previewWidget->count() == 0)
+        return nullptr;
+    return dynamic_cast<const MExpQuestion*>(dialog.previewWidget->widgetAt(0)->question());
+}
+
+struct ExampleCase
+{
+    int number;
+    int shownChoices; // 0: free response
+    const char* question;
+};
+
+TEST(CustomEditor, ExamplesFillTheTextsAndMakeTheirQuestions)
+{
+    const ExampleCase cases[] = {
+        {1, 5, "If today were Friday, then what day would it be in 100 days?"},
+        {2, 5,
+         "A group of friends goes to a baseball game.  They sit in seats 57 through 70.  "
+         "How many are in the group?"},
+        {3, 2, "[-2] is an example of a whole number."},
+        {4, 5, nullptr},
+        {5, 5, nullptr},
+        {6, 5, "What are the odd coefficients of [2xxx + 9y + 7 + x]"},
+        {7, 3, nullptr},
+        {8, 2, "[4] is between [-sqrt(9)] and [3^2]"},
+        {9, 4, "In what quadrant is [(-2, 10)]?"},
+        {10, 0, "Draw the image of the circle after reflecting it across the line given."},
+    };
+    const int saved = appContext().preferences().numChoices;
+    appContext().preferences().numChoices = 5;
+    MCustomQuestionGenerator set;
+    MCustomQuestionOptions* dialog = set.ensureDialog();
+    ASSERT_NE(dialog, nullptr);
+    for (const ExampleCase& c : cases) {
+        SCOPED_TRACE(c.number);
+        dialog->record.m_bMultipleChoice = 1;
+        dialog->record.m_bAnswerHasGraph = 1;
+        dialog->applyExample(c.number);
+        if (c.question)
+            EXPECT_EQ(dialog->record.m_strQuestion, CString(c.question));
+        EXPECT_EQ(dialog->record.m_bMultipleChoice, 1) << "examples keep the format";
+        EXPECT_EQ(dialog->record.m_bAnswerHasGraph, 0);
+        EXPECT_EQ(dialog->record.m_bQuestionHasGraph, c.number == 10 ? 1 : 0);
+        std::unique_ptr<MQuestion> made(set.makeQuestion());
+        auto* q = dynamic_cast<MExpQuestion*>(made.get());
+        ASSERT_NE(q, nullptr);
+        if (c.shownChoices == 0) {
+            EXPECT_EQ(q->answerFormat(), 9);
+        } else {
+            EXPECT_EQ(q->answerFormat(), 8);
+            EXPECT_EQ(q->numChoices(), c.shownChoices);
+        }
+        EXPECT_EQ(q->workShape() != nullptr, c.number == 10) << "only #10 has a graph";
+    }
+    appContext().preferences().numChoices = saved;
+}
+
+TEST(CustomEditor, ExampleDrawsNeverRepeatTheLastTwo)
+{
+    int before = MCustomQuestionOptions::drawExampleNumber();
+    int last = MCustomQuestionOptions::drawExampleNumber();
+    EXPECT_NE(before, last);
+    for (int i = 0; i < 300; ++i) {
+        const int n = MCustomQuestionOptions::drawExampleNumber();
+        ASSERT_GE(n, 1);
+        ASSERT_LE(n, 10);
+        ASSERT_NE(n, last);
+        ASSERT_NE(n, before);
+        before = last;
+        last = n;
+    }
+}
+
+// The editor from the topic row's class, typed into, with a template
+// inserted from the Math menu; OK puts the question in the set.
+TEST(CustomEditor, TypedQuestionWithInsertedTemplateLandsInTheSet)
+{
+    const int saved = appContext().preferences().numChoices;
+    appContext().preferences().numChoices = 5;
+    std::unique_ptr<CObject> made(
+        CRuntimeClass::FromName("MCustomQuestionGenerator")->CreateObject());
+    auto* set = dynamic_cast<MCustomQuestionGenerator*>(made.get());
+    ASSERT_NE(set, nullptr);
+    bool driven = false;
+    whenModal([&driven](QWidget* modal) {
+        auto* dialog = qobject_cast<MCustomQuestionOptions*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QApplication::setActiveWindow(dialog);
+        QWidget* question = dialog->findChild<QWidget*>("questionText");
+        EXPECT_TRUE(QTest::qWaitFor([question] { return question->hasFocus(); }, 5000));
+        QTest::keyClicks(question, "Simplify ");
+        QTest::keyClicks(dialog->findChild<QWidget*>("answerText"), "[x+1]");
+        QTest::keyClicks(dialog->findChild<QWidget*>("choiceAText"), "[x-1]");
+        QTest::keyClicks(dialog->findChild<QWidget*>("choiceBText"), "[2x]");
+        // Opening a menu takes the focus from the field typed in last: the
+        // template goes there.
+        dialog->textField(0)->setFocus();
+        dialog->textField(0)->moveCursor(QTextCursor::End);
+        dialog->findChild<QPushButton*>("insertMath")->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog->lastFocusedField(), dialog->textField(0));
+        QMenu* math = dialog->insertMenus().mathMenu();
+        ASSERT_NE(math, nullptr);
+        QAction* cubeRoot = math->actions().at(3)->menu()->actions().at(1);
+        dialog->insertMathAction(cubeRoot);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->textField(0));
+        dialog->findChild<QRadioButton*>("multipleChoice")->click();
+        const MExpQuestion* preview = previewQuestion(*dialog);
+        EXPECT_NE(preview, nullptr);
+        if (preview) {
+            EXPECT_EQ(preview->answerIndex(), 0) << "the preview keeps the answer first";
+            EXPECT_EQ(preview->question().toMarkup(), markup("Simplify [root( 3, x )]"));
+        }
+        driven = true;
+        dialog->findChild<QPushButton*>("ok")->click();
+    });
+    EXPECT_EQ(set->editOptions(true, 0, 1, CString("Add && Continue")), 1);
+    EXPECT_TRUE(driven);
+    EXPECT_EQ(set->record.m_strQuestion, CString("Simplify [root( 3, x )]"));
+    EXPECT_EQ(set->record.m_bMultipleChoice, 1);
+    ASSERT_EQ(set->questionCount(), 1);
+    const auto* q = dynamic_cast<const MExpQuestion*>(set->questionAt(0));
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->answerFormat(), 8);
+    EXPECT_EQ(q->numChoices(), 3);
+    EXPECT_EQ(q->choiceMarkup(q->answerIndex()), markup("[x+1]"));
+
+    // Reopened and cancelled: the set is as it was.
+    const QByteArray before = set->MGenerator::optionBytes();
+    whenModal([](QWidget* modal) {
+        QTest::keyClicks(modal->findChild<QWidget*>("answerText"), "changed");
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_EQ(set->editOptions(true, 0, 1, CString("Add && Continue")), 0);
+    EXPECT_EQ(set->MGenerator::optionBytes(), before);
+    EXPECT_EQ(set->questionCount(), 1);
+    appContext().preferences().numChoices = saved;
+}
+
+// The question's graph added through its button and the add-graph dialog:
+// a typed command row and a changed panel, OK; the preview and the set's
+// question carry the graph.
+TEST(CustomEditor, AddsAGraphThroughItsDialog)
+{
+    MCustomQuestionGenerator set;
+    bool driven = false;
+    whenModal([&driven](QWidget* modal) {
+        auto* dialog = qobject_cast<MCustomQuestionOptions*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClicks(dialog->textField(0), "Sketch [y = x^2].");
+        auto* addGraph = dialog->findChild<QToolButton*>("addGraph");
+        auto* configure = dialog->findChild<QToolButton*>("configGraph");
+        EXPECT_FALSE(configure->isEnabled());
+        addGraph->click();
+        EXPECT_TRUE(configure->isEnabled());
+        whenModal([](QWidget* graphDialog) {
+            auto* rows = graphDialog->findChild<MUserGraphElementListWidget*>("questionElements");
+            ASSERT_NE(rows, nullptr);
+            QTest::keyClicks(rows->rows().at(0)->findChild<QLineEdit*>("text"), "x^2");
+            auto* xMax = graphDialog->findChild<QSpinBox*>("xMax");
+            ASSERT_NE(xMax, nullptr);
+            xMax->setValue(5);
+            qobject_cast<QDialog*>(graphDialog)->accept();
+        });
+        configure->click();
+        EXPECT_EQ(dialog->record.m_questionGraph.questionElements.elementAt(0)->command(),
+                  CString("x^2"));
+        EXPECT_EQ(dialog->record.m_questionGraph.settings.xMax(), 5);
+        const MExpQuestion* preview = previewQuestion(*dialog);
+        EXPECT_TRUE(preview && preview->question().toMarkup() != markup("Sketch [y = x^2]."))
+            << "the graph joins the question's text";
+        driven = true;
+        dialog->findChild<QPushButton*>("ok")->click();
+    });
+    EXPECT_EQ(set.editOptions(true, 0, 1, CString("Add && Continue")), 1);
+    EXPECT_TRUE(driven);
+    EXPECT_EQ(set.record.m_bQuestionHasGraph, 1);
+    ASSERT_EQ(set.questionCount(), 1);
+    const auto* q = dynamic_cast<const MExpQuestion*>(set.questionAt(0));
+    ASSERT_NE(q, nullptr);
+    EXPECT_TRUE(q->containsGraphic());
+}
+
+std::unique_ptr<MExpQuestion> questionWithChoices()
+{
+    auto q = std::make_unique<MExpQuestion>();
+    MMathList text;
+    text.setMarkup(CString("Convert [PI/3] to degrees."), 8640, nullptr);
+    q->setQuestion(text);
+    q->setAnswerFormat(8);
+    q->setMaxChoices(4);
+    const char* choices[4] = {"[60]", "[30]", "[45]", "[90]"};
+    for (int i = 0; i < 4; ++i) {
+        MMathList choice;
+        choice.setMarkup(CString(choices[i]), 8640, nullptr);
+        q->addChoice(i, choice, i == 2);
+    }
+    return q;
+}
+
+TEST(CustomEditor, RewritesAnotherSetsQuestion)
+{
+    std::unique_ptr<MExpQuestion> q = questionWithChoices();
+    ASSERT_TRUE(canEditAsCustomQuestion(q.get()));
+    const CString answer = q->choiceMarkup(q->answerIndex());
+
+    // Cancel leaves it untouched.
+    whenModal([](QWidget* modal) {
+        QTest::keyClicks(modal->findChild<QWidget*>("questionText"), " more");
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_FALSE(editQuestionAsCustom(q.get()));
+    EXPECT_EQ(q->questionMarkup(), markup("Convert [PI/3] to degrees."));
+
+    bool driven = false;
+    whenModal([&driven, answer](QWidget* modal) {
+        auto* dialog = qobject_cast<MCustomQuestionOptions*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->textField(0)->toPlainText(),
+                  markup("Convert [PI/3] to degrees.").toQString());
+        EXPECT_EQ(dialog->textField(1)->toPlainText(), answer.toQString());
+        EXPECT_EQ(dialog->textField(2)->toPlainText(), markup("[60]").toQString());
+        EXPECT_EQ(dialog->textField(4)->toPlainText(), markup("[90]").toQString());
+        EXPECT_EQ(dialog->textField(5)->toPlainText(), QString()) << "beyond the maximum";
+        for (const char* hidden : {"example", "directions", "addGraph", "configGraph",
+                                   "answerHasGraph", "choiceDConfigGraph", "wrapping"})
+            EXPECT_FALSE(dialog->findChild<QWidget*>(hidden)->isVisible()) << hidden;
+        EXPECT_EQ(dialog->findChild<QComboBox*>("wrapping")->currentIndex(), 1);
+        dialog->textField(0)->moveCursor(QTextCursor::End);
+        QTest::keyClicks(dialog->textField(0), " Show work.");
+        driven = true;
+        dialog->findChild<QPushButton*>("ok")->click();
+    });
+    EXPECT_TRUE(editQuestionAsCustom(q.get()));
+    EXPECT_TRUE(driven);
+    EXPECT_EQ(q->questionMarkup(), markup("Convert [PI/3] to degrees. Show work."));
+    EXPECT_EQ(q->answerFormat(), 8);
+    EXPECT_EQ(q->choiceMarkup(q->answerIndex()), answer);
+}
+
+TEST(CustomEditor, LongTypedTextStaysAsTypedAndBounded)
+{
+    MCustomQuestionGenerator set;
+    MCustomQuestionOptions* dialog = set.ensureDialog();
+    set.optionsToDialog();
+    dialog->quantity = 1;
+    dialog->show();
+    waitForSamples(*dialog);
+    const QString pasted = QString("[").repeated(200) + QString("x").repeated(20 * 1024);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        dialog->textField(i)->setPlainText(pasted);
+        waitForSamples(*dialog);
+        // The quickest of five keystrokes, so that a busy machine does not
+        // fail it; the sample is made on a thread of its own.
+        qint64 quickest = -1;
+        for (int k = 0; k < 5; ++k) {
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClicks(dialog->textField(i), "y");
+            const qint64 took = timer.elapsed();
+            quickest = quickest < 0 ? took : std::min(quickest, took);
+        }
+        waitForSamples(*dialog);
+        EXPECT_LT(quickest, 200);
+        EXPECT_EQ(dialog->textField(i)->toPlainText().size(), pasted.size() + 5)
+            << "the text is kept as typed";
+        dialog->textField(i)->clear();
+    }
+    dialog->hide();
+}
+
+} // namespace
