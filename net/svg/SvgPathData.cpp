@@ -5,6 +5,10 @@
 
 #include "SvgNameTable.h"
 
+#include <QRectF>
+
+#include <cmath>
+
 namespace {
 
 // Relative numbers: six significant digits, no trailing zeros.
@@ -47,9 +51,146 @@ bool translucent(const QDomElement& element)
     return false;
 }
 
+// Reads one number of path data at `at`, skipping separators before it.
+bool readNumber(const QString& data, int& at, double* value)
+{
+    while (at < data.size() && (data[at].isSpace() || data[at] == QLatin1Char(',')))
+        ++at;
+    const int start = at;
+    auto digits = [&] {
+        const int from = at;
+        while (at < data.size() && data[at].isDigit())
+            ++at;
+        return at > from;
+    };
+    if (at < data.size() && (data[at] == QLatin1Char('-') || data[at] == QLatin1Char('+')))
+        ++at;
+    bool any = digits();
+    if (at < data.size() && data[at] == QLatin1Char('.')) {
+        ++at;
+        any = digits() || any;
+    }
+    if (!any) {
+        at = start;
+        return false;
+    }
+    if (at < data.size() && (data[at] == QLatin1Char('e') || data[at] == QLatin1Char('E'))) {
+        int exponent = at + 1;
+        if (exponent < data.size() &&
+            (data[exponent] == QLatin1Char('-') || data[exponent] == QLatin1Char('+')))
+            ++exponent;
+        if (exponent < data.size() && data[exponent].isDigit()) {
+            at = exponent;
+            digits();
+        }
+    }
+    bool ok = false;
+    *value = data.mid(start, at - start).toDouble(&ok);
+    return ok && qIsFinite(*value);
+}
+
+// The box around every end and control point of path data (a curve lies
+// within its control points). False for data this reading does not follow:
+// arcs, damaged numbers.
+bool pathDataBounds(const QString& data, QRectF* bounds)
+{
+    QPointF current;
+    QPointF subpathStart;
+    double minX = qInf(), minY = qInf(), maxX = -qInf(), maxY = -qInf();
+    auto include = [&](const QPointF& point) {
+        minX = qMin(minX, point.x());
+        maxX = qMax(maxX, point.x());
+        minY = qMin(minY, point.y());
+        maxY = qMax(maxY, point.y());
+    };
+    int at = 0;
+    QChar command;
+    while (true) {
+        while (at < data.size() && (data[at].isSpace() || data[at] == QLatin1Char(',')))
+            ++at;
+        if (at >= data.size())
+            break;
+        if (data[at].isLetter()) {
+            command = data[at++];
+            if (command.toLower() == QLatin1Char('z')) {
+                current = subpathStart;
+                continue;
+            }
+        } else if (command.isNull() || command.toLower() == QLatin1Char('z')) {
+            return false;
+        }
+        const bool relative = command.isLower();
+        const QChar kind = command.toUpper();
+        const QPointF origin = relative ? current : QPointF();
+        if (kind == QLatin1Char('H') || kind == QLatin1Char('V')) {
+            double v = 0;
+            if (!readNumber(data, at, &v))
+                return false;
+            if (kind == QLatin1Char('H'))
+                current.setX(origin.x() + v);
+            else
+                current.setY(origin.y() + v);
+            include(current);
+            continue;
+        }
+        int pairs = 0;
+        if (kind == QLatin1Char('M') || kind == QLatin1Char('L') || kind == QLatin1Char('T'))
+            pairs = 1;
+        else if (kind == QLatin1Char('S') || kind == QLatin1Char('Q'))
+            pairs = 2;
+        else if (kind == QLatin1Char('C'))
+            pairs = 3;
+        else
+            return false;
+        for (int i = 0; i < pairs; ++i) {
+            double x = 0, y = 0;
+            if (!readNumber(data, at, &x) || !readNumber(data, at, &y))
+                return false;
+            include(origin + QPointF(x, y));
+            if (i == pairs - 1)
+                current = origin + QPointF(x, y);
+        }
+        if (kind == QLatin1Char('M')) {
+            subpathStart = current;
+            // Further pairs after a moveto are line-tos.
+            command = relative ? QLatin1Char('l') : QLatin1Char('L');
+        }
+    }
+    if (minX > maxX)
+        return false;
+    *bounds = QRectF(QPointF(minX, minY), QPointF(maxX, maxY));
+    return true;
+}
+
+// How far a path's paint reaches beyond its points: the stroke with its
+// caps and mitred joins, with room for the edge's antialiasing. Negative when
+// unknown (a non-scaling stroke, whose width is not in these units).
+double strokeReach(const QDomElement& element)
+{
+    if (MSvgOptimizer::isStrokeNone(element))
+        return 0;
+    auto effective = [&](const QString& name) {
+        return element.hasAttribute(name) ? element.attribute(name)
+                                          : inheritedValue(element, name);
+    };
+    if (element.attribute(QStringLiteral("vector-effect")) ==
+        QLatin1String("non-scaling-stroke"))
+        return -1;
+    bool okWidth = false;
+    bool okLimit = false;
+    const double width = effective(QStringLiteral("stroke-width")).toDouble(&okWidth);
+    const double limit = effective(QStringLiteral("stroke-miterlimit")).toDouble(&okLimit);
+    if (!okWidth || !okLimit || !qIsFinite(width) || !qIsFinite(limit))
+        return -1;
+    return qAbs(width) * qMax(limit, 2.0);
+}
+
 // Whether two paths may become one. Filled paths may not: the generator
-// writes them even-odd, so their overlap would become a hole.
-bool mergeablePaths(const QDomElement& w, const QDomElement& p)
+// writes them even-odd, so their overlap would become a hole. Nor may paths
+// whose paint meets: painted one by one, their translucent parts (an opacity
+// below 1, or only the antialiased edges) darken where they overlap, painted
+// as one path only once.
+bool mergeablePaths(const QDomElement& w, const QDomElement& p, const QRectF& wBounds)
 {
     static const QString d = QStringLiteral("d");
     const QString wd = w.attribute(d);
@@ -60,8 +201,16 @@ bool mergeablePaths(const QDomElement& w, const QDomElement& p)
     // A leading "m" would be relative to the end of w's data.
     if (!pd.startsWith(QLatin1Char('M')))
         return false;
-    return MSvgOptimizer::isFillNone(w) && MSvgOptimizer::isFillNone(p) && !translucent(w) &&
-           !translucent(p);
+    if (!MSvgOptimizer::isFillNone(w) || !MSvgOptimizer::isFillNone(p) || translucent(w) ||
+        translucent(p))
+        return false;
+    QRectF pBounds;
+    const double reach = strokeReach(w);
+    if (wBounds.isNull() || reach < 0 || !pathDataBounds(pd, &pBounds))
+        return false;
+    const QRectF wPaint = wBounds.adjusted(-reach, -reach, reach, reach);
+    const QRectF pPaint = pBounds.adjusted(-reach, -reach, reach, reach);
+    return !wPaint.intersects(pPaint);
 }
 
 } // namespace
@@ -223,19 +372,32 @@ void MSvgOptimizer::mergeAdjacentPaths(const QDomElement& start)
     static const QString d = QStringLiteral("d");
     QDomElement w = start;
     QDomElement p = w.nextSiblingElement();
+    // The bounds of w's data, kept while paths join it.
+    QRectF wBounds;
+    auto boundsOf = [&](const QDomElement& e) {
+        QRectF bounds;
+        if (e.tagName() != pathTag || !pathDataBounds(e.attribute(d), &bounds))
+            return QRectF();
+        // A single point still has a place.
+        return bounds.isNull() ? QRectF(bounds.topLeft(), QSizeF(1e-9, 1e-9)) : bounds;
+    };
+    wBounds = boundsOf(w);
     while (!p.isNull()) {
         if (p.tagName() != pathTag || !p.hasAttribute(d)) {
             w = p.nextSiblingElement(pathTag);
             if (w.isNull())
                 break;
+            wBounds = boundsOf(w);
             p = w.nextSiblingElement();
         } else if (w.tagName() == pathTag && w.hasAttribute(d) && sameAttributes(w, p, d) &&
-                   mergeablePaths(w, p)) {
+                   mergeablePaths(w, p, wBounds)) {
+            wBounds = wBounds.united(boundsOf(p));
             w.setAttribute(d, w.attribute(d) + p.attribute(d));
             w.parentNode().removeChild(p);
             p = w.nextSiblingElement();
         } else {
             w = p;
+            wBounds = boundsOf(w);
             p = w.nextSiblingElement();
         }
     }

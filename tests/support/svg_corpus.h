@@ -60,11 +60,12 @@ inline QImage renderSvg(const QByteArray& svg, const QRectF& view, const QSize& 
     return image;
 }
 
-// The rectangle of an SVG's ink, found by rendering it, grown by 4 pixels.
+// The rectangle of an SVG's ink, found by rendering it at an eighth of its
+// size, grown by 12 pixels.
 inline QRect svgInkRect(const QByteArray& svg)
 {
     const QRect area(-400, -400, 1600, 1600);
-    const QImage image = renderSvg(svg, area, area.size());
+    const QImage image = renderSvg(svg, area, area.size() / 8);
     int left = image.width();
     int top = image.height();
     int right = -1;
@@ -82,7 +83,8 @@ inline QRect svgInkRect(const QByteArray& svg)
     }
     if (right < 0)
         return QRect(0, 0, 8, 8);
-    return QRect(left + area.left() - 4, top + area.top() - 4, right - left + 9, bottom - top + 9);
+    return QRect(8 * left + area.left() - 12, 8 * top + area.top() - 12, 8 * (right - left) + 32,
+                 8 * (bottom - top) + 32);
 }
 
 // The drawings that catch rewrites which change the picture, in twips.
@@ -143,13 +145,15 @@ inline std::vector<std::pair<QString, std::function<void(QPainter*)>>> faultDraw
     return drawings;
 }
 
-// Every sample: the figure sheet's cells, then the drawings above.
-inline std::vector<SvgSample> svgCorpus()
+// Every sample: the figure sheet's cells, then the drawings above. Without
+// `measureViews` the views stay empty (finding them renders every sample).
+inline std::vector<SvgSample> svgCorpus(bool measureViews = true)
 {
     std::vector<SvgSample> samples;
     auto add = [&](const QString& name, const std::function<void(QPainter*)>& draw) {
         SvgSample sample{name, generatorSvg(draw), QRect()};
-        sample.view = svgInkRect(sample.svg);
+        if (measureViews)
+            sample.view = svgInkRect(sample.svg);
         samples.push_back(sample);
     };
     for (const Cell& cell : figureCells()) {

@@ -96,8 +96,9 @@ TEST(SvgOptimizer, InputThatIsNoImageIsAnErrorNeverAnEmptyImage)
         EXPECT_TRUE(bytes.isNull()) << c.name << ": " << bytes.constData();
         EXPECT_FALSE(optimizer.isValid()) << c.name;
         EXPECT_FALSE(optimizer.errorMessage().isEmpty()) << c.name;
-        if (c.parserPlace)
+        if (c.parserPlace) {
             EXPECT_GT(optimizer.errorLine(), 0) << c.name;
+        }
     }
     EXPECT_FALSE(optimizedSvg(generator).isNull());
 }
@@ -163,7 +164,7 @@ TEST(SvgOptimizer, GeneratorOutputGivesTheseExactBytes)
         "font-family=\"Liberation Serif\" font-size=\"16\" font-weight=\"400\" "
         "font-style=\"normal\" \n>\n"
         "<polyline fill=\"none\" vector-effect=\"none\" points=\"0,0 150,0 \" />\n"
-        "<polyline fill=\"none\" vector-effect=\"none\" points=\"0,15 150,30 \" />\n</g>\n\n"
+        "<polyline fill=\"none\" vector-effect=\"none\" points=\"0,45 150,60 \" />\n</g>\n\n"
         "<g fill=\"#000000\" fill-opacity=\"1\" stroke=\"none\" stroke-width=\"1\" "
         "stroke-linecap=\"square\" stroke-linejoin=\"bevel\" "
         "transform=\"matrix(0.0666667,0,0,0.0666667,0,0)\"\n"
@@ -184,7 +185,7 @@ TEST(SvgOptimizer, GeneratorOutputGivesTheseExactBytes)
               kDeclaration +
                   "<svg baseProfile=\"tiny\" height=\"23\" version=\"1.2\" viewBox=\"-2 -2 12 23\" "
                   "width=\"12\" xmlns=\"http://www.w3.org/2000/svg\"><g transform=\"scale(.0666667)\">"
-                  "<path d=\"M0,0H150M0,15L150,30\" fill=\"none\" stroke=\"red\" "
+                  "<path d=\"M0,0H150M0,45L150,60\" fill=\"none\" stroke=\"red\" "
                   "stroke-linecap=\"square\" stroke-linejoin=\"bevel\" stroke-miterlimit=\"5\" "
                   "stroke-width=\"2\"/><text fill-rule=\"evenodd\" font-family=\"Liberation Serif\" "
                   "font-size=\"200\" x=\"0\" xml:space=\"preserve\" y=\"300\">x \xC2\xA0y</text></g></svg>");

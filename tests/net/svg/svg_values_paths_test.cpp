@@ -204,39 +204,59 @@ TEST(SvgPathData, JoinsOnlyPathsWhoseJoinDrawsTheSame)
         QString merged;
     } cases[] = {
         {"three stroked paths",
-         QString("<path d=\"M0,0L1,1\" %1/><path d=\"M2,2L3,3\" %1/><path d=\"M4,4L5,5\" %1/>")
+         QString("<path d=\"M0,0L1,1\" %1/><path d=\"M20,20L21,21\" %1/><path d=\"M40,40L41,41\" %1/>")
              .arg(stroked),
-         QString("<path d=\"M0,0L1,1M2,2L3,3M4,4L5,5\" %1/>").arg(stroked)},
-        {"a text between", QString("<path d=\"M0,0L1,1\" %1/><text>t</text><path d=\"M2,2L3,3\" %1/>")
+         QString("<path d=\"M0,0L1,1M20,20L21,21M40,40L41,41\" %1/>").arg(stroked)},
+        {"a text between", QString("<path d=\"M0,0L1,1\" %1/><text>t</text><path d=\"M20,20L21,21\" %1/>")
                                .arg(stroked),
          ""},
         {"other attributes", "<path d=\"M0,0L1,1\" fill=\"none\" stroke=\"red\"/>"
-                             "<path d=\"M2,2L3,3\" fill=\"none\" stroke=\"blue\"/>",
+                             "<path d=\"M20,20L21,21\" fill=\"none\" stroke=\"blue\"/>",
          ""},
-        {"closed data", QString("<path d=\"M0,0L1,1z\" %1/><path d=\"M2,2L3,3\" %1/>").arg(stroked),
+        {"closed data", QString("<path d=\"M0,0L1,1z\" %1/><path d=\"M20,20L21,21\" %1/>").arg(stroked),
          ""},
         {"closed data second",
-         QString("<path d=\"M0,0L1,1\" %1/><path d=\"M2,2L3,3Z\" %1/>").arg(stroked), ""},
+         QString("<path d=\"M0,0L1,1\" %1/><path d=\"M20,20L21,21Z\" %1/>").arg(stroked), ""},
         // Written even-odd, two filled paths would punch a hole where they
         // overlap.
-        {"filled", "<path d=\"M0,0L1,1\" fill=\"red\"/><path d=\"M2,2L3,3\" fill=\"red\"/>", ""},
-        {"filled by default", "<path d=\"M0,0L1,1\"/><path d=\"M2,2L3,3\"/>", ""},
+        {"filled", "<path d=\"M0,0L1,1\" fill=\"red\"/><path d=\"M20,20L21,21\" fill=\"red\"/>", ""},
+        {"filled by default", "<path d=\"M0,0L1,1\"/><path d=\"M20,20L21,21\"/>", ""},
         {"translucent stroke",
          QString("<path d=\"M0,0L1,1\" %1 stroke-opacity=\"0.5\"/>"
-                 "<path d=\"M2,2L3,3\" %1 stroke-opacity=\"0.5\"/>")
+                 "<path d=\"M20,20L21,21\" %1 stroke-opacity=\"0.5\"/>")
              .arg(stroked),
          ""},
         {"translucent element",
          "<path d=\"M0,0L1,1\" fill=\"none\" opacity=\".5\" stroke=\"red\"/>"
-         "<path d=\"M2,2L3,3\" fill=\"none\" opacity=\".5\" stroke=\"red\"/>",
+         "<path d=\"M20,20L21,21\" fill=\"none\" opacity=\".5\" stroke=\"red\"/>",
          ""},
         {"opaque written out",
          QString("<path d=\"M0,0L1,1\" %1 stroke-opacity=\"1\"/>"
-                 "<path d=\"M2,2L3,3\" %1 stroke-opacity=\"1\"/>")
+                 "<path d=\"M20,20L21,21\" %1 stroke-opacity=\"1\"/>")
              .arg(stroked),
-         QString("<path d=\"M0,0L1,1M2,2L3,3\" %1 stroke-opacity=\"1\"/>").arg(stroked)},
+         QString("<path d=\"M0,0L1,1M20,20L21,21\" %1 stroke-opacity=\"1\"/>").arg(stroked)},
+        // Painted one by one, the antialiased edges of lines that meet are
+        // painted twice; the stroke's reach (its width times the miter limit)
+        // counts.
+        {"overlapping lines", QString("<path d=\"M0,0L10,10\" %1/><path d=\"M0,10L10,0\" %1/>").arg(stroked),
+         ""},
+        {"within a wide stroke's reach",
+         "<path d=\"M0,0H10\" fill=\"none\" stroke=\"red\" stroke-width=\"3\"/>"
+         "<path d=\"M0,20H10\" fill=\"none\" stroke=\"red\" stroke-width=\"3\"/>",
+         ""},
+        {"a curve's control points count",
+         QString("<path d=\"M0,0c0,30 10,30 10,0\" %1/><path d=\"M0,20H10\" %1/>").arg(stroked), ""},
+        {"beyond the reach",
+         QString("<path d=\"M0,0c0,10 10,10 10,0\" %1/><path d=\"M0,20H10\" %1/>").arg(stroked),
+         QString("<path d=\"M0,0c0,10 10,10 10,0M0,20H10\" %1/>").arg(stroked)},
+        {"a non-scaling stroke",
+         "<path d=\"M0,0H10\" fill=\"none\" stroke=\"red\" vector-effect=\"non-scaling-stroke\"/>"
+         "<path d=\"M0,90H10\" fill=\"none\" stroke=\"red\" vector-effect=\"non-scaling-stroke\"/>",
+         ""},
+        {"an arc", QString("<path d=\"M0,0A5,5 0 0 1 9,9\" %1/><path d=\"M90,90H99\" %1/>").arg(stroked),
+         ""},
         // Relative to the end of the first path's data once joined.
-        {"relative moveto", QString("<path d=\"M0,0L1,1\" %1/><path d=\"m2,2l1,1\" %1/>").arg(stroked),
+        {"relative moveto", QString("<path d=\"M0,0L1,1\" %1/><path d=\"m20,20l1,1\" %1/>").arg(stroked),
          ""},
     };
     for (const auto& c : cases) {
@@ -249,12 +269,12 @@ TEST(SvgPathData, JoinsOnlyPathsWhoseJoinDrawsTheSame)
 
     // Reached inside groups, at every depth.
     MSvgOptimizer grouped(QString("<svg><path d=\"M9,9L8,8\"/><g><g><path d=\"M0,0L1,1\" %1/>"
-                                  "<path d=\"M2,2L3,3\" %1/></g></g></svg>")
+                                  "<path d=\"M20,20L21,21\" %1/></g></g></svg>")
                               .arg(stroked)
                               .toUtf8());
     MSvgOptimizer::mergeAdjacentPaths(firstElement(grouped));
     EXPECT_EQ(compactBody(grouped),
-              QString("<svg><path d=\"M9,9L8,8\"/><g><g><path d=\"M0,0L1,1M2,2L3,3\" %1/></g></g></svg>")
+              QString("<svg><path d=\"M9,9L8,8\"/><g><g><path d=\"M0,0L1,1M20,20L21,21\" %1/></g></g></svg>")
                   .arg(stroked));
 }
 
