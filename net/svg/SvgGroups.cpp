@@ -41,10 +41,14 @@ bool nestsTransforms(const QDomElement& group)
 void MSvgOptimizer::ungroup(QDomElement element)
 {
     static const QString g = QStringLiteral("g");
-    // Inner groups first, so every group below disappears.
-    for (QDomElement inner = element.firstChildElement(g); !inner.isNull();
-         inner = element.firstChildElement(g))
+    // Inner groups first, so every group below disappears. What a dissolved
+    // group leaves holds no group, so the next one to dissolve is the one
+    // that followed it.
+    for (QDomElement inner = element.firstChildElement(g); !inner.isNull();) {
+        const QDomElement following = inner.nextSiblingElement(g);
         ungroup(inner);
+        inner = following;
+    }
     if (element.tagName() != g)
         return;
     // The document element has no element to hand its children to.

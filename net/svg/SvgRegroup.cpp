@@ -91,7 +91,10 @@ int MSvgOptimizer::groupRun(QDomElement first, int length, bool dryRun)
 {
     if (first.isNull())
         first = root().firstChildElement();
-    if (first.isNull() || siblingElementCount(first) == 0)
+    // No sibling elements (siblingElementCount 0), found without counting
+    // them all: regrouping asks this for every run it tries.
+    if (first.isNull() ||
+        (first.previousSiblingElement().isNull() && first.nextSiblingElement().isNull()))
         return 0;
 
     struct Choice
@@ -181,8 +184,10 @@ int MSvgOptimizer::regroup(QDomElement parent)
     int totalSaving = 0;
     for (;;) {
         int sweepSaving = 0;
-        for (int i = 0; i < n - 1; ++i) {
-            const QDomNode child = parent.childNodes().at(i);
+        // Child i, followed along the siblings rather than looked up by
+        // index each time.
+        QDomNode child = parent.firstChild();
+        for (int i = 0; i < n - 1; ++i, child = child.nextSibling()) {
             if (!child.isElement())
                 continue;
             const QDomElement e = child.toElement();
@@ -203,9 +208,11 @@ int MSvgOptimizer::regroup(QDomElement parent)
                 sweepSaving += bestSaving;
                 totalSaving += bestSaving;
                 groupRun(e, bestLength, false);
+                // The new group stands where the run began, as child i.
+                child = e.parentNode();
                 n -= bestLength - 1;
                 if (bestLength > 2)
-                    regroup(parent.childNodes().at(i).toElement());
+                    regroup(child.toElement());
             }
         }
         if (sweepSaving == 0)
