@@ -290,8 +290,8 @@ bool MSvgOptimizer::writeNode(const QDomNode& node, const QByteArray& prefix,
 bool MSvgOptimizer::isStrokeNone(const QDomElement& element)
 {
     static const QString stroke = QStringLiteral("stroke");
-    const QString value = element.hasAttribute(stroke) ? element.attribute(stroke)
-                                                       : inheritedValue(element, stroke);
+    const QString value =
+        element.hasAttribute(stroke) ? element.attribute(stroke) : inheritedValue(element, stroke);
     return value == QLatin1String("none");
 }
 

@@ -205,8 +205,8 @@ void MSvgOptimizer::removeUnusedGroupFonts()
 void MSvgOptimizer::cleanTopLevelElements()
 {
     static const QStringList strokeDetails{
-        QStringLiteral("stroke-dasharray"), QStringLiteral("stroke-dashoffset"),
-        QStringLiteral("stroke-linecap"),   QStringLiteral("stroke-linejoin"),
+        QStringLiteral("stroke-dasharray"),  QStringLiteral("stroke-dashoffset"),
+        QStringLiteral("stroke-linecap"),    QStringLiteral("stroke-linejoin"),
         QStringLiteral("stroke-miterlimit"), QStringLiteral("stroke-opacity"),
         QStringLiteral("stroke-width")};
     static const QStringList fillDetails{QStringLiteral("fill-rule"),

@@ -170,11 +170,9 @@ double strokeReach(const QDomElement& element)
     if (MSvgOptimizer::isStrokeNone(element))
         return 0;
     auto effective = [&](const QString& name) {
-        return element.hasAttribute(name) ? element.attribute(name)
-                                          : inheritedValue(element, name);
+        return element.hasAttribute(name) ? element.attribute(name) : inheritedValue(element, name);
     };
-    if (element.attribute(QStringLiteral("vector-effect")) ==
-        QLatin1String("non-scaling-stroke"))
+    if (element.attribute(QStringLiteral("vector-effect")) == QLatin1String("non-scaling-stroke"))
         return -1;
     bool okWidth = false;
     bool okLimit = false;

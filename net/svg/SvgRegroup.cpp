@@ -175,7 +175,8 @@ int MSvgOptimizer::regroup(QDomElement parent)
         parent = root();
         if (parent.isNull())
             return 0;
-        if (parent.childNodes().count() == 1 && parent.firstChild().nodeName() == QLatin1String("g"))
+        if (parent.childNodes().count() == 1 &&
+            parent.firstChild().nodeName() == QLatin1String("g"))
             parent = parent.firstChild().toElement();
     }
     int n = parent.childNodes().count();

@@ -7,8 +7,7 @@
 namespace {
 
 // Visits `start` and every element below it in document order.
-template <class Visit>
-void forEachElement(const QDomNode& start, Visit visit)
+template <class Visit> void forEachElement(const QDomNode& start, Visit visit)
 {
     QDomNode n = start;
     while (!n.isNull()) {

@@ -11,10 +11,10 @@ const QByteArray kDeclaration("<?xml version='1.0' encoding='UTF-8'?>");
 
 TEST(SvgWriter, WritesDeclarationThenRootWithSortedAttributes)
 {
-    MSvgOptimizer optimizer(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" version=\"1.2\" viewBox=\"0 0 1 1\" "
-        "height=\"5\" Zeta=\"1\">\n<path d=\"M0,0 L1,1\"/>\n</svg>\n");
+    MSvgOptimizer optimizer("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+                            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" "
+                            "version=\"1.2\" viewBox=\"0 0 1 1\" "
+                            "height=\"5\" Zeta=\"1\">\n<path d=\"M0,0 L1,1\"/>\n</svg>\n");
     EXPECT_EQ(optimizer.toByteArray(-1),
               kDeclaration + "<svg Zeta=\"1\" height=\"5\" version=\"1.2\" viewBox=\"0 0 1 1\" "
                              "width=\"10\" xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0,0 "
@@ -108,7 +108,8 @@ TEST(SvgOptimizer, SetsSizeAndViewBoxAsIntegers)
     MSvgOptimizer optimizer("<svg width=\"200mm\" height=\"100mm\"/>");
     optimizer.setSize(QSize(46, 31));
     optimizer.setViewBox(QRect(QPoint(-22, -27), QPoint(23, 3)));
-    EXPECT_EQ(compactBody(optimizer), "<svg height=\"31\" viewBox=\"-22 -27 46 31\" width=\"46\"/>");
+    EXPECT_EQ(compactBody(optimizer),
+              "<svg height=\"31\" viewBox=\"-22 -27 46 31\" width=\"46\"/>");
 }
 
 TEST(SvgOptimizer, ChoosesTheFlatSequenceOnlyWhenGroupsCanBeDissolvedExactly)
@@ -127,8 +128,8 @@ TEST(SvgOptimizer, ChoosesTheFlatSequenceOnlyWhenGroupsCanBeDissolvedExactly)
          true, true, true},
         {"a group with vector-effect", "<svg><g vector-effect=\"none\"><path/></g></svg>", false,
          true, true},
-        {"a group with xml:space", "<svg><g xml:space=\"preserve\"><path/></g></svg>", false,
-         true, true},
+        {"a group with xml:space", "<svg><g xml:space=\"preserve\"><path/></g></svg>", false, true,
+         true},
         {"a group with an unknown name", "<svg><g id=\"a\"><path/></g></svg>", false, true, true},
         {"a transform below a transform",
          "<svg><g transform=\"scale(2)\"><path transform=\"scale(3)\"/></g></svg>", true, false,
@@ -181,14 +182,16 @@ TEST(SvgOptimizer, GeneratorOutputGivesTheseExactBytes)
     // Groups dissolved, colours and the scale shortened, defaults and the
     // metadata dropped, the two lines' data joined, the doubled space kept
     // with a no-break space, and one group for the transform all share.
-    EXPECT_EQ(optimizer.toByteArray(-1),
-              kDeclaration +
-                  "<svg baseProfile=\"tiny\" height=\"23\" version=\"1.2\" viewBox=\"-2 -2 12 23\" "
-                  "width=\"12\" xmlns=\"http://www.w3.org/2000/svg\"><g transform=\"scale(.0666667)\">"
-                  "<path d=\"M0,0H150M0,45L150,60\" fill=\"none\" stroke=\"red\" "
-                  "stroke-linecap=\"square\" stroke-linejoin=\"bevel\" stroke-miterlimit=\"5\" "
-                  "stroke-width=\"2\"/><text fill-rule=\"evenodd\" font-family=\"Liberation Serif\" "
-                  "font-size=\"200\" x=\"0\" xml:space=\"preserve\" y=\"300\">x \xC2\xA0y</text></g></svg>");
+    EXPECT_EQ(
+        optimizer.toByteArray(-1),
+        kDeclaration +
+            "<svg baseProfile=\"tiny\" height=\"23\" version=\"1.2\" viewBox=\"-2 -2 12 23\" "
+            "width=\"12\" xmlns=\"http://www.w3.org/2000/svg\"><g transform=\"scale(.0666667)\">"
+            "<path d=\"M0,0H150M0,45L150,60\" fill=\"none\" stroke=\"red\" "
+            "stroke-linecap=\"square\" stroke-linejoin=\"bevel\" stroke-miterlimit=\"5\" "
+            "stroke-width=\"2\"/><text fill-rule=\"evenodd\" font-family=\"Liberation Serif\" "
+            "font-size=\"200\" x=\"0\" xml:space=\"preserve\" y=\"300\">x "
+            "\xC2\xA0y</text></g></svg>");
 }
 
 } // namespace

@@ -79,8 +79,8 @@ QByteArray withMiterLimitFive(const QByteArray& svg)
 
 struct Difference
 {
-    int pixels = 0;   // pixels with any channel more than 8 apart
-    int largest = 0;  // the largest difference of one channel
+    int pixels = 0;  // pixels with any channel more than 8 apart
+    int largest = 0; // the largest difference of one channel
     int total = 0;
 };
 
@@ -92,10 +92,9 @@ Difference compare(const QImage& a, const QImage& b)
         const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
         for (int x = 0; x < a.width(); ++x) {
-            const int delta = qMax(qMax(qAbs(qRed(pa[x]) - qRed(pb[x])),
-                                        qAbs(qGreen(pa[x]) - qGreen(pb[x]))),
-                                   qMax(qAbs(qBlue(pa[x]) - qBlue(pb[x])),
-                                        qAbs(qAlpha(pa[x]) - qAlpha(pb[x]))));
+            const int delta =
+                qMax(qMax(qAbs(qRed(pa[x]) - qRed(pb[x])), qAbs(qGreen(pa[x]) - qGreen(pb[x]))),
+                     qMax(qAbs(qBlue(pa[x]) - qBlue(pb[x])), qAbs(qAlpha(pa[x]) - qAlpha(pb[x]))));
             d.largest = qMax(d.largest, delta);
             if (delta > 8)
                 ++d.pixels;
@@ -145,7 +144,9 @@ TEST(SvgDeterminism, EightThreadsWriteTheSingleThreadBytes)
 }
 
 // QHash's order depends on a per-process seed: a child process with another
-// seed must write the same bytes.
+// seed must write the same bytes. The child makes no application object and
+// starts nothing of the program, so this also shows that nothing the
+// program's start-up prepares changes the bytes.
 TEST(SvgDeterminism, ProcessesWithOtherHashSeedsWriteTheSameBytes)
 {
     QTemporaryDir dir;
@@ -159,8 +160,8 @@ TEST(SvgDeterminism, ProcessesWithOtherHashSeedsWriteTheSameBytes)
         file.write(corpus()[i].svg);
         file.close();
         files << path;
-        expected << QCryptographicHash::hash(singleThreadBytes()[i], QCryptographicHash::Sha256)
-                        .toHex();
+        expected
+            << QCryptographicHash::hash(singleThreadBytes()[i], QCryptographicHash::Sha256).toHex();
     }
     for (const char* seed : {"1", "977"}) {
         QProcess tool;

@@ -45,8 +45,8 @@ TEST(SvgCleanup, ProtectsSpacesAndKeepsXmlSpaceOnlyWhereNeeded)
         {"a\tb", "a\tb", false},
     };
     for (const auto& c : cases) {
-        MSvgOptimizer optimizer(("<svg><g><text xml:space=\"preserve\">" + c.text + "</text></g></svg>")
-                                    .toUtf8());
+        MSvgOptimizer optimizer(
+            ("<svg><g><text xml:space=\"preserve\">" + c.text + "</text></g></svg>").toUtf8());
         optimizer.prepare();
         optimizer.removeNeedlessXmlSpace();
         const QDomElement text = optimizer.document().elementsByTagName("text").at(0).toElement();
@@ -55,9 +55,10 @@ TEST(SvgCleanup, ProtectsSpacesAndKeepsXmlSpaceOnlyWhereNeeded)
     }
 
     const std::pair<QString, bool> needs[] = {
-        {"", false},       {" a", true},       {"\ta", true},         {kNbsp + "a", true},
-        {"a \nb", true},   {"a" + kNbsp + " b", true}, {"a \rb", false}, {"\ra", false},
-        {"a b ", false},   {"a b", false},
+        {"", false},         {" a", true},    {"\ta", true},
+        {kNbsp + "a", true}, {"a \nb", true}, {"a" + kNbsp + " b", true},
+        {"a \rb", false},    {"\ra", false},  {"a b ", false},
+        {"a b", false},
     };
     for (const auto& [text, preserved] : needs)
         EXPECT_EQ(MSvgOptimizer::needsPreservedSpace(text), preserved) << text.toStdString();
@@ -67,9 +68,11 @@ TEST(SvgCleanup, PrePassAndMetadata)
 {
     runPassCases({
         {"an empty text goes", "<svg><g><text/><text>a</text></g></svg>",
-         [](MSvgOptimizer& o) { o.prepare(); }, "<svg><g stroke-miterlimit=\"5\"><text>a</text></g></svg>"},
+         [](MSvgOptimizer& o) { o.prepare(); },
+         "<svg><g stroke-miterlimit=\"5\"><text>a</text></g></svg>"},
         {"one miter limit, on the first top-level group",
-         "<svg><path stroke-miterlimit=\"9\"/><g stroke-miterlimit=\"2\"><g stroke-miterlimit=\"4\">"
+         "<svg><path stroke-miterlimit=\"9\"/><g stroke-miterlimit=\"2\"><g "
+         "stroke-miterlimit=\"4\">"
          "<path stroke-miterlimit=\"10\"/></g></g><g stroke-miterlimit=\"3\"/></svg>",
          [](MSvgOptimizer& o) { o.unifyMiterLimit(); },
          "<svg><path stroke-miterlimit=\"9\"/><g stroke-miterlimit=\"5\"><g><path/></g></g>"
@@ -77,7 +80,8 @@ TEST(SvgCleanup, PrePassAndMetadata)
         {"one pass over empty groups", "<svg><g><g/></g><g/><path/></svg>",
          [](MSvgOptimizer& o) { o.removeEmptyGroups(); }, "<svg><g/><path/></svg>"},
         {"first title, desc and defs only",
-         "<svg xmlns:xlink=\"x\"><title>1</title><title>2</title><desc/><defs/><defs/><path/></svg>",
+         "<svg "
+         "xmlns:xlink=\"x\"><title>1</title><title>2</title><desc/><defs/><defs/><path/></svg>",
          [](MSvgOptimizer& o) { o.removeRootMetadata(); },
          "<svg><title>2</title><defs/><path/></svg>"},
         // A drawn image names its picture through the prefix.
@@ -95,7 +99,8 @@ TEST(SvgCleanup, DropsAttributesWithoutEffect)
          "<svg><path stroke=\"none\" stroke-width=\"2\" stroke-linecap=\"round\" font-size=\"3\"/>"
          "<path stroke=\"red\" stroke-width=\"1\" fill=\"none\" fill-rule=\"evenodd\" "
          "vector-effect=\"none\" transform=\"none\"/>"
-         "<text fill=\"#000\" font-size=\"3\" font-weight=\"400\" xml:space=\"default\">t</text></svg>",
+         "<text fill=\"#000\" font-size=\"3\" font-weight=\"400\" "
+         "xml:space=\"default\">t</text></svg>",
          [](MSvgOptimizer& o) { o.cleanTopLevelElements(); },
          "<svg><path/><path fill=\"none\" stroke=\"red\"/><text font-size=\"3\">t</text></svg>"},
         {"repeats of what is inherited, grouped",
@@ -177,41 +182,49 @@ TEST(SvgRegroup, GroupsARunWhenTheEstimateSavesBytes)
         const char* expected;
     } cases[] = {
         // (4 + 4 + 4) x 1 - 7.
-        {"a shared fill", "<svg><path d=\"a\" fill=\"blue\"/><path d=\"b\" fill=\"blue\"/></svg>", 5,
-         "<svg><g fill=\"blue\"><path d=\"a\"/><path d=\"b\"/></g></svg>"},
+        {"a shared fill", "<svg><path d=\"a\" fill=\"blue\"/><path d=\"b\" fill=\"blue\"/></svg>",
+         5, "<svg><g fill=\"blue\"><path d=\"a\"/><path d=\"b\"/></g></svg>"},
         // (12 + 1 + 4) x 1 - (1 + 12 + 4) x 1: nothing.
-        {"a width one element relies on", "<svg stroke=\"red\"><path d=\"a\" stroke-width=\"2\"/>"
-         "<path d=\"b\" stroke-width=\"2\"/><path d=\"c\"/></svg>", 0,
+        {"a width one element relies on",
+         "<svg stroke=\"red\"><path d=\"a\" stroke-width=\"2\"/>"
+         "<path d=\"b\" stroke-width=\"2\"/><path d=\"c\"/></svg>",
+         0,
          "<svg stroke=\"red\"><path d=\"a\" stroke-width=\"2\"/><path d=\"b\" stroke-width=\"2\"/>"
          "<path d=\"c\"/></svg>"},
         // The transform alone saves (8 + 13) x 4 = 84.
         {"one transform on all",
          "<svg><path d=\"a\" transform=\"scale(2)\"/><path d=\"b\" transform=\"scale(2)\"/>"
          "<path d=\"c\" transform=\"scale(2)\"/><path d=\"d\" transform=\"scale(2)\"/>"
-         "<path d=\"e\" transform=\"scale(2)\"/></svg>", 84 - 7,
+         "<path d=\"e\" transform=\"scale(2)\"/></svg>",
+         84 - 7,
          "<svg><g transform=\"scale(2)\"><path d=\"a\"/><path d=\"b\"/><path d=\"c\"/>"
          "<path d=\"d\"/><path d=\"e\"/></g></svg>"},
-        {"two transforms", "<svg><path transform=\"scale(2)\"/><path transform=\"scale(2)\"/>"
-         "<path transform=\"scale(3)\"/></svg>", 0,
+        {"two transforms",
+         "<svg><path transform=\"scale(2)\"/><path transform=\"scale(2)\"/>"
+         "<path transform=\"scale(3)\"/></svg>",
+         0,
          "<svg><path transform=\"scale(2)\"/><path transform=\"scale(2)\"/>"
          "<path transform=\"scale(3)\"/></svg>"},
         {"no siblings", "<svg><path fill=\"blue\"/></svg>", 0, "<svg><path fill=\"blue\"/></svg>"},
         // Equal savings: the value met first.
         {"a tie, first value first",
          "<svg><path d=\"a\" fill=\"#DEF\"/><path d=\"b\" fill=\"#ABC\"/>"
-         "<path d=\"c\" fill=\"#DEF\"/><path d=\"d\" fill=\"#ABC\"/></svg>", 5,
+         "<path d=\"c\" fill=\"#DEF\"/><path d=\"d\" fill=\"#ABC\"/></svg>",
+         5,
          "<svg><g fill=\"#DEF\"><path d=\"a\"/><path d=\"b\" fill=\"#ABC\"/><path d=\"c\"/>"
          "<path d=\"d\" fill=\"#ABC\"/></g></svg>"},
         {"a tie, the other way round",
          "<svg><path d=\"a\" fill=\"#ABC\"/><path d=\"b\" fill=\"#DEF\"/>"
-         "<path d=\"c\" fill=\"#ABC\"/><path d=\"d\" fill=\"#DEF\"/></svg>", 5,
+         "<path d=\"c\" fill=\"#ABC\"/><path d=\"d\" fill=\"#DEF\"/></svg>",
+         5,
          "<svg><g fill=\"#ABC\"><path d=\"a\"/><path d=\"b\" fill=\"#DEF\"/><path d=\"c\"/>"
          "<path d=\"d\" fill=\"#DEF\"/></g></svg>"},
         // Unstroked, the last path's width counts for nothing and stays.
         {"stroke details skipped without a stroke",
          "<svg><path d=\"a\" stroke=\"red\" stroke-width=\"2\"/>"
          "<path d=\"b\" stroke=\"red\" stroke-width=\"2\"/>"
-         "<path d=\"c\" stroke=\"red\" stroke-width=\"2\"/><path d=\"d\" stroke-width=\"5\"/></svg>",
+         "<path d=\"c\" stroke=\"red\" stroke-width=\"2\"/><path d=\"d\" "
+         "stroke-width=\"5\"/></svg>",
          (6 + 3 + 4) * 2 - (4 + 6 + 4) * 1 + (12 + 1 + 4) * 2 - 7,
          "<svg><g stroke=\"red\" stroke-width=\"2\"><path d=\"a\"/><path d=\"b\"/><path d=\"c\"/>"
          "<path d=\"d\" stroke=\"none\" stroke-width=\"5\"/></g></svg>"},
@@ -264,7 +277,8 @@ TEST(SvgRegroup, CountsValuesInTableOrderAndFirstSeenOrder)
     EXPECT_EQ(byName("font-size").countOf(MSvgOptimizer::inheritedMarker()), 0);
     EXPECT_EQ(byName("stroke").countOf(MSvgOptimizer::inheritedMarker()), 2);
     EXPECT_EQ(byName("stroke-width").countOf(MSvgOptimizer::inheritedMarker()), 1);
-    EXPECT_EQ(MSvgOptimizer::countAttributeValues(firstElement(optimizer), 2)[0].countOf("none"), 1);
+    EXPECT_EQ(MSvgOptimizer::countAttributeValues(firstElement(optimizer), 2)[0].countOf("none"),
+              1);
 }
 
 TEST(SvgRegroup, SearchStopsAtTheFirstLengthThatSavesNoMore)
@@ -286,9 +300,10 @@ TEST(SvgRegroup, SearchStopsAtTheFirstLengthThatSavesNoMore)
                          "<path d=\"b\" fill=\"blue\" transform=\"scale(2)\"/>"
                          "<path d=\"c\" transform=\"scale(2)\"/></g></svg>");
     EXPECT_EQ(nested.regroup(QDomElement()), 2 * (8 + 13) - 7);
-    EXPECT_EQ(compactBody(nested),
-              "<svg><g><g transform=\"scale(2)\"><g fill=\"blue\"><path d=\"a\"/><path d=\"b\"/></g>"
-              "<path d=\"c\"/></g></g></svg>");
+    EXPECT_EQ(
+        compactBody(nested),
+        "<svg><g><g transform=\"scale(2)\"><g fill=\"blue\"><path d=\"a\"/><path d=\"b\"/></g>"
+        "<path d=\"c\"/></g></g></svg>");
 }
 
 } // namespace

@@ -21,9 +21,9 @@ TEST(SvgNameTable, HoldsTheNineteenPropertiesBeforeAnyStartUp)
         const char* defaultValue;
         bool inherited;
     } cases[] = {
-        {"fill", "#000", true},          {"font-family", "<Depends>", true},
-        {"stroke", "none", true},        {"stroke-miterlimit", "4", true},
-        {"stroke-width", "1", true},     {"transform", "none", false},
+        {"fill", "#000", true},           {"font-family", "<Depends>", true},
+        {"stroke", "none", true},         {"stroke-miterlimit", "4", true},
+        {"stroke-width", "1", true},      {"transform", "none", false},
         {"vector-effect", "none", false}, {"xml:space", "default", false},
     };
     for (const auto& c : cases) {
@@ -99,10 +99,21 @@ TEST(SvgNameTable, SameAttributesCountsTheExceptedNameToo)
 TEST(SvgValues, ShortensColours)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"black", "#000"},    {"Black", "#000"},     {"#000000", "#000"}, {"#000", "#000"},
-        {"#ff0000", "red"},   {"#f00", "red"},       {"#FF0000", "red"},  {"#ffffff", "#FFF"},
-        {"#aabbcc", "#ABC"},  {"#aabbcd", "#aabbcd"}, {"white", "white"},  {"none", "none"},
-        {"url(#grad1)", "url(#grad1)"}, {"#aabbc", "#aabbc"}, {"", ""},
+        {"black", "#000"},
+        {"Black", "#000"},
+        {"#000000", "#000"},
+        {"#000", "#000"},
+        {"#ff0000", "red"},
+        {"#f00", "red"},
+        {"#FF0000", "red"},
+        {"#ffffff", "#FFF"},
+        {"#aabbcc", "#ABC"},
+        {"#aabbcd", "#aabbcd"},
+        {"white", "white"},
+        {"none", "none"},
+        {"url(#grad1)", "url(#grad1)"},
+        {"#aabbc", "#aabbc"},
+        {"", ""},
     };
     for (const auto& [colour, shortened] : cases)
         EXPECT_EQ(MSvgOptimizer::shortenColor(colour), shortened) << colour;
@@ -110,8 +121,9 @@ TEST(SvgValues, ShortensColours)
     MSvgOptimizer optimizer("<svg><g stroke=\"#ff0000\" fill=\"Black\" color=\"#ffffff\">"
                             "<path fill=\"#aabbcc\"/></g></svg>");
     MSvgOptimizer::shortenColors(optimizer.document().documentElement());
-    EXPECT_EQ(compactBody(optimizer),
-              "<svg><g color=\"#ffffff\" fill=\"#000\" stroke=\"red\"><path fill=\"#ABC\"/></g></svg>");
+    EXPECT_EQ(
+        compactBody(optimizer),
+        "<svg><g color=\"#ffffff\" fill=\"#000\" stroke=\"red\"><path fill=\"#ABC\"/></g></svg>");
 }
 
 TEST(SvgValues, TurnsPureScaleMatricesIntoScales)
@@ -204,22 +216,26 @@ TEST(SvgPathData, JoinsOnlyPathsWhoseJoinDrawsTheSame)
         QString merged;
     } cases[] = {
         {"three stroked paths",
-         QString("<path d=\"M0,0L1,1\" %1/><path d=\"M20,20L21,21\" %1/><path d=\"M40,40L41,41\" %1/>")
+         QString(
+             "<path d=\"M0,0L1,1\" %1/><path d=\"M20,20L21,21\" %1/><path d=\"M40,40L41,41\" %1/>")
              .arg(stroked),
          QString("<path d=\"M0,0L1,1M20,20L21,21M40,40L41,41\" %1/>").arg(stroked)},
-        {"a text between", QString("<path d=\"M0,0L1,1\" %1/><text>t</text><path d=\"M20,20L21,21\" %1/>")
-                               .arg(stroked),
+        {"a text between",
+         QString("<path d=\"M0,0L1,1\" %1/><text>t</text><path d=\"M20,20L21,21\" %1/>")
+             .arg(stroked),
          ""},
-        {"other attributes", "<path d=\"M0,0L1,1\" fill=\"none\" stroke=\"red\"/>"
-                             "<path d=\"M20,20L21,21\" fill=\"none\" stroke=\"blue\"/>",
+        {"other attributes",
+         "<path d=\"M0,0L1,1\" fill=\"none\" stroke=\"red\"/>"
+         "<path d=\"M20,20L21,21\" fill=\"none\" stroke=\"blue\"/>",
          ""},
-        {"closed data", QString("<path d=\"M0,0L1,1z\" %1/><path d=\"M20,20L21,21\" %1/>").arg(stroked),
-         ""},
+        {"closed data",
+         QString("<path d=\"M0,0L1,1z\" %1/><path d=\"M20,20L21,21\" %1/>").arg(stroked), ""},
         {"closed data second",
          QString("<path d=\"M0,0L1,1\" %1/><path d=\"M20,20L21,21Z\" %1/>").arg(stroked), ""},
         // Written even-odd, two filled paths would punch a hole where they
         // overlap.
-        {"filled", "<path d=\"M0,0L1,1\" fill=\"red\"/><path d=\"M20,20L21,21\" fill=\"red\"/>", ""},
+        {"filled", "<path d=\"M0,0L1,1\" fill=\"red\"/><path d=\"M20,20L21,21\" fill=\"red\"/>",
+         ""},
         {"filled by default", "<path d=\"M0,0L1,1\"/><path d=\"M20,20L21,21\"/>", ""},
         {"translucent stroke",
          QString("<path d=\"M0,0L1,1\" %1 stroke-opacity=\"0.5\"/>"
@@ -238,14 +254,15 @@ TEST(SvgPathData, JoinsOnlyPathsWhoseJoinDrawsTheSame)
         // Painted one by one, the antialiased edges of lines that meet are
         // painted twice; the stroke's reach (its width times the miter limit)
         // counts.
-        {"overlapping lines", QString("<path d=\"M0,0L10,10\" %1/><path d=\"M0,10L10,0\" %1/>").arg(stroked),
-         ""},
+        {"overlapping lines",
+         QString("<path d=\"M0,0L10,10\" %1/><path d=\"M0,10L10,0\" %1/>").arg(stroked), ""},
         {"within a wide stroke's reach",
          "<path d=\"M0,0H10\" fill=\"none\" stroke=\"red\" stroke-width=\"3\"/>"
          "<path d=\"M0,20H10\" fill=\"none\" stroke=\"red\" stroke-width=\"3\"/>",
          ""},
         {"a curve's control points count",
-         QString("<path d=\"M0,0c0,30 10,30 10,0\" %1/><path d=\"M0,20H10\" %1/>").arg(stroked), ""},
+         QString("<path d=\"M0,0c0,30 10,30 10,0\" %1/><path d=\"M0,20H10\" %1/>").arg(stroked),
+         ""},
         {"beyond the reach",
          QString("<path d=\"M0,0c0,10 10,10 10,0\" %1/><path d=\"M0,20H10\" %1/>").arg(stroked),
          QString("<path d=\"M0,0c0,10 10,10 10,0M0,20H10\" %1/>").arg(stroked)},
@@ -253,17 +270,18 @@ TEST(SvgPathData, JoinsOnlyPathsWhoseJoinDrawsTheSame)
          "<path d=\"M0,0H10\" fill=\"none\" stroke=\"red\" vector-effect=\"non-scaling-stroke\"/>"
          "<path d=\"M0,90H10\" fill=\"none\" stroke=\"red\" vector-effect=\"non-scaling-stroke\"/>",
          ""},
-        {"an arc", QString("<path d=\"M0,0A5,5 0 0 1 9,9\" %1/><path d=\"M90,90H99\" %1/>").arg(stroked),
-         ""},
+        {"an arc",
+         QString("<path d=\"M0,0A5,5 0 0 1 9,9\" %1/><path d=\"M90,90H99\" %1/>").arg(stroked), ""},
         // Relative to the end of the first path's data once joined.
-        {"relative moveto", QString("<path d=\"M0,0L1,1\" %1/><path d=\"m20,20l1,1\" %1/>").arg(stroked),
-         ""},
+        {"relative moveto",
+         QString("<path d=\"M0,0L1,1\" %1/><path d=\"m20,20l1,1\" %1/>").arg(stroked), ""},
     };
     for (const auto& c : cases) {
         const QString svg = "<svg>" + c.body + "</svg>";
         MSvgOptimizer optimizer(svg.toUtf8());
         MSvgOptimizer::mergeAdjacentPaths(firstElement(optimizer));
-        EXPECT_EQ(compactBody(optimizer), "<svg>" + (c.merged.isEmpty() ? c.body : c.merged) + "</svg>")
+        EXPECT_EQ(compactBody(optimizer),
+                  "<svg>" + (c.merged.isEmpty() ? c.body : c.merged) + "</svg>")
             << c.name;
     }
 
@@ -273,9 +291,11 @@ TEST(SvgPathData, JoinsOnlyPathsWhoseJoinDrawsTheSame)
                               .arg(stroked)
                               .toUtf8());
     MSvgOptimizer::mergeAdjacentPaths(firstElement(grouped));
-    EXPECT_EQ(compactBody(grouped),
-              QString("<svg><path d=\"M9,9L8,8\"/><g><g><path d=\"M0,0L1,1M20,20L21,21\" %1/></g></g></svg>")
-                  .arg(stroked));
+    EXPECT_EQ(
+        compactBody(grouped),
+        QString(
+            "<svg><path d=\"M9,9L8,8\"/><g><g><path d=\"M0,0L1,1M20,20L21,21\" %1/></g></g></svg>")
+            .arg(stroked));
 }
 
 } // namespace

@@ -30,8 +30,9 @@ int main(int argc, char** argv)
         else if (bytesWanted)
             std::printf("%s\n", bytes.constData());
         else
-            std::printf("%s\n",
-                        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().constData());
+            std::printf(
+                "%s\n",
+                QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().constData());
     }
     return 0;
 }
