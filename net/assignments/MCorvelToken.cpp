@@ -68,9 +68,11 @@ MCorvelTokenExpiry readWebTokenExpiry(const QString& token)
         return failure(QStringLiteral("token exp not understood (%1)").arg(QLatin1String(kindOf(exp))));
 
     MCorvelTokenExpiry result;
-    result.ok = true;
     result.expiry =
         QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(seconds) * 1000 - 1000, Qt::UTC);
+    if (!result.expiry.isValid())
+        return failure(QStringLiteral("token exp not understood (number)"));
+    result.ok = true;
     return result;
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 TEST(WebToken, ExpiryIsOneSecondBeforeExp)
 {
-    const qint64 exps[] = {1700000000, (qint64(1) << 31) + 5, 0, qint64(1) << 40};
+    const qint64 exps[] = {1700000000, (qint64(1) << 31) + 5, 0, qint64(1) << 40, qint64(1) << 53};
     for (qint64 exp : exps) {
         const MCorvelTokenExpiry read = readWebTokenExpiry(makeTokenExp(exp));
         ASSERT_TRUE(read.ok) << exp << " " << read.error.toStdString();
