@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,15 @@ public:
 public slots:
     void open(const QUrl& url) { urls.append(url); }
 };
+
+void writeShot(QWidget* widget, const char* name)
+{
+    const QString folder = qEnvironmentVariable("MT_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    EXPECT_TRUE(widget->grab().save(QDir(folder).filePath(QLatin1String(name))));
+}
 
 using SignInDialogTest = ClientTest;
 
@@ -181,6 +191,8 @@ TEST_F(CourseWidgetTest, ShowsCurrentCoursesAndFiltersThem)
     filter->clear();
     EXPECT_TRUE(filter->styleSheet().contains("white"));
     EXPECT_EQ(shownTitles(*widget).size(), 3);
+    widget->tableView()->selectRow(1);
+    writeShot(widget.get(), "course_list_widget.png");
 
     // Status sorts by code: active before future.
     widget->tableView()->sortByColumn(3, Qt::AscendingOrder);
@@ -258,6 +270,7 @@ TEST_F(CourseWidgetTest, NoCourseOffersTheFirstOneAndTheDialogAddsIt)
         QTest::keyClicks(dialog->findChild<QLineEdit*>("title"), "Geometry");
         EXPECT_TRUE(ok->isEnabled());
         EXPECT_TRUE(dialog->findChild<QLabel*>("summaryLabel")->text().endsWith("Requires 2 seats/student."));
+        writeShot(dialog, "add_course_dialog.png");
         QTest::mouseClick(ok, Qt::LeftButton);
     });
     QSignalSpy added(m_client.get(), &MCorvelInterface::doneAddCourse);
