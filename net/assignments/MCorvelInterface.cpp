@@ -446,8 +446,11 @@ void MCorvelInterface::replyFinishedSignIn()
     if (current && !result.error) {
         const QJsonObject object = document.object();
         m_token = object.value(QLatin1String("Token")).toString();
-        if (parseWebToken()) {
+        if (parseWebToken())
             armRefreshTimer();
+        // A token that runs out as it arrives was accepted and at once
+        // cleared: no session, so no success and no account.
+        if (isSignedIn()) {
             m_account.wipe();
             auto take = [&object](const char* key, QString& field) {
                 if (object.contains(QLatin1String(key)))
@@ -457,7 +460,7 @@ void MCorvelInterface::replyFinishedSignIn()
             take("LastName", m_account.lastName);
             take("Location", m_account.location);
             take("Phone", m_account.phone);
-            success = isSignedIn();
+            success = true;
         } else {
             corvel::wipeString(m_token);
         }

@@ -42,6 +42,18 @@ MCorvelTokenExpiry failure(const QString& text)
 
 MCorvelTokenExpiry readWebTokenExpiry(const QString& token)
 {
+    // The token goes back to the service in a header: nothing but the
+    // base64url alphabet and the dots may reach it.
+    for (const QChar c : token) {
+        const ushort u = c.unicode();
+        const bool ok = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') ||
+                        (u >= '0' && u <= '9') || u == '-' || u == '_' || u == '.' || u == '=';
+        if (!ok)
+            return failure(
+                QStringLiteral("token has unexpected characters (%1 bytes)").arg(token.size()));
+    }
+    if (token.size() > kMaxTokenLength)
+        return failure(QStringLiteral("token too long (%1 bytes)").arg(token.size()));
     const QStringList parts = token.split(QLatin1Char('.'), Qt::KeepEmptyParts);
     if (parts.size() < 3)
         return failure(QStringLiteral("Token has unexpected format, %1 part(s)").arg(parts.size()));

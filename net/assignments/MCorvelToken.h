@@ -7,6 +7,8 @@
 // the "exp" claim. The token's signature is the service's to check. The
 // error texts name the kind and size of what was wrong, never a claim or a
 // piece of the token, because they go to the log.
+constexpr int kMaxTokenLength = 16 * 1024;
+
 struct MCorvelTokenExpiry
 {
     bool ok = false;
@@ -15,7 +17,8 @@ struct MCorvelTokenExpiry
 };
 
 // "exp" is read as a whole number of seconds from 0 to 2^53, so tokens
-// issued after January 2038 keep working.
+// issued after January 2038 keep working. A token is refused when it holds
+// anything but base64url letters and dots, or is over 16 KB.
 MCorvelTokenExpiry readWebTokenExpiry(const QString& token);
 
 // Milliseconds until the refresh timer should fire when secondsLeft remain

@@ -207,8 +207,9 @@ TEST_F(ClientTest, ATokenEndingNowSignsInAndOutAtOnce)
 {
     QSignalSpy in(m_client.get(), &MCorvelInterface::signedIn);
     QSignalSpy out(m_client.get(), &MCorvelInterface::signedOut);
-    signInWith(tokenReply(makeTokenExp(at(1))));
+    EXPECT_FALSE(signInWith(tokenReply(makeTokenExp(at(1)))));
     EXPECT_EQ(in.count(), 1);
+    EXPECT_TRUE(m_client->account().firstName.isEmpty());
     EXPECT_GE(out.count(), 2); // the sign-in's own clearing, then the lapse
     EXPECT_FALSE(m_client->isSignedIn());
     EXPECT_TRUE(m_client->token().isEmpty());

@@ -31,7 +31,10 @@ TEST(WebToken, RefusalsNameKindAndSizeNeverTheClaims)
          "Token has unexpected format, 2 part(s)"},
         {"one part", "secretclaimtext", "Token has unexpected format, 1 part(s)"},
         {"empty middle", header + "..sig", "token payload not a JSON object (0 bytes)"},
-        {"payload not base64url", header + ".e30*.sig", "token payload not a JSON object (0 bytes)"},
+        {"payload not base64url", header + ".e30*.sig",
+         "token has unexpected characters (" + QString::number(header.size() + 9) + " bytes)"},
+        {"payload not JSON", header + "." + corvel::toBase64Url("exp=5") + ".sig",
+         "token payload not a JSON object (5 bytes)"},
         {"payload an array", makeToken("[\"secretclaim\"]"),
          "token payload not a JSON object (15 bytes)"},
         {"truncated JSON", makeToken("{\"exp\":12,\"sub\":\"secretclaim"),
@@ -43,6 +46,11 @@ TEST(WebToken, RefusalsNameKindAndSizeNeverTheClaims)
         {"exp past 2^53", makeToken("{\"exp\":18014398509481984}"),
          "token exp not understood (number)"},
         {"exp null", makeToken("{\"exp\":null}"), "token exp not understood (null)"},
+        {"a header break", makeTokenExp(1700000000) + "\r\nX-secret: 1",
+         "token has unexpected characters (" + QString::number(makeTokenExp(1700000000).size() + 13) +
+             " bytes)"},
+        {"too long", makeTokenExp(1700000000) + QString(20000, 'a'),
+         "token too long (" + QString::number(makeTokenExp(1700000000).size() + 20000) + " bytes)"},
     };
     for (const Row& row : rows) {
         const MCorvelTokenExpiry read = readWebTokenExpiry(row.token);
