@@ -6,6 +6,7 @@
 #include "document/widgets/MBiggerIconProxyStyle.h"
 #include "document/widgets/MDialogReporter.h"
 #include "net/assignments/MCorvelInterface.h"
+#include "net/http/NetContext.h"
 #include "util/core/AllocatorTuning.h"
 #include "util/core/Cores.h"
 #include "util/core/Random.h"
@@ -44,14 +45,17 @@ int runProgram(int& argc, char** argv)
     installTranslator(QStringLiteral("common_en"));
     MAppContext& context = appContext();
     context.initialize();
-    // The stored sign-in, before any window asks whether there is one.
-    MCorvelInterface::program().initialize();
-    installOnlineServicePreferences();
     seedRandom();
     sizeThreadPoolToCores();
     keepFreedMemoryForReuse();
     MDialogReporter reporter;
     context.setReporter(&reporter);
+    // The one access manager and the service hosts, for the program's run.
+    NetContext network;
+    network.endpoints().load();
+    // The stored sign-in, before any window asks whether there is one.
+    MCorvelInterface::program().initialize();
+    installOnlineServicePreferences();
 
     int exitCode = 0;
     {
