@@ -53,8 +53,11 @@ int runProgram(int& argc, char** argv)
     // The one access manager and the service hosts, for the program's run.
     NetContext network;
     network.endpoints().load();
-    // The stored sign-in, before any window asks whether there is one.
-    MCorvelInterface::program().initialize();
+    // The stored sign-in on the first turn of the event loop: reading the
+    // secret store waits in a loop of its own, which must not run the
+    // program's queued start-up work before the window exists. The window
+    // follows the client's signals.
+    QTimer::singleShot(0, [] { MCorvelInterface::program().initialize(); });
     installOnlineServicePreferences();
 
     int exitCode = 0;

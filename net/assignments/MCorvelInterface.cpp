@@ -6,6 +6,7 @@
 #include "net/assignments/CorvelBytes.h"
 #include "net/assignments/MCorvelClock.h"
 #include "net/assignments/MCorvelToken.h"
+#include "net/http/NetworkText.h"
 #include "object/MLogFile.h"
 
 #include <QHttpMultiPart>
@@ -92,12 +93,14 @@ QNetworkRequest MCorvelInterface::createRequest(int index) const
     // A redirect could lead the token or the password off to plain http.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
+    // A stalled service must not hold a refresh (or a dialog) for ever.
+    request.setTransferTimeout(transferTimeout());
     return request;
 }
 
 QNetworkAccessManager* MCorvelInterface::manager() const
 {
-    return m_manager ? m_manager : &defaultManager();
+    return m_manager ? m_manager : contextManager();
 }
 
 void MCorvelInterface::watch(QNetworkReply* reply, const char* slot)
@@ -123,7 +126,12 @@ void MCorvelInterface::watch(QNetworkReply* reply, const char* slot)
 QNetworkReply* MCorvelInterface::send(int index, const QNetworkRequest& request,
                                       const QByteArray* body, const char* slot)
 {
-    QNetworkReply* reply = body ? manager()->post(request, *body) : manager()->get(request);
+    QNetworkAccessManager* network = manager();
+    if (!network) {
+        failLater(index, networkErrorText(QNetworkReply::NetworkSessionFailedError));
+        return nullptr;
+    }
+    QNetworkReply* reply = body ? network->post(request, *body) : network->get(request);
     watch(reply, slot);
     return reply;
 }
@@ -131,7 +139,13 @@ QNetworkReply* MCorvelInterface::send(int index, const QNetworkRequest& request,
 QNetworkReply* MCorvelInterface::sendMultipart(int index, const QNetworkRequest& request,
                                                QHttpMultiPart* parts, const char* slot)
 {
-    QNetworkReply* reply = manager()->post(request, parts);
+    QNetworkAccessManager* network = manager();
+    if (!network) {
+        delete parts;
+        failLater(index, networkErrorText(QNetworkReply::NetworkSessionFailedError));
+        return nullptr;
+    }
+    QNetworkReply* reply = network->post(request, parts);
     parts->setParent(reply);
     watch(reply, slot);
     return reply;
@@ -142,16 +156,34 @@ void MCorvelInterface::failLater(int index, const QString& message)
     MCorvelActionResult result;
     result.error = true;
     result.message = message;
-    log(index == kPostAssignment ? "postAssignment" : "request", message);
+    log("request", requestPath(index) + QStringLiteral(": ") + message);
     QMetaObject::invokeMethod(
         this,
         [this, index, result] {
-            if (index == kPostAssignment)
-                emit donePostAssignment(result);
-            else if (index == kUploadImages)
-                emit doneUploadImages(result);
-            else if (index == kQueryImages)
+            switch (index) {
+            case kQueryImages:
                 emit doneQueryImages(result, QByteArrayList());
+                break;
+            case kUploadImages:
+                emit doneUploadImages(result);
+                break;
+            case kPostAssignment:
+                emit donePostAssignment(result);
+                break;
+            case kSignIn:
+                emit doneSignIn(false);
+                break;
+            case kCourseList:
+                emit doneUpdateCourseList(false);
+                break;
+            case kAddCourse:
+                emit doneAddCourse(false);
+                break;
+            default:
+                // A refresh that could not go out counts as a failed one.
+                refreshFailed();
+                break;
+            }
         },
         Qt::QueuedConnection);
 }
@@ -503,6 +535,11 @@ void MCorvelInterface::replyFinishedRefreshToken()
             return;
         }
     }
+    refreshFailed();
+}
+
+void MCorvelInterface::refreshFailed()
+{
     const qint64 left = m_expiry.isValid() ? secondsLeft() : 0;
     if (left < 130)
         emit signedOut();

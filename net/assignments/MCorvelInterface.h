@@ -63,7 +63,8 @@ public:
     explicit MCorvelInterface(QObject* parent = nullptr);
     ~MCorvelInterface() override;
 
-    // The program's one client, held by the network context.
+    // The program's one client, held by the current network context (a
+    // client of its own when there is none, whose requests fail unsent).
     static MCorvelInterface& program();
 
     // The manager every request goes through; the program's by default.
@@ -150,9 +151,13 @@ private:
     void loadSession();
     static void eraseSettingsKey(const QString& key);
     qint64 secondsLeft() const;
+    // The retry rule of a refresh that brought no usable token.
+    void refreshFailed();
 
+    // The given manager, else the network context's; null when neither.
     QNetworkAccessManager* manager() const;
-    static QNetworkAccessManager& defaultManager();
+    static QNetworkAccessManager* contextManager();
+    static int transferTimeout();
     static QString networkErrorMessage(QNetworkReply* reply);
     // Sends; the reply is watched for its size and connected to the slot.
     QNetworkReply* send(int index, const QNetworkRequest& request, const QByteArray* body,

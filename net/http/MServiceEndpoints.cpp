@@ -14,6 +14,9 @@ struct ServiceRow
 const ServiceRow kServices[MServiceEndpoints::ServiceCount] = {
     {"WebHost", "worksheets.example.org"},
     {"DownloadHost", "download.worksheets.example.org"},
+    {"ApiHost", "api.worksheets.example.org"},
+    {"SignUpHost", "signup.worksheets.example.org"},
+    {"HomeHost", "online.worksheets.example.org"},
 };
 
 } // namespace

@@ -29,7 +29,7 @@ class MServiceEndpoints
 public:
     // Adding a service is one value here and one row in the table of keys
     // and defaults in the source file.
-    enum Service { Web, Download, ServiceCount };
+    enum Service { Web, Download, Api, SignUp, Home, ServiceCount };
 
     // Every service at its default host.
     MServiceEndpoints();
@@ -43,6 +43,11 @@ public:
     void setEndpoint(Service service, const MServiceEndpoint& endpoint);
     MServiceEndpoint web() const { return endpoint(Web); }
     MServiceEndpoint download() const { return endpoint(Download); }
+    // The online assignment service: its API, its sign-up pages and its
+    // public home page.
+    MServiceEndpoint api() const { return endpoint(Api); }
+    MServiceEndpoint signUp() const { return endpoint(SignUp); }
+    MServiceEndpoint home() const { return endpoint(Home); }
 
     static QString settingsKey(Service service);
     static QString defaultHost(Service service);

@@ -2,6 +2,10 @@
 
 #include "net/http/MServiceEndpoints.h"
 
+#include <QByteArray>
+#include <QObject>
+
+#include <map>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -38,6 +42,19 @@ public:
     int installerTimeout() const { return m_installerTimeout; }
     void setInstallerTimeout(int ms) { m_installerTimeout = ms; }
 
+    // Objects of the services above this layer that live as long as the
+    // context (the online service's client): the context owns them and
+    // deletes them before its manager.
+    QObject* attached(const QByteArray& name) const
+    {
+        const auto it = m_attached.find(name);
+        return it == m_attached.end() ? nullptr : it->second.get();
+    }
+    void attach(const QByteArray& name, std::unique_ptr<QObject> object)
+    {
+        m_attached[name] = std::move(object);
+    }
+
     static constexpr int kDefaultTransferTimeout = 30000;
     static constexpr int kDefaultInstallerTimeout = 120000;
 
@@ -48,4 +65,5 @@ private:
     int m_transferTimeout = kDefaultTransferTimeout;
     int m_installerTimeout = kDefaultInstallerTimeout;
     NetContext* m_previous;
+    std::map<QByteArray, std::unique_ptr<QObject>> m_attached;
 };

@@ -106,7 +106,7 @@ TEST_F(OnlineServiceTest, SignInAndOutFollowTheClientsState)
         ASSERT_NE(dialog, nullptr);
         opened = true;
         EXPECT_EQ(dialog->emailEdit()->text(), "remembered@example.org");
-        EXPECT_EQ(QApplication::focusWidget(), dialog->passwordEdit());
+        EXPECT_EQ(dialog->focusWidget(), dialog->passwordEdit());
         QTest::keyClicks(dialog->passwordEdit(), "hunter2-pass");
         writeShot(dialog, "sign_in_dialog.png");
         QTest::mouseClick(dialog->buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);

@@ -62,7 +62,7 @@ TEST_F(SignInDialogTest, ARememberedAddressPutsTheCursorInThePassword)
         dialog.show();
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        EXPECT_EQ(QApplication::focusWidget(),
+        EXPECT_EQ(dialog.focusWidget(),
                   email.isEmpty() ? dialog.emailEdit() : dialog.passwordEdit());
         EXPECT_EQ(dialog.emailEdit()->text(), email);
     }
