@@ -131,10 +131,12 @@ TEST_F(ClientTest, ReplyRulesOfEveryOperation)
         EXPECT_EQ(result.error, !row.ok) << row.name;
         EXPECT_EQ(result.message, row.message) << row.name;
         EXPECT_EQ(document.isArray(), row.ok) << row.name;
-        if (row.status == 500)
+        if (row.status == 500) {
             EXPECT_EQ(result.httpStatus, 500);
-        if (row.ok)
+        }
+        if (row.ok) {
             EXPECT_EQ(result.contentType, "application/json") << row.name;
+        }
     }
 }
 

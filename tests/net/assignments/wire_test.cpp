@@ -150,14 +150,17 @@ TEST_F(Wire, SevenRequestsAsTheServiceReceivesThem)
         EXPECT_TRUE(r.header("User-Agent").startsWith("TR v2.52 on ")) << e.path;
         EXPECT_TRUE(r.header("Content-Type").startsWith(e.contentType)) << e.path;
         const QByteArray bearer = "Bearer " + (i == 1 ? token : renewed).toLatin1();
-        if (e.bearer)
+        if (e.bearer) {
             EXPECT_EQ(r.header("Authorization"), bearer) << e.path;
-        else
+        } else {
             EXPECT_FALSE(r.headers.contains("authorization")) << e.path;
-        if (QByteArray(e.contentType) == "application/json")
+        }
+        if (QByteArray(e.contentType) == "application/json") {
             EXPECT_TRUE(isCompactSorted(r.body)) << e.path;
-        if (r.method == "GET")
+        }
+        if (r.method == "GET") {
             EXPECT_TRUE(r.body.isEmpty()) << e.path;
+        }
     }
     const QJsonObject signInBody = QJsonDocument::fromJson(requests.at(0).body).object();
     EXPECT_EQ(signInBody.keys(), QStringList({"AppInfo", "email", "password", "userType"}));
