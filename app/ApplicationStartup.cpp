@@ -1,9 +1,12 @@
 #include "app/ApplicationStartup.h"
 
 #include "app/MainWindow.h"
+#include "app/OnlineService.h"
 #include "document/MAppContext.h"
 #include "document/widgets/MBiggerIconProxyStyle.h"
 #include "document/widgets/MDialogReporter.h"
+#include "net/assignments/MCorvelInterface.h"
+#include "net/http/NetContext.h"
 #include "util/core/AllocatorTuning.h"
 #include "util/core/Cores.h"
 #include "util/core/Random.h"
@@ -47,6 +50,15 @@ int runProgram(int& argc, char** argv)
     keepFreedMemoryForReuse();
     MDialogReporter reporter;
     context.setReporter(&reporter);
+    // The one access manager and the service hosts, for the program's run.
+    NetContext network;
+    network.endpoints().load();
+    // The stored sign-in on the first turn of the event loop: reading the
+    // secret store waits in a loop of its own, which must not run the
+    // program's queued start-up work before the window exists. The window
+    // follows the client's signals.
+    QTimer::singleShot(0, [] { MCorvelInterface::program().initialize(); });
+    installOnlineServicePreferences();
 
     int exitCode = 0;
     {
