@@ -10,6 +10,7 @@
 #include "support/net/MFakeHttpsServer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QCryptographicHash>
 #include <QTimer>
 #include <QWidget>
@@ -78,6 +79,17 @@ protected:
     NetContext context{&loopback};
     MUpdateTrust trust{updatePublicKey()};
 };
+
+// With MT_SCREENSHOT_DIR set, writes the window as a PNG file there.
+inline void writeShot(QWidget* widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("MT_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QApplication::processEvents();
+    EXPECT_TRUE(widget->grab().save(QDir(folder).filePath(name)));
+}
 
 // Runs `act` on the next modal widget once it shows; one that never shows
 // fails the test.

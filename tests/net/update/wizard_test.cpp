@@ -93,10 +93,12 @@ TEST_F(UpdateWizard, FromTheCheckToTheSavedInstaller)
         EXPECT_EQ(label(wizard, "currentVersion")->text(), "You are using version 2.52.");
         EXPECT_FALSE(wizard.button(QWizard::BackButton)->isEnabled());
         EXPECT_EQ(wizard.button(QWizard::NextButton)->text(), "Download");
+        writeShot(&wizard, "wizard-1-update-available.png");
 
         wizard.button(QWizard::NextButton)->click();
         ASSERT_TRUE(reaches(wizard, MWinUpdateWizard::SuccessPage));
         EXPECT_EQ(wizard.button(QWizard::FinishButton)->text(), "Quit && Install Update");
+        writeShot(&wizard, "wizard-5-success.png");
         const QString path = wizard.installerPath();
         EXPECT_EQ(QFileInfo(path).fileName(), "setup-2.53.msi");
         EXPECT_TRUE(path.startsWith(QDir::tempPath()));
@@ -123,6 +125,7 @@ TEST_F(UpdateWizard, UpToDateAndFailedChecks)
         wizard.show();
         ASSERT_TRUE(reaches(wizard, MWinUpdateWizard::UpToDatePage));
         EXPECT_EQ(label(wizard, "label")->text(), "Your software is already up-to-date.");
+        writeShot(&wizard, "wizard-2-up-to-date.png");
         EXPECT_FALSE(wizard.button(QWizard::BackButton)->isEnabled());
     }
     server.route("/updates/TRV-X.txt", Response::text("gone", 404));
@@ -133,6 +136,7 @@ TEST_F(UpdateWizard, UpToDateAndFailedChecks)
     EXPECT_TRUE(label(wizard, "knowNothing")->isVisible());
     EXPECT_FALSE(label(wizard, "updateAvailable")->isVisible());
     EXPECT_EQ(visibleButtons(wizard), QStringList{"Close"});
+    writeShot(&wizard, "wizard-4-cannot-connect-check.png");
     EXPECT_TRUE(wizard.installerPath().isEmpty());
 }
 
@@ -172,6 +176,8 @@ TEST_F(UpdateWizard, ADownloadThatIsNotTheSignedInstallerLeavesNothing)
         EXPECT_FALSE(label(wizard, "version")->isVisible()) << c.name;
         EXPECT_TRUE(wizard.installerPath().isEmpty()) << c.name;
         EXPECT_TRUE(installersLeft().isEmpty()) << c.name;
+        if (QByteArray(c.name) == "404")
+            writeShot(&wizard, "wizard-4-cannot-connect-download.png");
     }
 }
 
@@ -184,6 +190,7 @@ TEST_F(UpdateWizard, CancelWhileCheckingOrDownloading)
         MWinUpdateWizard wizard(nullptr, nullptr);
         wizard.show();
         ASSERT_TRUE(waitFor([this] { return server.requests().size() == 1; }));
+        writeShot(&wizard, "wizard-0-checking.png");
         wizard.button(QWizard::CancelButton)->click();
         EXPECT_EQ(wizard.result(), QDialog::Rejected);
         ASSERT_TRUE(waitFor([&wizard] { return wizard.task != nullptr; }));
@@ -203,6 +210,8 @@ TEST_F(UpdateWizard, CancelWhileCheckingOrDownloading)
     ASSERT_TRUE(page);
     EXPECT_TRUE(waitFor([page] { return page->progressBar->value() == 20000; }));
     EXPECT_EQ(page->progressBar->maximum(), installerBytes().size());
+    writeShot(&wizard, "wizard-3-downloading.png");
+    EXPECT_EQ(wizard.currentId(), MWinUpdateWizard::DownloadPage);
     wizard.button(QWizard::CancelButton)->click();
     EXPECT_EQ(wizard.result(), QDialog::Rejected);
     QTest::qWait(20);
@@ -241,7 +250,9 @@ TEST_F(UpdateWizard, TheUpdateAvailableDialog)
             EXPECT_EQ(form->newVersion->text(), "Version 2.53 is now available.");
             EXPECT_EQ(form->currentVersion->text(), "You are using version 2.52.");
             EXPECT_EQ(form->buttonBox->button(QDialogButtonBox::Ok)->text(), "Update Now");
-            whenModal([&c, form](QWidget*) {
+            whenModal([&c, form, &dialog](QWidget*) {
+                if (c.stop && c.accept)
+                    writeShot(&dialog, "update-available.png");
                 form->stopAutoChecks->setChecked(c.stop);
                 form->buttonBox->button(c.accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
                     ->click();
