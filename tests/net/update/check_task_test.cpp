@@ -195,8 +195,9 @@ TEST(UpdateFile, HostileInput)
         MUpdateFile part;
         // Every cut before the size's last digit is unusable; none crashes.
         const bool usable = part.read(good.left(cut));
-        if (usable)
+        if (usable) {
             EXPECT_GT(cut, good.lastIndexOf("size=") + 5);
+        }
     }
     QByteArray noise;
     for (int i = 0; i < 4096; ++i)
