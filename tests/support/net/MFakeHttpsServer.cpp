@@ -1,6 +1,8 @@
 #include "support/net/MFakeHttpsServer.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QNetworkProxy>
@@ -288,6 +290,7 @@ void MFakeHttpsServer::send(QPointer<QSslSocket> socket, const Response& respons
     case Response::Stall:
         socket->write(response.body.left(int(response.stallAfter)));
         socket->flush();
+
         return;
     case Response::CloseEarly:
         socket->write(response.body.left(int(response.stallAfter)));
@@ -326,7 +329,18 @@ QNetworkReply* LoopbackOnlyManager::createRequest(Operation op, const QNetworkRe
 
 bool waitFor(const std::function<bool()>& done, int ms)
 {
-    return QTest::qWaitFor(done, ms);
+    // Short slices: a steady stream of events must not keep the condition
+    // unchecked past a time-out the test is racing against.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!done()) {
+        if (elapsed.elapsed() >= ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qSleep(1);
+    }
+    return true;
 }
 
 } // namespace testnet
