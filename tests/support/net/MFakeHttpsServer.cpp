@@ -297,10 +297,38 @@ void MFakeHttpsServer::send(QPointer<QSslSocket> socket, const Response& respons
         socket->disconnectFromHost();
         return;
     default:
-        socket->write(response.body);
-        socket->disconnectFromHost();
+        stream(socket, response.body);
         return;
     }
+}
+
+void MFakeHttpsServer::stream(QPointer<QSslSocket> socket, const QByteArray& body)
+{
+    // A large body goes out as the client takes it, so a client that gives
+    // up early stops the work at once (encrypting megabytes in one go is
+    // slow under the sanitizers).
+    static constexpr int kPiece = 64 * 1024;
+    auto sent = std::make_shared<int>(0);
+    auto next = [socket, body, sent] {
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        if (socket->bytesToWrite() + socket->encryptedBytesToWrite() > kPiece)
+            return;
+        if (*sent >= body.size()) {
+            socket->disconnectFromHost();
+            return;
+        }
+        const int n = qMin(kPiece, body.size() - *sent);
+        socket->write(body.constData() + *sent, n);
+        *sent += n;
+        if (*sent >= body.size())
+            socket->disconnectFromHost();
+    };
+    if (body.size() > kPiece) {
+        connect(socket, &QSslSocket::encryptedBytesWritten, socket, next);
+        connect(socket, &QSslSocket::bytesWritten, socket, next);
+    }
+    next();
 }
 
 LoopbackOnlyManager::LoopbackOnlyManager(QObject* parent) : QNetworkAccessManager(parent)
