@@ -210,8 +210,9 @@ TEST_F(UpdateWizard, CancelWhileCheckingOrDownloading)
     ASSERT_TRUE(page);
     // The toolkit's client does not always hand over the bytes before a
     // stall ends, so the bar is shown when they came and not required.
-    if (waitFor([page] { return page->progressBar->value() == 20000; }, 1000))
+    if (waitFor([page] { return page->progressBar->value() == 20000; }, 1000)) {
         EXPECT_EQ(page->progressBar->maximum(), installerBytes().size());
+    }
     writeShot(&wizard, "wizard-3-downloading.png");
     EXPECT_EQ(wizard.currentId(), MWinUpdateWizard::DownloadPage);
     EXPECT_EQ(wizard.currentId(), MWinUpdateWizard::DownloadPage);
