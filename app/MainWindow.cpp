@@ -258,6 +258,7 @@ void MainWindow::applicationStartup()
     else
         show();
     openCommandLineFile();
+    checkForUpdates();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -15,6 +15,7 @@ class MDocument;
 class MGenerator;
 class MHeading;
 class MScreenAssignment;
+class MWinUpdateCheckTask;
 class QComboBox;
 class QFile;
 class QKeyEvent;
@@ -260,6 +261,12 @@ public slots:
     void on_actionCorvelSignIn_triggered();
     void on_actionCorvelSignOut_triggered();
     void updateCorvelSignedInStatus();
+    // --- the software update (MainWindowUpdates.cpp) ---
+    void updateAvailable();
+    void on_actionCheckForUpdates_triggered();
+    // Starts the saved installer and closes the window, after the user may
+    // save; where the installer cannot start, the window stays as it is.
+    void closeAndRunInstaller(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -285,8 +292,17 @@ private:
     // Opens the file for reading or reports why it cannot be.
     bool openForReading(QFile& file);
     void showWarning(const QString& title, const QString& text);
+    // At start-up: checks for a newer version when the teacher lets it and
+    // the last good check is a week old (or never was).
+    void checkForUpdates();
+    // Runs the update wizard; an accepted one with a saved installer runs it.
+    void runUpdateWizard(MWinUpdateCheckTask* task);
 
     bool m_promptToSave = true;
+    // The start-up update check; a child of the window.
+    MWinUpdateCheckTask* m_updateTask = nullptr;
+    bool m_updateCheckStarted = false;
+    bool m_installerStarted = false;
     QList<QListWidgetItem*> m_indexItems;
     QList<QListWidgetItem*> m_chapterItems;
     QList<QListWidgetItem*> m_trailerItems;
