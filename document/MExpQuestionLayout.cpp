@@ -504,7 +504,9 @@ void MExpQuestion::fitChoicesToPage()
     line.label = QStringLiteral("0)  ");
     if (showsPrompt())
         line.label += prompt().toQString();
-    line.list = m_question;
+    // The question's own lists are measured, not copies: their layout
+    // caches then serve the layout that follows.
+    line.kept = &m_question;
     line.measure(painter);
     const qint64 questionHeight = line.extent.height();
     // The layout leaves half a gap of the math font above the choices, more
@@ -516,7 +518,10 @@ void MExpQuestion::fitChoicesToPage()
     for (int i = 0; i < maxChoices(); ++i) {
         LabelledList cell;
         cell.label = QStringLiteral("A)");
-        cell.list = displayedChoice(i);
+        if (i == choiceIsNoneOfThese())
+            cell.list = displayedChoice(i);
+        else
+            cell.kept = &choice(i);
         cell.measure(painter);
         qint64 withChoice = c + cell.extent.height();
         if (i > 0)

@@ -180,7 +180,8 @@ MMathList MGraphTrigGeneratorTRV::buildAnswer(int function, MExpression a, MExpr
     std::unique_ptr<MGeometryGraph> graph = makeGraphWindow(true, function, b);
     plotOnGraph(*graph, function, a, b, c, d);
     MMathList answer;
-    answer.add(MMathObject(*graph));
+    // Handed over, not copied twice: every wrong choice draws a graph too.
+    answer.add(graph.release());
     return answer;
 }
 

@@ -234,9 +234,14 @@ bool nearestCentreInCorner(const std::vector<MPoint>& corners, int k, bool refle
     int first = 1;
     while (first <= kDistances && step * first < inside)
         ++first;
+    // The unit vectors once: the search below may try every distance.
+    std::vector<MVector> units;
+    units.reserve(directions.size());
+    for (double direction : directions)
+        units.emplace_back(direction);
     for (int i = first; i <= kDistances; ++i) {
-        for (double direction : directions) {
-            const MPoint c = v + MVector(direction) * (step * i);
+        for (const MVector& unit : units) {
+            const MPoint c = v + unit * (step * i);
             if (boxFitsOpening(corners, k, start, sweep, w, h, clearance, arcRadius, c)) {
                 centre = c;
                 return true;

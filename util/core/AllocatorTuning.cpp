@@ -1,5 +1,9 @@
 #include "util/core/AllocatorTuning.h"
 
+// Any header of the C library defines __GLIBC__: tested before one is
+// included, it is never set, and the settings below would silently not apply.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
