@@ -4,6 +4,7 @@
 #include "document/MAppContext.h"
 #include "document/widgets/MBiggerIconProxyStyle.h"
 #include "document/widgets/MDialogReporter.h"
+#include "net/http/NetContext.h"
 #include "util/core/AllocatorTuning.h"
 #include "util/core/Cores.h"
 #include "util/core/Random.h"
@@ -47,6 +48,9 @@ int runProgram(int& argc, char** argv)
     keepFreedMemoryForReuse();
     MDialogReporter reporter;
     context.setReporter(&reporter);
+    // The one access manager and the service hosts, for the program's run.
+    NetContext network;
+    network.endpoints().load();
 
     int exitCode = 0;
     {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "net/http/MServiceEndpoints.h"
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+// The program's network context: the one access manager through which
+// every request goes, the service hosts and the transfer time-outs.
+//
+// The shell makes one in main() once the application object exists; a test
+// makes its own with its loopback-only manager and its server's hosts. The
+// newest living context is the current one; destroying it makes the one
+// before current again.
+class NetContext
+{
+public:
+    // Without a manager the context makes and owns its own; a given one is
+    // not owned.
+    explicit NetContext(QNetworkAccessManager* manager = nullptr);
+    ~NetContext();
+    NetContext(const NetContext&) = delete;
+    NetContext& operator=(const NetContext&) = delete;
+
+    // The current context, or null when none lives.
+    static NetContext* current();
+
+    QNetworkAccessManager* manager() const { return m_manager; }
+    MServiceEndpoints& endpoints() { return m_endpoints; }
+    const MServiceEndpoints& endpoints() const { return m_endpoints; }
+
+    // Milliseconds without progress after which a request fails (a stalled
+    // server must never freeze the program); the installer's download gets
+    // longer.
+    int transferTimeout() const { return m_transferTimeout; }
+    void setTransferTimeout(int ms) { m_transferTimeout = ms; }
+    int installerTimeout() const { return m_installerTimeout; }
+    void setInstallerTimeout(int ms) { m_installerTimeout = ms; }
+
+    static constexpr int kDefaultTransferTimeout = 30000;
+    static constexpr int kDefaultInstallerTimeout = 120000;
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_ownManager;
+    QNetworkAccessManager* m_manager;
+    MServiceEndpoints m_endpoints;
+    int m_transferTimeout = kDefaultTransferTimeout;
+    int m_installerTimeout = kDefaultInstallerTimeout;
+    NetContext* m_previous;
+};

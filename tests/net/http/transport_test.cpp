@@ -1,0 +1,373 @@
+// Requests, replies and the service hosts against the loopback server.
+
+#include "net/http/MNetworkReplyInfo.h"
+#include "net/http/MNetworkRequestHelper.h"
+#include "net/http/MServiceEndpoints.h"
+#include "net/http/NetContext.h"
+#include "net/http/NetworkText.h"
+#include "support/net/MFakeHttpsServer.h"
+#include "support/short_write.h"
+
+#include <QDir>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace testnet;
+
+namespace {
+
+class Transport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.ok()) << server.errorText().toStdString();
+        context.setTransferTimeout(2000);
+    }
+    void TearDown() override { EXPECT_EQ(server.plainConnections(), 0); }
+
+    // Waits for the reply's end; the reply is deleted with the test.
+    QNetworkReply* finish(QNetworkReply* reply, int ms = 3000)
+    {
+        if (!reply)
+            return nullptr;
+        replies.emplace_back(reply);
+        EXPECT_TRUE(waitFor([reply] { return reply->isFinished(); }, ms));
+        return reply;
+    }
+    QNetworkReply* get(const QString& path)
+    {
+        MNetworkRequestHelper helper(manager());
+        helper.url = server.url(path);
+        return finish(helper.get());
+    }
+    QNetworkAccessManager* manager() { return context.manager(); }
+
+    MFakeHttpsServer server;
+    LoopbackOnlyManager loopback;
+    NetContext context{&loopback};
+    std::vector<std::unique_ptr<QNetworkReply>> replies;
+};
+
+TEST_F(Transport, GetAndPostEncodeTheItemsWithoutLeavingPlusSigns)
+{
+    server.route("/echo", Response::text("ok\n"));
+    MNetworkRequestHelper get(manager());
+    get.url = server.url("/echo");
+    get.userAgent = "Tester 1.0";
+    get.addQueryItem("a", "x y");
+    get.addQueryItem("b", "1&2");
+    ASSERT_TRUE(isHttpOk(finish(get.get())));
+    EXPECT_EQ(get.url.query(QUrl::FullyEncoded), "a=x%20y&b=1%262");
+
+    MNetworkRequestHelper post(manager());
+    post.url = server.url("/echo");
+    post.addQueryItem("a", "x y");
+    post.addQueryItem("b", "1&2");
+    post.addQueryItem("c", "2+2");
+    ASSERT_TRUE(isHttpOk(finish(post.post())));
+
+    ASSERT_EQ(server.requests().size(), 2);
+    const Request& sentGet = server.requests()[0];
+    EXPECT_EQ(sentGet.method, "GET");
+    EXPECT_EQ(sentGet.target, "/echo?a=x%20y&b=1%262");
+    EXPECT_EQ(sentGet.header("User-Agent"), "Tester 1.0");
+    const Request& sentPost = server.requests()[1];
+    EXPECT_EQ(sentPost.method, "POST");
+    EXPECT_EQ(sentPost.target, "/echo");
+    EXPECT_EQ(sentPost.body, "a=x%20y&b=1%262&c=2%2B2");
+    EXPECT_EQ(sentPost.header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_TRUE(sentPost.header("User-Agent").isEmpty() ||
+                !sentPost.header("User-Agent").startsWith("Tester"));
+}
+
+TEST_F(Transport, NothingGoesOutWithoutTls)
+{
+    server.route("/echo", Response::text("ok\n"));
+    // The user's old "UseHttps" choice does not matter: http is never sent.
+    QUrl plain = server.url("/echo");
+    plain.setScheme("http");
+    plain.setPort(server.plainPort());
+    for (const QUrl& url : {QUrl(), QUrl("http://"), plain}) {
+        MNetworkRequestHelper helper(manager());
+        helper.url = url;
+        EXPECT_EQ(helper.get(), nullptr) << url.toString().toStdString();
+        EXPECT_EQ(helper.post(), nullptr) << url.toString().toStdString();
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    MNetworkRequestHelper helper(manager());
+    helper.url = QUrl("http://127.0.0.1:1/updates/x.txt?v=1");
+    ASSERT_TRUE(helper.useHttpsIfPossible());
+    EXPECT_EQ(helper.url.toString(), "https://127.0.0.1:1/updates/x.txt?v=1");
+}
+
+TEST_F(Transport, OnlyStatus200Succeeds)
+{
+    QUrl plain = server.url("/echo");
+    plain.setScheme("http");
+    plain.setPort(server.plainPort());
+    server.route("/200", Response::text("ok"));
+    server.route("/201", Response::text("made", 201));
+    server.route("/204", Response::text("", 204));
+    server.route("/302", Response::redirect(plain.toEncoded()));
+    server.route("/401", Response::text("no", 401));
+    const struct
+    {
+        const char* path;
+        bool ok;
+    } cases[] = {{"/200", true}, {"/201", false}, {"/204", false},
+                 {"/302", false}, {"/401", false}, {"/missing", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(isHttpOk(get(c.path)), c.ok) << c.path;
+    // The redirection was not followed.
+    EXPECT_EQ(server.requests().size(), 6);
+}
+
+TEST_F(Transport, CertificateChecksStayOn)
+{
+    for (Certificate certificate :
+         {Certificate::Untrusted, Certificate::Expired, Certificate::WrongName}) {
+        MFakeHttpsServer bad(certificate);
+        ASSERT_TRUE(bad.ok());
+        bad.route("/echo", Response::text("ok"));
+        MNetworkRequestHelper helper(manager());
+        helper.url = bad.url("/echo");
+        QNetworkReply* reply = finish(helper.get());
+        EXPECT_EQ(reply->error(), QNetworkReply::SslHandshakeFailedError);
+        EXPECT_TRUE(bad.requests().isEmpty());
+    }
+    // The name is checked against the address used: "localhost" is in the
+    // good leaf as well.
+    server.route("/echo", Response::text("ok"));
+    MNetworkRequestHelper helper(manager());
+    helper.url = server.url("/echo", "localhost");
+    EXPECT_TRUE(isHttpOk(finish(helper.get())));
+}
+
+TEST_F(Transport, AStalledServerEndsInATimeout)
+{
+    Response stall = Response::text(QByteArray(5000, 'x'));
+    stall.mode = Response::Stall;
+    stall.stallAfter = 100;
+    server.route("/stall", stall);
+    Response silent;
+    silent.mode = Response::NeverAnswer;
+    server.route("/silent", silent);
+    for (const char* path : {"/stall", "/silent"}) {
+        MNetworkRequestHelper helper(manager());
+        helper.url = server.url(path);
+        helper.transferTimeout = 150;
+        QNetworkReply* reply = finish(helper.get(), 2000);
+        ASSERT_TRUE(reply->isFinished()) << path;
+        EXPECT_NE(reply->error(), QNetworkReply::NoError) << path;
+        EXPECT_FALSE(isHttpOk(reply));
+    }
+}
+
+TEST_F(Transport, ReplyLines)
+{
+    server.route("/three", Response::text("1.2.3\r\n/path\r\n\r\n"));
+    server.route("/open", Response::text("1.2.3\n/path"));
+    server.route("/long", Response::text(QByteArray(5000, 'y') + "\nend\n"));
+    EXPECT_EQ(readReplyLines(get("/three")), QStringList({"1.2.3", "/path", ""}));
+    EXPECT_EQ(readReplyLines(get("/open")), QStringList({"1.2.3", "/path"}));
+
+    const QStringList pieces = readReplyLines(get("/long"));
+    ASSERT_EQ(pieces.size(), 4);
+    EXPECT_EQ(pieces[0].size(), 2047);
+    EXPECT_EQ(pieces[1].size(), 2047);
+    EXPECT_EQ(pieces[2].size(), 906);
+    EXPECT_EQ(pieces[3], "end");
+
+    // The caller's cap stops the reading.
+    const QStringList capped = readReplyLines(get("/three"), 8);
+    EXPECT_EQ(capped, QStringList({"1.2.3", "/"})); // 8 bytes
+
+    // An unfinished reply gives nothing.
+    Response silent;
+    silent.mode = Response::NeverAnswer;
+    server.route("/silent", silent);
+    MNetworkRequestHelper helper(manager());
+    helper.url = server.url("/silent");
+    std::unique_ptr<QNetworkReply> pending(helper.get());
+    EXPECT_TRUE(readReplyLines(pending.get()).isEmpty());
+    pending->abort();
+}
+
+TEST_F(Transport, TheLoopbackManagerRefusesOtherHosts)
+{
+    MNetworkRequestHelper helper(manager());
+    helper.url = QUrl("https://worksheets.example.org/updates/TRV-X.txt");
+    QNetworkReply* reply = finish(helper.get());
+    EXPECT_EQ(reply->error(), QNetworkReply::HostNotFoundError);
+    EXPECT_EQ(loopback.refusedHosts(), QStringList{"worksheets.example.org"});
+}
+
+TEST_F(Transport, ReplyStatesOfARealGetAndPost)
+{
+    server.route("/echo", Response::text(QByteArray(3000, 'z')));
+    for (bool isPost : {false, true}) {
+        MNetworkRequestHelper helper(manager());
+        helper.url = server.url("/echo");
+        helper.addQueryItem("k", QString(200, 'v'));
+        QNetworkReply* reply = isPost ? helper.post() : helper.get();
+        MNetworkReplyInfo info(reply, nullptr);
+        QSignalSpy spy(&info, &MNetworkReplyInfo::stateChanged);
+        finish(reply);
+        QList<int> states;
+        for (const auto& arguments : spy)
+            states << arguments.at(0).toInt();
+        const QList<int> expected =
+            isPost ? QList<int>{MNetworkReplyInfo::Uploading, MNetworkReplyInfo::Waiting,
+                                MNetworkReplyInfo::Downloading, MNetworkReplyInfo::Finished}
+                   : QList<int>{MNetworkReplyInfo::Downloading, MNetworkReplyInfo::Finished};
+        EXPECT_EQ(states, expected) << (isPost ? "POST" : "GET");
+        EXPECT_EQ(info.stateText(), "Finished");
+    }
+}
+
+TEST_F(Transport, WritingTheBodyToAFile)
+{
+    server.route("/file", Response::text("installer bytes"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("setup.msi");
+    {
+        QNetworkReply* reply = get("/file");
+        MNetworkReplyInfo info(reply, nullptr);
+        ASSERT_TRUE(info.writeToFile(path));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "installer bytes");
+        // The bytes were consumed: nothing more to write.
+        EXPECT_FALSE(info.writeToFile(folder.filePath("again.msi")));
+        EXPECT_FALSE(QFile::exists(folder.filePath("again.msi")));
+    }
+    {
+        // A disk that fills up: no truncated installer is left for saved.
+        QNetworkReply* reply = get("/file");
+        MNetworkReplyInfo info(reply, nullptr);
+        ShortWritesInSaveFiles fullDisk(5);
+        const QString truncated = folder.filePath("short.msi");
+        EXPECT_FALSE(info.writeToFile(truncated));
+        EXPECT_FALSE(QFile::exists(truncated));
+    }
+}
+
+TEST(ReplyInfo, SpeedAndStatesFromProgress)
+{
+    qint64 now = 0;
+    MNetworkReplyInfo info(nullptr, nullptr);
+    info.setClock([&now] { return now; });
+    QSignalSpy spy(&info, &MNetworkReplyInfo::stateChanged);
+    EXPECT_EQ(info.currentSpeed(), -1);
+
+    info.replyUploadProgress(0, 100);
+    EXPECT_EQ(info.currentSpeed(), -1); // one sample
+    now = 1000;
+    info.replyUploadProgress(100, 100);
+    EXPECT_EQ(info.state(), MNetworkReplyInfo::Waiting);
+    EXPECT_EQ(spy.size(), 2);
+    EXPECT_TRUE(info.speedText().isEmpty()); // samples, but waiting
+    // Late and earlier-state signals change nothing.
+    info.replyUploadProgress(50, 100);
+    info.replyFinished();
+    info.replyMetaDataChanged();
+    EXPECT_EQ(info.state(), MNetworkReplyInfo::Finished);
+    EXPECT_EQ(spy.size(), 3);
+
+    MNetworkReplyInfo download(nullptr, nullptr);
+    download.setClock([&now] { return now; });
+    download.replyMetaDataChanged();
+    now = 0;
+    download.replyDownloadProgress(0, -1);
+    now = 1000;
+    download.replyDownloadProgress(5000, -1);
+    now = 2000;
+    EXPECT_EQ(download.currentSpeed(), 2500);
+    EXPECT_EQ(download.speedText(), "2.4 KB/s");
+    // Samples younger than 1.5 s: measured from the oldest.
+    now = 1200;
+    EXPECT_EQ(download.currentSpeed(), 5000 * 1000 / 1200);
+}
+
+TEST(NetworkText, ByteSizes)
+{
+    const struct
+    {
+        qint64 bytes;
+        const char* text;
+    } cases[] = {
+        {0, "0 B"},           {1023, "1023 B"},          {1024, "1.0 KB"},
+        {1536, "1.5 KB"},     {1048575, "1024.0 KB"},    {1048576, "1.0 MB"},
+        {-5, "-5 B"},         {qint64(1) << 30, "1.0 GB"}, {qint64(3) << 40, "3.0 TB"},
+        {qint64(1) << 50, "1.0 PB"}, {std::numeric_limits<qint64>::max(), "8.0 EB"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(byteSizeText(c.bytes), c.text) << c.bytes;
+}
+
+TEST(NetworkText, ErrorTexts)
+{
+    const struct
+    {
+        int code;
+        const char* text;
+    } cases[] = {{0, "No error"},
+                 {2, "Remove host closed"},
+                 {5, "Operation canceled"},
+                 {99, "Unknown network error"},
+                 {105, "Proxy authentication required"},
+                 {204, "Authentication required"},
+                 {206, "Unknown error code (206)"},
+                 {399, "Protocol failure"},
+                 {-1, "Unknown error code (-1)"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(networkErrorText(c.code), c.text) << c.code;
+}
+
+TEST(ServiceEndpoints, StoredHostsMustBeBareNames)
+{
+    QTemporaryDir folder;
+    QSettings settings(folder.filePath("s.ini"), QSettings::IniFormat);
+    const struct
+    {
+        const char* stored;
+        const char* web;
+    } cases[] = {
+        {"mirror.example.net", "mirror.example.net"},
+        {"Mirror.Example.NET", "mirror.example.net"},
+        {"", "worksheets.example.org"},
+        {"http://evil.example", "worksheets.example.org"},
+        {"evil.example:8080", "worksheets.example.org"},
+        {"evil.example/x", "worksheets.example.org"},
+        {"user@evil.example", "worksheets.example.org"},
+        {"evil .example", "worksheets.example.org"},
+        {"-evil.example", "worksheets.example.org"},
+        {"evil..example", "worksheets.example.org"},
+    };
+    for (const auto& c : cases) {
+        settings.setValue("Services/WebHost", c.stored);
+        MServiceEndpoints endpoints;
+        endpoints.load(settings);
+        EXPECT_EQ(endpoints.web().host, c.web) << c.stored;
+        EXPECT_EQ(endpoints.download().host, "download.worksheets.example.org");
+        EXPECT_EQ(endpoints.web().port, -1);
+    }
+
+    MServiceEndpoint web{"worksheets.example.org", -1};
+    const QUrl url = web.url("/updates/TRV-X.txt");
+    EXPECT_EQ(url.toString(), "https://worksheets.example.org/updates/TRV-X.txt");
+    EXPECT_TRUE(web.owns(url));
+    for (const char* other : {"http://worksheets.example.org/x", "https://u@worksheets.example.org/x",
+                              "https://worksheets.example.org:444/x", "https://evil.example/x"})
+        EXPECT_FALSE(web.owns(QUrl(other))) << other;
+}
+
+} // namespace
