@@ -5,6 +5,7 @@
 #include "document/widgets/MBiggerIconProxyStyle.h"
 #include "document/widgets/MDialogReporter.h"
 #include "net/http/NetContext.h"
+#include "net/proxy/ProxySettings.h"
 #include "util/core/AllocatorTuning.h"
 #include "util/core/Cores.h"
 #include "util/core/Random.h"
@@ -51,6 +52,7 @@ int runProgram(int& argc, char** argv)
     // The one access manager and the service hosts, for the program's run.
     NetContext network;
     network.endpoints().load();
+    applyProxySettings();
 
     int exitCode = 0;
     {

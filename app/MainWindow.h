@@ -14,6 +14,8 @@ class CRuntimeClass;
 class MDocument;
 class MGenerator;
 class MHeading;
+class MNotificationsTask;
+class QDate;
 class MScreenAssignment;
 class QComboBox;
 class QFile;
@@ -254,6 +256,16 @@ public slots:
     void on_actionRedo_triggered();
     // --- preferences (MainWindowPreferences.cpp) ---
     void on_actionPreferences_triggered();
+    // --- feedback and notifications (MainWindowFeedback.cpp) ---
+    void on_actionFeedback_triggered();
+
+public:
+    // The start-up look at the notifications feed: not while the update
+    // check runs, not when switched off, and not before the next check is
+    // due (a date more than a week ahead counts as due).
+    void checkForNotifications();
+    static bool notificationCheckDue(const QDate& next, const QDate& today);
+    MNotificationsTask* notificationsTask() const { return m_notificationsTask; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -300,4 +312,6 @@ private:
     OptionsDialog m_optionsDialog;
     HeadingDialog m_headingDialog;
     DirectionsDialog m_directionsDialog;
+    MNotificationsTask* m_notificationsTask = nullptr;
+    bool m_updateCheckStarted = false;
 };

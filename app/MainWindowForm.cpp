@@ -64,6 +64,7 @@ void MainWindowForm::setupUi(QMainWindow* window)
     actionPresentation_View =
         makeAction(window, "actionPresentation_View", "office-presentation");
     actionAbout = makeAction(window, "actionAbout");
+    actionFeedback = makeAction(window, "actionFeedback");
     actionStartingNumber = makeAction(window, "actionStartingNumber", "office-starting-number");
     actionAllFreeResponse = makeAction(window, "actionAllFreeResponse", "office-free-response");
     actionAllMultipleChoice =
@@ -285,6 +286,9 @@ void MainWindowForm::setupUi(QMainWindow* window)
     menuUtilities->addAction(actionGraphAndGraphPaper);
 
     menuHelp->addAction(actionHelp);
+    menuHelp->addSeparator();
+    menuHelp->addAction(actionFeedback);
+    menuHelp->addSeparator();
     menuHelp->addAction(actionAbout);
 
     mainToolBar->addAction(actionNew);
@@ -323,6 +327,7 @@ void MainWindowForm::retranslateUi(QMainWindow* window)
     actionToggleAnswers->setToolTip(tr("Show/hide the answers"));
     actionToggleAnswers->setShortcut(QKeySequence(tr("Ctrl+A")));
     actionAbout->setText(tr("About..."));
+    actionFeedback->setText(tr("Send feedback..."));
     actionPresentation_View->setText(tr("Presentation View"));
     actionPresentation_View->setToolTip(tr("Show the questions large, for a class"));
     actionStartingNumber->setText(tr("Starting number..."));

@@ -33,6 +33,7 @@ struct MainWindowForm
     QAction* actionToggleAnswers;
     QAction* actionPresentation_View;
     QAction* actionAbout;
+    QAction* actionFeedback;
     QAction* actionStartingNumber;
     QAction* actionAllFreeResponse;
     QAction* actionAllMultipleChoice;

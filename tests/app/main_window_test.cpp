@@ -94,7 +94,8 @@ TEST_F(MainWindowTest, MenusAndToolBarFollowTheFormOrder)
                      "actionScrambleQuestions", "actionScrambleChoices", "actionRespace", "-",
                      "actionPreferences"}));
     EXPECT_EQ(entries(f.menuUtilities->actions()), (QStringList{"actionGraphAndGraphPaper"}));
-    EXPECT_EQ(entries(f.menuHelp->actions()), (QStringList{"actionHelp", "actionAbout"}));
+    EXPECT_EQ(entries(f.menuHelp->actions()),
+              (QStringList{"actionHelp", "-", "actionFeedback", "-", "actionAbout"}));
     EXPECT_EQ(entries(f.actionScrambleQuestions->menu()->actions()),
               (QStringList{"actionScrambleQuestionsByDirections", "actionScrambleQuestionsBySet",
                            "actionScrambleQuestionsAll", "actionConsolidateQuestionSets",
