@@ -256,6 +256,7 @@ void MainWindow::applicationStartup()
     else
         show();
     openCommandLineFile();
+    checkForUpdates();
     checkForNotifications();
 }
 

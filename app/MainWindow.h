@@ -17,6 +17,7 @@ class MHeading;
 class MNotificationsTask;
 class QDate;
 class MScreenAssignment;
+class MWinUpdateCheckTask;
 class QComboBox;
 class QFile;
 class QKeyEvent;
@@ -256,6 +257,12 @@ public slots:
     void on_actionRedo_triggered();
     // --- preferences (MainWindowPreferences.cpp) ---
     void on_actionPreferences_triggered();
+    // --- the software update (MainWindowUpdates.cpp) ---
+    void updateAvailable();
+    void on_actionCheckForUpdates_triggered();
+    // Starts the saved installer and closes the window, after the user may
+    // save; where the installer cannot start, the window stays as it is.
+    void closeAndRunInstaller(const QString& path);
     // --- feedback and notifications (MainWindowFeedback.cpp) ---
     void on_actionFeedback_triggered();
 
@@ -288,8 +295,17 @@ private:
     // Opens the file for reading or reports why it cannot be.
     bool openForReading(QFile& file);
     void showWarning(const QString& title, const QString& text);
+    // At start-up: checks for a newer version when the teacher lets it and
+    // the last good check is a week old (or never was).
+    void checkForUpdates();
+    // Runs the update wizard; an accepted one with a saved installer runs it.
+    void runUpdateWizard(MWinUpdateCheckTask* task);
 
     bool m_promptToSave = true;
+    // The start-up update check; a child of the window.
+    MWinUpdateCheckTask* m_updateTask = nullptr;
+    bool m_updateCheckStarted = false;
+    bool m_installerStarted = false;
     QList<QListWidgetItem*> m_indexItems;
     QList<QListWidgetItem*> m_chapterItems;
     QList<QListWidgetItem*> m_trailerItems;
@@ -313,5 +329,4 @@ private:
     HeadingDialog m_headingDialog;
     DirectionsDialog m_directionsDialog;
     MNotificationsTask* m_notificationsTask = nullptr;
-    bool m_updateCheckStarted = false;
 };

@@ -25,14 +25,15 @@ class QWidget;
 // and action is a child of the window and has an object name, so slots named
 // on_<object>_<signal> connect by name at the end of setupUi.
 //
-// Actions whose commands are not in the program yet (feedback, the online
-// service and the update check) are not made.
+// Actions whose commands are not in the program yet (feedback and the online
+// service) are not made.
 struct MainWindowForm
 {
     QAction* actionPrint;
     QAction* actionToggleAnswers;
     QAction* actionPresentation_View;
     QAction* actionAbout;
+    QAction* actionCheckForUpdates;
     QAction* actionFeedback;
     QAction* actionStartingNumber;
     QAction* actionAllFreeResponse;

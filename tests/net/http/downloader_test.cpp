@@ -7,6 +7,7 @@
 #include "support/net/MFakeHttpsServer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QNetworkReply>
 #include <QProgressBar>
@@ -20,6 +21,16 @@
 using namespace testnet;
 
 namespace {
+
+// With MT_SCREENSHOT_DIR set, writes the window as a PNG file there.
+void writeShot(QWidget* widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("MT_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    EXPECT_TRUE(widget->grab().save(QDir(folder).filePath(name)));
+}
 
 class Downloader : public ::testing::Test
 {
@@ -79,10 +90,13 @@ TEST_F(Downloader, CancelAbortsTheRequest)
         MDownloader dialog(reply.get(), nullptr);
         dialog.autoClose = autoClose;
         QTimer::singleShot(100, [&] {
+            if (autoClose)
+                writeShot(&dialog, "download-dialog.png");
             dialog.form()->cancelButton->click();
             if (!autoClose) {
                 EXPECT_FALSE(dialog.form()->cancelButton->isVisible());
                 EXPECT_TRUE(dialog.form()->okButton->isVisible());
+                writeShot(&dialog, "download-dialog-canceled.png");
                 dialog.form()->okButton->click();
             }
         });

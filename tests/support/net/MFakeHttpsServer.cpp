@@ -1,6 +1,8 @@
 #include "support/net/MFakeHttpsServer.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QNetworkProxy>
@@ -288,16 +290,45 @@ void MFakeHttpsServer::send(QPointer<QSslSocket> socket, const Response& respons
     case Response::Stall:
         socket->write(response.body.left(int(response.stallAfter)));
         socket->flush();
+
         return;
     case Response::CloseEarly:
         socket->write(response.body.left(int(response.stallAfter)));
         socket->disconnectFromHost();
         return;
     default:
-        socket->write(response.body);
-        socket->disconnectFromHost();
+        stream(socket, response.body);
         return;
     }
+}
+
+void MFakeHttpsServer::stream(QPointer<QSslSocket> socket, const QByteArray& body)
+{
+    // A large body goes out as the client takes it, so a client that gives
+    // up early stops the work at once (encrypting megabytes in one go is
+    // slow under the sanitizers).
+    static constexpr int kPiece = 64 * 1024;
+    auto sent = std::make_shared<int>(0);
+    auto next = [socket, body, sent] {
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        if (socket->bytesToWrite() + socket->encryptedBytesToWrite() > kPiece)
+            return;
+        if (*sent >= body.size()) {
+            socket->disconnectFromHost();
+            return;
+        }
+        const int n = qMin(kPiece, body.size() - *sent);
+        socket->write(body.constData() + *sent, n);
+        *sent += n;
+        if (*sent >= body.size())
+            socket->disconnectFromHost();
+    };
+    if (body.size() > kPiece) {
+        connect(socket, &QSslSocket::encryptedBytesWritten, socket, next);
+        connect(socket, &QSslSocket::bytesWritten, socket, next);
+    }
+    next();
 }
 
 LoopbackOnlyManager::LoopbackOnlyManager(QObject* parent) : QNetworkAccessManager(parent)
@@ -326,7 +357,18 @@ QNetworkReply* LoopbackOnlyManager::createRequest(Operation op, const QNetworkRe
 
 bool waitFor(const std::function<bool()>& done, int ms)
 {
-    return QTest::qWaitFor(done, ms);
+    // Short slices: a steady stream of events must not keep the condition
+    // unchecked past a time-out the test is racing against.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!done()) {
+        if (elapsed.elapsed() >= ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qSleep(1);
+    }
+    return true;
 }
 
 } // namespace testnet

@@ -126,6 +126,7 @@ private:
     void readFrom(QSslSocket* socket);
     void answer(QSslSocket* socket, const Request& request);
     void send(QPointer<QSslSocket> socket, const Response& response);
+    void stream(QPointer<QSslSocket> socket, const QByteArray& body);
 
     bool m_ok = false;
     QString m_error;

@@ -1,0 +1,173 @@
+#include "net/update/MWinUpdateCheckTask.h"
+
+#include "document/MAppContext.h"
+#include "document/MPreferences.h"
+#include "document/ProgramInfo.h"
+#include "net/http/MNetworkRequestHelper.h"
+#include "net/http/NetContext.h"
+#include "net/http/NetworkText.h"
+#include "net/update/MUpdateTrust.h"
+#include "object/MLogFile.h"
+
+#include <QDate>
+#include <QNetworkReply>
+
+MWinUpdateCheckTask::MWinUpdateCheckTask(QObject* parent) : QObject(parent)
+{
+    qRegisterMetaType<MWinUpdateCheckTask::Outcome>("MWinUpdateCheckTask::Outcome");
+}
+
+MWinUpdateCheckTask::~MWinUpdateCheckTask()
+{
+    // Replies still running are aborted quietly: the task is gone.
+    for (auto* reply : {m_reply.get(), m_signatureReply.get()}) {
+        if (reply) {
+            reply->disconnect(this);
+            reply->abort();
+        }
+    }
+}
+
+QString MWinUpdateCheckTask::userAgent(const QString& phrase)
+{
+    const ProgramInfo& program = appContext().programInfo();
+    return phrase + program.displayName().toQString() + " (v" +
+           program.version().print(2).toQString() + ")";
+}
+
+QNetworkReply* MWinUpdateCheckTask::send(const QString& path, qint64 maxSize)
+{
+    NetContext* net = NetContext::current();
+    if (!net)
+        return nullptr;
+    MNetworkRequestHelper helper(net->manager());
+    helper.url = net->endpoints().web().url(path);
+    helper.useHttpsIfPossible();
+    helper.userAgent = userAgent(QStringLiteral("Updater for "));
+    QNetworkReply* reply = helper.get();
+    if (!reply)
+        return nullptr;
+    // A file larger than any update file is cut off at once.
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [reply, maxSize](qint64 received, qint64 total) {
+                if (received > maxSize || total > maxSize)
+                    reply->abort();
+            });
+    return reply;
+}
+
+void MWinUpdateCheckTask::begin()
+{
+    applicationLog().add(1, "Checking for software updates");
+    m_reply.reset(send(appContext().programInfo().updateCheckPath(), kMaxFileSize));
+    if (!m_reply) {
+        finish(Failed);
+        return;
+    }
+    connect(m_reply.get(), &QNetworkReply::finished, this, &MWinUpdateCheckTask::requestFinished);
+}
+
+void MWinUpdateCheckTask::cancel()
+{
+    for (auto* reply : {m_reply.get(), m_signatureReply.get()}) {
+        if (reply && !reply->isFinished()) {
+            m_cancelled = true;
+            reply->abort();
+            return;
+        }
+    }
+}
+
+void MWinUpdateCheckTask::finish(Outcome result)
+{
+    outcome = result;
+    if (result == UpdateAvailable)
+        emit updateAvailable();
+    emit finished(result);
+}
+
+void MWinUpdateCheckTask::failed(const char* why)
+{
+    applicationLog().add(2, "Update check failed: %s", why);
+    finish(Failed);
+}
+
+void MWinUpdateCheckTask::requestFinished()
+{
+    if (outcome != NotFinished)
+        return;
+    if (!isHttpOk(m_reply.get())) {
+        if (m_cancelled)
+            finish(Cancelled);
+        else
+            failed(m_reply ? CString(networkErrorText(m_reply->error())).constData() : "no reply");
+        return;
+    }
+    m_bytes = m_reply->read(kMaxFileSize + 1);
+    if (m_bytes.size() > kMaxFileSize || !m_reply->atEnd()) {
+        failed("the update file is too large");
+        return;
+    }
+    m_signatureReply.reset(
+        send(appContext().programInfo().updateCheckPath() + QStringLiteral(".sig"),
+             kMaxSignatureSize));
+    if (!m_signatureReply) {
+        finish(Failed);
+        return;
+    }
+    connect(m_signatureReply.get(), &QNetworkReply::finished, this,
+            &MWinUpdateCheckTask::signatureFinished);
+}
+
+void MWinUpdateCheckTask::signatureFinished()
+{
+    if (outcome != NotFinished)
+        return;
+    if (!isHttpOk(m_signatureReply.get())) {
+        if (m_cancelled)
+            finish(Cancelled);
+        else
+            failed("no signature");
+        return;
+    }
+    const QByteArray signature = m_signatureReply->read(kMaxSignatureSize + 1);
+    if (!MUpdateTrust::current().verify(m_bytes, signature)) {
+        failed("the update file's signature does not match");
+        return;
+    }
+
+    QString reason;
+    const bool usable = file.read(m_bytes, &reason);
+    latestVersion = file.version;
+    mainPath = file.mainPath;
+    downloadPath = file.downloadPath;
+    if (!usable) {
+        applicationLog().add(2, "Update check failed: %s", CString(reason).constData());
+        finish(Failed);
+        return;
+    }
+    m_usable = true;
+    if (downloadUrl().isEmpty()) {
+        m_usable = false;
+        failed("the installer's address is not on the service host");
+        return;
+    }
+
+    appContext().preferences().lastUpdateCheck = QDate::currentDate();
+    if (latestVersion > appContext().programInfo().version()) {
+        applicationLog().add(1, "New version available: %s", latestVersion.print(2).constData());
+        finish(UpdateAvailable);
+    } else {
+        applicationLog().add(1, "Software up to date");
+        finish(UpToDate);
+    }
+}
+
+QUrl MWinUpdateCheckTask::downloadUrl() const
+{
+    NetContext* net = NetContext::current();
+    if (!net || !m_usable)
+        return QUrl();
+    return file.installerUrl(file.fromDownloadHost() ? net->endpoints().download()
+                                                     : net->endpoints().web());
+}
