@@ -185,6 +185,25 @@ TEST_F(MainWindowTest, NotificationsAreCheckedOnlyWhenWantedAndDue)
     }
     preferences.showNotifications = 1;
     preferences.nextNotificationCheck = QDate();
+
+    // At start-up the update check goes first; while it runs, the feed waits
+    // for another day.
+    rebuildWindow();
+    const int autoCheck = preferences.autoCheckForUpdates;
+    const QDate lastCheck = preferences.lastUpdateCheck;
+    preferences.autoCheckForUpdates = 1;
+    preferences.lastUpdateCheck = QDate();
+    const qint64 start = logSize();
+    window->applicationStartup();
+    processEvents();
+    const QString log = logSince(start);
+    EXPECT_LT(log.indexOf(QLatin1String("Never checked for updates")),
+              log.indexOf(QLatin1String("Not checking for notifications because we're checking for updates.")));
+    EXPECT_GE(log.indexOf(QLatin1String("Never checked for updates")), 0);
+    EXPECT_EQ(window->notificationsTask(), nullptr);
+    window->hide();
+    preferences.autoCheckForUpdates = autoCheck;
+    preferences.lastUpdateCheck = lastCheck;
 }
 
 class ProxyLinkTest : public MainWindowTest
