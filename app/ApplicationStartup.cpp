@@ -7,6 +7,7 @@
 #include "document/widgets/MDialogReporter.h"
 #include "net/assignments/MCorvelInterface.h"
 #include "net/http/NetContext.h"
+#include "net/proxy/ProxySettings.h"
 #include "util/core/AllocatorTuning.h"
 #include "util/core/Cores.h"
 #include "util/core/Random.h"
@@ -53,6 +54,7 @@ int runProgram(int& argc, char** argv)
     // The one access manager and the service hosts, for the program's run.
     NetContext network;
     network.endpoints().load();
+    applyProxySettings();
     // The stored sign-in on the first turn of the event loop: reading the
     // secret store waits in a loop of its own, which must not run the
     // program's queued start-up work before the window exists. The window

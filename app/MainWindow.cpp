@@ -259,6 +259,7 @@ void MainWindow::applicationStartup()
         show();
     openCommandLineFile();
     checkForUpdates();
+    checkForNotifications();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -14,6 +14,8 @@ class CRuntimeClass;
 class MDocument;
 class MGenerator;
 class MHeading;
+class MNotificationsTask;
+class QDate;
 class MScreenAssignment;
 class MWinUpdateCheckTask;
 class QComboBox;
@@ -267,6 +269,16 @@ public slots:
     // Starts the saved installer and closes the window, after the user may
     // save; where the installer cannot start, the window stays as it is.
     void closeAndRunInstaller(const QString& path);
+    // --- feedback and notifications (MainWindowFeedback.cpp) ---
+    void on_actionFeedback_triggered();
+
+public:
+    // The start-up look at the notifications feed: not while the update
+    // check runs, not when switched off, and not before the next check is
+    // due (a date more than a week ahead counts as due).
+    void checkForNotifications();
+    static bool notificationCheckDue(const QDate& next, const QDate& today);
+    MNotificationsTask* notificationsTask() const { return m_notificationsTask; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -327,4 +339,5 @@ private:
     DirectionsDialog m_directionsDialog;
     QAction* m_actionCorvelSignIn = nullptr;
     QAction* m_actionCorvelSignOut = nullptr;
+    MNotificationsTask* m_notificationsTask = nullptr;
 };

@@ -65,6 +65,7 @@ void MainWindowForm::setupUi(QMainWindow* window)
         makeAction(window, "actionPresentation_View", "office-presentation");
     actionAbout = makeAction(window, "actionAbout");
     actionCheckForUpdates = makeAction(window, "actionCheckForUpdates");
+    actionFeedback = makeAction(window, "actionFeedback");
     actionStartingNumber = makeAction(window, "actionStartingNumber", "office-starting-number");
     actionAllFreeResponse = makeAction(window, "actionAllFreeResponse", "office-free-response");
     actionAllMultipleChoice =
@@ -288,6 +289,7 @@ void MainWindowForm::setupUi(QMainWindow* window)
     menuHelp->addAction(actionHelp);
     menuHelp->addSeparator();
     menuHelp->addAction(actionCheckForUpdates);
+    menuHelp->addAction(actionFeedback);
     menuHelp->addSeparator();
     menuHelp->addAction(actionAbout);
 
@@ -328,6 +330,7 @@ void MainWindowForm::retranslateUi(QMainWindow* window)
     actionToggleAnswers->setShortcut(QKeySequence(tr("Ctrl+A")));
     actionAbout->setText(tr("About..."));
     actionCheckForUpdates->setText(tr("Check for updates..."));
+    actionFeedback->setText(tr("Send feedback..."));
     actionPresentation_View->setText(tr("Presentation View"));
     actionPresentation_View->setToolTip(tr("Show the questions large, for a class"));
     actionStartingNumber->setText(tr("Starting number..."));

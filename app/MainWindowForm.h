@@ -34,6 +34,7 @@ struct MainWindowForm
     QAction* actionPresentation_View;
     QAction* actionAbout;
     QAction* actionCheckForUpdates;
+    QAction* actionFeedback;
     QAction* actionStartingNumber;
     QAction* actionAllFreeResponse;
     QAction* actionAllMultipleChoice;

@@ -98,7 +98,8 @@ TEST_F(MainWindowTest, MenusAndToolBarFollowTheFormOrder)
                      "actionPreferences"}));
     EXPECT_EQ(entries(f.menuUtilities->actions()), (QStringList{"actionGraphAndGraphPaper"}));
     EXPECT_EQ(entries(f.menuHelp->actions()),
-              (QStringList{"actionHelp", "-", "actionCheckForUpdates", "-", "actionAbout"}));
+              (QStringList{"actionHelp", "-", "actionCheckForUpdates", "actionFeedback", "-",
+                           "actionAbout"}));
     EXPECT_EQ(entries(f.actionScrambleQuestions->menu()->actions()),
               (QStringList{"actionScrambleQuestionsByDirections", "actionScrambleQuestionsBySet",
                            "actionScrambleQuestionsAll", "actionConsolidateQuestionSets",

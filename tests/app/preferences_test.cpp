@@ -350,8 +350,8 @@ TEST_F(MainWindowTest, GeneralNotationAndLayoutPagesShowTheStoredValues)
         MPreferencePageGeneral page(&p, nullptr);
         EXPECT_EQ(page.form().lineBoldness->currentText(), QLatin1String(c.shown)) << c.stored;
         EXPECT_DOUBLE_EQ(p.lineThickness, c.kept);
-        // The proxy dialog is not in the program yet.
-        EXPECT_TRUE(page.form().proxySettings->isHidden());
+        // The program links the proxy dialog, so the page offers it.
+        EXPECT_FALSE(page.form().proxySettings->isHidden());
     }
 
     // Restore Defaults turns the hidden notifications box on again.

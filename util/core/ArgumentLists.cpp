@@ -132,7 +132,7 @@ void extractEmailAddresses(CString text, CStringArray& addresses)
             domain.chop(trailingDots);
             const bool localOk = !local.isEmpty() && !local.contains("..") && !local.endsWith('.');
             const bool domainOk =
-                domain.size() > 2 && !domain.contains("..") && domain.indexOf('.', 1) > 0;
+                domain.size() > 2 && !domain.contains("..") && domain.indexOf('.') > 0;
             if (localOk && domainOk) {
                 addresses.Add(
                     CString((local + '@' + domain).constData(), local.size() + 1 + domain.size()));

@@ -86,6 +86,7 @@ TEST(ExtractEmailAddresses, ValidAddressesInOrder)
         {"a..b@ex.com", {}},
         {"a@ex..com", {}},
         {"a@.com", {}},
+        {"a@.example.org", {}},
         {"a@b@ex.com", {"ab@ex.com"}},
         {"one@ex.org, two_2@ex.net", {"one@ex.org", "two_2@ex.net"}},
         {"@@@", {}},
