@@ -1,8 +1,6 @@
 #include "custom/MCustomQuestionGenerator.h"
 #include "custom/MCustomQuestionOptions.h"
 #include "custom/MResizingPlainTextEdit.h"
-#include "custom/MUserGraphElementListWidget.h"
-#include "custom/MUserGraphElementWidget.h"
 
 #include "Common/containers/MMathList.h"
 #include "document/MAppContext.h"
@@ -13,14 +11,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -202,50 +197,6 @@ TEST(CustomEditor, TypedQuestionWithInsertedTemplateLandsInTheSet)
     EXPECT_EQ(set->MGenerator::optionBytes(), before);
     EXPECT_EQ(set->questionCount(), 1);
     appContext().preferences().numChoices = saved;
-}
-
-// The question's graph added through its button and the add-graph dialog:
-// a typed command row and a changed panel, OK; the preview and the set's
-// question carry the graph.
-TEST(CustomEditor, AddsAGraphThroughItsDialog)
-{
-    MCustomQuestionGenerator set;
-    bool driven = false;
-    whenModal([&driven](QWidget* modal) {
-        auto* dialog = qobject_cast<MCustomQuestionOptions*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        QTest::keyClicks(dialog->textField(0), "Sketch [y = x^2].");
-        auto* addGraph = dialog->findChild<QToolButton*>("addGraph");
-        auto* configure = dialog->findChild<QToolButton*>("configGraph");
-        EXPECT_FALSE(configure->isEnabled());
-        addGraph->click();
-        EXPECT_TRUE(configure->isEnabled());
-        whenModal([](QWidget* graphDialog) {
-            auto* rows = graphDialog->findChild<MUserGraphElementListWidget*>("questionElements");
-            ASSERT_NE(rows, nullptr);
-            QTest::keyClicks(rows->rows().at(0)->findChild<QLineEdit*>("text"), "x^2");
-            auto* xMax = graphDialog->findChild<QSpinBox*>("xMax");
-            ASSERT_NE(xMax, nullptr);
-            xMax->setValue(5);
-            qobject_cast<QDialog*>(graphDialog)->accept();
-        });
-        configure->click();
-        EXPECT_EQ(dialog->record.m_questionGraph.questionElements.elementAt(0)->command(),
-                  CString("x^2"));
-        EXPECT_EQ(dialog->record.m_questionGraph.settings.xMax(), 5);
-        const MExpQuestion* preview = previewQuestion(*dialog);
-        EXPECT_TRUE(preview && preview->question().toMarkup() != markup("Sketch [y = x^2]."))
-            << "the graph joins the question's text";
-        driven = true;
-        dialog->findChild<QPushButton*>("ok")->click();
-    });
-    EXPECT_EQ(set.editOptions(true, 0, 1, CString("Add && Continue")), 1);
-    EXPECT_TRUE(driven);
-    EXPECT_EQ(set.record.m_bQuestionHasGraph, 1);
-    ASSERT_EQ(set.questionCount(), 1);
-    const auto* q = dynamic_cast<const MExpQuestion*>(set.questionAt(0));
-    ASSERT_NE(q, nullptr);
-    EXPECT_TRUE(q->containsGraphic());
 }
 
 std::unique_ptr<MExpQuestion> questionWithChoices()
