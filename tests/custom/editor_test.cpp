@@ -1,3 +1,4 @@
+#include "custom/GraphButtonIcons.h"
 #include "custom/MCustomQuestionGenerator.h"
 #include "custom/MCustomQuestionOptions.h"
 #include "custom/MResizingPlainTextEdit.h"
@@ -10,12 +11,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -254,6 +259,86 @@ TEST(CustomEditor, RewritesAnotherSetsQuestion)
     EXPECT_EQ(q->questionMarkup(), markup("Convert [PI/3] to degrees. Show work."));
     EXPECT_EQ(q->answerFormat(), 8);
     EXPECT_EQ(q->choiceMarkup(q->answerIndex()), answer);
+}
+
+// The graph buttons show drawn pictures at both densities, none of them a
+// stand-in text.
+TEST(CustomEditor, GraphButtonsShowTheirPictures)
+{
+    auto inkOf = [](const QImage& image) {
+        QRect box;
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) > 64) {
+                    box |= QRect(x, y, 1, 1);
+                    ++count;
+                }
+            }
+        }
+        return std::make_pair(box, count);
+    };
+    const GraphButtonPicture kinds[] = {GraphButtonPicture::AddGraph,
+                                        GraphButtonPicture::ConfigureGraph};
+    QImage single[2];
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        single[k] = graphButtonImage(kinds[k], 1);
+        const QImage dense = graphButtonImage(kinds[k], 2);
+        ASSERT_EQ(single[k].size(), QSize(16, 16));
+        ASSERT_EQ(dense.size(), QSize(32, 32));
+        EXPECT_EQ(dense.devicePixelRatio(), 2.0);
+        const auto [box, count] = inkOf(single[k]);
+        const auto [denseBox, denseCount] = inkOf(dense);
+        // Most of the square is used, and the dense picture is the same one
+        // drawn finer: about four times the ink.
+        EXPECT_GE(box.width(), 12);
+        EXPECT_GE(box.height(), 12);
+        EXPECT_GT(count, 30);
+        EXPECT_NEAR(double(denseCount) / count, 4.0, 1.2);
+        EXPECT_NEAR(denseBox.center().x() / 2.0, box.center().x(), 1.5);
+    }
+    EXPECT_NE(single[0], single[1]);
+
+    MCustomQuestionOptions dialog;
+    const QList<QToolButton*> buttons = dialog.findChildren<QToolButton*>();
+    int graphButtons = 0;
+    for (QToolButton* button : buttons) {
+        const QString name = button->objectName();
+        if (!name.endsWith("HasGraph") && !name.endsWith("ConfigGraph") && name != "addGraph" &&
+            name != "configGraph")
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        ++graphButtons;
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        EXPECT_NE(button->text(), QStringLiteral("+"));
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        EXPECT_EQ(button->icon().availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+    }
+    EXPECT_EQ(graphButtons, 12);
+
+    const QString folder = qEnvironmentVariable("MT_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        dialog.findChild<QToolButton*>("addGraph")->setChecked(true);
+        dialog.show();
+        QDir().mkpath(folder);
+        EXPECT_TRUE(dialog.grab().save(QDir(folder).filePath("editor_graph_buttons.png")));
+        for (int ratio : {1, 2}) {
+            QImage strip(40 * ratio, 18 * ratio, QImage::Format_ARGB32_Premultiplied);
+            strip.fill(Qt::white);
+            QPainter painter(&strip);
+            for (int k = 0; k < 2; ++k) {
+                QImage picture = graphButtonImage(kinds[k], ratio);
+                picture.setDevicePixelRatio(1);
+                painter.drawImage(QPoint((1 + 21 * k) * ratio, ratio), picture);
+            }
+            painter.end();
+            EXPECT_TRUE(
+                strip.scaled(strip.size() * (8 / ratio))
+                    .save(QDir(folder).filePath(QString("graph_buttons_%1x.png").arg(ratio))));
+        }
+    }
 }
 
 TEST(CustomEditor, LongTypedTextStaysAsTypedAndBounded)
