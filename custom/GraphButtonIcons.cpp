@@ -14,18 +14,19 @@ void drawAddGraph(QPainter& p)
 {
     // The axes of a small plane in the lower left.
     p.setPen(QPen(QColor(90, 90, 90), 1.0, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(1.0, 11.5), QPointF(12.0, 11.5));
-    p.drawLine(QPointF(5.5, 4.0), QPointF(5.5, 15.0));
-    // A parabola through it.
+    p.drawLine(QPointF(0.5, 12.5), QPointF(10.5, 12.5));
+    p.drawLine(QPointF(5.5, 5.0), QPointF(5.5, 15.5));
+    // A parabola through it, clear of the plus sign.
     QPainterPath curve;
-    curve.moveTo(1.5, 5.0);
-    curve.quadTo(5.5, 20.0, 9.5, 5.0);
+    curve.moveTo(1.5, 6.5);
+    curve.quadTo(5.25, 21.5, 9.0, 6.5);
     p.setPen(QPen(QColor(0, 0, 200), 1.6, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(curve);
     // The plus sign in the upper right.
     p.setPen(QPen(QColor(0, 150, 0), 2.0, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(12.5, 0.5), QPointF(12.5, 7.5));
-    p.drawLine(QPointF(9.0, 4.0), QPointF(16.0, 4.0));
+    // Two units wide on whole units, so that it stays sharp at 1x.
+    p.drawLine(QPointF(12.0, 0.0), QPointF(12.0, 6.0));
+    p.drawLine(QPointF(9.0, 3.0), QPointF(15.0, 3.0));
 }
 
 void drawConfigureGraph(QPainter& p)
