@@ -103,8 +103,9 @@ TEST(CustomEditor, ExamplesFillTheTextsAndMakeTheirQuestions)
         dialog->record.m_bMultipleChoice = 1;
         dialog->record.m_bAnswerHasGraph = 1;
         dialog->applyExample(c.number);
-        if (c.question)
+        if (c.question) {
             EXPECT_EQ(dialog->record.m_strQuestion, CString(c.question));
+        }
         EXPECT_EQ(dialog->record.m_bMultipleChoice, 1) << "examples keep the format";
         EXPECT_EQ(dialog->record.m_bAnswerHasGraph, 0);
         EXPECT_EQ(dialog->record.m_bQuestionHasGraph, c.number == 10 ? 1 : 0);
