@@ -96,12 +96,11 @@ TEST(GraphElementRow, OrangeDotOnlyWhileTheCommandFailed)
     auto* label = child<QLabel>(&row, "warningLabel");
     row.element()->setLastError(CString("rect(xCorner1, yCorner1, xCorner2, yCorner2)"));
     row.updateControls();
-    ASSERT_NE(label->pixmap(), nullptr);
-    EXPECT_FALSE(label->pixmap()->isNull());
+    EXPECT_FALSE(label->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_EQ(label->toolTip(), QString("rect(xCorner1, yCorner1, xCorner2, yCorner2)"));
     row.element()->setLastError(CString(""));
     row.updateControls();
-    EXPECT_TRUE(label->pixmap() == nullptr || label->pixmap()->isNull());
+    EXPECT_TRUE(label->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_TRUE(label->toolTip().isEmpty());
 }
 
@@ -194,12 +193,14 @@ TEST(GraphElementList, LongCommandsAndManyRowsDrawBounded)
         });
         EXPECT_LT(ms, 200) << typed.left(20).toStdString();
         EXPECT_EQ(text->text(), typed + "2");
-        if (typed.size() > MUserGraphElement::kMaxDrawnCommandLength)
+        if (typed.size() > MUserGraphElement::kMaxDrawnCommandLength) {
             EXPECT_EQ(list.rows()[0]->element()->lastError(),
                       CString("This command is too long to draw."));
-        if (typed == tower || typed == quotients)
+        }
+        if (typed == tower || typed == quotients) {
             EXPECT_EQ(list.rows()[0]->element()->lastError(),
                       CString("This command takes too long to draw."));
+        }
     }
 
     for (int i = 0; i < 500; ++i)
