@@ -93,6 +93,7 @@ public:
         kScrambleChoices,
         kIncreaseSpace,
         kDecreaseSpace,
+        kPresentationMode,
         kExport,
         kEdit,
         kQuestionActionCount

@@ -75,6 +75,9 @@ void MScreenAssignment::buildQuestionContextMenu()
         {QT_TR_NOOP("Decrease space"),
          {QKeySequence(Qt::Key_Minus)},
          &MScreenAssignment::onActionQuestionDecreaseSpace},
+        {QT_TR_NOOP("Show in presentation mode"),
+         {},
+         &MScreenAssignment::onActionQuestionPresentationMode},
         {QT_TR_NOOP("Export to clipboard as bitmap"),
          {},
          &MScreenAssignment::onActionQuestionExport},
@@ -104,6 +107,7 @@ QMenu* MScreenAssignment::prepareQuestionContextMenu()
         m_questionMenu->addAction(m_questionActions[a]);
     if (m_selection.size() == 1) {
         m_questionMenu->addSeparator();
+        m_questionMenu->addAction(m_questionActions[kPresentationMode]);
         m_questionMenu->addAction(m_questionActions[kExport]);
     }
 
@@ -127,7 +131,7 @@ QMenu* MScreenAssignment::prepareQuestionContextMenu()
     m_questionActions[kToMultipleChoice]->setEnabled(someFreeResponse);
     m_questionActions[kScrambleChoices]->setEnabled(someMultipleChoice);
     m_questionActions[kDecreaseSpace]->setEnabled(someSpace);
-    for (QuestionAction a : {kDelete, kIncreaseSpace, kExport})
+    for (QuestionAction a : {kDelete, kIncreaseSpace, kPresentationMode, kExport})
         m_questionActions[a]->setEnabled(true);
     return m_questionMenu;
 }

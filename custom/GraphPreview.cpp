@@ -3,12 +3,7 @@
 #include "Common/MMathObject.h"
 #include "Common/containers/MMathList.h"
 #include "Common/containers/MVerticalList.h"
-#include "document/MAppContext.h"
-#include "document/ProgramInfo.h"
 #include "graphics/plane/MGeometryGraph.h"
-
-#include <QDesktopServices>
-#include <QUrl>
 
 MMathList previewStack(const CString& text, MGeometryGraph* graph, bool textFirst)
 {
@@ -27,9 +22,4 @@ MMathList previewStack(const CString& text, MGeometryGraph* graph, bool textFirs
         stack.addLine(textLine);
     }
     return MMathList(MMathObject(stack));
-}
-
-void openGraphHelp(int topic)
-{
-    QDesktopServices::openUrl(QUrl(appContext().programInfo().helpPage(topic)));
 }

@@ -4,6 +4,7 @@
 #include "custom/GraphOptionsGroup.h"
 #include "custom/GraphPreview.h"
 #include "custom/MUserGraphElementListWidget.h"
+#include "document/widgets/HelpPage.h"
 #include "document/widgets/MPrintableWidget.h"
 #include "graphics/plane/MGeometryGraph.h"
 
@@ -124,7 +125,7 @@ void MAddGraphToChoiceDlg::redrawPreview()
 
 void MAddGraphToChoiceDlg::on_buttonBox_helpRequested()
 {
-    openGraphHelp(3);
+    openHelpPage(3);
 }
 
 void MAddGraphToChoiceDlg::on_above_clicked(bool checked)

@@ -5,6 +5,7 @@
 #include "custom/GraphOptionsGroup.h"
 #include "custom/GraphPreview.h"
 #include "custom/MUserGraphElementListWidget.h"
+#include "document/widgets/HelpPage.h"
 #include "document/widgets/MPrintableWidget.h"
 #include "graphics/plane/MGeometryGraph.h"
 
@@ -239,7 +240,7 @@ void MAddGraphToQuestionDlg::redrawBothPreviews()
 
 void MAddGraphToQuestionDlg::on_buttonBox_helpRequested()
 {
-    openGraphHelp(2);
+    openHelpPage(2);
 }
 
 void MAddGraphToQuestionDlg::on_workShape_toggled(bool on)

@@ -292,7 +292,7 @@ QByteArray MCustomQuestionGenerator::optionBytes()
 bool canEditAsCustomQuestion(MQuestion* question)
 {
     const auto* expQuestion = dynamic_cast<MExpQuestion*>(question);
-    return expQuestion != nullptr && expQuestion->isEditable();
+    return expQuestion != nullptr && expQuestion->isEditableAsText();
 }
 
 bool editQuestionAsCustom(MQuestion* question)

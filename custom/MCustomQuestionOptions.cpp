@@ -1,5 +1,6 @@
 #include "custom/MCustomQuestionOptions.h"
 
+#include "custom/GraphButtonIcons.h"
 #include "custom/MAddGraphToChoiceDlg.h"
 #include "custom/MAddGraphToQuestionDlg.h"
 #include "custom/MMathTextSyntaxHighlighter.h"
@@ -14,7 +15,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -177,12 +177,10 @@ void MCustomQuestionOptions::buildForm()
         QWidget* owner = this;
         m_hasGraph[i] = named(new QToolButton(owner), kHasGraphNames[i]);
         m_hasGraph[i]->setCheckable(true);
-        if (QFile::exists(QStringLiteral(":/res/Toolbar/office-add-graph.ico")))
-            m_hasGraph[i]->setIcon(QIcon(QStringLiteral(":/res/Toolbar/office-add-graph.ico")));
+        m_hasGraph[i]->setIcon(graphButtonIcon(GraphButtonPicture::AddGraph));
         m_configGraph[i] = named(new QToolButton(owner), kConfigNames[i]);
         m_configGraph[i]->setEnabled(false);
-        if (QFile::exists(QStringLiteral(":/res/Toolbar/office-configure.ico")))
-            m_configGraph[i]->setIcon(QIcon(QStringLiteral(":/res/Toolbar/office-configure.ico")));
+        m_configGraph[i]->setIcon(graphButtonIcon(GraphButtonPicture::ConfigureGraph));
         m_texts[i] = named(new MResizingPlainTextEdit(owner), kTextNames[i]);
         m_texts[i]->setTabChangesFocus(true);
     }
@@ -242,12 +240,9 @@ void MCustomQuestionOptions::retranslateUi()
     m_wrapping->setItemText(1, tr("Wrap to whole page"));
     m_hasGraph[0]->setToolTip(tr("Add/remove a graph to the question"));
     m_configGraph[0]->setToolTip(tr("Configure the graph that's in the question"));
-    // Without their pictures the buttons still say what they are.
-    for (int i = 0; i < 6; ++i) {
-        if (!QFile::exists(QStringLiteral(":/res/Toolbar/office-add-graph.ico")))
-            m_hasGraph[i]->setText(QStringLiteral("+"));
-        m_configGraph[i]->setText(QStringLiteral("..."));
-    }
+    // Shown with a picture, a tool button leaves its text out.
+    for (QToolButton* button : m_configGraph)
+        button->setText(QStringLiteral("..."));
     m_hasGraph[1]->setToolTip(tr("Add/remove a graph to the answer"));
     for (int i = 2; i < 6; ++i)
         m_hasGraph[i]->setToolTip(tr("Add/remove a graph to this choice"));

@@ -1,9 +1,9 @@
 #include "custom/MGraphDialog.h"
 
 #include "Common/containers/MMathList.h"
-#include "custom/GraphPreview.h"
 #include "custom/MUserGraphElementListWidget.h"
 #include "custom/MUserGraphElementWidget.h"
+#include "document/widgets/HelpPage.h"
 #include "document/widgets/MPrintableWidget.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "object/CGeometry.h"
@@ -352,7 +352,7 @@ void MGraphDialog::setupUi()
     auto* helpMenu = bar->addMenu(tr("Help"));
     helpMenu->setObjectName(QStringLiteral("menuHelp"));
     const QIcon printIcon(QStringLiteral(":/res/Toolbar/office-print.svg"));
-    auto add = [this](QMenu* menu, const char* name, const QString& text) {
+    auto add = [](QMenu* menu, const char* name, const QString& text) {
         QAction* action = menu->addAction(text);
         action->setObjectName(QLatin1String(name));
         return action;
@@ -548,5 +548,5 @@ void MGraphDialog::on_actionAdvanced_example_triggered()
 
 void MGraphDialog::on_actionHelp_triggered()
 {
-    openGraphHelp(4);
+    openHelpPage(4);
 }

@@ -244,9 +244,9 @@ void MGraphSettings::showSizeQuietly(double width, double height)
 {
     setSizeRangeQuietly();
     if (m_panel.physicalWidth)
-        setDoubleSpinValueQuietly(m_panel.physicalWidth, width);
+        setDoubleSpinBoxValueQuietly(m_panel.physicalWidth, width);
     if (m_panel.physicalHeight)
-        setDoubleSpinValueQuietly(m_panel.physicalHeight, height);
+        setDoubleSpinBoxValueQuietly(m_panel.physicalHeight, height);
 }
 
 void MGraphSettings::sizeFromBoxes()
@@ -279,13 +279,13 @@ void MGraphSettings::setWindowQuietly(int xMin, int xMax, int yMin, int yMax)
     setRangeQuietly(p.yMin, -m_rangeLimit, 0);
     setRangeQuietly(p.yMax, 0, m_rangeLimit);
     if (p.xMin)
-        setSpinValueQuietly(p.xMin, xMin);
+        setSpinBoxValueQuietly(p.xMin, xMin);
     if (p.xMax)
-        setSpinValueQuietly(p.xMax, xMax);
+        setSpinBoxValueQuietly(p.xMax, xMax);
     if (p.yMin)
-        setSpinValueQuietly(p.yMin, yMin);
+        setSpinBoxValueQuietly(p.yMin, yMin);
     if (p.yMax)
-        setSpinValueQuietly(p.yMax, yMax);
+        setSpinBoxValueQuietly(p.yMax, yMax);
     tightenRangeBounds();
 }
 

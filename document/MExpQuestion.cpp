@@ -249,14 +249,14 @@ MShape* MExpQuestion::setAnswerShape(const MShape& shape)
     return m_answerShape;
 }
 
-bool MExpQuestion::isEditable() const
+bool MExpQuestion::isEditableAsText() const
 {
     if (m_questionGraph || m_numberLine || m_workShape)
         return false;
-    if (!m_question.isEditable(true))
+    if (!m_question.isMarkupEditable(true))
         return false;
     for (const MMathList& c : m_choices) {
-        if (!c.isEditable(true))
+        if (!c.isMarkupEditable(true))
             return false;
     }
     return true;
@@ -264,7 +264,7 @@ bool MExpQuestion::isEditable() const
 
 CString MExpQuestion::questionMarkup() const
 {
-    if (!m_question.isEditable(true))
+    if (!m_question.isMarkupEditable(true))
         return CString("This question can not be manually edited.");
     return m_question.toMarkup();
 }
@@ -273,7 +273,7 @@ CString MExpQuestion::choiceMarkup(int index) const
 {
     if (index < 0 || index > 4)
         return CString("Internal error 75");
-    if (!m_choices[index].isEditable(true))
+    if (!m_choices[index].isMarkupEditable(true))
         return CString("This choice can not be manually edited.");
     return index < maxChoices() ? m_choices[index].toMarkup() : CString();
 }

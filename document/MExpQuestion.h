@@ -77,7 +77,7 @@ public:
 
     // No graph, number line or work shape, and the question and every
     // choice can be written as bracket markup.
-    bool isEditable() const;
+    bool isEditableAsText() const;
     CString questionMarkup() const;
     CString choiceMarkup(int index) const;
 

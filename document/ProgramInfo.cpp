@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <iterator>
+
 namespace {
 
 // The organization under which the settings store keeps the program's
@@ -148,6 +150,12 @@ QString ProgramInfo::onlineServiceName() const
 
 QString ProgramInfo::helpPage(int topic) const
 {
-    const QString home = QString::fromLatin1(kWebHost) + QStringLiteral("/help/");
-    return topic <= 0 ? home : home + QStringLiteral("topic%1.html").arg(topic);
+    // The web help is one page whose fragment picks the topic.
+    static const char* const kTopics[] = {"home", "features/custom-question",
+                                          "features/configure-question-graph",
+                                          "features/configure-choice-graph", "features/graph"};
+    if (topic < 0 || topic >= int(std::size(kTopics)))
+        return QString();
+    return QString::fromLatin1(kWebHost) + QStringLiteral("/help/v1/index.html#/") +
+           QLatin1String(kTopics[topic]);
 }

@@ -47,7 +47,9 @@ public:
     const QString& extension() const { return m_extension; }
     const QString& updateCheckPath() const { return m_updateCheckPath; }
     const QString& updatePage() const { return m_updatePage; }
-    // The address of the web help's page of a topic; 0 is its home page.
+    // The address of the web help's page of a topic: 0 its home page, 1 the
+    // custom question, 2 and 3 a question's and a choice's graph, 4 the graph
+    // window; empty for any other topic.
     QString helpPage(int topic) const;
 
 private:

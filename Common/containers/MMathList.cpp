@@ -417,7 +417,7 @@ void MMathList::markAsAnswer()
     }
 }
 
-bool MMathList::isEditable(bool allowVerticalList) const
+bool MMathList::isMarkupEditable(bool allowVerticalList) const
 {
     for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
         const MMathObject* item = itemAt(pos);

@@ -112,7 +112,7 @@ public:
     bool operator!=(const MMathList& other) const { return !(*this == other); }
     // Every item can be written as markup that reads back; a bare vertical
     // list element fails unless allowed.
-    bool isEditable(bool allowVerticalList) const;
+    bool isMarkupEditable(bool allowVerticalList) const;
     // Simplifies every expression item and both sides of every equation and
     // inequality item (mode and options as the expression's simplifier takes
     // them).

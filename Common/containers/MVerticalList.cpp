@@ -411,7 +411,7 @@ bool MVerticalList::isEditable() const
         return false;
     }
     for (POSITION pos = m_lines.GetHeadPosition(); pos; pos = pos->next) {
-        if (!lineOf(pos)->isEditable(false)) {
+        if (!lineOf(pos)->isMarkupEditable(false)) {
             return false;
         }
     }

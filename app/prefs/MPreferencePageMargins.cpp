@@ -1,6 +1,7 @@
 #include "app/prefs/MPreferencePageMargins.h"
 
 #include "document/MPreferences.h"
+#include "document/widgets/MDataExchange.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -171,10 +172,8 @@ void MPreferencePageMargins::updateControls()
                                                        {f.topMargin, m.top},
                                                        {f.rightMargin, m.right},
                                                        {f.bottomMargin, m.bottom}};
-    for (const auto& margin : margins) {
-        const QSignalBlocker blocker(margin.first);
-        margin.first->setValue(margin.second / k);
-    }
+    for (const auto& margin : margins)
+        setDoubleSpinBoxValueQuietly(margin.first, margin.second / k);
     for (int item = 0; item < 3; ++item) {
         if (kPaperOfItem[item] == m_preferences->defaultPageSize)
             f.paperSize->setCurrentIndex(item);

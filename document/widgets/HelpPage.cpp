@@ -8,6 +8,9 @@
 
 bool openHelpPage(int topic)
 {
-    const QUrl url(appContext().programInfo().helpPage(topic));
+    const QString page = appContext().programInfo().helpPage(topic);
+    if (page.isEmpty())
+        return false;
+    const QUrl url(page);
     return url.isValid() && QDesktopServices::openUrl(url);
 }

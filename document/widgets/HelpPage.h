@@ -1,5 +1,5 @@
 #pragma once
 
 // Opens the web help's page of a topic (0: its home page) in the browser;
-// false when no browser took it.
+// false when the topic has no page or no browser took it.
 bool openHelpPage(int topic);

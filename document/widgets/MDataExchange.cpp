@@ -168,7 +168,7 @@ void setComboIndexQuietly(QComboBox* box, int index)
     box->setCurrentIndex(index);
 }
 
-void setSpinValueQuietly(QSpinBox* box, int value)
+void setSpinBoxValueQuietly(QSpinBox* box, int value)
 {
     if (!box)
         return;
@@ -176,7 +176,7 @@ void setSpinValueQuietly(QSpinBox* box, int value)
     box->setValue(value);
 }
 
-void setDoubleSpinValueQuietly(QDoubleSpinBox* box, double value)
+void setDoubleSpinBoxValueQuietly(QDoubleSpinBox* box, double value)
 {
     if (!box)
         return;

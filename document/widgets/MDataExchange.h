@@ -51,7 +51,7 @@ bool checkRadioButtonByIndex(QAbstractButton* button, int index);
 // Setters that change a control without setting off its signals; each keeps
 // the blocking state the control had.
 void setComboIndexQuietly(QComboBox* box, int index);
-void setSpinValueQuietly(QSpinBox* box, int value);
-void setDoubleSpinValueQuietly(QDoubleSpinBox* box, double value);
+void setSpinBoxValueQuietly(QSpinBox* box, int value);
+void setDoubleSpinBoxValueQuietly(QDoubleSpinBox* box, double value);
 void setPlainTextQuietly(QPlainTextEdit* edit, const CString& text);
 void setLineEditTextQuietly(QLineEdit* edit, const CString& text);

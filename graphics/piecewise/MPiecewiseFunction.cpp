@@ -169,7 +169,7 @@ bool MPiecewiseFunction::parse(CString text)
 bool MPiecewiseFunction::isTextual() const
 {
     for (const MMathList& condition : m_conditions) {
-        if (!condition.isEditable(true))
+        if (!condition.isMarkupEditable(true))
             return false;
     }
     return true;

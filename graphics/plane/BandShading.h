@@ -16,10 +16,12 @@ class MShape;
 //
 // The samples are 0.01 apart, or further when the range would need more
 // than a cap of samples (a window of 100 units is still shaded at 0.01).
+// Each sample costs stepsPerSample when the plotting is charged
+// (ChargedPlotting); past the budget the shading ends where it got to.
 using BandRule = std::function<bool(double t, double m, double M, double& bottom, double& top)>;
 
 MShape* shadeBands(MGeometryGraph& graph, double lo, double hi, int isFunctionOfX, int colour,
-                   int alpha, const BandRule& rule);
+                   int alpha, const BandRule& rule, qint64 stepsPerSample = 1);
 
 // The expression tidied for sampling, with its variable (x when it has none);
 // false when it has several.

@@ -5,6 +5,7 @@
 
 #include "Common/MMathObject.h"
 #include "Common/expression/MExpression.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/expression/NumericCalls.h"
 #include "Common/relations/MInequality.h"
 #include "graphics/elements/MSimpleEllipse.h"
@@ -14,6 +15,7 @@
 #include "graphics/piecewise/MPiecewiseFunction.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "graphics/plane/MUserGraphElement.h"
+#include "graphics/plane/PlotCounters.h"
 #include "object/CStringArray.h"
 #include "util/core/ArgumentLists.h"
 #include "util/core/NumericHelpers.h"
@@ -457,9 +459,18 @@ MGeometryElement* MGeometryGraph::drawUserGraphElement(MUserGraphElement* elemen
         element->setLastError(message);
         return nullptr;
     }
-    MGeometryElement* drawn =
-        drawUserCommand(element->command(), element->colour(), element->widthFactor(),
-                        element->elementName(), &message);
+    // The preview is redrawn on every keystroke, so the drawing gets a
+    // budget of work: past it the curves end where they got to, nothing
+    // more is sought, and the row says why the drawing is incomplete.
+    MGeometryElement* drawn = nullptr;
+    {
+        const MWorkBudget budget(typedDrawingSteps(m_deviceWidth, m_deviceHeight));
+        const ChargedPlotting charged;
+        drawn = drawUserCommand(element->command(), element->colour(), element->widthFactor(),
+                                element->elementName(), &message);
+        if (budget.exhausted())
+            message = "This command takes too long to draw.";
+    }
     element->setDrawnElement(drawn);
     element->setLastError(message);
     return drawn;

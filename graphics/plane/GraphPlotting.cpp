@@ -4,6 +4,7 @@
 // horizontal asymptote.
 
 #include "Common/expression/MExpression.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MRange.h"
 #include "Common/relations/MSolutionSet.h"
 #include "graphics/elements/MPointElement.h"
@@ -14,6 +15,7 @@
 #include "graphics/shapes/MLineSegment.h"
 #include "util/core/NumericHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -34,6 +36,25 @@ constexpr int kCurveWidth = 20;
 constexpr int kAsymptoteWidth = 16;
 
 thread_local PlotCounters t_counters;
+thread_local bool t_charged = false;
+
+// The nodes of f, and the sum of the sizes of all its subtrees.
+void measureTree(const MExpression& f, qint64& nodes, qint64& subtreeSizes)
+{
+    qint64 below = 0;
+    qint64 sizesBelow = 0;
+    for (int i = 0; i < f.childCount(); ++i) {
+        if (const MExpression* child = f.child(i)) {
+            qint64 n = 0;
+            qint64 sizes = 0;
+            measureTree(*child, n, sizes);
+            below += n;
+            sizesBelow += sizes;
+        }
+    }
+    nodes = below + 1;
+    subtreeSizes = sizesBelow + nodes;
+}
 
 // Multiples that samples snap to, by unit kind, smallest first.
 const std::vector<double>& snapUnits(int unitKind)
@@ -71,13 +92,6 @@ double nextSample(double previous, double step, int unitKind)
     return x;
 }
 
-// f at t, counted.
-bool evaluateCounted(const MExpression& f, char symbol, double t, double& out)
-{
-    ++t_counters.evaluations;
-    return f.evaluate(out, symbol, t);
-}
-
 // One sample of the curve.
 struct Sample
 {
@@ -98,6 +112,10 @@ public:
           m_step(step), m_unitKind(unitKind), m_markBreaks(markBreaks), m_markColour(markColour),
           m_hasFloor(f.hasNodeOfType(MExpression::GreatestInteger, false))
     {
+        if (ChargedPlotting::active()) {
+            m_evaluationSteps = evaluationSteps(f);
+            m_jumpSteps = jumpTestSteps(f);
+        }
     }
 
     // The "Curve" shape, or null when nothing was drawn.
@@ -109,11 +127,22 @@ private:
         return m_ofX ? MPoint(t, value) : MPoint(value, t);
     }
     MPoint point(const Sample& s) const { return point(s.t, s.value); }
-    Sample sampleAt(double t) const
+    // f at t, counted and charged; false (and the sampling stopped) once the
+    // budget has run out.
+    bool evaluate(double t, double& out)
+    {
+        ++t_counters.evaluations;
+        if (!ChargedPlotting::charge(m_evaluationSteps)) {
+            m_stopped = true;
+            return false;
+        }
+        return m_f.evaluate(out, m_symbol, t);
+    }
+    Sample sampleAt(double t)
     {
         Sample s;
         s.t = t;
-        s.defined = evaluateCounted(m_f, m_symbol, t, s.value);
+        s.defined = evaluate(t, s.value);
         if (s.defined) {
             const MPoint p = point(s);
             s.inside = m_graph.containsXY(&p.x, &p.y) != 0;
@@ -127,9 +156,13 @@ private:
         const double next = nextSample(t, m_step, m_unitKind);
         return next > m_hi ? m_hi : next;
     }
-    bool jumpBetween(double a, double b, int& kindA, int& kindB) const
+    bool jumpBetween(double a, double b, int& kindA, int& kindB)
     {
         ++t_counters.jumpTests;
+        if (!ChargedPlotting::charge(m_jumpSteps)) {
+            m_stopped = true;
+            return false;
+        }
         return m_f.findJump(a, b, m_symbol, kindA, kindB);
     }
     void appendPoint(MPolyLine& piece, MPoint p) const
@@ -138,7 +171,7 @@ private:
     }
     // Moves the start of the first piece back to where the curve begins;
     // true with the new start.
-    bool refineStart(double x0, double startValue, double width, MPoint& start) const;
+    bool refineStart(double x0, double startValue, double width, MPoint& start);
     void addBreakMarkers(double t, double previous, int kindPrevious, int kindT);
     void markSide(double t, int kind, bool openAllowed);
     // Styles the piece, gives it its arrowheads and hands it to the curve.
@@ -155,6 +188,11 @@ private:
     const int m_markBreaks;
     const int m_markColour;
     const bool m_hasFloor;
+    // What an evaluation and a jump test are charged (nothing unless the
+    // plotting is charged), and whether the budget stopped the sampling.
+    qint64 m_evaluationSteps = 0;
+    qint64 m_jumpSteps = 0;
+    bool m_stopped = false;
 
     std::unique_ptr<MShape> m_curve;
     bool m_pieceDrawn = false;
@@ -163,7 +201,7 @@ private:
     MPoint m_previous;
 };
 
-bool CurveSampler::refineStart(double x0, double startValue, double width, MPoint& start) const
+bool CurveSampler::refineStart(double x0, double startValue, double width, MPoint& start)
 {
     int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     m_graph.getRange(xMin, xMax, yMin, yMax);
@@ -181,7 +219,9 @@ bool CurveSampler::refineStart(double x0, double startValue, double width, MPoin
         if (!(left < m && m < right))
             break;
         double v = 0;
-        if (!evaluateCounted(m_f, m_symbol, m, v)) {
+        if (!evaluate(m, v)) {
+            if (m_stopped)
+                return false;
             left = m;
         } else if (!within(v)) {
             left = m;
@@ -210,7 +250,7 @@ bool CurveSampler::refineStart(double x0, double startValue, double width, MPoin
 void CurveSampler::markSide(double t, int kind, bool openAllowed)
 {
     double v = 0;
-    if (kind == 2 || !evaluateCounted(m_f, m_symbol, t, v))
+    if (kind == 2 || !evaluate(t, v))
         return;
     const MPoint p = point(t, v);
     if (!m_graph.containsPoint(p))
@@ -271,7 +311,7 @@ MShape* CurveSampler::run()
     double t = m_lo;
     Sample s = sampleAt(t);
     bool previousDefined = false;
-    while (++iterations <= maxIterations) {
+    while (!m_stopped && ++iterations <= maxIterations) {
         if (!(s.defined && s.inside)) {
             if (t >= m_hi)
                 break;
@@ -316,7 +356,8 @@ MShape* CurveSampler::run()
             t = advance(t);
             s = sampleAt(t);
             broken = jumpBetween(previous, t, kindPrevious, kindT);
-            if (!s.defined || broken)
+            // Past the budget the piece ends at the last sample it reached.
+            if (m_stopped || !s.defined || broken)
                 break;
             const MPoint p = point(s);
             if (!s.inside) {
@@ -331,7 +372,7 @@ MShape* CurveSampler::run()
                 break;
         }
         finishPiece(std::move(piece));
-        if (m_markBreaks != 0 && broken)
+        if (m_markBreaks != 0 && broken && !m_stopped)
             addBreakMarkers(t, previous, kindPrevious, kindT);
         // The scan goes on at the sample that ended the piece (after a jump
         // it starts the next piece at once).
@@ -393,6 +434,60 @@ void resetPlotCounters()
     t_counters = PlotCounters();
 }
 
+ChargedPlotting::ChargedPlotting() : m_saved(t_charged)
+{
+    t_charged = true;
+}
+
+ChargedPlotting::~ChargedPlotting()
+{
+    t_charged = m_saved;
+}
+
+bool ChargedPlotting::active()
+{
+    return t_charged;
+}
+
+bool ChargedPlotting::charge(qint64 steps)
+{
+    return !t_charged || MWorkBudget::spend(steps);
+}
+
+bool ChargedPlotting::stopped()
+{
+    return t_charged && MWorkBudget::runOut();
+}
+
+qint64 typedDrawingSteps(double deviceWidth, double deviceHeight)
+{
+    // A plane 2 inches across takes about 200 samples a curve.
+    constexpr qint64 kStepsPerSample = 300;
+    constexpr double kLeastSamples = 400;
+    double samples = std::max(deviceWidth, deviceHeight) / kDeviceUnitsPerSample;
+    if (!(samples >= kLeastSamples))
+        samples = kLeastSamples;
+    if (samples > kMaxCurveSamples)
+        samples = kMaxCurveSamples;
+    return qint64(samples) * kStepsPerSample;
+}
+
+qint64 evaluationSteps(const MExpression& f)
+{
+    qint64 nodes = 0;
+    qint64 sizes = 0;
+    measureTree(f, nodes, sizes);
+    return nodes;
+}
+
+qint64 jumpTestSteps(const MExpression& f)
+{
+    qint64 nodes = 0;
+    qint64 sizes = 0;
+    measureTree(f, nodes, sizes);
+    return 2 * sizes;
+}
+
 MShape* MGeometryGraph::plotFunction(const MExpression& f, int curveColour, int markColour,
                                      int isFunctionOfX, int markBreaks, int verticalAsymptotes,
                                      int horizontalAsymptote, double minStep, const MRange* domain)
@@ -404,10 +499,12 @@ MShape* MGeometryGraph::plotFunction(const MExpression& f, int curveColour, int 
                               markBreaks, markColour);
     if (curve != nullptr)
         insertElementAt(n, curve);
+    if (ChargedPlotting::stopped())
+        return curve;
     if (MShape* marks = addAsymptotesAtDiscontinuities(f, markColour, isFunctionOfX, markBreaks,
                                                        verticalAsymptotes, domain))
         addElement(marks);
-    if (horizontalAsymptote != 0) {
+    if (horizontalAsymptote != 0 && !ChargedPlotting::stopped()) {
         if (MLineSegment* line = addHorizontalAsymptote(f, markColour, isFunctionOfX))
             addElement(line);
     }

@@ -14,6 +14,7 @@
 #include "graphics/elements/MSimplePolygon.h"
 #include "graphics/plane/BandShading.h"
 #include "graphics/plane/MGeometryGraph.h"
+#include "graphics/plane/PlotCounters.h"
 #include "graphics/shapes/MLineSegment.h"
 #include "util/core/NumericHelpers.h"
 
@@ -59,7 +60,7 @@ bool prepareForShading(MExpression& f, char& symbol)
 }
 
 MShape* shadeBands(MGeometryGraph& graph, double lo, double hi, int isFunctionOfX, int colour,
-                   int alpha, const BandRule& rule)
+                   int alpha, const BandRule& rule, qint64 stepsPerSample)
 {
     double m = 0, M = 0;
     if (!graph.clipShadingRange(&lo, &hi, &m, &M, isFunctionOfX))
@@ -76,9 +77,12 @@ MShape* shadeBands(MGeometryGraph& graph, double lo, double hi, int isFunctionOf
         return graph.graphToDeviceVector(p);
     };
     for (qint64 i = 0; i <= count; ++i) {
+        // Past the budget the band open so far is closed and the shading
+        // ends.
+        const bool stop = !ChargedPlotting::charge(stepsPerSample);
         const double t = lo + double(i) * step;
         double bottom = 0, top = 0;
-        const bool band = rule(t, m, M, bottom, top);
+        const bool band = !stop && rule(t, m, M, bottom, top);
         if (band) {
             upper.addPoint(edgePoint(t, top));
             lower.addPoint(edgePoint(t, bottom));
@@ -88,6 +92,8 @@ MShape* shadeBands(MGeometryGraph& graph, double lo, double hi, int isFunctionOf
                 shading = std::make_unique<MShape>(CString());
             shading->addElement(closeBand(upper, lower, colour, alpha));
         }
+        if (stop)
+            break;
     }
     if (!shading)
         return nullptr;
@@ -118,20 +124,22 @@ MShape* MGeometryGraph::shadeSideOfCurve(MExpression boundary, int side, double 
     char symbol = 0;
     if (!prepareForShading(boundary, symbol))
         return nullptr;
-    return shadeBands(*this, lo, hi, isFunctionOfX, colour, alpha,
-                      [&](double t, double m, double M, double& bottom, double& top) {
-                          double v = 0;
-                          if (!boundary.evaluate(v, symbol, t))
-                              return false;
-                          if (side == 1) {
-                              bottom = m;
-                              top = qMin(v, M);
-                              return v >= m;
-                          }
-                          bottom = qMax(v, m);
-                          top = M;
-                          return v <= M;
-                      });
+    return shadeBands(
+        *this, lo, hi, isFunctionOfX, colour, alpha,
+        [&](double t, double m, double M, double& bottom, double& top) {
+            double v = 0;
+            if (!boundary.evaluate(v, symbol, t))
+                return false;
+            if (side == 1) {
+                bottom = m;
+                top = qMin(v, M);
+                return v >= m;
+            }
+            bottom = qMax(v, m);
+            top = M;
+            return v <= M;
+        },
+        evaluationSteps(boundary));
 }
 
 MShape* MGeometryGraph::shadeInequality(const MExpression* boundary, int side, int isFunctionOfX,

@@ -5,6 +5,7 @@
 #include "Common/relations/MInequality.h"
 #include "graphics/plane/BandShading.h"
 #include "graphics/plane/MGeometryGraph.h"
+#include "graphics/plane/PlotCounters.h"
 
 #include <memory>
 #include <vector>
@@ -106,6 +107,7 @@ MShape* MGeometryGraph::shadeSystemRegion(const MExpression* functions, const in
 {
     std::vector<MExpression> prepared;
     std::vector<char> symbols;
+    qint64 stepsPerSample = 0;
     for (int i = 0; i < count; ++i) {
         if (sides[i] != 0 && sides[i] != 1)
             return nullptr;
@@ -113,29 +115,32 @@ MShape* MGeometryGraph::shadeSystemRegion(const MExpression* functions, const in
         char symbol = 0;
         if (!prepareForShading(f, symbol))
             return nullptr;
+        stepsPerSample += evaluationSteps(f);
         prepared.push_back(std::move(f));
         symbols.push_back(symbol);
     }
-    return shadeBands(*this, lo, hi, isFunctionOfX, colour, alpha,
-                      [&](double t, double m, double M, double& bottom, double& top) {
-                          bottom = m;
-                          top = M;
-                          for (size_t i = 0; i < prepared.size(); ++i) {
-                              double v = 0;
-                              if (!prepared[i].evaluate(v, symbols[i], t))
-                                  return false;
-                              if (sides[i] == 0) {
-                                  if (!(top >= v))
-                                      return false;
-                                  bottom = qMax(bottom, v);
-                              } else {
-                                  if (!(bottom <= v))
-                                      return false;
-                                  top = qMin(top, v);
-                              }
-                          }
-                          return true;
-                      });
+    return shadeBands(
+        *this, lo, hi, isFunctionOfX, colour, alpha,
+        [&](double t, double m, double M, double& bottom, double& top) {
+            bottom = m;
+            top = M;
+            for (size_t i = 0; i < prepared.size(); ++i) {
+                double v = 0;
+                if (!prepared[i].evaluate(v, symbols[i], t))
+                    return false;
+                if (sides[i] == 0) {
+                    if (!(top >= v))
+                        return false;
+                    bottom = qMax(bottom, v);
+                } else {
+                    if (!(bottom <= v))
+                        return false;
+                    top = qMin(top, v);
+                }
+            }
+            return true;
+        },
+        stepsPerSample);
 }
 
 MShape* MGeometryGraph::shadeBetweenCurves(const MExpression* f1, const MExpression* f2,
@@ -152,15 +157,17 @@ MShape* MGeometryGraph::shadeBetweenCurvesOver(MExpression f1, MExpression f2, d
     char s1 = 0, s2 = 0;
     if (!prepareForShading(f1, s1) || !prepareForShading(f2, s2))
         return nullptr;
-    return shadeBands(*this, lo, hi, isFunctionOfX, colour, alpha,
-                      [&](double t, double m, double M, double& bottom, double& top) {
-                          double a = 0, b = 0;
-                          if (!f1.evaluate(a, s1, t) || !f2.evaluate(b, s2, t))
-                              return false;
-                          const double low = qMin(a, b);
-                          const double high = qMax(a, b);
-                          bottom = qMax(low, m);
-                          top = qMin(high, M);
-                          return low < M && m < high;
-                      });
+    return shadeBands(
+        *this, lo, hi, isFunctionOfX, colour, alpha,
+        [&](double t, double m, double M, double& bottom, double& top) {
+            double a = 0, b = 0;
+            if (!f1.evaluate(a, s1, t) || !f2.evaluate(b, s2, t))
+                return false;
+            const double low = qMin(a, b);
+            const double high = qMax(a, b);
+            bottom = qMax(low, m);
+            top = qMin(high, M);
+            return low < M && m < high;
+        },
+        evaluationSteps(f1) + evaluationSteps(f2));
 }

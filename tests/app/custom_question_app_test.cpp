@@ -1,6 +1,6 @@
 // The teacher's own question through the shell: the editor opened from the
-// topic row and driven as a teacher would, the question on the page, saved
-// and reopened; and another set's question rewritten from the page view.
+// topic row and driven as a teacher would, a graph added, the question on the
+// page, saved and reopened; and another set's question rewritten from the page view.
 
 #include "app_support.h"
 
@@ -8,6 +8,8 @@
 #include "app/MainWindowForm.h"
 #include "custom/MCustomQuestionGenerator.h"
 #include "custom/MCustomQuestionOptions.h"
+#include "custom/MUserGraphElementListWidget.h"
+#include "custom/MUserGraphElementWidget.h"
 #include "document/MDocument.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
@@ -15,14 +17,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidgetItem>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -61,6 +66,34 @@ TEST_F(MainWindowTest, OwnQuestionFromItsRowSavesAndReopens)
         QAction* plusMinus = dialog->insertMenus().symbolMenu()->actions().at(5);
         EXPECT_EQ(plusMinus->data().toString(), QString::fromUtf8("\u00B1"));
         dialog->insertMathAction(plusMinus);
+        // A template from the Math menu goes to the same field.
+        dialog->findChild<QPushButton*>("insertMath")->setFocus();
+        QApplication::processEvents();
+        QAction* cubeRoot =
+            dialog->insertMenus().mathMenu()->actions().at(3)->menu()->actions().at(1);
+        dialog->insertMathAction(cubeRoot);
+
+        // The question's graph: a typed command row and a changed panel.
+        auto* configure = dialog->findChild<QToolButton*>("configGraph");
+        EXPECT_FALSE(configure->isEnabled());
+        dialog->findChild<QToolButton*>("addGraph")->click();
+        EXPECT_TRUE(configure->isEnabled());
+        whenModal([](QWidget* graphDialog) {
+            auto* rows = graphDialog->findChild<MUserGraphElementListWidget*>("questionElements");
+            ASSERT_NE(rows, nullptr);
+            QTest::keyClicks(rows->rows().at(0)->findChild<QLineEdit*>("text"), "x^2");
+            auto* xMax = graphDialog->findChild<QSpinBox*>("xMax");
+            ASSERT_NE(xMax, nullptr);
+            xMax->setValue(5);
+            graphDialog->findChild<QDialogButtonBox*>("buttonBox")
+                ->button(QDialogButtonBox::Ok)
+                ->click();
+        });
+        configure->click();
+        EXPECT_EQ(dialog->record.m_questionGraph.questionElements.elementAt(0)->command(),
+                  CString("x^2"));
+        EXPECT_EQ(dialog->record.m_questionGraph.settings.xMax(), 5);
+
         dialog->findChild<QRadioButton*>("multipleChoice")->click();
         waitForSamples(*dialog);
         driven = true;
@@ -72,12 +105,16 @@ TEST_F(MainWindowTest, OwnQuestionFromItsRowSavesAndReopens)
     auto* set = dynamic_cast<MCustomQuestionGenerator*>(document().setAt(0));
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->record.m_strQuestion.toQString(),
-              QString::fromUtf8("How far is 3 km in metres? \u00B1"));
+              QString::fromUtf8("How far is 3 km in metres? \u00B1[root( 3, x )]"));
+    EXPECT_EQ(set->record.m_bQuestionHasGraph, 1);
     ASSERT_EQ(set->questionCount(), 1);
     const auto* q = dynamic_cast<const MExpQuestion*>(set->questionAt(0));
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(q->answerFormat(), 8);
     EXPECT_EQ(q->numChoices(), 3);
+    EXPECT_TRUE(q->containsGraphic()) << "the graph is part of the question";
+    EXPECT_EQ(q->placement().page, 1) << "the question is laid out on the first page";
+    EXPECT_GT(q->placement().height, 1440) << "with room for its graph";
     EXPECT_TRUE(window->isWindowModified());
 
     // Saved and opened again: the same worksheet and the same set.
@@ -85,10 +122,12 @@ TEST_F(MainWindowTest, OwnQuestionFromItsRowSavesAndReopens)
     const QString path = dir.filePath("own.qd-trv");
     ASSERT_TRUE(window->saveToFile(path));
     const QString before = worksheet(document());
+    const QByteArray bytes = document().fileBytes();
     const QByteArray options = set->MGenerator::optionBytes();
     document().reset();
     ASSERT_TRUE(window->openFile(path));
     EXPECT_EQ(worksheet(document()), before);
+    EXPECT_EQ(document().fileBytes(), bytes);
     set = dynamic_cast<MCustomQuestionGenerator*>(document().setAt(0));
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->MGenerator::optionBytes(), options);

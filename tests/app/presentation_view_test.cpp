@@ -9,6 +9,7 @@
 #include "app/presentation/MPresentationView.h"
 #include "app/presentation/MPresentationViewForm.h"
 #include "app/presentation/MPresentationViewWidget.h"
+#include "document/CustomQuestionSet.h"
 #include "document/MDocument.h"
 #include "document/MExpQuestion.h"
 #include "document/MPreferences.h"
@@ -20,7 +21,11 @@
 #include <QFrame>
 #include <QImage>
 #include <QInputDialog>
+#include <QListWidgetItem>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QSlider>
 #include <QSplitter>
@@ -149,6 +154,46 @@ TEST_F(PresentationViewTest, ThePageViewOpensItAtItsFirstSelectedQuestion)
     view->close();
     runDeletions();
     EXPECT_TRUE(view.isNull());
+}
+
+// The page view's context menu offers the view for a single question and
+// opens it there.
+TEST_F(PresentationViewTest, ThePageViewsContextMenuOpensItForOneQuestion)
+{
+    addSet(4);
+    window->resize(1200, 900);
+    window->show();
+    processEvents();
+    MScreenAssignment* pageView = window->pageView();
+    const MPageRect& r = document().findQuestionByNumber(3)->placement();
+    const QPoint at = pageView->layoutToView(CPoint(r.x + r.width / 2, r.y - r.height / 2), r.page);
+    QTest::mouseClick(pageView, Qt::RightButton, Qt::NoModifier, at);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> entries = menu->actions();
+    ASSERT_GE(entries.size(), 3);
+    EXPECT_TRUE(entries[entries.size() - 3]->isSeparator());
+    QAction* present = entries[entries.size() - 2];
+    EXPECT_EQ(present->text(), QStringLiteral("Show in presentation mode"));
+    EXPECT_EQ(entries.last()->text(), QStringLiteral("Export to clipboard as bitmap"));
+    EXPECT_TRUE(present->isEnabled());
+    EXPECT_TRUE(present->shortcuts().isEmpty());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(present).center());
+
+    const QList<MPresentationView*> views = pageView->findChildren<MPresentationView*>();
+    ASSERT_EQ(views.size(), 1);
+    QPointer<MPresentationView> view(views.first());
+    EXPECT_EQ(view->firstQuestion(), 3);
+    EXPECT_TRUE(view->isVisible());
+    view->close();
+    runDeletions();
+    EXPECT_TRUE(view.isNull());
+
+    // Two questions selected: the menu has no such entry.
+    pageView->selectQuestionsExclusive(
+        {document().findQuestionByNumber(1), document().findQuestionByNumber(2)});
+    EXPECT_FALSE(pageView->prepareQuestionContextMenu()->actions().contains(present));
+    window->hide();
 }
 
 TEST_F(PresentationViewTest, ArrangementsShowTheirFramesAndFollowTheDigitKeys)
@@ -322,6 +367,59 @@ TEST_F(PresentationViewTest, RegenerateMakesNewQuestionsOnlyForSetsThatMakeThem)
     f.actionNext->trigger();
     f.actionNext->trigger();
     EXPECT_FALSE(f.actionRegenerate->isEnabled());
+}
+
+// A question the teacher wrote in the editor, opened from its topic row, is
+// never regenerated; a question of an ordinary set beside it is.
+TEST_F(PresentationViewTest, RegenerateSkipsTheTeachersOwnQuestion)
+{
+    QListWidgetItem* row = window->trailerRows().last();
+    ASSERT_EQ(row->text(), QStringLiteral("Enter your own question"));
+    bool driven = false;
+    whenModal([&driven](QWidget* modal) {
+        auto* question = modal->findChild<QPlainTextEdit*>(QStringLiteral("questionText"));
+        auto* answer = modal->findChild<QPlainTextEdit*>(QStringLiteral("answerText"));
+        ASSERT_TRUE(question && answer);
+        QTest::keyClicks(question, "Name a prime between 5 and 10.");
+        QTest::keyClicks(answer, "[7]");
+        driven = true;
+        modal->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    window->on_listWidget_itemActivated(row);
+    ASSERT_TRUE(driven);
+    ASSERT_EQ(document().setCount(), 1);
+    ASSERT_TRUE(isCustomQuestionSet(document().setAt(0)));
+    MTestTopicGenerator* ordinary = addSet(2);
+    ordinary->nextAddend = 100;
+    document().setModified(true);
+
+    MPresentationView* view = openFromWindow();
+    ASSERT_NE(view, nullptr);
+    MPresentationViewForm& f = view->form();
+    // The teacher's question alone: nothing to make.
+    f.actionShowOneQuestion->trigger();
+    ASSERT_EQ(view->firstQuestion(), 1);
+    EXPECT_FALSE(f.actionRegenerate->isEnabled());
+
+    // Beside a question of the ordinary set: only that slot gets a new one.
+    f.actionShowTwoQuestionsLeftRight->trigger();
+    ASSERT_TRUE(f.actionRegenerate->isEnabled());
+    const QString before = worksheet(document());
+    f.actionRegenerate->trigger();
+    EXPECT_EQ(view->pendingQuestion(0), nullptr);
+    EXPECT_EQ(shownIn(view, 0), document().findQuestionByNumber(1));
+    ASSERT_NE(view->pendingQuestion(1), nullptr);
+    EXPECT_EQ(shownIn(view, 1), view->pendingQuestion(1));
+    EXPECT_EQ(view->pendingQuestion(1)->number(), 2);
+
+    // Replacing touches the ordinary set only.
+    const QByteArray custom = document().setAt(0)->MGenerator::optionBytes();
+    const MQuestion* own = document().findQuestionByNumber(1);
+    f.actionReplace->trigger();
+    EXPECT_EQ(document().findQuestionByNumber(1), own);
+    EXPECT_EQ(document().setAt(0)->MGenerator::optionBytes(), custom);
+    EXPECT_EQ(document().findQuestionByNumber(2), ordinary->questionAt(0));
+    EXPECT_NE(worksheet(document()), before);
 }
 
 TEST_F(PresentationViewTest, RegenerateRefusesASignatureTheSetHolds)

@@ -4,19 +4,27 @@
 
 #include "app/MScreenAssignment.h"
 #include "app/MainWindowForm.h"
+#include "custom/MAddGraphToChoiceDlg.h"
+#include "custom/MAddGraphToQuestionDlg.h"
+#include "custom/MCustomQuestionOptions.h"
 #include "custom/MGraphDialog.h"
 #include "document/MPreferences.h"
 #include "document/ProgramInfo.h"
+#include "document/widgets/HelpPage.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+
+#include <functional>
 
 namespace {
 
@@ -64,16 +72,68 @@ TEST_F(MainWindowTest, ResetLayoutDocksTheTopicsAndZoomsToActualSize)
     window->hide();
 }
 
-TEST_F(MainWindowTest, HelpOpensTheWebHelpsHomePage)
+// Every help command opens its own page of the web help, once.
+TEST_F(MainWindowTest, HelpCommandsOpenTheirPagesOfTheWebHelp)
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("https", &catcher, "open");
-    window->form().actionHelp->setEnabled(true);
-    window->form().actionHelp->trigger();
-    QDesktopServices::unsetUrlHandler("https");
-    ASSERT_EQ(catcher.opened.size(), 1);
-    EXPECT_EQ(catcher.opened.first().toString(), appContext().programInfo().helpPage(0));
-    EXPECT_TRUE(catcher.opened.first().path().startsWith("/help"));
+    auto helpButton = [](QDialog& dialog) {
+        auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_NE(box, nullptr);
+        box->button(QDialogButtonBox::Help)->click();
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> ask;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"main window",
+         [this] {
+             window->form().actionHelp->setEnabled(true);
+             window->form().actionHelp->trigger();
+         },
+         "/home"},
+        {"graph-paper window",
+         [this] {
+             window->form().actionGraphAndGraphPaper->trigger();
+             auto* graphs = window->findChild<MGraphDialog*>();
+             ASSERT_NE(graphs, nullptr);
+             graphs->findChild<QAction*>(QStringLiteral("actionHelp"))->trigger();
+             delete graphs;
+         },
+         "/features/graph"},
+        {"question graph",
+         [helpButton] {
+             MAddGraphToQuestionDlg dialog;
+             helpButton(dialog);
+         },
+         "/features/configure-question-graph"},
+        {"choice graph",
+         [helpButton] {
+             MAddGraphToChoiceDlg dialog;
+             helpButton(dialog);
+         },
+         "/features/configure-choice-graph"},
+        {"question editor",
+         [] {
+             MCustomQuestionOptions dialog;
+             dialog.findChild<QPushButton*>(QStringLiteral("help"))->click();
+         },
+         "/features/custom-question"},
+    };
+    for (const Case& c : cases) {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        c.ask();
+        QDesktopServices::unsetUrlHandler("https");
+        ASSERT_EQ(catcher.opened.size(), 1) << c.name;
+        const QUrl& url = catcher.opened.first();
+        EXPECT_EQ(url.path(), "/help/v1/index.html") << c.name;
+        EXPECT_EQ(url.fragment(), c.fragment) << c.name;
+    }
+    EXPECT_EQ(appContext().programInfo().helpPage(5), QString()) << "no sixth topic";
+    EXPECT_FALSE(openHelpPage(5));
+    EXPECT_FALSE(openHelpPage(-1));
 }
 
 #include "window_commands_test.moc"

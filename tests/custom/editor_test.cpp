@@ -1,8 +1,7 @@
+#include "custom/GraphButtonIcons.h"
 #include "custom/MCustomQuestionGenerator.h"
 #include "custom/MCustomQuestionOptions.h"
 #include "custom/MResizingPlainTextEdit.h"
-#include "custom/MUserGraphElementListWidget.h"
-#include "custom/MUserGraphElementWidget.h"
 
 #include "Common/containers/MMathList.h"
 #include "document/MAppContext.h"
@@ -12,12 +11,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QLineEdit>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -103,8 +103,9 @@ TEST(CustomEditor, ExamplesFillTheTextsAndMakeTheirQuestions)
         dialog->record.m_bMultipleChoice = 1;
         dialog->record.m_bAnswerHasGraph = 1;
         dialog->applyExample(c.number);
-        if (c.question)
+        if (c.question) {
             EXPECT_EQ(dialog->record.m_strQuestion, CString(c.question));
+        }
         EXPECT_EQ(dialog->record.m_bMultipleChoice, 1) << "examples keep the format";
         EXPECT_EQ(dialog->record.m_bAnswerHasGraph, 0);
         EXPECT_EQ(dialog->record.m_bQuestionHasGraph, c.number == 10 ? 1 : 0);
@@ -204,50 +205,6 @@ TEST(CustomEditor, TypedQuestionWithInsertedTemplateLandsInTheSet)
     appContext().preferences().numChoices = saved;
 }
 
-// The question's graph added through its button and the add-graph dialog:
-// a typed command row and a changed panel, OK; the preview and the set's
-// question carry the graph.
-TEST(CustomEditor, AddsAGraphThroughItsDialog)
-{
-    MCustomQuestionGenerator set;
-    bool driven = false;
-    whenModal([&driven](QWidget* modal) {
-        auto* dialog = qobject_cast<MCustomQuestionOptions*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        QTest::keyClicks(dialog->textField(0), "Sketch [y = x^2].");
-        auto* addGraph = dialog->findChild<QToolButton*>("addGraph");
-        auto* configure = dialog->findChild<QToolButton*>("configGraph");
-        EXPECT_FALSE(configure->isEnabled());
-        addGraph->click();
-        EXPECT_TRUE(configure->isEnabled());
-        whenModal([](QWidget* graphDialog) {
-            auto* rows = graphDialog->findChild<MUserGraphElementListWidget*>("questionElements");
-            ASSERT_NE(rows, nullptr);
-            QTest::keyClicks(rows->rows().at(0)->findChild<QLineEdit*>("text"), "x^2");
-            auto* xMax = graphDialog->findChild<QSpinBox*>("xMax");
-            ASSERT_NE(xMax, nullptr);
-            xMax->setValue(5);
-            qobject_cast<QDialog*>(graphDialog)->accept();
-        });
-        configure->click();
-        EXPECT_EQ(dialog->record.m_questionGraph.questionElements.elementAt(0)->command(),
-                  CString("x^2"));
-        EXPECT_EQ(dialog->record.m_questionGraph.settings.xMax(), 5);
-        const MExpQuestion* preview = previewQuestion(*dialog);
-        EXPECT_TRUE(preview && preview->question().toMarkup() != markup("Sketch [y = x^2]."))
-            << "the graph joins the question's text";
-        driven = true;
-        dialog->findChild<QPushButton*>("ok")->click();
-    });
-    EXPECT_EQ(set.editOptions(true, 0, 1, CString("Add && Continue")), 1);
-    EXPECT_TRUE(driven);
-    EXPECT_EQ(set.record.m_bQuestionHasGraph, 1);
-    ASSERT_EQ(set.questionCount(), 1);
-    const auto* q = dynamic_cast<const MExpQuestion*>(set.questionAt(0));
-    ASSERT_NE(q, nullptr);
-    EXPECT_TRUE(q->containsGraphic());
-}
-
 std::unique_ptr<MExpQuestion> questionWithChoices()
 {
     auto q = std::make_unique<MExpQuestion>();
@@ -303,6 +260,86 @@ TEST(CustomEditor, RewritesAnotherSetsQuestion)
     EXPECT_EQ(q->questionMarkup(), markup("Convert [PI/3] to degrees. Show work."));
     EXPECT_EQ(q->answerFormat(), 8);
     EXPECT_EQ(q->choiceMarkup(q->answerIndex()), answer);
+}
+
+// The graph buttons show drawn pictures at both densities, none of them a
+// stand-in text.
+TEST(CustomEditor, GraphButtonsShowTheirPictures)
+{
+    auto inkOf = [](const QImage& image) {
+        QRect box;
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) > 64) {
+                    box |= QRect(x, y, 1, 1);
+                    ++count;
+                }
+            }
+        }
+        return std::make_pair(box, count);
+    };
+    const GraphButtonPicture kinds[] = {GraphButtonPicture::AddGraph,
+                                        GraphButtonPicture::ConfigureGraph};
+    QImage single[2];
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        single[k] = graphButtonImage(kinds[k], 1);
+        const QImage dense = graphButtonImage(kinds[k], 2);
+        ASSERT_EQ(single[k].size(), QSize(16, 16));
+        ASSERT_EQ(dense.size(), QSize(32, 32));
+        EXPECT_EQ(dense.devicePixelRatio(), 2.0);
+        const auto [box, count] = inkOf(single[k]);
+        const auto [denseBox, denseCount] = inkOf(dense);
+        // Most of the square is used, and the dense picture is the same one
+        // drawn finer: about four times the ink.
+        EXPECT_GE(box.width(), 12);
+        EXPECT_GE(box.height(), 12);
+        EXPECT_GT(count, 30);
+        EXPECT_NEAR(double(denseCount) / count, 4.0, 1.2);
+        EXPECT_NEAR(denseBox.center().x() / 2.0, box.center().x(), 1.5);
+    }
+    EXPECT_NE(single[0], single[1]);
+
+    MCustomQuestionOptions dialog;
+    const QList<QToolButton*> buttons = dialog.findChildren<QToolButton*>();
+    int graphButtons = 0;
+    for (QToolButton* button : buttons) {
+        const QString name = button->objectName();
+        if (!name.endsWith("HasGraph") && !name.endsWith("ConfigGraph") && name != "addGraph" &&
+            name != "configGraph")
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        ++graphButtons;
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        EXPECT_NE(button->text(), QStringLiteral("+"));
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        EXPECT_EQ(button->icon().availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+    }
+    EXPECT_EQ(graphButtons, 12);
+
+    const QString folder = qEnvironmentVariable("MT_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        dialog.findChild<QToolButton*>("addGraph")->setChecked(true);
+        dialog.show();
+        QDir().mkpath(folder);
+        EXPECT_TRUE(dialog.grab().save(QDir(folder).filePath("editor_graph_buttons.png")));
+        for (int ratio : {1, 2}) {
+            QImage strip(40 * ratio, 18 * ratio, QImage::Format_ARGB32_Premultiplied);
+            strip.fill(Qt::white);
+            QPainter painter(&strip);
+            for (int k = 0; k < 2; ++k) {
+                QImage picture = graphButtonImage(kinds[k], ratio);
+                picture.setDevicePixelRatio(1);
+                painter.drawImage(QPoint((1 + 21 * k) * ratio, ratio), picture);
+            }
+            painter.end();
+            EXPECT_TRUE(
+                strip.scaled(strip.size() * (8 / ratio))
+                    .save(QDir(folder).filePath(QString("graph_buttons_%1x.png").arg(ratio))));
+        }
+    }
 }
 
 TEST(CustomEditor, LongTypedTextStaysAsTypedAndBounded)

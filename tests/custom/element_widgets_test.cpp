@@ -96,12 +96,11 @@ TEST(GraphElementRow, OrangeDotOnlyWhileTheCommandFailed)
     auto* label = child<QLabel>(&row, "warningLabel");
     row.element()->setLastError(CString("rect(xCorner1, yCorner1, xCorner2, yCorner2)"));
     row.updateControls();
-    ASSERT_NE(label->pixmap(), nullptr);
-    EXPECT_FALSE(label->pixmap()->isNull());
+    EXPECT_FALSE(label->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_EQ(label->toolTip(), QString("rect(xCorner1, yCorner1, xCorner2, yCorner2)"));
     row.element()->setLastError(CString(""));
     row.updateControls();
-    EXPECT_TRUE(label->pixmap() == nullptr || label->pixmap()->isNull());
+    EXPECT_TRUE(label->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_TRUE(label->toolTip().isEmpty());
 }
 
@@ -165,8 +164,8 @@ TEST(GraphElementList, AddedRowTakesTheNewRowColourAndTheFocus)
     EXPECT_EQ(spy.count(), 1);
 }
 
-// A pasted 20 KB command and 500 rows: each redraw stays within a
-// keystroke's time and the text stays as typed.
+// A pasted 20 KB command, commands written to be slow and 500 rows: each
+// redraw stays within a keystroke's time and the text stays as typed.
 TEST(GraphElementList, LongCommandsAndManyRowsDrawBounded)
 {
     MUserGraphElementListWidget list;
@@ -174,8 +173,15 @@ TEST(GraphElementList, LongCommandsAndManyRowsDrawBounded)
     const QString nested = QString("y = ") + QString(200, '(') + "x" + QString(200, ')');
     const QString pasted = QString("y = ") + QString("x+").repeated(10240) + "1";
     const QString deep = QString(200, '[') + "x" + QString(200, ']');
+    // A few hundred bytes written to be slow: each evaluation and each jump
+    // test walks a tall tree, or the asymptotes of many quotients are sought.
+    const QString tower = QString("y = ") + QString("sin(").repeated(60) + "x" + QString(60, ')');
+    QString quotients = "y = ";
+    for (int i = 0; i < 40; ++i)
+        quotients += QString("1/(x-%1)+").arg(i % 7);
+    quotients += "1";
     MGraphSettings settings;
-    for (const QString& typed : {pasted, nested, deep}) {
+    for (const QString& typed : {pasted, nested, deep, tower, quotients}) {
         auto* text = child<QLineEdit>(list.rows()[0], "text");
         text->clear();
         text->insert(typed);
@@ -187,9 +193,14 @@ TEST(GraphElementList, LongCommandsAndManyRowsDrawBounded)
         });
         EXPECT_LT(ms, 200) << typed.left(20).toStdString();
         EXPECT_EQ(text->text(), typed + "2");
-        if (typed.size() > MUserGraphElement::kMaxDrawnCommandLength)
+        if (typed.size() > MUserGraphElement::kMaxDrawnCommandLength) {
             EXPECT_EQ(list.rows()[0]->element()->lastError(),
                       CString("This command is too long to draw."));
+        }
+        if (typed == tower || typed == quotients) {
+            EXPECT_EQ(list.rows()[0]->element()->lastError(),
+                      CString("This command takes too long to draw."));
+        }
     }
 
     for (int i = 0; i < 500; ++i)

@@ -118,7 +118,10 @@ TEST_F(QuestionFiguresTest, FiguresAnswerTheQuestionsQueries)
     q->setWorkShape(new MLineSegment(0, 0, 500, 0, CString()));
     EXPECT_TRUE(q->containsGraphic());
     EXPECT_FALSE(q->isIllegal());
-    EXPECT_FALSE(q->isEditable()) << "a work shape cannot be edited as markup";
+    EXPECT_FALSE(q->isEditableAsText()) << "a work shape cannot be edited as markup";
+    std::unique_ptr<MExpQuestion> answered(makeTestQuestion(3));
+    answered->setAnswerShape(new MLineSegment(0, 0, 500, 0, CString()));
+    EXPECT_TRUE(answered->isEditableAsText()) << "the answer shape does not stop editing";
 
     auto* illegal = new MShape(CString());
     MMathObject broken(makeIllegal());

@@ -224,7 +224,7 @@ TEST_F(QuestionTest, ScramblingMovesAnswerAndNoneOfTheseWithTheirChoices)
 TEST_F(QuestionTest, MarkupAccessorsAndEditability)
 {
     std::unique_ptr<MExpQuestion> q(makeTestQuestion(2, 0));
-    EXPECT_TRUE(q->isEditable());
+    EXPECT_TRUE(q->isEditableAsText());
     EXPECT_EQ(q->choiceMarkup(5), "Internal error 75");
     EXPECT_EQ(q->choiceMarkup(-1), "Internal error 75");
     EXPECT_EQ(q->choiceMarkup(0), q->choice(0).toMarkup());

@@ -146,7 +146,7 @@ TEST(MathListTest, EqualityAndQueries)
     numbers.add(MMathObject(MExpression("5"), 1));
     ASSERT_TRUE(numbers.maxValue(value));
     EXPECT_DOUBLE_EQ(value, 7);
-    EXPECT_TRUE(a.isEditable(false));
+    EXPECT_TRUE(a.isMarkupEditable(false));
 }
 
 TEST(MathListTest, LatexAndAsciiMathTexts)
@@ -204,6 +204,38 @@ TEST(MathListTest, MarkAsAnswerColoursStyledTextAndVerticalLists)
     list.getAt(1)->setTextColor(0);
     EXPECT_EQ(list.getAt(1)->verticalList()->bracketColour(), 0)
         << "a black text colour leaves black brackets";
+}
+
+TEST(MathListTest, MarkupEditabilityOfVerticalLists)
+{
+    MVerticalList plain;
+    plain.addLine(textItem("top"));
+    plain.addLine(MMathObject(MExpression("x+1"), 1));
+    MVerticalList bracketed = plain;
+    bracketed.setBracketStyle(1);
+
+    MMathList alone{MMathObject(plain)};
+    MMathList withText(textItem("Solve "));
+    withText.add(MMathObject(plain));
+    struct Case
+    {
+        const char* name;
+        const MMathList& list;
+        bool allowVerticalList;
+        bool editable;
+    };
+    const MMathList empty;
+    const MMathList bracketedAlone{MMathObject(bracketed)};
+    const Case cases[] = {
+        {"empty", empty, false, true},
+        {"lines alone, allowed", alone, true, true},
+        {"lines alone, not allowed", alone, false, false},
+        {"lines after text", withText, true, false},
+        {"bracketed lines", bracketedAlone, true, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.list.isMarkupEditable(c.allowVerticalList), c.editable) << c.name;
+    }
 }
 
 TEST(MathListTest, InkLiesInsideTheMeasuredBox)

@@ -165,12 +165,12 @@ TEST(DataExchange, QuietSettersKeepTheBlockingState)
 {
     QSpinBox spin;
     QSignalSpy spun(&spin, qOverload<int>(&QSpinBox::valueChanged));
-    setSpinValueQuietly(&spin, 5);
+    setSpinBoxValueQuietly(&spin, 5);
     EXPECT_EQ(spin.value(), 5);
     EXPECT_EQ(spun.count(), 0);
     EXPECT_FALSE(spin.signalsBlocked());
     spin.blockSignals(true);
-    setSpinValueQuietly(&spin, 6);
+    setSpinBoxValueQuietly(&spin, 6);
     EXPECT_TRUE(spin.signalsBlocked());
 
     QLineEdit edit;
@@ -181,9 +181,13 @@ TEST(DataExchange, QuietSettersKeepTheBlockingState)
 
     QDoubleSpinBox doubleSpin;
     QSignalSpy doubled(&doubleSpin, qOverload<double>(&QDoubleSpinBox::valueChanged));
-    setDoubleSpinValueQuietly(&doubleSpin, 2.5);
+    setDoubleSpinBoxValueQuietly(&doubleSpin, 2.5);
     EXPECT_EQ(doubleSpin.value(), 2.5);
     EXPECT_EQ(doubled.count(), 0);
+    EXPECT_FALSE(doubleSpin.signalsBlocked());
+    doubleSpin.blockSignals(true);
+    setDoubleSpinBoxValueQuietly(&doubleSpin, 3.5);
+    EXPECT_TRUE(doubleSpin.signalsBlocked());
 }
 
 namespace {

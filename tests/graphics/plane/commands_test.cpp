@@ -1,6 +1,7 @@
 // The teacher's drawing commands and their stored lines.
 
 #include "Common/expression/MExpression.h"
+#include "Common/expression/MWorkBudget.h"
 #include "graphics/elements/MPointElement.h"
 #include "graphics/elements/MSimpleBezierFigure.h"
 #include "graphics/elements/MSimpleEllipse.h"
@@ -11,12 +12,15 @@
 #include "graphics/figures/MPolyLine.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "graphics/plane/MUserGraphElement.h"
+#include "graphics/plane/PlotCounters.h"
+#include "graphics/shapes/MShape.h"
 #include "support/object_archive.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -384,6 +388,96 @@ TEST(StoredGraphElements, DrawAll)
     MUserGraphElement loaded(copy);
     loadObject(storeObject(copy), loaded);
     EXPECT_EQ(loaded.drawnElement(), nullptr);
+}
+
+// A command written to be slow stops at its budget: what was drawn stays,
+// and the row says why the rest is missing. Ordinary commands, the graph
+// window's examples among them, stay far inside it at any size, and the
+// program's own figures are not charged at all.
+TEST(DrawingCommands, SlowCommandsStopAtTheirBudget)
+{
+    auto nest = [](const char* call, int depth, const char* inner) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += std::string(call) + "(";
+        text += inner;
+        return text + std::string(size_t(depth), ')');
+    };
+    std::string reciprocals;
+    std::string system = "system(";
+    for (int i = 0; i < 40; ++i) {
+        reciprocals += "1/(x-" + std::to_string(i % 7) + ")+";
+        if (i < 20)
+            system += "y<1/(x-" + std::to_string(i % 5) + "),";
+    }
+    reciprocals += "1";
+    system += "y>-9)";
+    const std::string slow[] = {
+        "y = " + nest("sin", 60, "x"),
+        "y = " + nest("floor", 60, "x"),
+        reciprocals,
+        system,
+        "piecewise [" + nest("sin", 40, "x") + "] if [x<1], [x] if [x>=1]",
+        "function(" + nest("tan", 40, "x") + ", -5<x<5)",
+    };
+    const qint64 budget = typedDrawingSteps(2880, 2880);
+    for (const std::string& command : slow) {
+        SCOPED_TRACE(command.substr(0, 30));
+        ASSERT_LT(command.size(), size_t(MUserGraphElement::kMaxDrawnCommandLength));
+        MGeometryGraph graph(-10, 10, -10, 10, 2880, 2880, CString());
+        MUserGraphElement element;
+        element.setCommand(command.c_str());
+        const MWorkBudget outer(100 * budget);
+        CString error;
+        graph.drawUserGraphElement(&element, &error);
+        EXPECT_STREQ(error.constData(), "This command takes too long to draw.");
+        EXPECT_EQ(element.lastError(), error);
+        // One charge may pass the limit before the drawing stops.
+        EXPECT_LE(outer.spent(), budget + budget / 10);
+    }
+    // The curve drawn up to the budget is kept.
+    MGeometryGraph graph(-10, 10, -10, 10, 2880, 2880, CString());
+    MUserGraphElement nested;
+    nested.setCommand(("y = " + nest("sin", 60, "x")).c_str());
+    ASSERT_NE(graph.drawUserGraphElement(&nested, nullptr), nullptr);
+    EXPECT_GT(graph.elementCount(), 0);
+
+    const char* const ordinary[] = {
+        "x = (y+2)(y-1)(y-3)/2",
+        "system(y <= sqrt(64-xx), y >= sqrt(36 -xx), y > 7x/8, y > -7x/8)",
+        "shadebetween(sqrt(64-xx), abs(x), -4sqrt(2), 4sqrt(2))",
+        "x - (x^3)/6 + (x^5)/120 - (x^7)/5040 + (x^9)/362880",
+        "1/(1+e^-1.9x)",
+        "piecewise [x] if [x < 1], [2] if [x >= 1]",
+    };
+    for (const double size : {2880.0, 17280.0}) {
+        for (const char* command : ordinary) {
+            SCOPED_TRACE(command);
+            MGeometryGraph sized(-8, 8, -8, 8, size, size, CString());
+            MUserGraphElement element;
+            element.setCommand(command);
+            const MWorkBudget outer(100 * budget);
+            sized.drawUserGraphElement(&element, nullptr);
+            EXPECT_TRUE(element.lastError().IsEmpty()) << element.lastError().constData();
+            EXPECT_LT(outer.spent(), typedDrawingSteps(size, size) * 4 / 5) << size;
+        }
+    }
+
+    // The program's own curves are sampled in full, even inside a budget
+    // that has run out.
+    auto samples = [] {
+        MGeometryGraph own(-10, 10, -10, 10, 2880, 2880, CString());
+        resetPlotCounters();
+        const std::unique_ptr<MShape> curve(
+            own.plotCurve(MExpression("x^2-3"), 0, 14, 1, 0.01, nullptr, 1, 0));
+        return plotCounters().evaluations;
+    };
+    const qint64 free = samples();
+    const MWorkBudget tiny(1);
+    MWorkBudget::spend(2);
+    ASSERT_TRUE(tiny.exhausted());
+    EXPECT_EQ(samples(), free);
+    EXPECT_GT(free, 100);
 }
 
 TEST(DrawingCommands, HugeAndUndefinedArguments)
