@@ -19,6 +19,9 @@ struct Cell
     std::function<void(QPainter*, const CPoint&)> paint = {};
 };
 
+// Every cell of the sheet with a figure: the elements, shapes, named figures
+// and solids (figure_sheet_figures.cpp), then the cells below.
+std::vector<Cell> figureCells();
 // The coordinate planes, commands, shading and piecewise figures
 // (figure_sheet_graphs.cpp).
 std::vector<Cell> graphCells();
