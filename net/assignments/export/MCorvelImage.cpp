@@ -4,9 +4,11 @@
 
 #include <QCryptographicHash>
 
-MCorvelImage::MCorvelImage(const MPrintable& printable)
-    : m_svg(renderPrintableSvg(printable)), m_gzippedSvg(gzipCompress(m_svg, 9))
+MCorvelImage::MCorvelImage(const MPrintable& printable) : m_svg(renderPrintableSvg(printable))
 {
+    if (m_svg.isNull())
+        return;
+    m_gzippedSvg = gzipCompress(m_svg, 9);
     // Equal drawings give equal bytes and so one identity.
     m_hash = QCryptographicHash::hash(m_gzippedSvg, QCryptographicHash::Sha256);
 }

@@ -17,6 +17,9 @@ public:
     explicit MCorvelImage(const MPrintable& printable);
     ~MCorvelImage() override;
 
+    // False when the drawing could not be made into an image: such an image
+    // has no bytes and must not be posted.
+    bool isValid() const { return !m_svg.isNull(); }
     const QByteArray& hash() const { return m_hash; }
     const QByteArray& gzippedSvg() const { return m_gzippedSvg; }
     const QByteArray& svg() const { return m_svg; }

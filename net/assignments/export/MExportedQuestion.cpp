@@ -98,6 +98,15 @@ bool MExportedQuestion::collectImages(QHash<QByteArray, MCorvelImage*>& images) 
     return true;
 }
 
+bool MExportedQuestion::hasFailedImage() const
+{
+    for (const MExportedText* piece : m_slots) {
+        if (piece && piece->hasFailedImage())
+            return true;
+    }
+    return false;
+}
+
 QJsonObject MExportedQuestion::toJson() const
 {
     auto pieceJson = [](const MExportedText* piece) {

@@ -50,6 +50,9 @@ public:
     // The images of the body (or of the four renderings) and the choices;
     // always true.
     bool collectImages(QHash<QByteArray, MCorvelImage*>& images) const;
+    // Some piece is an image that could not be made: the question cannot be
+    // posted.
+    bool hasFailedImage() const;
     QJsonObject toJson() const;
 
 private:

@@ -88,6 +88,15 @@ void MExportedQuestionSet::freeResponseOnlyNumbers(QStringList& out, int& counte
     }
 }
 
+void MExportedQuestionSet::failedImageNumbers(QStringList& out, int& counter) const
+{
+    for (const MExportedQuestion* question : m_questions) {
+        ++counter;
+        if (question->hasFailedImage())
+            out.append(QString::number(counter));
+    }
+}
+
 QJsonObject MExportedQuestionSet::preferencesJson() const
 {
     const MPreferences& preferences = appContext().preferences();

@@ -43,6 +43,9 @@ public:
     // offered as multiple choice: every question of a construction topic,
     // and each whose choices are not all different.
     void freeResponseOnlyNumbers(QStringList& out, int& counter) const;
+    // Numbers the questions on from counter and lists those holding an image
+    // that could not be made.
+    void failedImageNumbers(QStringList& out, int& counter) const;
     QJsonObject toJson() const;
     // The notation preferences, read from the user's preferences now.
     QJsonObject preferencesJson() const;

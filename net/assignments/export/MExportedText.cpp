@@ -30,6 +30,11 @@ QByteArray MExportedText::contentHash() const
                                     QCryptographicHash::Sha256);
 }
 
+bool MExportedText::hasFailedImage() const
+{
+    return isImage() && !m_image->isValid();
+}
+
 QJsonObject MExportedText::toJson() const
 {
     QJsonObject object;

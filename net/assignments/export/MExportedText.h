@@ -32,6 +32,8 @@ public:
     // 32 bytes that tell pieces apart: the image's hash, or the SHA-256 of
     // the text's UTF-8 bytes up to the first zero byte.
     QByteArray contentHash() const;
+    // An image piece whose drawing could not be made into an image.
+    bool hasFailedImage() const;
     // {"Image": hash} or {"Html": text}.
     QJsonObject toJson() const;
     // Enters an image piece's image under its hash (replacing an earlier

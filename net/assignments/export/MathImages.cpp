@@ -9,6 +9,7 @@
 #include "util/core/Saturating.h"
 #include "util/core/ScratchPainter.h"
 #include "util/core/TwipsPainter.h"
+#include "net/svg/MSvgOptimizer.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -131,7 +132,14 @@ QByteArray renderPrintableSvg(const MPrintable& printable)
         printable.draw(&painter, origin, false);
         painter.end();
     }
-    return svg;
+    const QRect view = svgViewRect(printableInkRect(printable, CRect(20, 20, 20, 20)));
+    MSvgOptimizer optimizer(svg);
+    optimizer.prepare();
+    optimizer.optimize();
+    optimizer.setSize(view.size());
+    optimizer.setViewBox(view);
+    // Null when the optimiser refused the drawing.
+    return optimizer.toByteArray(-1);
 }
 
 QRect svgViewRect(const CRect& ink)

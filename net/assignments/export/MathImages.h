@@ -10,8 +10,10 @@ class MPrintable;
 // Math images for the online service: a printable drawn as SVG, its view box
 // trimmed to the ink drawn plus a small margin.
 
-// The SVG of the printable with its view box on its ink (see the source).
-// Any thread; nothing else may draw the printable meanwhile.
+// The printable drawn by the toolkit's SVG generator at 96 dots per inch,
+// minimised, sized and with its view box on its ink; null when the
+// optimiser refuses the drawing. Any thread; nothing else may draw the
+// printable meanwhile.
 QByteArray renderPrintableSvg(const MPrintable& printable);
 
 // The rectangle of the printable's ink in 1/96 inch relative to its drawing

@@ -5,6 +5,7 @@
 #include "net/assignments/export/MCorvelImage.h"
 #include "net/assignments/export/MathImages.h"
 
+#include <QDomDocument>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -126,6 +127,22 @@ TEST(MathImagesTest, APrintableWithoutInkHasAOnePixelViewBox)
     EXPECT_EQ(svgViewRect(ink), QRect(0, 0, 1, 1));
     // Ink: 2 pixels more on the left, top and bottom, 4 on the right.
     EXPECT_EQ(svgViewRect(CRect(-30, -80, 100, 20)), QRect(-32, -82, 136, 104));
+    MCorvelImage image(empty);
+    EXPECT_TRUE(image.isValid());
+    EXPECT_TRUE(image.svg().contains("viewBox=\"0 0 1 1\"")) << image.svg().constData();
+}
+
+TEST(MathImagesTest, TheSvgIsSizedToItsInk)
+{
+    InkBox box(30);
+    const QByteArray svg = renderPrintableSvg(box);
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(svg, true)) << svg.constData();
+    const QDomElement root = document.documentElement();
+    EXPECT_EQ(root.attribute("viewBox"), QString("-32 -82 136 104"));
+    EXPECT_EQ(root.attribute("width"), QString("136"));
+    EXPECT_EQ(root.attribute("height"), QString("104"));
+    EXPECT_FALSE(svg.contains('\n'));
 }
 
 TEST(MathImagesTest, EqualDrawingsGiveOneImage)
