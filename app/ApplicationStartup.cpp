@@ -1,9 +1,11 @@
 #include "app/ApplicationStartup.h"
 
 #include "app/MainWindow.h"
+#include "app/OnlineService.h"
 #include "document/MAppContext.h"
 #include "document/widgets/MBiggerIconProxyStyle.h"
 #include "document/widgets/MDialogReporter.h"
+#include "net/assignments/MCorvelInterface.h"
 #include "util/core/AllocatorTuning.h"
 #include "util/core/Cores.h"
 #include "util/core/Random.h"
@@ -42,6 +44,9 @@ int runProgram(int& argc, char** argv)
     installTranslator(QStringLiteral("common_en"));
     MAppContext& context = appContext();
     context.initialize();
+    // The stored sign-in, before any window asks whether there is one.
+    MCorvelInterface::program().initialize();
+    installOnlineServicePreferences();
     seedRandom();
     sizeThreadPoolToCores();
     keepFreedMemoryForReuse();

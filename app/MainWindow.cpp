@@ -9,6 +9,7 @@
 #include "document/MGenerator.h"
 #include "document/MPreferences.h"
 #include "document/ProgramInfo.h"
+#include "net/assignments/MCorvelInterface.h"
 #include "object/MLogFile.h"
 
 #include <QAction>
@@ -47,6 +48,7 @@ MainWindow::MainWindow(QWidget* parent)
     buildRecentFileActions();
     setStandardShortcuts();
     buildSetContextMenu();
+    setupOnlineActions();
 
     MPreferences& preferences = appContext().preferences();
     ui->actionLargeToolbarIcons->setChecked(preferences.largeToolbarIcons != 0);
@@ -265,6 +267,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     saveSettings();
+    MCorvelInterface::program().saveSession();
     MAppContext& context = appContext();
     context.preferences().save();
     context.document().reset();

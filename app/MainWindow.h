@@ -58,6 +58,8 @@ public:
     QToolButton* scrambleButton() const { return m_scrambleButton; }
     QAction* recentFileAction(int i) const { return m_recentFileActions[i]; }
     QAction* recentFilesSeparator() const { return m_recentFilesSeparator; }
+    QAction* corvelSignInAction() const { return m_actionCorvelSignIn; }
+    QAction* corvelSignOutAction() const { return m_actionCorvelSignOut; }
 
     // --- the topic list (titles through tr, the context "MainWindow") ---
     // A row of the topic list: the title, and the generator's class record
@@ -254,11 +256,18 @@ public slots:
     void on_actionRedo_triggered();
     // --- preferences (MainWindowPreferences.cpp) ---
     void on_actionPreferences_triggered();
+    // --- the online service's account (MainWindowOnline.cpp) ---
+    void on_actionCorvelSignIn_triggered();
+    void on_actionCorvelSignOut_triggered();
+    void updateCorvelSignedInStatus();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The sign-in and sign-out actions and the preferences page of the
+    // online service (MainWindowOnline.cpp).
+    void setupOnlineActions();
     // What follows every change, undo and redo: the modified mark, the
     // actions, the status texts, the set list and the columns combo.
     void refreshAfterChange();
@@ -300,4 +309,6 @@ private:
     OptionsDialog m_optionsDialog;
     HeadingDialog m_headingDialog;
     DirectionsDialog m_directionsDialog;
+    QAction* m_actionCorvelSignIn = nullptr;
+    QAction* m_actionCorvelSignOut = nullptr;
 };

@@ -141,6 +141,11 @@ QJsonObject ProgramInfo::appInfoJson() const
     return info;
 }
 
+QString ProgramInfo::onlineServiceName() const
+{
+    return tr("Worksheets Online");
+}
+
 QString ProgramInfo::helpPage(int topic) const
 {
     const QString home = QString::fromLatin1(kWebHost) + QStringLiteral("/help/");

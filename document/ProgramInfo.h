@@ -31,6 +31,8 @@ public:
     CString productCode() const;
     // "OS", "Product" and "ProductVer" for the online service.
     QJsonObject appInfoJson() const;
+    // The name under which teachers know the online assignment service.
+    QString onlineServiceName() const;
 
     static QString tr(const char* source, const char* disambiguation = nullptr, int n = -1);
 

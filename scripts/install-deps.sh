@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build ccache qtbase5-dev qtbase5-dev-tools
           libqt5svg5-dev qttools5-dev-tools libgtest-dev libgmock-dev libbenchmark-dev
           fonts-liberation fonts-urw-base35 clang libclang-rt-14-dev
-          libjs-katex nodejs zlib1g-dev poppler-utils)
+          libjs-katex nodejs zlib1g-dev poppler-utils qtkeychain-qt5-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,141 @@
+#include "net/assignments/MCorvelSignInDlg.h"
+
+#include "document/MAppContext.h"
+#include "document/ProgramInfo.h"
+#include "net/assignments/CorvelBytes.h"
+#include "net/assignments/MCorvelInterface.h"
+
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpacerItem>
+#include <QUrl>
+#include <QVBoxLayout>
+
+MCorvelSignInDlg::MCorvelSignInDlg(QWidget* parent, MCorvelInterface* client)
+    : QDialog(parent), m_client(client ? client : &MCorvelInterface::program())
+{
+    setupUi();
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    connect(m_buttonBox, &QDialogButtonBox::rejected, this, &MCorvelSignInDlg::reject);
+    connect(m_client.data(), &MCorvelInterface::doneSignIn, this, &MCorvelSignInDlg::doneSignIn);
+    connect(m_emailEdit, &QLineEdit::textEdited, this, &MCorvelSignInDlg::fields_edited);
+    connect(m_passwordEdit, &QLineEdit::textEdited, this, &MCorvelSignInDlg::fields_edited);
+}
+
+MCorvelSignInDlg::~MCorvelSignInDlg() = default;
+
+void MCorvelSignInDlg::setupUi()
+{
+    setObjectName(QStringLiteral("MCorvelSignInDlg"));
+    resize(333, 112);
+    setMinimumWidth(300);
+    auto* layout = new QVBoxLayout(this);
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("label"));
+    layout->addWidget(m_label);
+    m_emailEdit = new QLineEdit(this);
+    m_emailEdit->setObjectName(QStringLiteral("emailEdit"));
+    layout->addWidget(m_emailEdit);
+    m_passwordEdit = new QLineEdit(this);
+    m_passwordEdit->setObjectName(QStringLiteral("passwordEdit"));
+    m_passwordEdit->setEchoMode(QLineEdit::Password);
+    layout->addWidget(m_passwordEdit);
+    auto* row = new QHBoxLayout();
+    m_aboutLabel = new QLabel(this);
+    m_aboutLabel->setObjectName(QStringLiteral("aboutLabel"));
+    row->addWidget(m_aboutLabel);
+    row->addItem(new QSpacerItem(5, 5, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    m_signUpLabel = new QLabel(this);
+    m_signUpLabel->setObjectName(QStringLiteral("signUpLabel"));
+    row->addWidget(m_signUpLabel);
+    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_buttonBox = new QDialogButtonBox(this);
+    m_buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    m_buttonBox->setOrientation(Qt::Horizontal);
+    m_buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    row->addWidget(m_buttonBox);
+    layout->addLayout(row);
+    retranslateUi();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void MCorvelSignInDlg::retranslateUi()
+{
+    const QString service = appContext().programInfo().onlineServiceName();
+    setWindowTitle(service);
+    m_label->setText(tr("Sign in to %1").arg(service));
+    m_emailEdit->setPlaceholderText(tr("Email address"));
+    m_passwordEdit->setPlaceholderText(tr("Password"));
+    m_aboutLabel->setText(QStringLiteral("<a href=\"2\">%1</a>").arg(tr("About")));
+    m_signUpLabel->setText(QStringLiteral("<a href=\"1\">%1</a>").arg(tr("Sign up")));
+}
+
+void MCorvelSignInDlg::setEmail(const QString& email)
+{
+    m_emailEdit->setText(email);
+    if (!email.isEmpty())
+        m_passwordEdit->setFocus();
+}
+
+void MCorvelSignInDlg::on_buttonBox_accepted()
+{
+    if (m_waiting || !m_client)
+        return;
+    m_waiting = true;
+    m_buttonBox->setEnabled(false);
+    QString email = m_emailEdit->text();
+    QString password = m_passwordEdit->text();
+    m_client->signIn(email, password);
+    corvel::wipeString(email);
+    corvel::wipeString(password);
+}
+
+void MCorvelSignInDlg::doneSignIn(bool success)
+{
+    if (!m_waiting)
+        return;
+    m_waiting = false;
+    if (success) {
+        accept();
+        return;
+    }
+    m_emailEdit->setStyleSheet(QStringLiteral("color: red"));
+    m_passwordEdit->setStyleSheet(QStringLiteral("color: red"));
+    m_passwordEdit->selectAll();
+    m_passwordEdit->setFocus();
+    m_buttonBox->setEnabled(true);
+}
+
+void MCorvelSignInDlg::fields_edited()
+{
+    m_emailEdit->setStyleSheet(QStringLiteral("color:black"));
+    m_passwordEdit->setStyleSheet(QStringLiteral("color:black"));
+}
+
+void MCorvelSignInDlg::on_signUpLabel_linkActivated(const QString& link)
+{
+    if (link == QLatin1String("1"))
+        QDesktopServices::openUrl(MCorvelInterface::signUpUrl());
+}
+
+void MCorvelSignInDlg::on_aboutLabel_linkActivated(const QString& link)
+{
+    if (link == QLatin1String("2"))
+        QDesktopServices::openUrl(MCorvelInterface::homeUrl());
+}
+
+void MCorvelSignInDlg::reject()
+{
+    // The request dies with the dialog: a sign-in the teacher cancelled
+    // must not complete behind its back.
+    if (m_waiting && m_client) {
+        m_waiting = false;
+        disconnect(m_client.data(), &MCorvelInterface::doneSignIn, this,
+                   &MCorvelSignInDlg::doneSignIn);
+        m_client->abortSignIn();
+    }
+    QDialog::reject();
+}
