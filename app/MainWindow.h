@@ -60,6 +60,7 @@ public:
     QAction* recentFilesSeparator() const { return m_recentFilesSeparator; }
     QAction* corvelSignInAction() const { return m_actionCorvelSignIn; }
     QAction* corvelSignOutAction() const { return m_actionCorvelSignOut; }
+    QAction* corvelPostAssignmentAction() const { return m_actionCorvelPostAssignment; }
 
     // --- the topic list (titles through tr, the context "MainWindow") ---
     // A row of the topic list: the title, and the generator's class record
@@ -260,6 +261,8 @@ public slots:
     void on_actionCorvelSignIn_triggered();
     void on_actionCorvelSignOut_triggered();
     void updateCorvelSignedInStatus();
+    // --- posting the worksheet online (MainWindowPosting.cpp) ---
+    void on_actionCorvelPostAssignment_triggered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -268,6 +271,8 @@ private:
     // The sign-in and sign-out actions and the preferences page of the
     // online service (MainWindowOnline.cpp).
     void setupOnlineActions();
+    // The post command, above the account commands (MainWindowPosting.cpp).
+    void setupPostingAction();
     // What follows every change, undo and redo: the modified mark, the
     // actions, the status texts, the set list and the columns combo.
     void refreshAfterChange();
@@ -311,4 +316,5 @@ private:
     DirectionsDialog m_directionsDialog;
     QAction* m_actionCorvelSignIn = nullptr;
     QAction* m_actionCorvelSignOut = nullptr;
+    QAction* m_actionCorvelPostAssignment = nullptr;
 };

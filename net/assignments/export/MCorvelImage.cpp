@@ -1,16 +1,16 @@
 #include "net/assignments/export/MCorvelImage.h"
 
+#include "net/assignments/CorvelBytes.h"
 #include "net/assignments/export/MathImages.h"
-
-#include <QCryptographicHash>
 
 MCorvelImage::MCorvelImage(const MPrintable& printable) : m_svg(renderPrintableSvg(printable))
 {
     if (m_svg.isNull())
         return;
     m_gzippedSvg = gzipCompress(m_svg, 9);
-    // Equal drawings give equal bytes and so one identity.
-    m_hash = QCryptographicHash::hash(m_gzippedSvg, QCryptographicHash::Sha256);
+    // The service's signature of the bytes: equal drawings give one identity.
+    // Without the service's shared values it is empty, and nothing is posted.
+    m_hash = corvel::signRequestBody(m_gzippedSvg);
 }
 
 MCorvelImage::~MCorvelImage() = default;

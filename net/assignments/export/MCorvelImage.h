@@ -6,7 +6,8 @@
 class MPrintable;
 
 // One math image as the online service knows it: the minimised SVG, its gzip
-// form and the 32-byte hash by which the service identifies it. Made once,
+// form and the 32-byte hash by which the service identifies it (the
+// request signature of the gzipped bytes). Made once,
 // never changed; owned by the exported text that holds it.
 class MCorvelImage : public QObject
 {

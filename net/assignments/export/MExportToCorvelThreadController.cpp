@@ -20,16 +20,22 @@ MExportToCorvelThreadController::MExportToCorvelThreadController(QObject* parent
 
 MExportToCorvelThreadController::~MExportToCorvelThreadController()
 {
+    cancelAndWait();
     QMutexLocker locker(&m_mutex);
-    // Workers finish the job they hold and find nothing more.
-    for (MExportToCorvelJob* job : m_pendingJobs)
-        delete job;
-    m_pendingJobs.clear();
-    while (m_runningWorkers > 0)
-        m_workersStopped.wait(&m_mutex);
     // The results went to the sets (or, when nothing was started, were never
     // made).
     qDeleteAll(m_doneJobs);
+    m_doneJobs.clear();
+}
+
+void MExportToCorvelThreadController::cancelAndWait()
+{
+    QMutexLocker locker(&m_mutex);
+    // Workers finish the job they hold and find nothing more.
+    qDeleteAll(m_pendingJobs);
+    m_pendingJobs.clear();
+    while (m_runningWorkers > 0)
+        m_workersStopped.wait(&m_mutex);
 }
 
 void MExportToCorvelThreadController::addSet(MGenerator* generator, MExportedQuestionSet* set)
@@ -109,6 +115,12 @@ void MExportToCorvelThreadController::handOver()
             job->result = nullptr;
         }
     }
+}
+
+bool MExportToCorvelThreadController::hasStarted() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_started;
 }
 
 bool MExportToCorvelThreadController::isFinished() const

@@ -46,6 +46,11 @@ public:
     // one; null tells the worker to stop.
     MExportToCorvelJob* nextJob(MExportToCorvelJob* done);
 
+    // Drops the jobs not yet taken and returns once every worker has
+    // stopped; the sets then hold what was exported.
+    void cancelAndWait();
+
+    bool hasStarted() const;
     bool isFinished() const;
     qint64 elapsedMs() const;
     // The time still needed, estimated from the mean cost of a finished job;

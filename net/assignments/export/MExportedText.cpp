@@ -1,6 +1,7 @@
 #include "net/assignments/export/MExportedText.h"
 
 #include "Common/MPrintable.h"
+#include "net/assignments/CorvelBytes.h"
 #include "net/assignments/export/MCorvelImage.h"
 
 #include <QCryptographicHash>
@@ -53,6 +54,5 @@ void MExportedText::collectImages(QHash<QByteArray, MCorvelImage*>& images) cons
 
 QString exportBytesText(const QByteArray& bytes)
 {
-    return QString::fromLatin1(
-        bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return corvel::toBase64Url(bytes);
 }
