@@ -3,6 +3,7 @@
 #include "document/widgets/Section.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
@@ -94,10 +95,17 @@ void MCorvelGenerateAdditionalFailedDlg::setWarnings(const QStringList& warnings
     m_warnings = warnings;
     m_detailsText->setPlainText(warnings.join("\n"));
     // The section's heights are fixed from its content's size: size the text
-    // to its lines and give the section its layout again.
-    const int lines = std::max(1, std::min(static_cast<int>(warnings.size()), kMaxShownLines));
-    const int margins = 2 * static_cast<int>(m_detailsText->document()->documentMargin()) + 2;
-    m_detailsText->setFixedHeight(lines * m_detailsText->fontMetrics().lineSpacing() + margins);
+    // to its wrapped lines (at the dialog's width) and give the section its
+    // layout again.
+    const QFontMetrics metrics = m_detailsText->fontMetrics();
+    const int margin = static_cast<int>(m_detailsText->document()->documentMargin());
+    const int width = std::max(m_label->minimumWidth(), 100) - 2 * margin - 8;
+    int height = 0;
+    for (const QString& line : warnings)
+        height += metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, line).height();
+    height = std::max(height, metrics.lineSpacing());
+    height = std::min(height, kMaxShownLines * metrics.lineSpacing());
+    m_detailsText->setFixedHeight(height + 2 * margin + 2);
     if (QLayout* old = m_details->bodyArea()->layout())
         old->removeWidget(m_detailsText);
     m_details->setContentLayout(detailsLayout(m_detailsText));
