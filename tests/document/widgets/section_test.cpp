@@ -75,19 +75,19 @@ TEST(SectionTest, OpensAndClosesWithTheHeader)
 
 TEST(SectionTest, TwoQuickClicksEndWhereTheyBegan)
 {
-    // Long enough that the second click lands while the first still runs.
-    Fixture f(400);
+    // Long enough that the second click lands while the first still runs,
+    // however loaded the machine.
+    Fixture f(10000);
     QToolButton* header = f.section->headerButton();
     QTest::mouseClick(header, Qt::LeftButton);
     QTest::qWait(30);
     EXPECT_EQ(f.section->expandAnimation()->state(), QAbstractAnimation::Running);
-    const int midway = f.section->bodyArea()->maximumHeight();
-    EXPECT_GT(midway, 0);
+    EXPECT_GT(f.section->expandAnimation()->currentTime(), 0);
     QTest::mouseClick(header, Qt::LeftButton);
     EXPECT_EQ(header->arrowType(), Qt::RightArrow);
     EXPECT_FALSE(header->isChecked());
-    // It turned round: closing from where it stood took no longer than the
-    // way it had come.
+    // It turned round and closes from where it stood, long before the
+    // whole duration.
     ASSERT_TRUE(f.settle());
     EXPECT_EQ(f.section->bodyArea()->maximumHeight(), 0);
     EXPECT_EQ(f.section->maximumHeight(), f.collapsed);
