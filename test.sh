@@ -43,7 +43,8 @@ tsan=build/tsan
 cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g1" \
       -DMT_TSAN=ON -DMT_BENCH=OFF -DMT_FUZZ=OFF >/dev/null
 (nice -n 19 cmake --build "$shipped" -j "$jobs" &&
- nice -n 19 cmake --build "$tsan" -j "$jobs" --target test_thread_stress test_generation_stress) \
+ nice -n 19 cmake --build "$tsan" -j "$jobs" --target test_thread_stress test_generation_stress \
+                    test_posting_stress) \
     >build/background-builds.log 2>&1 &
 background=$!
 
@@ -65,7 +66,8 @@ scripts/compare-builds.sh "$build" "$shipped" || status=1
 # The stress tests again under ThreadSanitizer. The suppressions cover locks
 # the sanitizer cannot see (in glibc and the toolkit), never the project's own
 # code.
-for stress in stress/test_thread_stress stress/generation/test_generation_stress; do
+for stress in stress/test_thread_stress stress/generation/test_generation_stress \
+              stress/posting/test_posting_stress; do
     name=$(basename "$stress")
     echo "Running $name under ThreadSanitizer"
     if ! QT_QPA_PLATFORM=offscreen \

@@ -49,6 +49,7 @@ MainWindow::MainWindow(QWidget* parent)
     setStandardShortcuts();
     buildSetContextMenu();
     setupOnlineActions();
+    setupPostingAction();
 
     MPreferences& preferences = appContext().preferences();
     ui->actionLargeToolbarIcons->setChecked(preferences.largeToolbarIcons != 0);

@@ -63,6 +63,7 @@ public:
     QAction* recentFilesSeparator() const { return m_recentFilesSeparator; }
     QAction* corvelSignInAction() const { return m_actionCorvelSignIn; }
     QAction* corvelSignOutAction() const { return m_actionCorvelSignOut; }
+    QAction* corvelPostAssignmentAction() const { return m_actionCorvelPostAssignment; }
 
     // --- the topic list (titles through tr, the context "MainWindow") ---
     // A row of the topic list: the title, and the generator's class record
@@ -271,6 +272,8 @@ public slots:
     void closeAndRunInstaller(const QString& path);
     // --- feedback and notifications (MainWindowFeedback.cpp) ---
     void on_actionFeedback_triggered();
+    // --- posting the worksheet online (MainWindowPosting.cpp) ---
+    void on_actionCorvelPostAssignment_triggered();
 
 public:
     // The start-up look at the notifications feed: not while the update
@@ -287,6 +290,8 @@ private:
     // The sign-in and sign-out actions and the preferences page of the
     // online service (MainWindowOnline.cpp).
     void setupOnlineActions();
+    // The post command, above the account commands (MainWindowPosting.cpp).
+    void setupPostingAction();
     // What follows every change, undo and redo: the modified mark, the
     // actions, the status texts, the set list and the columns combo.
     void refreshAfterChange();
@@ -340,4 +345,5 @@ private:
     QAction* m_actionCorvelSignIn = nullptr;
     QAction* m_actionCorvelSignOut = nullptr;
     MNotificationsTask* m_notificationsTask = nullptr;
+    QAction* m_actionCorvelPostAssignment = nullptr;
 };

@@ -76,16 +76,15 @@ TEST_F(MainWindowTest, MenusAndToolBarFollowTheFormOrder)
     EXPECT_EQ(menus, (QStringList{"File", "Edit", "View", "Modify", "Utilities", "Help"}));
 
     // The four recent files and their separator sit before the online
-    // service's account commands and Exit, hidden until there are recent
-    // files.
+    // service's commands and Exit, hidden until there are recent files.
     QStringList file = entries(f.menu_File->actions());
     EXPECT_EQ(
         file.mid(0, 11),
         (QStringList{"actionNew", "actionOpen", "actionMerge", "actionSave", "actionSaveAs", "-",
                      "actionPrint", "actionPrint_to_PDF", "actionPageSetup", "-", "Sample 0"}));
     EXPECT_EQ(file.mid(11), (QStringList{"Sample 1", "Sample 2", "Sample 3", "-",
-                                         "actionCorvelSignIn", "actionCorvelSignOut", "-",
-                                         "actionExit"}));
+                                         "actionCorvelPostAssignment", "actionCorvelSignIn",
+                                         "actionCorvelSignOut", "-", "actionExit"}));
     EXPECT_EQ(entries(f.menuEdit->actions()), (QStringList{"actionUndo", "actionRedo"}));
     EXPECT_EQ(entries(f.menuView->actions()),
               (QStringList{"actionToggleAnswers", "actionPresentation_View", "actionPunchHoles",
