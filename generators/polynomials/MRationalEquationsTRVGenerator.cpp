@@ -24,13 +24,6 @@ MExpression integerIn(int lo, int hi)
     return randomNumberExpression(lo, hi, kIntegerKind, false);
 }
 
-// The value times 1000, cut to an int.
-qint32 thousandths(const MExpression& e)
-{
-    double v = 0;
-    return e.evaluate(v) ? qint32(v * 1000) : 0;
-}
-
 // Folds a value into a running signature in wrapping 32-bit arithmetic.
 qint32 fold(qint32 value, qint32 times, qint32 plus)
 {

@@ -3,6 +3,7 @@
 // topic passes them all.
 
 #include "conformance.h"
+#include "topic_shards.h"
 
 #include "Common/MMathObject.h"
 #include "Common/containers/MMathList.h"
@@ -149,6 +150,7 @@ void expectFailures(const ConformanceResult& result, const std::string& classNam
 
 TEST(ConformanceChecks, SoundTopicPasses)
 {
+    SKIP_UNLESS_FIRST_SHARD();
     for (bool mc : {false, true}) {
         const ConformanceResult result = check<MSoundTopic>(mc, 20);
         EXPECT_TRUE(result.failures.empty()) << result.failures.front();
@@ -161,6 +163,7 @@ TEST(ConformanceChecks, SoundTopicPasses)
 
 TEST(ConformanceChecks, QuestionsTakeTheFormatTheirSetKeeps)
 {
+    SKIP_UNLESS_FIRST_SHARD();
     EXPECT_TRUE(check<MFreeResponseOnlyTopic>(true).failures.empty());
     expectFailures(check<MFormatIgnoringTopic>(true), "MFormatIgnoringTopic",
                    "the question's format is 9");
@@ -168,6 +171,7 @@ TEST(ConformanceChecks, QuestionsTakeTheFormatTheirSetKeeps)
 
 TEST(ConformanceChecks, BrokenTopicsFailNamingClassAndSeed)
 {
+    SKIP_UNLESS_FIRST_SHARD();
     expectFailures(check<MEqualChoiceTopic>(true), "MEqualChoiceTopic",
                    "are equal in value");
     expectFailures(check<MEqualChoiceTopic>(true), "MEqualChoiceTopic",
@@ -185,6 +189,7 @@ TEST(ConformanceChecks, BrokenTopicsFailNamingClassAndSeed)
 
 TEST(ConformanceChecks, SentinelsAreWholeWords)
 {
+    SKIP_UNLESS_FIRST_SHARD();
     const std::pair<const char*, const char*> cases[] = {
         {"x = nan", "nan"},         {"ERROR in step", "ERROR"}, {"Invalid", "Invalid"},
         {"-inf", "inf"},            {"Error", "Error"},         {"infinitely many", ""},

@@ -4,6 +4,7 @@
 // (50 when unset). A family joins the day it registers its classes.
 
 #include "conformance.h"
+#include "topic_shards.h"
 
 #include "support/choice_format.h"
 #include "support/registered_topics.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -45,46 +47,127 @@ class Conformance : public ::testing::TestWithParam<std::string>
 {
 };
 
+std::map<std::string, double> measuredCosts()
+{
+    return readTopicCosts(MT_CONFORMANCE_COSTS);
+}
+
+// A topic's free-response and multiple-choice runs are checked apart, so
+// that the costliest topics split over two shards; each half counts for half
+// the topic's measured cost.
+constexpr const char* kFreeResponseHalf = "_FreeResponse";
+constexpr const char* kMultipleChoiceHalf = "_MultipleChoice";
+
+std::vector<std::string> topicHalves(const std::vector<std::string>& topics)
+{
+    std::vector<std::string> halves;
+    for (const std::string& topic : topics) {
+        halves.push_back(topic + kFreeResponseHalf);
+        halves.push_back(topic + kMultipleChoiceHalf);
+    }
+    return halves;
+}
+
+std::map<std::string, double> halfCosts(const std::map<std::string, double>& topicCosts)
+{
+    std::map<std::string, double> costs;
+    for (const auto& entry : topicCosts) {
+        costs[entry.first + kFreeResponseHalf] = entry.second / 2;
+        costs[entry.first + kMultipleChoiceHalf] = entry.second / 2;
+    }
+    return costs;
+}
+
+std::vector<std::string> halvesOfThisShard()
+{
+    const ShardChoice choice = shardChoiceFromEnvironment();
+    return topicsOfShard(topicHalves(registeredTopicClasses()), halfCosts(measuredCosts()),
+                         choice.count, choice.index);
+}
+
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 TEST(ConformanceTopics, EveryFamilyRegistersItsClasses)
 {
+    SKIP_UNLESS_FIRST_SHARD();
     // The walk below would pass vacuously if the topics were not linked in.
     EXPECT_GE(registeredTopicClasses().size(), 9u);
 }
 
+TEST(ConformanceTopics, EveryTopicIsCheckedInExactlyOneShard)
+{
+    SKIP_UNLESS_FIRST_SHARD();
+    const std::vector<std::string> topics = topicHalves(registeredTopicClasses());
+    const std::map<std::string, double> costs = halfCosts(measuredCosts());
+    EXPECT_FALSE(costs.empty()) << "the measured costs were not found at " << MT_CONFORMANCE_COSTS;
+    for (int count : {1, 2, 7, 24, 200}) {
+        std::map<std::string, int> seen;
+        for (int index = 0; index < count; ++index) {
+            for (const std::string& topic : topicsOfShard(topics, costs, count, index))
+                ++seen[topic];
+            EXPECT_EQ(topicsOfShard(topics, costs, count, index),
+                      topicsOfShard(topics, costs, count, index));
+        }
+        EXPECT_EQ(seen.size(), topics.size()) << count << " shards";
+        for (const auto& entry : seen)
+            EXPECT_EQ(entry.second, 1) << entry.first << " in " << count << " shards";
+    }
+}
+
+TEST(ConformanceTopics, ShardsShareTheWorkByCost)
+{
+    SKIP_UNLESS_FIRST_SHARD();
+    // Heaviest first to the lightest shard; a topic without a cost counts as
+    // the middling one (here 2), and equal loads go to the first shard.
+    const std::vector<std::string> topics{"a", "b", "c", "d", "e", "unmeasured"};
+    const std::map<std::string, double> costs{{"a", 10}, {"b", 9}, {"c", 2}, {"d", 1}, {"e", 1}};
+    EXPECT_EQ(topicsOfShard(topics, costs, 2, 0),
+              (std::vector<std::string>{"a", "e", "unmeasured"}));
+    EXPECT_EQ(topicsOfShard(topics, costs, 2, 1), (std::vector<std::string>{"b", "c", "d"}));
+    // More shards than topics leaves some empty; one shard holds everything.
+    EXPECT_TRUE(topicsOfShard(topics, costs, 9, 8).empty());
+    EXPECT_EQ(topicsOfShard(topics, {}, 1, 0), topics);
+}
+
 TEST_P(Conformance, TopicMeetsTheChecks)
 {
-    const std::string className = GetParam();
+    const std::string half = GetParam();
+    const bool multipleChoiceHalf = endsWith(half, kMultipleChoiceHalf);
+    const std::string className = half.substr(
+        0, half.size() - std::strlen(multipleChoiceHalf ? kMultipleChoiceHalf : kFreeResponseHalf));
     const int seeds = conformanceSeeds();
     std::vector<std::string> failures;
     std::vector<ConformanceFormula> formulas;
     int multipleChoice = 0;
     int alone = 0;
     int cases = 0;
+    const bool mc = multipleChoiceHalf;
     for (int preset = 0; preset < 4; ++preset) {
-        for (bool mc : {false, true}) {
-            // A class without a dialog has only its defaults.
-            if (preset > 0 && !makeTopicSet(className, preset, mc))
-                continue;
-            ++cases;
-            // A preset whose dialog allows free response only (a proof) is
-            // checked as the set was made.
-            bool effective = mc;
-            if (mc) {
-                const auto probe = makeTopicSet(className, preset, mc);
-                if (const auto* standard = probe ? qobject_cast<const MStandardQueryOptions*>(
-                                                       probe->options())
-                                                 : nullptr)
-                    effective = standard->answerFormatIndex != 0;
-            }
-            const ConformanceCase c{className, preset, effective};
-            ConformanceResult result = checkTopic(
-                c, seeds, [&] { return makeTopicSet(className, preset, mc); });
-            failures.insert(failures.end(), result.failures.begin(), result.failures.end());
-            formulas.insert(formulas.end(), result.formulas.begin(), result.formulas.end());
-            if (mc) {
-                multipleChoice += result.questions;
-                alone += result.answerAloneInFormat;
-            }
+        // A class without a dialog has only its defaults.
+        if (preset > 0 && !makeTopicSet(className, preset, mc))
+            continue;
+        ++cases;
+        // A preset whose dialog allows free response only (a proof) is
+        // checked as the set was made.
+        bool effective = mc;
+        if (mc) {
+            const auto probe = makeTopicSet(className, preset, mc);
+            if (const auto* standard = probe ? qobject_cast<const MStandardQueryOptions*>(
+                                                   probe->options())
+                                             : nullptr)
+                effective = standard->answerFormatIndex != 0;
+        }
+        const ConformanceCase c{className, preset, effective};
+        ConformanceResult result = checkTopic(
+            c, seeds, [&] { return makeTopicSet(className, preset, mc); });
+        failures.insert(failures.end(), result.failures.begin(), result.failures.end());
+        formulas.insert(formulas.end(), result.formulas.begin(), result.formulas.end());
+        if (mc) {
+            multipleChoice += result.questions;
+            alone += result.answerAloneInFormat;
         }
     }
     ASSERT_GT(cases, 0);
@@ -115,7 +198,8 @@ std::string testName(const ::testing::TestParamInfo<std::string>& info)
     return info.param;
 }
 
-INSTANTIATE_TEST_SUITE_P(RegisteredTopics, Conformance,
-                         ::testing::ValuesIn(registeredTopicClasses()), testName);
+INSTANTIATE_TEST_SUITE_P(RegisteredTopics, Conformance, ::testing::ValuesIn(halvesOfThisShard()),
+                         testName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Conformance);
 
 } // namespace
