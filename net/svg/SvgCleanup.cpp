@@ -3,6 +3,7 @@
 // attributes that repeat an inherited or default value or have no effect.
 
 #include "MSvgOptimizer.h"
+#include "SvgWalk.h"
 
 #include "SvgNameTable.h"
 
@@ -35,8 +36,7 @@ bool isSvgWhitespace(QChar c)
 // Whether any element at or below `start` has an attribute named "xlink:...".
 bool usesXlink(const QDomElement& start)
 {
-    QDomNode n = start;
-    while (!n.isNull()) {
+    for (QDomNode n = start; !n.isNull(); n = nextWithin(n, start)) {
         if (n.isElement()) {
             const QDomNamedNodeMap attributes = n.toElement().attributes();
             for (int i = 0; i < attributes.count(); ++i) {
@@ -44,15 +44,6 @@ bool usesXlink(const QDomElement& start)
                     return true;
             }
         }
-        if (n.hasChildNodes()) {
-            n = n.firstChild();
-            continue;
-        }
-        while (!n.isNull() && n != start && n.nextSibling().isNull())
-            n = n.parentNode();
-        if (n.isNull() || n == start)
-            break;
-        n = n.nextSibling();
     }
     return false;
 }
@@ -106,20 +97,7 @@ void MSvgOptimizer::unifyMiterLimit()
     for (QDomElement child = group.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
         // Every element below the group, the group itself excluded.
-        QDomNode n = child;
-        while (!n.isNull()) {
-            if (n.isElement())
-                n.toElement().removeAttribute(miterLimit);
-            if (n.hasChildNodes()) {
-                n = n.firstChild();
-                continue;
-            }
-            while (!n.isNull() && n != child && n.nextSibling().isNull())
-                n = n.parentNode();
-            if (n.isNull() || n == child)
-                break;
-            n = n.nextSibling();
-        }
+        forEachElement(child, [](QDomElement& element) { element.removeAttribute(miterLimit); });
     }
 }
 
@@ -176,22 +154,7 @@ void MSvgOptimizer::removeRedundantAttributes(const QDomElement& start)
     // Document order, so a parent is cleaned before its children; what it
     // drops it shares with its own parent, so the children's comparisons
     // stay the same.
-    QDomNode n = start;
-    while (!n.isNull()) {
-        if (n.isElement()) {
-            QDomElement element = n.toElement();
-            removeRedundantOn(element);
-        }
-        if (n.hasChildNodes()) {
-            n = n.firstChild();
-            continue;
-        }
-        while (!n.isNull() && n != start && n.nextSibling().isNull())
-            n = n.parentNode();
-        if (n.isNull() || n == start)
-            break;
-        n = n.nextSibling();
-    }
+    forEachElement(start, [](QDomElement& element) { removeRedundantOn(element); });
 }
 
 void MSvgOptimizer::removeUnusedGroupFonts()

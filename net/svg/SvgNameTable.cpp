@@ -1,5 +1,7 @@
 #include "SvgNameTable.h"
 
+#include "SvgWalk.h"
+
 #include <QDomNamedNodeMap>
 
 #include <algorithm>
@@ -82,19 +84,9 @@ bool isTextElement(const QDomNode& node)
 bool containsTextElement(const QDomNode& node)
 {
     // Iterative: the walk never goes above `node`.
-    QDomNode n = node.firstChild();
-    while (!n.isNull()) {
+    for (QDomNode n = node.firstChild(); !n.isNull(); n = nextWithin(n, node)) {
         if (isTextElement(n))
             return true;
-        if (n.hasChildNodes()) {
-            n = n.firstChild();
-            continue;
-        }
-        while (!n.isNull() && n != node && n.nextSibling().isNull())
-            n = n.parentNode();
-        if (n.isNull() || n == node)
-            break;
-        n = n.nextSibling();
     }
     return false;
 }
@@ -128,19 +120,9 @@ bool sameAttributes(const QDomElement& a, const QDomElement& b, const QString& e
 QList<QDomElement> elementsNamed(const QDomNode& start, const QString& tag)
 {
     QList<QDomElement> found;
-    QDomNode n = start;
-    while (!n.isNull()) {
+    for (QDomNode n = start; !n.isNull(); n = nextWithin(n, start)) {
         if (n.isElement() && n.toElement().tagName() == tag)
             found.append(n.toElement());
-        if (n.hasChildNodes()) {
-            n = n.firstChild();
-            continue;
-        }
-        while (!n.isNull() && n != start && n.nextSibling().isNull())
-            n = n.parentNode();
-        if (n.isNull() || n == start)
-            break;
-        n = n.nextSibling();
     }
     return found;
 }

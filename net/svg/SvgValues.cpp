@@ -1,31 +1,11 @@
 // Colours and transforms: shorter texts of the same values.
 
 #include "MSvgOptimizer.h"
+#include "SvgWalk.h"
 
 #include "util/core/NumericHelpers.h"
 
 namespace {
-
-// Visits `start` and every element below it in document order.
-template <class Visit> void forEachElement(const QDomNode& start, Visit visit)
-{
-    QDomNode n = start;
-    while (!n.isNull()) {
-        if (n.isElement()) {
-            QDomElement element = n.toElement();
-            visit(element);
-        }
-        if (n.hasChildNodes()) {
-            n = n.firstChild();
-            continue;
-        }
-        while (!n.isNull() && n != start && n.nextSibling().isNull())
-            n = n.parentNode();
-        if (n.isNull() || n == start)
-            break;
-        n = n.nextSibling();
-    }
-}
 
 // "0.5" as ".5" and "-0.5" as "-.5"; other texts as they are.
 QString withoutLeadingZero(const QString& number)
