@@ -1,4 +1,5 @@
 #include "posting_service.h"
+#include "posting_support.h"
 
 #include "net/assignments/CorvelBytes.h"
 
@@ -33,22 +34,6 @@ QByteArray gunzip(const QByteArray& gz)
     out.resize(static_cast<int>(stream.total_out));
     inflateEnd(&stream);
     return rc == Z_STREAM_END ? out : QByteArray();
-}
-
-void imageNames(const QJsonValue& value, QStringList& out)
-{
-    if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray())
-            imageNames(item, out);
-    } else if (value.isObject()) {
-        const QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            if (it.key() == "Image")
-                out.append(it.value().toString());
-            else
-                imageNames(it.value(), out);
-        }
-    }
 }
 
 } // namespace
@@ -168,7 +153,7 @@ FakeResponse PostingService::post(const RecordedRequest& request)
     if (parsed.toJson(QJsonDocument::Compact) != json)
         problems.append("the JSON is not compact with sorted keys");
     QStringList names;
-    imageNames(parsed.object().value("Assignment"), names);
+    imageHashesIn(parsed.object().value("Assignment"), names);
     for (const QString& name : names) {
         if (!known.contains(name) && !uploadedSvgs.contains(name))
             problems.append("image " + name + " was never uploaded");
