@@ -6,6 +6,8 @@
 #include "net/assignments/MCorvelInterface.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QLocale>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -101,7 +103,12 @@ void MCorvelCourseListWidget::setupUi()
     header->setFont(font);
     header->setStretchLastSection(true);
     header->setHighlightSections(false);
-    const int w1 = metrics.horizontalAdvance(QStringLiteral("12/22/2020")) + 10;
+    // The start dates show in the system's short format, which need not be
+    // month/day/year: the column takes the widest of a few such dates.
+    int dateWidth = metrics.horizontalAdvance(QStringLiteral("12/22/2020"));
+    for (const QDate& date : {QDate(2020, 12, 22), QDate(2020, 9, 28), QDate(2020, 5, 30)})
+        dateWidth = qMax(dateWidth, metrics.horizontalAdvance(QLocale::system().toString(date, QLocale::ShortFormat)));
+    const int w1 = dateWidth + 10;
     const int w2 = metrics.horizontalAdvance(QStringLiteral("Expiration Date")) + 10;
     const int w3 = metrics.horizontalAdvance(QStringLiteral("Future")) + 10;
     m_tableView->setColumnWidth(1, w1);
