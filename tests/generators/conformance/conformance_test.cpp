@@ -1,7 +1,8 @@
 // Every topic class either topic list names and this program registers
 // passes the conformance checks, with its dialog's defaults and each preset,
-// as free response and as multiple choice, over MT_PROPERTY_SEEDS seeds
-// (50 when unset). A family joins the day it registers its classes.
+// as free response and as multiple choice, over MT_CONFORMANCE_SEEDS or
+// MT_PROPERTY_SEEDS seeds (50 when neither is set). A family joins the day
+// it registers its classes.
 
 #include "conformance.h"
 #include "topic_shards.h"
@@ -21,11 +22,18 @@ namespace {
 // A report lists this many failures and counts the rest.
 constexpr size_t kFailuresShown = 25;
 
+// MT_CONFORMANCE_SEEDS when set (this test is most of the sanitizer run, so
+// CI gives it fewer seeds than the other property tests), else
+// MT_PROPERTY_SEEDS, else 50.
 int conformanceSeeds()
 {
-    bool ok = false;
-    const int seeds = qEnvironmentVariableIntValue("MT_PROPERTY_SEEDS", &ok);
-    return ok && seeds > 0 ? seeds : 50;
+    for (const char* name : {"MT_CONFORMANCE_SEEDS", "MT_PROPERTY_SEEDS"}) {
+        bool ok = false;
+        const int seeds = qEnvironmentVariableIntValue(name, &ok);
+        if (ok && seeds > 0)
+            return seeds;
+    }
+    return 50;
 }
 
 bool inCiRun()
