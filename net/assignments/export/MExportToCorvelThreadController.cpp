@@ -3,6 +3,7 @@
 #include "document/CustomQuestionSet.h"
 #include "document/MGenerator.h"
 #include "document/MQuestion.h"
+#include "object/MMutexLocker.h"
 #include "net/assignments/export/CorvelExport.h"
 #include "net/assignments/export/MExportedQuestion.h"
 #include "net/assignments/export/MExportedQuestionSet.h"
@@ -21,7 +22,7 @@ MExportToCorvelThreadController::MExportToCorvelThreadController(QObject* parent
 MExportToCorvelThreadController::~MExportToCorvelThreadController()
 {
     cancelAndWait();
-    QMutexLocker locker(&m_mutex);
+    MMutexLocker<QMutex> locker(&m_mutex);
     // The results went to the sets (or, when nothing was started, were never
     // made).
     qDeleteAll(m_doneJobs);
@@ -30,18 +31,18 @@ MExportToCorvelThreadController::~MExportToCorvelThreadController()
 
 void MExportToCorvelThreadController::cancelAndWait()
 {
-    QMutexLocker locker(&m_mutex);
+    MMutexLocker<QMutex> locker(&m_mutex);
     // Workers finish the job they hold and find nothing more.
     qDeleteAll(m_pendingJobs);
     m_pendingJobs.clear();
     while (m_runningWorkers > 0)
-        m_workersStopped.wait(&m_mutex);
+        locker.wait(m_workersStopped);
 }
 
 void MExportToCorvelThreadController::addSet(MGenerator* generator, MExportedQuestionSet* set)
 {
     const bool custom = isCustomQuestionSet(generator);
-    QMutexLocker locker(&m_mutex);
+    MMutexLocker<QMutex> locker(&m_mutex);
     for (int i = 0; i < generator->questionCount(); ++i) {
         auto* job = new MExportToCorvelJob;
         job->set = set;
@@ -53,13 +54,13 @@ void MExportToCorvelThreadController::addSet(MGenerator* generator, MExportedQue
 
 int MExportToCorvelThreadController::jobCount() const
 {
-    QMutexLocker locker(&m_mutex);
+    MMutexLocker<QMutex> locker(&m_mutex);
     return m_pendingJobs.size() + m_doneJobs.size();
 }
 
 void MExportToCorvelThreadController::start()
 {
-    QMutexLocker locker(&m_mutex);
+    MMutexLocker<QMutex> locker(&m_mutex);
     if (m_started)
         return;
     m_started = true;
@@ -79,7 +80,7 @@ void MExportToCorvelThreadController::start()
 
 MExportToCorvelJob* MExportToCorvelThreadController::nextJob(MExportToCorvelJob* done)
 {
-    QMutexLocker locker(&m_mutex);
+    MMutexLocker<QMutex> locker(&m_mutex);
     if (done)
         m_doneJobs.append(done);
     MExportToCorvelJob* next = nullptr;
@@ -119,25 +120,25 @@ void MExportToCorvelThreadController::handOver()
 
 bool MExportToCorvelThreadController::hasStarted() const
 {
-    QMutexLocker locker(&m_mutex);
+    MMutexLocker<QMutex> locker(&m_mutex);
     return m_started;
 }
 
 bool MExportToCorvelThreadController::isFinished() const
 {
-    QMutexLocker locker(&m_mutex);
+    MMutexLocker<QMutex> locker(&m_mutex);
     return m_isDone;
 }
 
 qint64 MExportToCorvelThreadController::elapsedMs() const
 {
-    QMutexLocker locker(&m_mutex);
+    MMutexLocker<QMutex> locker(&m_mutex);
     return m_timer.isValid() ? m_timer.elapsed() : 0;
 }
 
 qint64 MExportToCorvelThreadController::remainingMs() const
 {
-    QMutexLocker locker(&m_mutex);
+    MMutexLocker<QMutex> locker(&m_mutex);
     const qint64 elapsedNs = m_timer.isValid() ? m_timer.nsecsElapsed() : 0;
     return estimateRemainingMs(elapsedNs, m_isDone, m_pendingJobs.size(), m_runningWorkers,
                                m_doneJobs.size());

@@ -5,9 +5,8 @@
 #include "net/assignments/export/CorvelExport.h"
 #include "net/assignments/export/MExportedQuestion.h"
 #include "net/assignments/export/MExportedQuestionSet.h"
+#include "object/MMutexLocker.h"
 #include "util/core/NumericHelpers.h"
-
-#include <QMutexLocker>
 
 #include <algorithm>
 #include <memory>
@@ -69,7 +68,7 @@ bool MCorvelGenerateAdditionalQuestionsThreadController::acceptQuestion(MGenerat
 
 QStringList MCorvelGenerateAdditionalQuestionsThreadController::missingReport() const
 {
-    QMutexLocker locker(&mutex());
+    MMutexLocker<QMutex> locker(&mutex());
     QStringList lines;
     for (const MGenerationJob* job : jobs()) {
         const int missing = job->wanted - job->accepted;

@@ -19,7 +19,8 @@
 
 #include <QJsonDocument>
 #include <QSettings>
-#include <QSignalSpy>
+#include <QEventLoop>
+#include <QTimer>
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
@@ -27,6 +28,27 @@
 #include <set>
 
 namespace {
+
+// Starts the run and waits for its end. The workers emit on their own
+// threads, so the end is heard through a queued connection on this one (a
+// signal spy is not safe across threads).
+template <class Controller, class Signal> bool startAndWait(Controller& controller, Signal signal)
+{
+    QEventLoop loop;
+    bool ended = false;
+    QObject::connect(
+        &controller, signal, &loop,
+        [&] {
+            ended = true;
+            loop.quit();
+        },
+        Qt::QueuedConnection);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    controller.start();
+    if (!ended)
+        loop.exec();
+    return ended;
+}
 
 class PostingStressEnvironment : public IsolatedWidgetsTestEnvironment
 {
@@ -90,9 +112,7 @@ TEST(PostingStressTest, ExportOnEveryThreadEqualsOneThread)
             pooled.emplace_back(exportGeneratorForCorvel(*set));
             controller.addSet(set.get(), pooled.back().get());
         }
-        QSignalSpy finished(&controller, &MExportToCorvelThreadController::finished);
-        controller.start();
-        ASSERT_TRUE(finished.wait(60000));
+        ASSERT_TRUE(startAndWait(controller, &MExportToCorvelThreadController::finished));
         ASSERT_TRUE(controller.isFinished());
     }
     setUnicodeSymbolMode(false);
@@ -123,9 +143,7 @@ TEST(PostingStressTest, AdditionalQuestionsAreKeptOnceAndNumberedInOrder)
         controller.setTimeBudget(500);
         for (auto& set : exported)
             controller.addQuestionSet(set.get());
-        QSignalSpy finished(&controller, &MGeneratorThreadController::finished);
-        controller.start();
-        ASSERT_TRUE(finished.wait(60000));
+        ASSERT_TRUE(startAndWait(controller, &MGeneratorThreadController::finished));
     }
     setUnicodeSymbolMode(false);
     int kept = 0;
