@@ -206,7 +206,12 @@ MCorvelActionResult MCorvelInterface::readReply(QNetworkReply* reply, QJsonDocum
                              .arg(kMaxReplyBytes));
         return result;
     }
-    if (reply->error() != QNetworkReply::NoError) {
+    // The network layer reports a service's 4xx and 5xx answers as errors
+    // of its own, whose texts misname them (a 500 reads "Unknown error code
+    // (401)"): an answer with an error status is told by its status below.
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const bool errorStatus = status.isValid() && status.toInt() != 200 && status.toInt() != 201;
+    if (reply->error() != QNetworkReply::NoError && !errorStatus) {
         result.error = true;
         result.message = networkErrorMessage(reply);
         log("readReply", requestPath(index) + QStringLiteral(": ") + result.message);
