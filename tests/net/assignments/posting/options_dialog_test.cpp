@@ -3,12 +3,13 @@
 // the sets that cannot make additional questions. With MT_SCREENSHOT_DIR
 // set it writes both tabs (one with a conflict shown) as PNG files there.
 
+#include "posting_service.h"
+
 #include "document/MAppContext.h"
 #include "net/assignments/MCorvelClock.h"
 #include "net/assignments/MCorvelCourse.h"
 #include "net/assignments/MCorvelCourseListWidget.h"
 #include "net/assignments/MCorvelInterface.h"
-#include "net/assignments/fake_service.h"
 #include "net/assignments/posting/MCorvelAssignmentOptionsDlg.h"
 #include "net/secrets/MSecretStore.h"
 
@@ -52,24 +53,30 @@ protected:
     void SetUp() override
     {
         MSecretStore::replaceInstance(std::make_unique<MMemorySecretStore>());
+        ASSERT_TRUE(m_service.server.ok());
+        // The client goes through the loopback service's network context.
         m_client = std::make_unique<MCorvelInterface>();
-        m_client->setNetworkAccessManager(&m_service);
         m_client->initialize();
-        m_service.route("GET /faculty_/veskgetcourses",
-                        [this](const RecordedRequest&) { return m_courses; });
         // Two courses that start in 2040, one open course without an end.
-        m_courses.body = R"([
+        testnet::Response courses = testnet::Response::text(R"([
             {"courseId":"f1","title":"Future <b>One</b>","courseStatus":"FUTURE","startDate":2200000000000},
             {"courseId":"f2","title":"Future Two","courseStatus":"FUTURE","startDate":2200000000000},
-            {"courseId":"o","title":"Open","courseStatus":"ACTIVE","startDate":1000000000000}])";
+            {"courseId":"o","title":"Open","courseStatus":"ACTIVE","startDate":1000000000000}])");
+        courses.headers.append(
+            qMakePair(QByteArray("Content-Type"), QByteArray("application/json")));
+        m_service.server.route("/faculty_/veskgetcourses", courses);
     }
-    void TearDown() override { m_client.reset(); }
+    void TearDown() override
+    {
+        m_client.reset();
+        m_service.expectNothingLeaked();
+    }
 
     std::unique_ptr<MCorvelAssignmentOptionsDlg> makeDialog()
     {
         QSignalSpy done(m_client.get(), &MCorvelInterface::doneUpdateCourseList);
         auto dialog = std::make_unique<MCorvelAssignmentOptionsDlg>(nullptr, m_client.get());
-        EXPECT_TRUE(done.wait(2000));
+        EXPECT_TRUE(done.wait(5000));
         return dialog;
     }
 
@@ -89,8 +96,7 @@ protected:
         }
     }
 
-    FakeServiceManager m_service;
-    FakeResponse m_courses;
+    LoopbackService m_service;
     std::unique_ptr<MCorvelInterface> m_client;
 };
 

@@ -1,8 +1,10 @@
 // The post command of the main window, whole: a trigonometry worksheet with
-// figures, the teacher's own questions and a read-only set goes through the
+// figures, the teacher's own questions, a read-only set and a set whose
+// options cannot give the additional questions asked goes through the
 // sign-in, both tabs of the options dialog and the additional questions to
-// the service, which checks everything it receives. With MT_SCREENSHOT_DIR
-// set the dialogs met on the way are written as PNG files there.
+// the service on the loopback https server, which checks everything it
+// receives. With MT_SCREENSHOT_DIR set the dialogs met on the way are
+// written as PNG files there.
 
 #include "posting_service.h"
 #include "posting_support.h"
@@ -20,24 +22,28 @@
 #include "net/assignments/posting/MCorvelAssignmentOptionsDlg.h"
 #include "net/assignments/posting/MCorvelGenerateAdditionalFailedDlg.h"
 #include "net/assignments/posting/MCorvelGenerateAdditionalQuestionsDialog.h"
-#include "net/assignments/token_support.h"
 #include "net/secrets/MSecretStore.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QParallelAnimationGroup>
-#include <QScrollArea>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QParallelAnimationGroup>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -53,18 +59,28 @@ void writeShot(QWidget* widget, const QString& name)
     EXPECT_TRUE(widget->grab().save(QDir(folder).filePath(name)));
 }
 
+// What a "Possibilities Exhausted" dialog said.
+struct Shortage
+{
+    QString label;
+    QString details;
+};
+
 // Answers whatever modal dialog the flow opens, until the outcome's box.
+// A run that falls short gets "Keep trying..." the first time, then the
+// given button.
 class FlowDriver : public QObject
 {
 public:
-    FlowDriver()
+    explicit FlowDriver(QDialogButtonBox::StandardButton afterKeepTrying)
+        : m_afterKeepTrying(afterKeepTrying)
     {
         connect(&m_timer, &QTimer::timeout, this, &FlowDriver::poll);
         m_timer.start(10);
     }
     QStringList seen;
     QString outcome;
-    int keepTrying = 0;
+    QList<Shortage> shortages;
 
 private:
     void poll()
@@ -84,7 +100,9 @@ private:
         } else if (auto* options = qobject_cast<MCorvelAssignmentOptionsDlg*>(modal)) {
             m_last = modal;
             seen.append("options");
+            // Three additional questions for each question of a set.
             options->findChild<QRadioButton*>("differentQuestions")->setChecked(true);
+            options->findChild<QCheckBox*>("askAdditionalQuestions")->setChecked(false);
             options->nextBackButton()->click();
             writeShot(options, "post-options-courses.png");
             options->nextBackButton()->click();
@@ -92,7 +110,9 @@ private:
         } else if (auto* failed = qobject_cast<MCorvelGenerateAdditionalFailedDlg*>(modal)) {
             m_last = modal;
             seen.append("failed");
-            failed->buttonBox()->button(QDialogButtonBox::Ok)->click();
+            shortages.append({failed->label()->text(), failed->detailsText()->toPlainText()});
+            const auto button = shortages.size() == 1 ? QDialogButtonBox::Retry : m_afterKeepTrying;
+            QTest::mouseClick(failed->buttonBox()->button(button), Qt::LeftButton);
         } else if (qobject_cast<MCorvelGenerateAdditionalQuestionsDialog*>(modal) ||
                    qobject_cast<MExportToCorvelProgressDlg*>(modal)) {
             // Progress: it ends by itself.
@@ -111,78 +131,143 @@ private:
         }
     }
 
+    QDialogButtonBox::StandardButton m_afterKeepTrying;
     QTimer m_timer;
     QPointer<QWidget> m_last;
 };
 
 } // namespace
 
+// The inverse functions' simplest form has 25 questions in all (each
+// inverse function at each of its special values): 8 of them on the sheet
+// leave at most 17 of the 24 additional questions wanted, so both runs of
+// the additional questions fall short (the second after the longer budget
+// of "Keep trying...", which may find a few the first missed). The table's
+// rows take what there is, or cancel the posting.
 TEST(PostActionTest, AWorksheetGoesThroughTheWholeFlowToTheService)
 {
-    runtimeSrand(41);
+    struct Row
+    {
+        const char* name;
+        QDialogButtonBox::StandardButton afterKeepTrying;
+        bool posted;
+    };
+    const Row rows[] = {
+        {"keep trying, then take what there is", QDialogButtonBox::Ok, true},
+        {"keep trying, then cancel", QDialogButtonBox::Cancel, false},
+    };
     const QDateTime now(QDate(2026, 12, 15), QTime(8, 0), Qt::UTC);
     MCorvelClock::setSource([now] { return now; });
-    MSecretStore::replaceInstance(std::make_unique<MMemorySecretStore>());
-    FakeServiceManager manager;
-    PostingService service(manager);
-    FakeResponse token;
-    token.body = "{\"Token\":\"" + makeTokenExp(now.toSecsSinceEpoch() + 7200).toLatin1() +
-                 "\",\"FirstName\":\"Ada\",\"LastName\":\"B\",\"Location\":\"L\"}";
-    manager.reply("POST /authentication_/signin", token);
-    FakeResponse courses;
-    courses.body = "[]";
-    manager.reply("GET /faculty_/veskgetcourses", courses);
-    MCorvelInterface& client = MCorvelInterface::program();
-    client.setNetworkAccessManager(&manager);
-    client.signOut();
+    // A run that falls short tries for its whole time budget (2 s, then 3 s
+    // after "Keep trying..."), one worker per pool thread: two workers keep
+    // the sanitizer run from spending every core on it.
+    struct Restore
+    {
+        const int poolSize = QThreadPool::globalInstance()->maxThreadCount();
+        ~Restore()
+        {
+            QThreadPool::globalInstance()->setMaxThreadCount(poolSize);
+            MCorvelClock::setSource(nullptr);
+        }
+    } restore;
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        runtimeSrand(41);
+        MSecretStore::replaceInstance(std::make_unique<MMemorySecretStore>());
+        // The program's client is the one of this service's network context.
+        LoopbackService loopback;
+        loopback.routeSignIn(now.toSecsSinceEpoch() + 7200);
+        PostingService service(loopback);
 
-    MDocument& document = appContext().document();
-    document.reset();
-    document.appendSet(topicSet("MRightTriTrigRatiosGeneratorTRV", 3).release());
-    document.appendSet(topicSet("MCustomQuestionGenerator", 2).release());
-    std::unique_ptr<MGenerator> law = topicSet("MLawOfSinesGeneratorTRV", 2);
-    document.appendSet(law->makeReadOnlyCopy());
-    document.renumber();
-    const QByteArray saved = document.toByteArray();
+        MDocument& document = appContext().document();
+        document.reset();
+        document.appendSet(topicSet("MRightTriTrigRatiosGeneratorTRV", 3).release());
+        document.appendSet(topicSet("MCustomQuestionGenerator", 2).release());
+        std::unique_ptr<MGenerator> law = topicSet("MLawOfSinesGeneratorTRV", 2);
+        document.appendSet(law->makeReadOnlyCopy());
+        std::unique_ptr<MGenerator> inverse =
+            topicSet("MInverseTrigFunctionsGenerator", 8, true, 1);
+        ASSERT_EQ(inverse->questionCount(), 8);
+        const QString inverseTitle = QString::fromUtf8(inverse->description().constData());
+        document.appendSet(inverse.release());
+        document.renumber();
+        const QByteArray saved = document.toByteArray();
 
-    MainWindow window;
-    appContext().setMainWindow(&window);
-    QAction* post = window.findChild<QAction*>("actionCorvelPostAssignment");
-    ASSERT_TRUE(post);
-    FlowDriver driver;
-    post->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !driver.outcome.isEmpty(); }, 60000))
-        << driver.seen.join(", ").toStdString();
-    EXPECT_EQ(driver.outcome, QString("Assignment successfully posted."));
-    EXPECT_TRUE(driver.seen.contains("sign-in"));
-    EXPECT_TRUE(driver.seen.contains("options"));
-    EXPECT_TRUE(driver.seen.contains("MCorvelGenerateAdditionalQuestionsDialog") ||
-                driver.seen.contains("failed"));
-    EXPECT_EQ(service.problems, QStringList());
-    EXPECT_EQ(service.posts, 1);
-    // The bytes posted are the save made before, and the document is as it was.
-    EXPECT_EQ(service.postedDocument, saved);
-    EXPECT_EQ(document.toByteArray(), saved);
-    EXPECT_FALSE(unicodeSymbolMode());
+        MainWindow window;
+        appContext().setMainWindow(&window);
+        struct WindowGone
+        {
+            ~WindowGone() { appContext().setMainWindow(nullptr); }
+        } windowGone;
+        QAction* post = window.findChild<QAction*>("actionCorvelPostAssignment");
+        ASSERT_TRUE(post);
+        FlowDriver driver(row.afterKeepTrying);
+        // The flow's dialogs are modal: the command returns once the
+        // posting task has started, or once the flow has ended without it.
+        post->trigger();
+        if (row.posted) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !driver.outcome.isEmpty(); }, 60000))
+                << driver.seen.join(", ").toStdString();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(driver.seen.contains("sign-in"));
+        EXPECT_TRUE(driver.seen.contains("options"));
+        EXPECT_TRUE(driver.seen.contains("MCorvelGenerateAdditionalQuestionsDialog"));
+        EXPECT_EQ(loopback.server.requestCount("/authentication_/signin"), 1);
 
-    const QJsonObject assignment =
-        QJsonDocument::fromJson(service.postedJson).object().value("Assignment").toObject();
-    const QJsonArray sets = assignment.value("Generator").toArray();
-    ASSERT_EQ(sets.size(), 3);
-    // The topic set got additional questions; the custom and read-only ones
-    // cannot make any.
-    EXPECT_TRUE(sets[0].toObject().contains("AdditionalQuestions"));
-    EXPECT_FALSE(sets[1].toObject().contains("AdditionalQuestions"));
-    EXPECT_FALSE(sets[2].toObject().contains("AdditionalQuestions"));
-    EXPECT_EQ(assignment.value("Options").toObject().value("Content").toString(),
-              QString("DifferentQuestions"));
+        // Short twice: only the inverse functions' set (the triangles' set
+        // gets its 9), and after "Keep trying..." the counts go on from
+        // where they stood.
+        ASSERT_EQ(driver.shortages.size(), 2) << driver.seen.join(", ").toStdString();
+        const QRegularExpression line(
+            "^" + QRegularExpression::escape(inverseTitle) + " -- Missing (\\d+) of 24$");
+        QList<int> missing;
+        for (const Shortage& shortage : driver.shortages) {
+            const QRegularExpressionMatch match = line.match(shortage.details);
+            ASSERT_TRUE(match.hasMatch()) << shortage.details.toStdString();
+            missing.append(match.captured(1).toInt());
+            EXPECT_GE(missing.last(), 7);
+            EXPECT_EQ(shortage.label,
+                      QString("Only %1 of 33 additional questions could be generated.")
+                          .arg(33 - missing.last()));
+        }
+        EXPECT_LE(missing[1], missing[0]);
 
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    appContext().setMainWindow(nullptr);
-    client.signOut();
-    client.setNetworkAccessManager(nullptr);
-    MCorvelClock::setSource(nullptr);
-    document.reset();
+        // The document is as it was, and the symbols draw as before.
+        EXPECT_EQ(document.toByteArray(), saved);
+        EXPECT_FALSE(unicodeSymbolMode());
+        EXPECT_EQ(service.problems, QStringList());
+        if (row.posted) {
+            EXPECT_EQ(driver.outcome, QString("Assignment successfully posted."));
+            EXPECT_EQ(service.posts, 1);
+            // The bytes posted are the save made before.
+            EXPECT_EQ(service.postedDocument, saved);
+            const QJsonObject assignment = QJsonDocument::fromJson(service.postedJson)
+                                               .object()
+                                               .value("Assignment")
+                                               .toObject();
+            const QJsonArray sets = assignment.value("Generator").toArray();
+            ASSERT_EQ(sets.size(), 4);
+            // The topic sets got what could be made; the custom and
+            // read-only ones cannot make any.
+            EXPECT_EQ(sets[0].toObject().value("AdditionalQuestions").toArray().size(), 9);
+            EXPECT_FALSE(sets[1].toObject().contains("AdditionalQuestions"));
+            EXPECT_FALSE(sets[2].toObject().contains("AdditionalQuestions"));
+            EXPECT_EQ(sets[3].toObject().value("AdditionalQuestions").toArray().size(),
+                      24 - missing[1]);
+            EXPECT_EQ(assignment.value("Options").toObject().value("Content").toString(),
+                      QString("DifferentQuestions"));
+        } else {
+            // Cancel ends the posting: nothing goes to the posting routes
+            // and no outcome is shown.
+            EXPECT_EQ(loopback.postingRequests(), 0);
+            EXPECT_TRUE(driver.outcome.isEmpty()) << driver.outcome.toStdString();
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        }
+        loopback.expectNothingLeaked();
+    }
+    appContext().document().reset();
 }
 
 TEST(PostActionTest, TheFailedDialogWithItsDetailsOpen)

@@ -2,23 +2,31 @@
 #include "posting_support.h"
 
 #include "net/assignments/CorvelBytes.h"
+#include "net/assignments/token_support.h"
 
 #include <QDomDocument>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <gtest/gtest.h>
 #include <zlib.h>
+
+using testnet::Request;
+using testnet::Response;
 
 namespace {
 
-FakeResponse jsonReply(int status, const QByteArray& body)
+Response jsonReply(int status, const QByteArray& body)
 {
-    FakeResponse r;
-    r.status = status;
-    r.body = body;
+    Response r = Response::text(body, status);
+    r.headers.append(qMakePair(QByteArray("Content-Type"),
+                               QByteArray("application/json; charset=utf-8")));
     return r;
 }
+
+const char* const kPostingRoutes[] = {"/assignment_/queryimages", "/assignment_/uploadimages",
+                                      "/assignment_/post"};
 
 QByteArray gunzip(const QByteArray& gz)
 {
@@ -49,7 +57,7 @@ QByteArray dispositionValue(const QByteArray& disposition, const char* key)
     return end < 0 ? QByteArray() : disposition.mid(start, end - start);
 }
 
-QList<MultipartPart> splitMultipart(const RecordedRequest& request)
+QList<MultipartPart> splitMultipart(const Request& request)
 {
     QList<MultipartPart> parts;
     const QByteArray type = request.header("Content-Type");
@@ -85,18 +93,67 @@ QList<MultipartPart> splitMultipart(const RecordedRequest& request)
     return parts;
 }
 
-PostingService::PostingService(FakeServiceManager& manager)
+LoopbackService::LoopbackService()
 {
-    manager.route("POST /assignment_/queryimages",
-                  [this](const RecordedRequest& r) { return query(r); });
-    manager.route("POST /assignment_/uploadimages",
-                  [this](const RecordedRequest& r) { return upload(r); });
-    manager.route("POST /assignment_/post", [this](const RecordedRequest& r) { return post(r); });
+    EXPECT_TRUE(server.ok()) << server.errorText().toStdString();
+    // Generous for the sanitizers; a stalled reply still ends the test.
+    context.setTransferTimeout(5000);
+    context.endpoints().setEndpoint(MServiceEndpoints::Api,
+                                    MServiceEndpoint{QStringLiteral("127.0.0.1"), server.port()});
 }
 
-FakeResponse PostingService::query(const RecordedRequest& request)
+LoopbackService::~LoopbackService() = default;
+
+void LoopbackService::routeSignIn(qint64 expires)
+{
+    server.route("/authentication_/signin",
+                 jsonReply(200, "{\"Token\":\"" + makeTokenExp(expires).toLatin1() +
+                                    "\",\"FirstName\":\"Ada\",\"LastName\":\"B\","
+                                    "\"Location\":\"L\"}"));
+    server.route("/faculty_/veskgetcourses", jsonReply(200, "[]"));
+}
+
+int LoopbackService::postingRequests() const
+{
+    int n = 0;
+    for (const char* path : kPostingRoutes)
+        n += server.requestCount(QLatin1String(path));
+    return n;
+}
+
+void LoopbackService::expectNothingLeaked() const
+{
+    EXPECT_EQ(server.plainConnections(), 0);
+    EXPECT_TRUE(loopback.refusedHosts().isEmpty())
+        << loopback.refusedHosts().join(", ").toStdString();
+}
+
+PostingService::PostingService(LoopbackService& service) : m_service(service)
+{
+    testnet::MFakeHttpsServer& server = service.server;
+    server.route(kPostingRoutes[0], [this](const Request& r) { return query(r); });
+    server.route(kPostingRoutes[1], [this](const Request& r) { return upload(r); });
+    server.route(kPostingRoutes[2], [this](const Request& r) { return post(r); });
+}
+
+PostingService::~PostingService()
+{
+    for (const char* path : kPostingRoutes)
+        m_service.server.route(path, Response::text("Gone\n", 410));
+}
+
+void PostingService::expectPost(const Request& request)
+{
+    if (request.method != "POST")
+        problems.append(QString::fromLatin1(request.method + " " + request.path));
+    if (!request.header("Authorization").startsWith("Bearer "))
+        problems.append(QString::fromLatin1(request.path + " without the token"));
+}
+
+Response PostingService::query(const Request& request)
 {
     ++queries;
+    expectPost(request);
     if (!queryBody.isNull())
         return jsonReply(queryStatus, queryBody);
     QJsonArray needed;
@@ -110,9 +167,10 @@ FakeResponse PostingService::query(const RecordedRequest& request)
                      QJsonDocument(QJsonObject{{"NeededImages", needed}}).toJson());
 }
 
-FakeResponse PostingService::upload(const RecordedRequest& request)
+Response PostingService::upload(const Request& request)
 {
     ++uploads;
+    expectPost(request);
     for (const MultipartPart& part : splitMultipart(request)) {
         if (dispositionValue(part.disposition, "name") != "math-image")
             continue;
@@ -129,9 +187,10 @@ FakeResponse PostingService::upload(const RecordedRequest& request)
     return jsonReply(uploadStatus, "{}");
 }
 
-FakeResponse PostingService::post(const RecordedRequest& request)
+Response PostingService::post(const Request& request)
 {
     ++posts;
+    expectPost(request);
     QByteArray json;
     for (const MultipartPart& part : splitMultipart(request)) {
         const QByteArray name = dispositionValue(part.disposition, "name");

@@ -1,13 +1,16 @@
 #pragma once
 
-// The service's three posting routes as the tests play them, on the
-// in-process service of the client's tests. What it receives it recomputes:
-// each image's signature over the gzipped bytes it got, the SVG inside
-// (parsed with namespaces), the request signature over the JSON, the
-// document's name over its bytes, the JSON against its compact sorted form,
-// and that every image the JSON names was uploaded or already known.
+// The service as the posting tests play it: the tests' loopback https
+// server with the sign-in, course-list and three posting routes, reached
+// through the loopback-only manager of a network context of its own. What
+// the posting routes receive they recompute: each image's signature over the
+// gzipped bytes that came over the wire, the SVG inside (parsed with
+// namespaces), the request signature over the JSON, the document's name
+// over its bytes, the JSON against its compact sorted form, and that every
+// image the JSON names was uploaded or already known.
 
-#include "net/assignments/fake_service.h"
+#include "net/http/NetContext.h"
+#include "support/net/MFakeHttpsServer.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -23,19 +26,47 @@ struct MultipartPart
 };
 
 // The parts of a multipart/form-data body; empty when it is not one.
-QList<MultipartPart> splitMultipart(const RecordedRequest& request);
+QList<MultipartPart> splitMultipart(const testnet::Request& request);
 // The value of name="..." or filename="..." in a disposition.
 QByteArray dispositionValue(const QByteArray& disposition, const char* key);
 
+// The server, the manager that lets nothing off the machine, and the
+// network context that points the program's client (and any client made
+// while it lives) at the server. One per test.
+class LoopbackService
+{
+public:
+    LoopbackService();
+    ~LoopbackService();
+
+    // Sign-in answers a token valid until `expires` (seconds since the
+    // epoch); the course list is empty.
+    void routeSignIn(qint64 expires);
+
+    // Requests that reached the posting routes.
+    int postingRequests() const;
+    // No request went out unencrypted and none left the machine.
+    void expectNothingLeaked() const;
+
+    testnet::MFakeHttpsServer server;
+    testnet::LoopbackOnlyManager loopback;
+    NetContext context{&loopback};
+};
+
+// The three posting routes on a loopback service. A new PostingService
+// takes the routes over with fresh counts; when it goes, they answer 410.
 class PostingService
 {
 public:
-    explicit PostingService(FakeServiceManager& manager);
+    explicit PostingService(LoopbackService& service);
+    ~PostingService();
+    PostingService(const PostingService&) = delete;
+    PostingService& operator=(const PostingService&) = delete;
 
     // The hashes the service holds before the test (base64url texts).
     QSet<QString> known;
-    // Replies of the three routes; "needed" names the images asked for
-    // (null: every image not known).
+    // Replies of the three routes; without a query body the reply names the
+    // images not known.
     int queryStatus = 200;
     QByteArray queryBody;
     int uploadStatus = 200;
@@ -51,7 +82,10 @@ public:
     int posts = 0;
 
 private:
-    FakeResponse query(const RecordedRequest& request);
-    FakeResponse upload(const RecordedRequest& request);
-    FakeResponse post(const RecordedRequest& request);
+    testnet::Response query(const testnet::Request& request);
+    testnet::Response upload(const testnet::Request& request);
+    testnet::Response post(const testnet::Request& request);
+    void expectPost(const testnet::Request& request);
+
+    LoopbackService& m_service;
 };

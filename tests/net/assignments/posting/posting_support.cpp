@@ -20,9 +20,10 @@ MExpQuestion* handQuestion(int value)
     return q;
 }
 
-std::unique_ptr<MGenerator> topicSet(const std::string& className, int count, bool multipleChoice)
+std::unique_ptr<MGenerator> topicSet(const std::string& className, int count, bool multipleChoice,
+                                     int preset)
 {
-    std::unique_ptr<MGenerator> set = makeTopicSet(className, 0, multipleChoice);
+    std::unique_ptr<MGenerator> set = makeTopicSet(className, preset, multipleChoice);
     if (!set)
         return nullptr;
     for (int made = 0; made < count * 4 && set->questionCount() < count; ++made) {

@@ -31,10 +31,11 @@ inline MMathList plainTextList(const char* text)
 // multiple choice, signature (kind 77, value, 0, ...), numbered value.
 MExpQuestion* handQuestion(int value);
 
-// A real topic set of the class with its defaults and `count` questions
-// made by the set itself, numbered from 1; null when the class is missing.
+// A real topic set of the class with its defaults (or the options dialog's
+// preset: 1 easy, 2 medium, 3 hard) and `count` questions made by the set
+// itself, numbered from 1; null when the class is missing.
 std::unique_ptr<MGenerator> topicSet(const std::string& className, int count,
-                                     bool multipleChoice = true);
+                                     bool multipleChoice = true, int preset = 0);
 
 // The exports of the sets made and filled through the export threads
 // (waitForExport without a parent), in the sets' order.

@@ -1,6 +1,7 @@
 // Posting a worksheet: the refusals before anything is sent, the dates and
 // members of the assignment JSON, and the posting task against the
-// service's three routes, which recompute what they receive.
+// service's three routes on the loopback https server, which recompute what
+// they receive.
 
 #include "posting_service.h"
 #include "posting_support.h"
@@ -41,8 +42,9 @@ protected:
         m_now = QDateTime(QDate(2026, 12, 15), QTime(8, 0), Qt::UTC);
         MCorvelClock::setSource([this] { return m_now; });
         MSecretStore::replaceInstance(std::make_unique<MMemorySecretStore>());
+        ASSERT_TRUE(m_service.server.ok());
+        // The client goes through the loopback service's network context.
         m_client = std::make_unique<MCorvelInterface>();
-        m_client->setNetworkAccessManager(&m_manager);
         m_client->initialize();
         appContext().document().reset();
         runtimeSrand(31);
@@ -54,14 +56,12 @@ protected:
         m_client.reset();
         MCorvelClock::setSource(nullptr);
         appContext().document().reset();
+        m_service.expectNothingLeaked();
     }
 
     void signIn()
     {
-        FakeResponse reply;
-        reply.body = "{\"Token\":\"" + makeTokenExp(m_now.toSecsSinceEpoch() + 7200).toLatin1() +
-                     "\",\"FirstName\":\"Ada\",\"LastName\":\"B\",\"Location\":\"L\"}";
-        m_manager.reply("POST /authentication_/signin", reply);
+        m_service.routeSignIn(m_now.toSecsSinceEpoch() + 7200);
         QSignalSpy done(m_client.get(), &MCorvelInterface::doneSignIn);
         m_client->signIn("teacher@example.org", "pass word");
         ASSERT_TRUE(done.wait(2000));
@@ -103,7 +103,7 @@ protected:
     }
 
     QDateTime m_now;
-    FakeServiceManager m_manager;
+    LoopbackService m_service;
     std::unique_ptr<MCorvelInterface> m_client;
 };
 
@@ -111,6 +111,7 @@ protected:
 
 TEST_F(PostingTest, TheTaskAsksOnlyForImagesTheServiceLacks)
 {
+    signIn();
     addSet(topicSet("MRightTriTrigRatiosGeneratorTRV", 2));
     addSet(topicSet("MTrigAnglesGeneratorTRV", 2));
     auto assignment = readyAssignment();
@@ -126,7 +127,7 @@ TEST_F(PostingTest, TheTaskAsksOnlyForImagesTheServiceLacks)
     for (const Case& c : {Case{"none known", 0, 1}, Case{"one known", 1, 1},
                           Case{"all known", hashes.size(), 0}}) {
         SCOPED_TRACE(c.name);
-        PostingService service(m_manager);
+        PostingService service(m_service);
         for (int i = 0; i < c.known; ++i)
             service.known.insert(corvel::toBase64Url(hashes[i]));
         EXPECT_TRUE(runTask(*assignment));
@@ -141,6 +142,7 @@ TEST_F(PostingTest, TheTaskAsksOnlyForImagesTheServiceLacks)
 
 TEST_F(PostingTest, AWorksheetWithoutImagesPostsAtOnce)
 {
+    signIn();
     std::unique_ptr<MGenerator> set = topicSet("MTrigAnglesGeneratorTRV", 0);
     CObList questions;
     for (int n : {1, 2, 3})
@@ -149,7 +151,7 @@ TEST_F(PostingTest, AWorksheetWithoutImagesPostsAtOnce)
     addSet(std::move(set));
     auto assignment = readyAssignment();
     EXPECT_TRUE(assignment->imageHashes().isEmpty());
-    PostingService service(m_manager);
+    PostingService service(m_service);
     EXPECT_TRUE(runTask(*assignment));
     EXPECT_EQ(service.queries, 0);
     EXPECT_EQ(service.posts, 1);
@@ -158,6 +160,7 @@ TEST_F(PostingTest, AWorksheetWithoutImagesPostsAtOnce)
 
 TEST_F(PostingTest, TheFirstFailedRequestEndsThePosting)
 {
+    signIn();
     addSet(topicSet("MRightTriTrigRatiosGeneratorTRV", 1));
     auto assignment = readyAssignment();
     ASSERT_FALSE(assignment->imageHashes().isEmpty());
@@ -168,17 +171,21 @@ TEST_F(PostingTest, TheFirstFailedRequestEndsThePosting)
         int uploadStatus, postStatus;
         int uploads, posts;
         const char* error;
+        // What reached the service checks out (the unknown hash's reply
+        // says the service holds images its table does not know).
+        bool clean;
     };
     const Case cases[] = {
         {"needed images not an array", "{\"NeededImages\":7}", 200, 201, 0, 0,
-         "Unexpected reply from the service"},
-        {"an unknown hash asked for", "{\"NeededImages\":[\"AAAA\"]}", 200, 201, 1, 1, ""},
-        {"upload refused", QByteArray(), 413, 201, 1, 0, "HTTP Code 413"},
-        {"post fails", QByteArray(), 200, 500, 1, 1, "HTTP Code 500"},
+         "Unexpected reply from the service", true},
+        {"an unknown hash asked for", "{\"NeededImages\":[\"AAAA\"]}", 200, 201, 1, 1, "",
+         false},
+        {"upload refused", QByteArray(), 413, 201, 1, 0, "HTTP Code 413", true},
+        {"post fails", QByteArray(), 200, 500, 1, 1, "HTTP Code 500", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PostingService service(m_manager);
+        PostingService service(m_service);
         service.queryBody = c.queryBody;
         service.uploadStatus = c.uploadStatus;
         service.postStatus = c.postStatus;
@@ -186,6 +193,9 @@ TEST_F(PostingTest, TheFirstFailedRequestEndsThePosting)
         EXPECT_EQ(runTask(*assignment, &error), QString(c.error).isEmpty());
         EXPECT_EQ(service.uploads, c.uploads);
         EXPECT_EQ(service.posts, c.posts);
+        if (c.clean) {
+            EXPECT_EQ(service.problems, QStringList());
+        }
         if (*c.error)
             EXPECT_TRUE(error.startsWith(c.error)) << error.toStdString();
         else
@@ -257,7 +267,7 @@ TEST_F(PostingTest, RefusalsComeBeforeAnythingIsAsked)
         }
         set->adoptQuestions(questions);
         addSet(std::move(set));
-        PostingService service(m_manager);
+        PostingService service(m_service);
         QString title;
         QString text;
         ModalDriver driver;
@@ -275,7 +285,7 @@ TEST_F(PostingTest, RefusalsComeBeforeAnythingIsAsked)
         EXPECT_EQ(title, QString(c.title));
         EXPECT_TRUE(text.endsWith(c.ending)) << text.toStdString();
         // Neither the sign-in nor the options dialog, nor any request.
-        EXPECT_TRUE(m_manager.requests.isEmpty());
+        EXPECT_TRUE(m_service.server.requests().isEmpty());
     }
 }
 
@@ -299,6 +309,6 @@ TEST_F(PostingTest, WithoutTheSigningValuesNothingIsExported)
     EXPECT_EQ(assignment->exportController().jobCount(), 0);
     EXPECT_FALSE(assignment->post());
     EXPECT_EQ(text, corvel::notConfiguredText());
-    EXPECT_TRUE(m_manager.requests.isEmpty());
+    EXPECT_TRUE(m_service.server.requests().isEmpty());
     settings.setValue(corvel::kSignatureKeySetting, key);
 }
