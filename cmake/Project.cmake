@@ -105,7 +105,12 @@ function(mt_add_test name)
   target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE MT_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
-  set(environment "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  # The address sanitizer keeps a stack for every allocation. The expression
+  # passes recurse deeply, so with its thirty frames nearly every stack is a
+  # new one and their store grows large: ten frames name the place as well,
+  # and the trigonometric identity topics' checks run a quarter faster in a
+  # third less memory.
+  set(environment "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=malloc_context_size=10;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   if(ARG_SHARDS AND ARG_SHARDS GREATER 1)
     math(EXPR last "${ARG_SHARDS} - 1")
     foreach(shard RANGE ${last})

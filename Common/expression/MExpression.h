@@ -59,6 +59,8 @@ class MExpVectorBase; // the common part of 43 and 44
 // simplification driver and its per-node passes (MExpressionSimplify.cpp,
 // MSimplifyNodes.cpp, with one file per family of passes), all in
 // Common/expression/.
+struct MComparisonForm;
+
 class MExpression : public MPrintable
 {
 public:
@@ -392,6 +394,13 @@ public:
     // simplification pass the trees are compared as they stand. Illegal nodes
     // are never equivalent.
     bool isEquivalent(const MExpression& other) const;
+    // isEquivalent(other), with the two standard forms the comparison would
+    // make given instead (comparisonForm() of this and of other): a tree
+    // compared with many is brought to its standard form once.
+    bool isEquivalent(const MExpression& other, const MComparisonForm& mine,
+                      const MComparisonForm& theirs) const;
+    // The standard form isEquivalent compares this tree through.
+    MComparisonForm comparisonForm() const;
     // Same node types, equal terms (or payloads) and identical children in
     // order.
     bool isIdentical(const MExpression& other) const;
@@ -1407,6 +1416,9 @@ private:
     // --- equivalence and variables (simplification) ---
     // Step 4 of isEquivalent: the trees compared node by node as they stand.
     bool matchesNodeByNode(const MExpression& other) const;
+    // isEquivalent, through the standard forms given or (null) made here.
+    bool isEquivalentThrough(const MExpression& other, const MComparisonForm* mine,
+                             const MComparisonForm* theirs) const;
     // --- end equivalence and variables ---
     // One level of drawing or text writing open on this thread
     // (MExpressionNodes.cpp). A node that calls itself again (parenthesized,
@@ -1517,6 +1529,15 @@ private:
 
 // A default node (the term 0) whose type is -99; its state stays 851.
 MExpression makeIllegal();
+
+// A tree as isEquivalent brings it to the standard form before comparing.
+struct MComparisonForm
+{
+    MExpression standard;
+    // False when the work budget ran out on the way: nothing compared
+    // through this form is equivalent.
+    bool reached = false;
+};
 
 // --- equivalence and variables (simplification) ---
 // Ten sample points (five random hundredths in [-100, 100], five random

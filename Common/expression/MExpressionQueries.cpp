@@ -327,7 +327,47 @@ int equivalenceSimplifyDepth()
 }
 // --- end equivalence and variables ---
 
+namespace {
+
+// A comparison that brings copies to the standard form: the passes inside
+// it compare without simplifying.
+struct EquivalenceDepthGuard
+{
+    EquivalenceDepthGuard() { ++t_equivalenceSimplifyDepth; }
+    ~EquivalenceDepthGuard() { --t_equivalenceSimplifyDepth; }
+    EquivalenceDepthGuard(const EquivalenceDepthGuard&) = delete;
+    EquivalenceDepthGuard& operator=(const EquivalenceDepthGuard&) = delete;
+};
+
+} // namespace
+
 bool MExpression::isEquivalent(const MExpression& other) const
+{
+    return isEquivalentThrough(other, nullptr, nullptr);
+}
+
+bool MExpression::isEquivalent(const MExpression& other, const MComparisonForm& mine,
+                               const MComparisonForm& theirs) const
+{
+    return isEquivalentThrough(other, &mine, &theirs);
+}
+
+MComparisonForm MExpression::comparisonForm() const
+{
+    // Made as isEquivalent makes it, in the same surroundings.
+    const EquivalenceDepthGuard guard;
+    const MSimplifyMemoScope memoScope;
+    const MWorkBudget budget;
+    MExpression standard(*this);
+    if (standard.m_state != Simplified) {
+        standard.simplifyStandardNode(nullptr);
+    }
+    const bool reached = !budget.exhausted();
+    return MComparisonForm{std::move(standard), reached};
+}
+
+bool MExpression::isEquivalentThrough(const MExpression& other, const MComparisonForm* mine,
+                                      const MComparisonForm* theirs) const
 {
     // Past the work budget nothing more is shown equivalent, so that loops
     // of comparisons end quickly.
@@ -353,11 +393,16 @@ bool MExpression::isEquivalent(const MExpression& other) const
     // stand, so the two never recurse into each other without end.
     if ((m_state != Simplified || other.m_state != Simplified) &&
         t_equivalenceSimplifyDepth < kMaxEquivalenceSimplifyDepth) {
-        struct DepthGuard
-        {
-            DepthGuard() { ++t_equivalenceSimplifyDepth; }
-            ~DepthGuard() { --t_equivalenceSimplifyDepth; }
-        } guard;
+        if (mine && theirs) {
+            if (!mine->reached || !theirs->reached) {
+                return false;
+            }
+            const EquivalenceDepthGuard guard;
+            const MSimplifyMemoScope memoScope;
+            const MWorkBudget budget;
+            return mine->standard.isEquivalent(theirs->standard);
+        }
+        const EquivalenceDepthGuard guard;
         // Passes at this depth compare without simplifying; the memo keeps
         // their results apart from the surrounding passes' by the depth.
         const MSimplifyMemoScope memoScope;

@@ -26,10 +26,12 @@ bool occursIn(const MExpression& p, const MTrigPartMarks& pMarks, const MExpress
 }
 
 // q contains a subtree equivalent to p.
-bool contains(const MExpression& q, const MTrigPartMarks& qMarks, const MExpression& p,
-              const MTrigPartMarks& pMarks)
+bool contains(const MExpression& q, const MTrigPartMarks& qMarks, MSubexpressionIndex* qIndex,
+              const MExpression& p, const MTrigPartMarks& pMarks, const MComparisonForm& pForm)
 {
-    return MTrigPartMarks::fits(pMarks, qMarks) && q.containsSubexpression(p);
+    if (!MTrigPartMarks::fits(pMarks, qMarks))
+        return false;
+    return qIndex ? qIndex->contains(p, pForm) : q.containsSubexpression(p);
 }
 
 void simplifyBoth(MExpression& n, MExpression& m)
@@ -72,6 +74,8 @@ void MTrigIdentity::setSides(const MExpression& left, const MExpression& right)
     m_marks[1] = MTrigPartMarks(leftDenominator);
     m_marks[2] = MTrigPartMarks(rightNumerator);
     m_marks[3] = MTrigPartMarks(rightDenominator);
+    m_leftForm = leftNumerator.comparisonForm();
+    m_rightForm = rightNumerator.comparisonForm();
     m_left = quotientUnlessOne(leftNumerator, leftDenominator);
     m_right = quotientUnlessOne(rightNumerator, rightDenominator);
 }
@@ -113,6 +117,13 @@ bool MTrigIdentity::canApply(int mode, const MExpression& numerator,
 bool MTrigIdentity::canApply(int mode, const MExpression& n, const MExpression& m,
                              const MTrigPartMarks& nMarks, const MTrigPartMarks& mMarks) const
 {
+    return canApply(mode, n, m, nMarks, mMarks, nullptr, nullptr);
+}
+
+bool MTrigIdentity::canApply(int mode, const MExpression& n, const MExpression& m,
+                             const MTrigPartMarks& nMarks, const MTrigPartMarks& mMarks,
+                             MSubexpressionIndex* nIndex, MSubexpressionIndex* mIndex) const
+{
     const MTrigPartMarks& aMarks = m_marks[0];
     const MTrigPartMarks& bMarks = m_marks[1];
     const MTrigPartMarks& cMarks = m_marks[2];
@@ -134,10 +145,12 @@ bool MTrigIdentity::canApply(int mode, const MExpression& n, const MExpression& 
                (rightIsWhole || occursIn(d, dMarks, m, mMarks));
     case 5:
         return leftIsWhole && rightIsWhole && !leftIsOne &&
-               (contains(n, nMarks, a, aMarks) || contains(m, mMarks, a, aMarks));
+               (contains(n, nMarks, nIndex, a, aMarks, m_leftForm) ||
+                contains(m, mMarks, mIndex, a, aMarks, m_leftForm));
     case 6:
         return leftIsWhole && rightIsWhole && !rightIsOne &&
-               (contains(n, nMarks, c, cMarks) || contains(m, mMarks, c, cMarks));
+               (contains(n, nMarks, nIndex, c, cMarks, m_rightForm) ||
+                contains(m, mMarks, mIndex, c, cMarks, m_rightForm));
     case 7:
         return leftIsWhole && rightNumeratorIsOne && !rightIsOne && occursIn(d, dMarks, n, nMarks);
     default:

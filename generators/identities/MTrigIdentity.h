@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/expression/MExpression.h"
+#include "Common/expression/MSubexpressionIndex.h"
 
 #include <QtGlobal>
 
@@ -61,6 +62,12 @@ public:
     bool canApply(int mode, const MExpression& numerator, const MExpression& denominator,
                   const MTrigPartMarks& numeratorMarks,
                   const MTrigPartMarks& denominatorMarks) const;
+    // The same test with the indexes of both parts' subtrees, which the
+    // search for a whole side inside a part (modes 5 and 6) reuses across
+    // identities.
+    bool canApply(int mode, const MExpression& numerator, const MExpression& denominator,
+                  const MTrigPartMarks& numeratorMarks, const MTrigPartMarks& denominatorMarks,
+                  MSubexpressionIndex* numeratorIndex, MSubexpressionIndex* denominatorIndex) const;
     // Rewrites the fraction in place; false for a mode outside 1 to 7.
     bool apply(int mode, MExpression& numerator, MExpression& denominator) const;
 
@@ -84,6 +91,9 @@ public:
 
 private:
     MTrigPartMarks m_marks[4];
+    // The numerators' standard forms, for the search of a whole side.
+    MComparisonForm m_leftForm;
+    MComparisonForm m_rightForm;
     // The two sides as single expressions (the numerator alone over 1).
     MExpression m_left;
     MExpression m_right;

@@ -463,10 +463,13 @@ void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigI
     if (!m_memo) {
         const MTrigPartMarks nMarks(node->numerator);
         const MTrigPartMarks mMarks(node->denominator);
+        MSubexpressionIndex nIndex(node->numerator);
+        MSubexpressionIndex mIndex(node->denominator);
         for (size_t index = 0; index < identities.size(); ++index) {
             const MTrigIdentity& identity = *identities[index];
             for (int mode = 1; mode <= 7; ++mode) {
-                if (!identity.canApply(mode, node->numerator, node->denominator, nMarks, mMarks))
+                if (!identity.canApply(mode, node->numerator, node->denominator, nMarks, mMarks,
+                                       &nIndex, &mIndex))
                     continue;
                 MExpression n = node->numerator;
                 MExpression m = node->denominator;
@@ -505,10 +508,13 @@ void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigI
         made->denominator = node->denominator;
         const MTrigPartMarks nMarks(node->numerator);
         const MTrigPartMarks mMarks(node->denominator);
+        MSubexpressionIndex nIndex(node->numerator);
+        MSubexpressionIndex mIndex(node->denominator);
         for (size_t index = 0; index < identities.size(); ++index) {
             const MTrigIdentity& identity = *identities[index];
             for (int mode = 1; mode <= 7; ++mode) {
-                if (!identity.canApply(mode, node->numerator, node->denominator, nMarks, mMarks))
+                if (!identity.canApply(mode, node->numerator, node->denominator, nMarks, mMarks,
+                                       &nIndex, &mIndex))
                     continue;
                 MemoRewrite rewrite;
                 rewrite.action = int(index);
