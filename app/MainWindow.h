@@ -261,8 +261,6 @@ public slots:
     // --- preferences (MainWindowPreferences.cpp) ---
     void on_actionPreferences_triggered();
     // --- the online service's account (MainWindowOnline.cpp) ---
-    void on_actionCorvelSignIn_triggered();
-    void on_actionCorvelSignOut_triggered();
     void updateCorvelSignedInStatus();
     // --- the software update (MainWindowUpdates.cpp) ---
     void updateAvailable();
@@ -272,8 +270,6 @@ public slots:
     void closeAndRunInstaller(const QString& path);
     // --- feedback and notifications (MainWindowFeedback.cpp) ---
     void on_actionFeedback_triggered();
-    // --- posting the worksheet online (MainWindowPosting.cpp) ---
-    void on_actionCorvelPostAssignment_triggered();
 
 public:
     // The start-up look at the notifications feed: not while the update
@@ -287,6 +283,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The online service's actions are made after the form's own, so their
+    // handlers are connected by hand; as slots the form would look for
+    // actions of their names that do not exist yet, and warn.
+    void on_actionCorvelSignIn_triggered();
+    void on_actionCorvelSignOut_triggered();
+    void on_actionCorvelPostAssignment_triggered();
     // The sign-in and sign-out actions and the preferences page of the
     // online service (MainWindowOnline.cpp).
     void setupOnlineActions();
