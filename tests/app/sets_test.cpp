@@ -121,8 +121,7 @@ TEST_F(MainWindowTest, AddAndContinueAddsCopiesUntilOkOrCancel)
 
 TEST_F(MainWindowTest, RowsWithoutAGeneratorAddNothing)
 {
-    ScriptedOptions options;
-    options.answers = {{1, 2}};
+    ScriptedOptions options{{Answer{1, 2}}, {}, {}, {}};
     window->setOptionsDialog(options.dialog());
     MPreferences& preferences = appContext().preferences();
 
@@ -166,8 +165,7 @@ TEST_F(MainWindowTest, ATopicWithoutAnOptionsDialogIsReported)
 
 TEST_F(MainWindowTest, ReturnInTheSearchFieldAddsTheCurrentTopic)
 {
-    ScriptedOptions options;
-    options.answers = {{1, 2}};
+    ScriptedOptions options{{Answer{1, 2}}, {}, {}, {}};
     window->setOptionsDialog(options.dialog());
     QListWidget* list = window->form().listWidget;
     // The test topic's row stands in for a catalogue topic.

@@ -218,7 +218,8 @@ TEST_F(HostileDocumentTest, HugeCountsAndLengths)
 
     // The body's length field beyond the file.
     QByteArray longer = m_file;
-    qToLittleEndian<qint32>(0x7FFFFFFF, longer.data() + 26);
+    const qint32 huge = qToLittleEndian<qint32>(0x7FFFFFFF);
+    longer.replace(26, 4, reinterpret_cast<const char*>(&huge), 4);
     EXPECT_TRUE(guard.refused(longer, "Corrupted File"));
 }
 
