@@ -318,9 +318,8 @@ private:
     void runUpdateWizard(MWinUpdateCheckTask* task);
 
     bool m_promptToSave = true;
-    // The start-up update check; a child of the window.
+    // The start-up update check, once one started; a child of the window.
     MWinUpdateCheckTask* m_updateTask = nullptr;
-    bool m_updateCheckStarted = false;
     bool m_installerStarted = false;
     QList<QListWidgetItem*> m_indexItems;
     QList<QListWidgetItem*> m_chapterItems;

@@ -43,7 +43,7 @@ void MainWindow::checkForNotifications()
 {
     MLogFile& log = applicationLog();
     const MPreferences& preferences = appContext().preferences();
-    if (m_updateCheckStarted) {
+    if (m_updateTask) {
         log.add(1, "Not checking for notifications because we're checking for updates.");
         return;
     }

@@ -33,7 +33,6 @@ void MainWindow::checkForUpdates()
         applicationLog().add(1, "Last checked for updates %i days ago.  Not checking.", days);
         return;
     }
-    m_updateCheckStarted = true;
     m_updateTask = new MWinUpdateCheckTask(this);
     connect(m_updateTask, &MWinUpdateCheckTask::updateAvailable, this,
             &MainWindow::updateAvailable);

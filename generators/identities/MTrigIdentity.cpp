@@ -74,8 +74,12 @@ void MTrigIdentity::setSides(const MExpression& left, const MExpression& right)
     m_marks[1] = MTrigPartMarks(leftDenominator);
     m_marks[2] = MTrigPartMarks(rightNumerator);
     m_marks[3] = MTrigPartMarks(rightDenominator);
-    m_leftForm = leftNumerator.comparisonForm();
-    m_rightForm = rightNumerator.comparisonForm();
+    // Only an identity whose sides are both whole looks for a side inside a
+    // part (modes 5 and 6).
+    if (leftIsWhole && rightIsWhole) {
+        m_leftForm = leftNumerator.comparisonForm();
+        m_rightForm = rightNumerator.comparisonForm();
+    }
     m_left = quotientUnlessOne(leftNumerator, leftDenominator);
     m_right = quotientUnlessOne(rightNumerator, rightDenominator);
 }

@@ -13,12 +13,6 @@ namespace {
 
 const QByteArray kAttachmentName = "corvel-interface";
 
-MServiceEndpoints endpoints()
-{
-    if (const NetContext* context = NetContext::current())
-        return context->endpoints();
-    return MServiceEndpoints();
-}
 
 } // namespace
 
@@ -57,17 +51,17 @@ QString MCorvelInterface::networkErrorMessage(QNetworkReply* reply)
 
 QUrl MCorvelInterface::apiUrl(const QString& path)
 {
-    return endpoints().api().url(path);
+    return NetContext::currentEndpoints().api().url(path);
 }
 
 QUrl MCorvelInterface::signUpUrl()
 {
-    return endpoints().signUp().url(QStringLiteral("/signup"));
+    return NetContext::currentEndpoints().signUp().url(QStringLiteral("/signup"));
 }
 
 QUrl MCorvelInterface::homeUrl()
 {
-    QUrl url = endpoints().home().url(QStringLiteral("/"));
+    QUrl url = NetContext::currentEndpoints().home().url(QStringLiteral("/"));
     url.setPath(QString());
     return url;
 }

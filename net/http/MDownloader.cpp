@@ -122,6 +122,13 @@ int MDownloader::exec()
     return result();
 }
 
+void showTransferOnBar(QProgressBar* bar, qint64 done, qint64 total)
+{
+    const int shift = total > std::numeric_limits<int>::max() ? 10 : 0;
+    bar->setRange(0, int(total >> shift));
+    bar->setValue(int(qMin(done, total) >> shift));
+}
+
 void MDownloader::showProgress(qint64 done, qint64 total, const QString& status)
 {
     QString text;
@@ -129,10 +136,7 @@ void MDownloader::showProgress(qint64 done, qint64 total, const QString& status)
         text = tr("%1 / %2 (%3%)")
                    .arg(byteSizeText(done), byteSizeText(total))
                    .arg(done * 100 / total);
-        // The bar counts in ints: large sizes go in kilobytes.
-        const int shift = total > std::numeric_limits<int>::max() ? 10 : 0;
-        ui->progressBar->setRange(0, int(total >> shift));
-        ui->progressBar->setValue(int(qMin(done, total) >> shift));
+        showTransferOnBar(ui->progressBar, done, total);
     } else {
         text = tr("%1").arg(byteSizeText(done));
         ui->progressBar->setRange(0, 0);

@@ -31,6 +31,10 @@ struct MDownloaderForm
     void retranslateUi(QDialog* dialog);
 };
 
+// A transfer of a known size on a bar, which counts in ints: large sizes go
+// in kilobytes.
+void showTransferOnBar(QProgressBar* bar, qint64 done, qint64 total);
+
 // Follows one running reply: what it is doing, a progress bar, the amounts
 // and the speed, and at the end "Done" or the error. exec() keeps the event
 // loop running and shows the window only once the request has taken longer

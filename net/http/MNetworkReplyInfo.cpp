@@ -92,6 +92,24 @@ QString MNetworkReplyInfo::speedText() const
                                        "Per second; for download speed like 4.1 MB/s");
 }
 
+void MNetworkReplyInfo::addSample(qint64 bytes)
+{
+    // The speed is measured from the newest sample at least 1.5 s old; the
+    // older ones can never be that sample again, so a long transfer keeps a
+    // few seconds of samples, not one for every packet.
+    const qint64 at = now();
+    int keepFrom = 0;
+    for (int i = m_samples.size() - 1; i >= 0; --i) {
+        if (at - m_samples[i].time >= 1500) {
+            keepFrom = i;
+            break;
+        }
+    }
+    if (keepFrom > 0)
+        m_samples.remove(0, keepFrom);
+    m_samples.append({bytes, at});
+}
+
 bool MNetworkReplyInfo::writeToFile(const QString& path)
 {
     if (!m_reply || m_reply->bytesAvailable() <= 0)
@@ -115,7 +133,7 @@ void MNetworkReplyInfo::replyUploadProgress(qint64 sent, qint64 total)
     }
     if (m_state != Uploading)
         return;
-    m_samples.append({sent, now()});
+    addSample(sent);
     if (total > 0 && sent >= total)
         setState(Waiting);
 }
@@ -130,7 +148,7 @@ void MNetworkReplyInfo::replyMetaDataChanged()
 
 void MNetworkReplyInfo::replyDownloadProgress(qint64 received, qint64 /*total*/)
 {
-    m_samples.append({received, now()});
+    addSample(received);
 }
 
 void MNetworkReplyInfo::replyFinished()

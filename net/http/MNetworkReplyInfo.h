@@ -58,6 +58,7 @@ private:
 
     qint64 now() const;
     void setState(State state);
+    void addSample(qint64 bytes);
 
     QNetworkReply* m_reply;
     QElapsedTimer m_timer;

@@ -74,7 +74,16 @@ QNetworkReply* MNetworkRequestHelper::get()
         return nullptr;
     if (m_hasQuery)
         url.setQuery(QString::fromLatin1(encodedItems()), QUrl::StrictMode);
-    return m_manager->get(request());
+    QNetworkReply* reply = m_manager->get(request());
+    if (reply && maxBytes > 0) {
+        const qint64 limit = maxBytes;
+        connect(reply, &QNetworkReply::downloadProgress, reply,
+                [reply, limit](qint64 received, qint64 total) {
+                    if (received > limit || total > limit)
+                        reply->abort();
+                });
+    }
+    return reply;
 }
 
 QNetworkReply* MNetworkRequestHelper::post()

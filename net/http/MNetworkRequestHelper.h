@@ -29,6 +29,8 @@ public:
     // Milliseconds without progress before the reply fails with a time-out;
     // the current network context's value at construction.
     int transferTimeout;
+    // Above 0: a reply announcing or delivering more bytes is aborted.
+    qint64 maxBytes = 0;
 
     // Appends a pair; duplicates are kept, in order.
     void addQueryItem(const QString& key, const QString& value);

@@ -25,3 +25,8 @@ NetContext* NetContext::current()
 {
     return g_current;
 }
+
+MServiceEndpoints NetContext::currentEndpoints()
+{
+    return g_current ? g_current->endpoints() : MServiceEndpoints();
+}

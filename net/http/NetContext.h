@@ -29,6 +29,9 @@ public:
 
     // The current context, or null when none lives.
     static NetContext* current();
+    // The current context's service addresses, or the defaults when none
+    // lives.
+    static MServiceEndpoints currentEndpoints();
 
     QNetworkAccessManager* manager() const { return m_manager; }
     MServiceEndpoints& endpoints() { return m_endpoints; }

@@ -99,10 +99,7 @@ MNotificationFilter MNotificationFilter::current(int lastReceivedId)
     filter.lastReceivedId = lastReceivedId;
     filter.today = QDate::currentDate();
     filter.version = appContext().programInfo().version();
-    if (const NetContext* context = NetContext::current())
-        filter.web = context->endpoints().web();
-    else
-        filter.web = MServiceEndpoints().web();
+    filter.web = NetContext::currentEndpoints().web();
     return filter;
 }
 

@@ -67,22 +67,15 @@ QNetworkReply* MNotificationsTask::get(const QUrl& url, const QString& userAgent
     helper.useHttpsIfPossible();
     helper.userAgent = userAgentPrefix + appContext().programInfo().displayNameText() +
                        QStringLiteral(" (v") + versionText() + QLatin1Char(')');
-    QNetworkReply* reply = helper.get();
-    if (!reply)
-        return nullptr;
     // A longer answer is not what the web host sends: stop reading it.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64) {
-        if (received > maxBytes)
-            reply->abort();
-    });
-    return reply;
+    helper.maxBytes = maxBytes;
+    return helper.get();
 }
 
 void MNotificationsTask::begin()
 {
     applicationLog().add(1, "Beginning notifications task");
-    const NetContext* context = NetContext::current();
-    const MServiceEndpoint web = context ? context->endpoints().web() : MServiceEndpoints().web();
+    const MServiceEndpoint web = NetContext::currentEndpoints().web();
     m_parameterReply =
         get(web.url(QString::fromLatin1(kFeedPath)), QStringLiteral("Notification check - "), kMaxFeedBytes);
     if (!m_parameterReply) {

@@ -49,9 +49,7 @@ QString proxyPassword()
 
 QString webHostName()
 {
-    if (const NetContext* context = NetContext::current())
-        return context->endpoints().web().host;
-    return MServiceEndpoints().web().host;
+    return NetContext::currentEndpoints().web().host;
 }
 
 QNetworkProxy noProxy()

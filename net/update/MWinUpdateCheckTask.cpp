@@ -44,16 +44,9 @@ QNetworkReply* MWinUpdateCheckTask::send(const QString& path, qint64 maxSize)
     helper.url = net->endpoints().web().url(path);
     helper.useHttpsIfPossible();
     helper.userAgent = userAgent(QStringLiteral("Updater for "));
-    QNetworkReply* reply = helper.get();
-    if (!reply)
-        return nullptr;
     // A file larger than any update file is cut off at once.
-    connect(reply, &QNetworkReply::downloadProgress, reply,
-            [reply, maxSize](qint64 received, qint64 total) {
-                if (received > maxSize || total > maxSize)
-                    reply->abort();
-            });
-    return reply;
+    helper.maxBytes = maxSize;
+    return helper.get();
 }
 
 void MWinUpdateCheckTask::begin()

@@ -2,6 +2,7 @@
 
 #include "document/MAppContext.h"
 #include "document/ProgramInfo.h"
+#include "net/http/MDownloader.h"
 #include "net/http/MNetworkRequestHelper.h"
 #include "net/http/NetContext.h"
 #include "net/http/NetworkText.h"
@@ -337,11 +338,8 @@ void MWinUpdateWizardPageDownload::stateChanged(MNetworkReplyInfo::State)
 
 void MWinUpdateWizardPageDownload::downloadProgress(qint64 received, qint64 total)
 {
-    if (total >= 0) {
-        const int shift = total > std::numeric_limits<int>::max() ? 10 : 0;
-        progressBar->setRange(0, int(total >> shift));
-        progressBar->setValue(int(qMin(received, total) >> shift));
-    }
+    if (total >= 0)
+        showTransferOnBar(progressBar, received, total);
     if (m_info)
         speed->setText(m_info->speedText());
 }

@@ -295,6 +295,21 @@ TEST(ReplyInfo, SpeedAndStatesFromProgress)
     // Samples younger than 1.5 s: measured from the oldest.
     now = 1200;
     EXPECT_EQ(download.currentSpeed(), 5000 * 1000 / 1200);
+
+    // A long transfer, a signal every 10 ms, 1 KB/s and then 2 KB/s: the
+    // speed is the last 1.5 s's whatever was dropped on the way.
+    MNetworkReplyInfo longer(nullptr, nullptr);
+    longer.setClock([&now] { return now; });
+    longer.replyMetaDataChanged();
+    qint64 bytes = 0;
+    for (now = 0; now <= 20000; now += 10) {
+        longer.replyDownloadProgress(bytes, -1);
+        bytes += now < 10000 ? 10 : 20;
+    }
+    now = 20000;
+    EXPECT_EQ(longer.currentSpeed(), 2000);
+    now = 20500; // measured from the sample 1.5 s before, still held
+    EXPECT_EQ(longer.currentSpeed(), (30000 - 28000) * 1000 / 1500);
 }
 
 TEST(NetworkText, ByteSizes)
