@@ -214,7 +214,9 @@ TEST_F(Updates, TheUpdateAvailableDialogLeadsToTheDownload)
     onModal<MWinUpdateAvailableDlg>([](MWinUpdateAvailableDlg* dialog) {
         EXPECT_EQ(dialog->form()->newVersion->text(), "Version 2.53 is now available.");
         onModal<MWinUpdateWizard>([](MWinUpdateWizard* wizard) {
-            EXPECT_EQ(wizard->currentId(), MWinUpdateWizard::DownloadPage);
+            // On loopback the download may be over before this runs: ask
+            // where the wizard began, not where it is.
+            EXPECT_EQ(wizard->visitedIds().value(0), MWinUpdateWizard::DownloadPage);
             finishWizard(wizard);
         });
         dialog->form()->buttonBox->button(QDialogButtonBox::Ok)->click();

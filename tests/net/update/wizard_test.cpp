@@ -215,7 +215,6 @@ TEST_F(UpdateWizard, CancelWhileCheckingOrDownloading)
     }
     writeShot(&wizard, "wizard-3-downloading.png");
     EXPECT_EQ(wizard.currentId(), MWinUpdateWizard::DownloadPage);
-    EXPECT_EQ(wizard.currentId(), MWinUpdateWizard::DownloadPage);
     wizard.button(QWizard::CancelButton)->click();
     EXPECT_EQ(wizard.result(), QDialog::Rejected);
     QTest::qWait(20);
