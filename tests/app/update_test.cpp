@@ -112,11 +112,12 @@ protected:
     // page's Finish button.
     static void finishWizard(MWinUpdateWizard* wizard)
     {
-        if (wizard->currentId() <= MWinUpdateWizard::CheckPage) {
-            ASSERT_TRUE(QTest::qWaitFor([wizard] { return wizard->currentId() > 0; }, 5000));
-            if (wizard->currentId() == MWinUpdateWizard::AvailablePage)
-                wizard->button(QWizard::NextButton)->click();
-        }
+        // The check may be over before this runs.
+        if (wizard->currentId() == MWinUpdateWizard::CheckPage)
+            ASSERT_TRUE(QTest::qWaitFor([wizard] { return wizard->currentId() != MWinUpdateWizard::CheckPage; },
+                                        5000));
+        if (wizard->currentId() == MWinUpdateWizard::AvailablePage)
+            wizard->button(QWizard::NextButton)->click();
         ASSERT_TRUE(QTest::qWaitFor([wizard] { return wizard->page(wizard->currentId())->nextId() == -1
                                                        && wizard->currentId() != MWinUpdateWizard::DownloadPage; },
                                     5000));
