@@ -82,14 +82,16 @@ function(mt_add_library name)
   set_target_properties(${name} PROPERTIES MT_CLOSURE "${closure}" MT_EXTERNAL "${external}")
 endfunction()
 
-# mt_add_test(<target> [GUI|WIDGETS] [SHARDS <n>] LIBS <targets>...): one
-# GoogleTest executable per folder. GUI links the shared test environment that
-# creates the application object, for tests that measure or draw; WIDGETS the
-# one that creates a widget application, for tests that build widgets. SHARDS
+# mt_add_test(<target> [GUI|WIDGETS|ISOLATED] [SHARDS <n>] LIBS <targets>...):
+# one GoogleTest executable per folder. GUI links the shared test environment
+# that creates the application object, for tests that measure or draw; WIDGETS
+# the one that creates a widget application, for tests that build widgets;
+# ISOLATED a widget application whose log and settings live in a temporary
+# folder of the test's own, for tests that build dialogs. SHARDS
 # splits a long program into n CTest tests, each running every n-th test case
 # (GoogleTest's sharding), so that CTest runs its parts on several cores.
 function(mt_add_test name)
-  cmake_parse_arguments(ARG "GUI;WIDGETS" "SHARDS" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;WIDGETS;ISOLATED" "SHARDS" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(NOT sources)
     return()
@@ -99,6 +101,9 @@ function(mt_add_test name)
   endif()
   if(ARG_WIDGETS)
     list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/support/widgets_environment.cpp")
+  endif()
+  if(ARG_ISOLATED)
+    list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/support/isolated_widgets_environment.cpp")
   endif()
   add_executable(${name} ${sources})
   mt_whole(libs ${ARG_LIBS})
