@@ -3,49 +3,34 @@
 #include "Common/numbers/MTerm.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-struct ContainsCase
-{
-    const char* tree;
-    const char* target;
-    bool contains;
-};
-
-} // namespace
+#include <utility>
+#include <vector>
 
 // The index answers what the tree's own walk answers, for every target asked
 // of one index in turn (the subtrees' standard forms are made at the first
 // and reused by the later ones).
 TEST(SubexpressionIndex, AnswersAsTheTreesOwnWalk)
 {
-    const ContainsCase cases[] = {
-        {"3sin(x)^2cos(x)+1", "sin(x)^2", true},
-        {"3sin(x)^2cos(x)+1", "cos(x)", true},
-        {"3sin(x)^2cos(x)+1", "tan(x)", false},
-        {"3sin(x)^2cos(x)+1", "x", true},
-        {"3sin(x)^2cos(x)+1", "cos(x)^2", false},
+    const struct
+    {
+        const char* tree;
+        std::vector<std::pair<const char*, bool>> targets; // target, contained
+    } cases[] = {
+        {"3sin(x)^2cos(x)+1",
+         {{"sin(x)^2", true}, {"cos(x)", true}, {"tan(x)", false}, {"x", true}, {"cos(x)^2", false}}},
         // Equivalent only once brought to the standard form.
-        {"(1+x)^2-sin(2x+3x)", "x+1", true},
-        {"(1+x)^2-sin(2x+3x)", "5x", true},
-        {"(1+x)^2-sin(2x+3x)", "x+2", false},
-        {"(1+x)^2-sin(2x+3x)", "y", false},
+        {"(1+x)^2-sin(2x+3x)", {{"x+1", true}, {"5x", true}, {"x+2", false}, {"y", false}}},
         // A term whose variables hold the target's.
-        {"sin(3x^2)+cos(x)", "x^2", true},
-        {"sin(3x^2)+cos(x)", "x^3", false},
-        {"sin(3x^2)+cos(x)", "4", false},
+        {"sin(3x^2)+cos(x)", {{"x^2", true}, {"x^3", false}, {"4", false}}},
     };
-    for (const char* tree : {"3sin(x)^2cos(x)+1", "(1+x)^2-sin(2x+3x)", "sin(3x^2)+cos(x)"}) {
-        const MExpression e(tree);
+    for (const auto& c : cases) {
+        const MExpression e(c.tree);
         MSubexpressionIndex index(e);
-        for (const ContainsCase& c : cases) {
-            if (std::string(c.tree) != tree)
-                continue;
-            SCOPED_TRACE(std::string(c.target) + " in " + tree);
-            const MExpression target(c.target);
-            EXPECT_EQ(e.containsSubexpression(target), c.contains);
-            EXPECT_EQ(index.contains(target, target.comparisonForm()), c.contains);
+        for (const auto& [text, contained] : c.targets) {
+            SCOPED_TRACE(std::string(text) + " in " + c.tree);
+            const MExpression target(text);
+            EXPECT_EQ(e.containsSubexpression(target), contained);
+            EXPECT_EQ(index.contains(target, target.comparisonForm()), contained);
         }
     }
 }
