@@ -1,13 +1,15 @@
 # Helpers shared by every folder's CMakeLists.
 #
-# Libraries are static, and classes register themselves by name from static
-# initialisers. A static initialiser in an object file that nothing references
-# would be dropped by the linker, so every project library is linked whole.
+# The project's libraries are shared libraries. Classes register themselves by
+# name from static initialisers, and a shared library runs every initialiser
+# it holds when it is loaded, so nothing a program never names is dropped; a
+# program links the whole closure of the libraries it needs with
+# --no-as-needed, so that a library whose symbols it never names (a topic
+# family, say) is still loaded. Linking a test program is then a matter of a
+# second, not of copying every library into it.
 
-# Project libraries do not link each other: each records the closure of the
-# project libraries it needs (MT_CLOSURE), and a program links that whole
-# closure once, as whole archives. Linking them through each other would make
-# the linker see one archive twice, once whole and once not.
+# mt_closure(<out> <libs>...): the project libraries named, with every project
+# library they need (MT_CLOSURE), lowest layer last.
 function(mt_closure out)
   set(result)
   foreach(lib IN LISTS ARGN)
@@ -26,13 +28,13 @@ function(mt_closure out)
 endfunction()
 
 # mt_whole(<out> <libs>...): link items for a program: the project libraries
-# (with everything they need) as whole archives, other libraries as they are.
+# (with everything they need), each loaded whether or not the program names
+# one of its symbols, then the other libraries as they are.
 function(mt_whole out)
   mt_closure(closure ${ARGN})
   set(items)
   if(closure)
-    list(JOIN closure "," joined)
-    list(APPEND items "$<LINK_LIBRARY:WHOLE_ARCHIVE,${joined}>")
+    list(APPEND items "-Wl,--no-as-needed" ${closure})
   endif()
   foreach(lib IN LISTS ARGN)
     if(NOT lib MATCHES "^mt_")
@@ -40,6 +42,58 @@ function(mt_whole out)
     endif()
   endforeach()
   set(${out} "${items}" PARENT_SCOPE)
+endfunction()
+
+# mt_precompile(<target> <libs>...): with clang, precompiled headers for a
+# target of several sources: the standard and toolkit headers nearly every
+# source includes (the toolkit modules' only where the target links them),
+# the project's most included headers where the target links their library,
+# and GoogleTest in a test. Parsing them was a third of a typical source's
+# compile time there. GCC's precompiled headers cost more than they save: it
+# reads the whole file (over 100 MB with debug information) for every source.
+function(mt_precompile target)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH sources count)
+  if(count LESS 3)
+    return()
+  endif()
+  mt_closure(closure ${ARGN})
+  set(modules ${ARGN})
+  foreach(lib IN LISTS closure)
+    get_target_property(external ${lib} MT_EXTERNAL)
+    if(external)
+      list(APPEND modules ${external})
+    endif()
+  endforeach()
+  set(headers <algorithm> <cmath> <functional> <map> <memory> <set> <string> <utility> <vector>
+      <QtGlobal> <QByteArray> <QHash> <QList> <QMap> <QString> <QStringList> <QVector>)
+  if(Qt5::Gui IN_LIST modules OR Qt5::Widgets IN_LIST modules)
+    list(APPEND headers <QColor> <QFont> <QImage> <QPainter> <QPointF> <QRectF>)
+  endif()
+  if(Qt5::Widgets IN_LIST modules)
+    list(APPEND headers <QCheckBox> <QComboBox> <QDialog> <QGroupBox> <QHBoxLayout> <QLabel>
+         <QLineEdit> <QPushButton> <QRadioButton> <QVBoxLayout> <QWidget>)
+  endif()
+  if(Qt5::Test IN_LIST modules)
+    list(APPEND headers <QTest>)
+  endif()
+  if(mt_common IN_LIST closure OR target STREQUAL "mt_common")
+    list(APPEND headers "${PROJECT_SOURCE_DIR}/Common/MMathObject.h"
+         "${PROJECT_SOURCE_DIR}/Common/expression/MExpression.h")
+  endif()
+  if(mt_document IN_LIST closure OR target STREQUAL "mt_document")
+    list(APPEND headers "${PROJECT_SOURCE_DIR}/document/MExpQuestion.h")
+  endif()
+  if(GTest::gtest IN_LIST modules)
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+  # Without it the header's time stamp is part of the compiler cache's key.
+  target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
 endfunction()
 
 # mt_add_library(<target> [DEPS <targets>...] [EXCLUDE <files>...])
@@ -56,8 +110,12 @@ function(mt_add_library name)
     # A folder whose first sources have not landed yet.
     return()
   endif()
-  add_library(${name} STATIC ${sources})
+  add_library(${name} SHARED ${sources})
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+  if(MT_FUZZ)
+    # Coverage for the fuzzers, in the code they reach.
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   set(project_deps)
   set(external)
@@ -78,8 +136,11 @@ function(mt_add_library name)
   if(external)
     list(REMOVE_DUPLICATES external)
   endif()
-  target_link_libraries(${name} PUBLIC ${external})
+  # A library links the libraries it needs itself, so that the loader runs
+  # their initialisers (the class registry's, say) before its own.
+  target_link_libraries(${name} PUBLIC ${project_deps} ${external})
   set_target_properties(${name} PROPERTIES MT_CLOSURE "${closure}" MT_EXTERNAL "${external}")
+  mt_precompile(${name} ${ARG_DEPS})
 endfunction()
 
 # mt_add_test(<target> [GUI|WIDGETS|ISOLATED] [SHARDS <n>] LIBS <targets>...):
@@ -110,6 +171,8 @@ function(mt_add_test name)
   target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE MT_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  mt_test_code(${name})
+  mt_precompile(${name} ${ARG_LIBS} GTest::gtest)
   # The address sanitizer keeps a stack for every allocation. The expression
   # passes recurse deeply, so with its thirty frames nearly every stack is a
   # new one and their store grows large: ten frames name the place as well,
@@ -130,12 +193,22 @@ function(mt_add_test name)
   endif()
 endfunction()
 
+# mt_test_code(<target>): a test program's own code is built for a quick
+# compile: the code it tests is in the libraries, built as the build type
+# says; optimising the test bodies (a few thousand expectations, each its own
+# branch) further made them most of the build's time and the tests no faster.
+function(mt_test_code target)
+  target_compile_options(${target} PRIVATE
+    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1> $<$<CONFIG:RelWithDebInfo>:-g1>)
+endfunction()
+
 # mt_add_fuzz(<target> <source> LIBS <targets>...)
 function(mt_add_fuzz name source)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name} ${source})
   mt_whole(libs ${ARG_LIBS})
   target_link_libraries(${name} PRIVATE ${libs})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
 

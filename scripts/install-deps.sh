@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(build-essential cmake ninja-build ccache qtbase5-dev qtbase5-dev-tools
           libqt5svg5-dev qttools5-dev-tools libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-liberation fonts-urw-base35 clang libclang-rt-14-dev
+          fonts-liberation fonts-urw-base35 clang libclang-rt-14-dev lld
           libjs-katex nodejs zlib1g-dev poppler-utils qtkeychain-qt5-dev libssl-dev openssl)
 
 missing=()
