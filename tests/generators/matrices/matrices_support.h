@@ -7,7 +7,10 @@
 
 #include "Common/composite/MMatrix.h"
 
+#include <QString>
+
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -119,3 +122,35 @@ inline int rankOf(FractionMatrix m)
 {
     return m.empty() ? 0 : reduceRows(m, m[0].size());
 }
+
+// Questions' signatures against the questions they stand for. A signature is
+// a handful of hashes, so two different questions may share one (the
+// worksheet then takes the second for a repeat and draws again); the same
+// question must always give the same signature, and sharing must stay rare.
+class SignatureLedger
+{
+public:
+    // Records one question; false when the same text came with another
+    // signature before.
+    bool record(const std::vector<int>& signature, const QString& text)
+    {
+        ++m_count;
+        const auto byText = m_byText.emplace(text, signature).first;
+        const auto bySignature = m_bySignature.emplace(signature, text).first;
+        if (bySignature->second != text)
+            ++m_shared;
+        return byText->second == signature;
+    }
+    // Questions whose signature an earlier, different question had.
+    int shared() const { return m_shared; }
+    // The signature still tells nearly every question apart: at most one in
+    // ten shares its signature (sharing grows with the number of questions
+    // drawn; a few thousand share about one in fifty).
+    bool sharingIsRare() const { return m_shared * 10 <= m_count; }
+
+private:
+    std::map<QString, std::vector<int>> m_byText;
+    std::map<std::vector<int>, QString> m_bySignature;
+    int m_count = 0;
+    int m_shared = 0;
+};

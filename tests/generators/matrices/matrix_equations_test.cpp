@@ -260,7 +260,7 @@ TEST(MatrixEquations, EveryAnswerSolvesTheShownEquation)
             // How often the rarer answers come is counted over enough
             // questions to tell their rate from none, whatever the seed count.
             const int seeds = std::max(scaledSeeds(150), 150);
-            std::map<std::vector<int>, QString> seen;
+            SignatureLedger signatures;
             for (unsigned seed = 1; seed <= unsigned(seeds); ++seed) {
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set.produceQuestion());
@@ -268,12 +268,11 @@ TEST(MatrixEquations, EveryAnswerSolvesTheShownEquation)
                 ASSERT_NE(q, nullptr) << seed;
                 ASSERT_FALSE(q->isIllegal()) << seed;
                 EXPECT_EQ(q->signature()[0], 580);
-                // The signature tells questions apart: one signature, one
-                // question.
+                // The signature tells questions apart: the same question always
+                // gives the same signature.
                 const std::vector<int> key(q->signature() + 1, q->signature() + 7);
                 const QString text = plain(q->question());
-                const auto known = seen.emplace(key, text).first;
-                EXPECT_EQ(known->second, text) << seed;
+                EXPECT_TRUE(signatures.record(key, text)) << seed;
                 const auto shown = readEquation(*q);
                 ASSERT_TRUE(shown) << seed << " " << plain(q->question()).toStdString();
                 const size_t rows = shown->value.size();
@@ -368,6 +367,7 @@ TEST(MatrixEquations, EveryAnswerSolvesTheShownEquation)
                     EXPECT_FALSE(equal(image.m, shown->value)) << seed << " choice " << i;
                 }
             }
+            EXPECT_TRUE(signatures.sharingIsRare()) << signatures.shared() << " shared";
             if (c.options.includeNoUniqueSolution) {
                 EXPECT_GT(noUnique, seeds / 30);
                 EXPECT_LT(noUnique, seeds / 4);

@@ -254,7 +254,7 @@ TEST(MatrixOperations, EveryAnswerIsTheShownExpressionEvaluated)
             // How often the rarer answers come is counted over enough
             // questions to tell their rate from none, whatever the seed count.
             const int seeds = std::max(scaledSeeds(150), 150);
-            std::map<std::vector<int>, QString> seen;
+            SignatureLedger signatures;
             for (unsigned seed = 1; seed <= unsigned(seeds); ++seed) {
                 runtimeSrand(seed);
                 std::unique_ptr<MQuestion> made(set.produceQuestion());
@@ -262,12 +262,11 @@ TEST(MatrixOperations, EveryAnswerIsTheShownExpressionEvaluated)
                 ASSERT_NE(q, nullptr) << seed;
                 ASSERT_FALSE(q->isIllegal()) << seed;
                 EXPECT_EQ(q->signature()[0], 577);
-                // The signature tells questions apart: one signature, one
-                // question.
+                // The signature tells questions apart: the same question always
+                // gives the same signature.
                 const std::vector<int> key(q->signature() + 1, q->signature() + 7);
                 const QString text = plain(q->question());
-                const auto known = seen.emplace(key, text).first;
-                EXPECT_EQ(known->second, text) << seed;
+                EXPECT_TRUE(signatures.record(key, text)) << seed;
                 const MExpression* shown = q->question().getExpression();
                 ASSERT_NE(shown, nullptr) << seed;
                 const MMathList& answer = q->choice(q->answerIndex());
@@ -315,6 +314,7 @@ TEST(MatrixOperations, EveryAnswerIsTheShownExpressionEvaluated)
                             << seed;
                 }
             }
+            EXPECT_TRUE(signatures.sharingIsRare()) << signatures.shared() << " shared";
             if (c.options.includeUndefined) {
                 EXPECT_GT(undefined, seeds / 30);
                 EXPECT_LT(undefined, seeds / 4);

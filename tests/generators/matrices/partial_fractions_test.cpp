@@ -237,7 +237,7 @@ TEST(PartialFractions, EveryAnswerRecombinesToTheShownFunction)
                 dialog->record.fourFactors = true;
             dialog->answerFormatIndex = multipleChoice;
             const Record options = dialog->record;
-            std::map<std::vector<int>, QString> bySignature;
+            SignatureLedger signatures;
             std::set<int> counts;
             int withX = 0;
             int withQuadratic = 0;
@@ -251,8 +251,8 @@ TEST(PartialFractions, EveryAnswerRecombinesToTheShownFunction)
                 EXPECT_EQ(q->signature()[0], 5019);
                 const QString shownText = plain(q->question());
                 const std::vector<int> key(q->signature() + 1, q->signature() + 7);
-                const auto seen = bySignature.emplace(key, shownText);
-                EXPECT_EQ(seen.first->second, shownText) << "signature shared, seed " << seed;
+                EXPECT_TRUE(signatures.record(key, shownText))
+                    << "same question, other signature, seed " << seed;
 
                 const MExpression* shown =
                     q->question().getCount() == 1 ? q->question().getExpression() : nullptr;
@@ -380,6 +380,7 @@ TEST(PartialFractions, EveryAnswerRecombinesToTheShownFunction)
                     EXPECT_TRUE(differs) << seed;
                 }
             }
+            EXPECT_TRUE(signatures.sharingIsRare()) << signatures.shared() << " shared";
             if (options.irreducibleFrequency == Record::kAlways) {
                 EXPECT_EQ(withQuadratic, seeds);
             }

@@ -454,12 +454,20 @@ TEST(ArithmeticSequences, EveryAnswerFollowsFromTheGivens)
                     else
                         expectAnswer(o, answer, *solved, givenIndex, askedIndex);
                 }
-                // The choices are distinct; free response keeps 500 per item.
+                // The choices are distinct; free response keeps 500 per item,
+                // multiple choice 400 below its choices, or what is left of
+                // the page when a tall question's choices would otherwise not
+                // fit.
                 for (int i = 0; i < q->numChoices(); ++i)
                     for (int j = i + 1; j < q->numChoices(); ++j)
                         EXPECT_NE(q->choice(i), q->choice(j));
                 const int items = o.itemCount() + o.writeRecursive;
-                EXPECT_EQ(q->spaceTrailing(), multipleChoice ? 400 : 500 * items);
+                if (multipleChoice) {
+                    EXPECT_LE(q->spaceTrailing(), 400);
+                    EXPECT_GE(q->spaceTrailing(), 0);
+                } else {
+                    EXPECT_EQ(q->spaceTrailing(), 500 * items);
+                }
             }
         }
     }

@@ -190,7 +190,9 @@ TEST(SequenceMeans, EveryAnswerFollowsFromTheGivenTerms)
                     if (geometric && m >= 2) {
                         const auto a = exactValue(terms[0]);
                         const auto b = exactValue(terms[1]);
-                        ASSERT_TRUE(a && b && a->num != 0);
+                        ASSERT_TRUE(a && b && a->num != 0)
+                            << terms[0].plainText().constData() << ", "
+                            << terms[1].plainText().constData();
                         EXPECT_GT((*b / *a).num, 0);
                     }
                     for (int j = i + 1; j < q->numChoices(); ++j)

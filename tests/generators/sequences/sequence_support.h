@@ -59,22 +59,38 @@ struct Rational
     }
 };
 
-// The exact value of an expression without variables; nothing for anything
-// else.
-inline std::optional<Rational> exactValue(const MExpression& e)
+// Exact arithmetic on rationals that refuses to overflow.
+inline std::optional<Rational> checkedSum(Rational a, Rational b, bool subtract)
 {
-    MExpression copy = e;
-    copy.simplify(600);
-    double value = 0;
-    if (!copy.isLegal() || !copy.evaluate(value) || !std::isfinite(value) ||
-        std::fabs(value) > 1e12)
+    long long left = 0, right = 0, num = 0, den = 0;
+    if (__builtin_mul_overflow(a.num, b.den, &left) ||
+        __builtin_mul_overflow(b.num, a.den, &right) ||
+        (subtract ? __builtin_sub_overflow(left, right, &num)
+                  : __builtin_add_overflow(left, right, &num)) ||
+        __builtin_mul_overflow(a.den, b.den, &den))
         return std::nullopt;
-    // The continued fraction of the value, to the first convergent that is
-    // the value itself (these topics' denominators stay far below 10^9).
+    return Rational(num, den);
+}
+
+inline std::optional<Rational> checkedProduct(Rational a, Rational b)
+{
+    long long num = 0, den = 0;
+    if (__builtin_mul_overflow(a.num, b.num, &num) || __builtin_mul_overflow(a.den, b.den, &den))
+        return std::nullopt;
+    return Rational(num, den);
+}
+
+// The simplest fraction that a decimal the program printed stands for: its
+// continued fraction to the first convergent within the printed precision
+// (a repeating decimal such as -0.0666666666667 is -1/15).
+inline std::optional<Rational> printedFraction(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > 1e12)
+        return std::nullopt;
     long long p0 = 1, q0 = 0, p1 = (long long)std::floor(value), q1 = 1;
     double rest = value - std::floor(value);
     for (int step = 0; step < 40; ++step) {
-        if (std::fabs(double(p1) / double(q1) - value) <= 1e-12 * std::max(1.0, std::fabs(value)))
+        if (std::fabs(double(p1) / double(q1) - value) <= 1e-11 * std::max(1.0, std::fabs(value)))
             return Rational(p1, q1);
         if (rest < 1e-15)
             break;
@@ -91,6 +107,90 @@ inline std::optional<Rational> exactValue(const MExpression& e)
         q1 = q2;
     }
     return std::nullopt;
+}
+
+// A coefficient as a rational: whole numbers and fractions as they stand, a
+// decimal as the fraction it was printed from.
+inline std::optional<Rational> exactNumber(const MNumber& n)
+{
+    if (n.isUndefined() || n.isImaginary())
+        return std::nullopt;
+    qint32 whole = 0;
+    if (n.isIntegerKind())
+        return n.toInteger(whole) ? std::optional<Rational>(Rational(whole)) : std::nullopt;
+    if (n.isFraction()) {
+        qint32 num = 0, den = 0;
+        if (!n.numerator().toInteger(num) || !n.denominator().toInteger(den) || den == 0)
+            return std::nullopt;
+        return Rational(num, den);
+    }
+    return printedFraction(n.toDouble());
+}
+
+// The exact value of a tree of sums, products, quotients and whole powers of
+// constants; nothing for anything else (a variable, a root, pi, a value too
+// large for 64-bit parts).
+inline std::optional<Rational> exactTreeValue(const MExpression& e)
+{
+    switch (e.nodeType()) {
+    case MExpression::TermNode:
+        if (e.term().hasVariables(true))
+            return std::nullopt;
+        return exactNumber(e.term().coefficient());
+    case MExpression::Sum:
+    case MExpression::Product: {
+        std::optional<Rational> total =
+            Rational(e.nodeType() == MExpression::Sum ? 0 : 1);
+        for (int i = 0; i < e.childCount() && total; ++i) {
+            const std::optional<Rational> next = exactTreeValue(*e.child(i));
+            if (!next)
+                return std::nullopt;
+            total = e.nodeType() == MExpression::Sum ? checkedSum(*total, *next, false)
+                                                      : checkedProduct(*total, *next);
+        }
+        return total;
+    }
+    case MExpression::Quotient: {
+        if (e.childCount() != 2)
+            return std::nullopt;
+        const std::optional<Rational> num = exactTreeValue(*e.child(0));
+        const std::optional<Rational> den = exactTreeValue(*e.child(1));
+        if (!num || !den || den->num == 0)
+            return std::nullopt;
+        return checkedProduct(*num, Rational(den->den, den->num));
+    }
+    case MExpression::Power: {
+        if (e.childCount() != 2)
+            return std::nullopt;
+        const std::optional<Rational> base = exactTreeValue(*e.child(0));
+        const std::optional<Rational> exponent = exactTreeValue(*e.child(1));
+        if (!base || !exponent || !exponent->isInteger() || std::llabs(exponent->num) > 64 ||
+            (base->num == 0 && exponent->num < 0))
+            return std::nullopt;
+        const Rational factor =
+            exponent->num < 0 ? Rational(base->den, base->num) : *base;
+        std::optional<Rational> power = Rational(1);
+        for (long long i = 0; i < std::llabs(exponent->num) && power; ++i)
+            power = checkedProduct(*power, factor);
+        return power;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The exact value of an expression without variables; nothing for anything
+// else. The expression as shown first, then its simplified form (which
+// folds what the tree above does not read, a root of a perfect square, say).
+inline std::optional<Rational> exactValue(const MExpression& e)
+{
+    if (const std::optional<Rational> shown = exactTreeValue(e))
+        return shown;
+    MExpression copy = e;
+    copy.simplify(600);
+    if (!copy.isLegal())
+        return std::nullopt;
+    return exactTreeValue(copy);
 }
 
 inline std::optional<Rational> exactValue(const MMathList& list)
