@@ -4,9 +4,9 @@
 #include "object/CString.h"
 #include "util/core/MExtent.h"
 
-#include <QImage>
 #include <QList>
 
+class QImage;
 class QPainter;
 
 // The interface of everything that is drawn on a page and written as markup.
