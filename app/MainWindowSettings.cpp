@@ -12,10 +12,10 @@
 #include "document/MHeading.h"
 #include "document/MPreferences.h"
 #include "document/ProgramInfo.h"
+#include "document/widgets/HelpPage.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
@@ -25,7 +25,6 @@
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 
 namespace {
 
@@ -162,5 +161,5 @@ void MainWindow::on_actionResetLayout_triggered()
 
 void MainWindow::on_actionHelp_triggered()
 {
-    QDesktopServices::openUrl(QUrl(appContext().programInfo().helpPage(0)));
+    openHelpPage(0);
 }

@@ -225,6 +225,15 @@ bool MDocument::readFileFraming(CArchive& ar)
         }
         qint32 version = 0;
         ar >> version;
+        // Serial version 1 is the older layout, which was tried first and
+        // refused: what stands here is a damaged (often cut short) file of
+        // that layout, not one of a newer version.
+        if (version == 1) {
+            log.add(2, "Loading error - File is probably corrupted (an older layout that does "
+                       "not read)");
+            reportCorrupted(tr(kCorruptedText));
+            return false;
+        }
         if (version > kFileVersion) {
             log.add(2, "Loading error - Serialize version unknown: %i.  This is %i.", version,
                     kFileVersion);

@@ -11,6 +11,9 @@ public:
     bool error = false;
     QString message;     // empty on success
     QString contentType; // lower case, without parameters
+    // The network error (QNetworkReply's code) of a request that got no
+    // answer; 0 when it got one or was not sent for another reason.
+    int networkError = 0;
 };
 
 Q_DECLARE_METATYPE(MCorvelActionResult)

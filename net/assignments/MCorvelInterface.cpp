@@ -128,7 +128,8 @@ QNetworkReply* MCorvelInterface::send(int index, const QNetworkRequest& request,
 {
     QNetworkAccessManager* network = manager();
     if (!network) {
-        failLater(index, networkErrorText(QNetworkReply::NetworkSessionFailedError));
+        failLater(index, networkErrorText(QNetworkReply::NetworkSessionFailedError),
+                  QNetworkReply::NetworkSessionFailedError);
         return nullptr;
     }
     QNetworkReply* reply = body ? network->post(request, *body) : network->get(request);
@@ -142,7 +143,8 @@ QNetworkReply* MCorvelInterface::sendMultipart(int index, const QNetworkRequest&
     QNetworkAccessManager* network = manager();
     if (!network) {
         delete parts;
-        failLater(index, networkErrorText(QNetworkReply::NetworkSessionFailedError));
+        failLater(index, networkErrorText(QNetworkReply::NetworkSessionFailedError),
+                  QNetworkReply::NetworkSessionFailedError);
         return nullptr;
     }
     QNetworkReply* reply = network->post(request, parts);
@@ -151,11 +153,12 @@ QNetworkReply* MCorvelInterface::sendMultipart(int index, const QNetworkRequest&
     return reply;
 }
 
-void MCorvelInterface::failLater(int index, const QString& message)
+void MCorvelInterface::failLater(int index, const QString& message, int networkError)
 {
     MCorvelActionResult result;
     result.error = true;
     result.message = message;
+    result.networkError = networkError;
     log("request", requestPath(index) + QStringLiteral(": ") + message);
     QMetaObject::invokeMethod(
         this,
@@ -171,6 +174,7 @@ void MCorvelInterface::failLater(int index, const QString& message)
                 emit donePostAssignment(result);
                 break;
             case kSignIn:
+                m_lastSignInResult = result;
                 emit doneSignIn(false);
                 break;
             case kCourseList:
@@ -214,6 +218,7 @@ MCorvelActionResult MCorvelInterface::readReply(QNetworkReply* reply, QJsonDocum
     if (reply->error() != QNetworkReply::NoError && !errorStatus) {
         result.error = true;
         result.message = networkErrorMessage(reply);
+        result.networkError = reply->error();
         log("readReply", requestPath(index) + QStringLiteral(": ") + result.message);
         return result;
     }
@@ -376,6 +381,7 @@ void MCorvelInterface::signIn(const QString& email, const QString& password)
 {
     clearSession();
     abortSignIn();
+    m_lastSignInResult = MCorvelActionResult();
     if (appContext().preferences().corvelRememberEmail != 0) {
         m_email = email;
         eraseSettingsKey(QStringLiteral("email"));
@@ -479,6 +485,8 @@ void MCorvelInterface::replyFinishedSignIn()
     QJsonDocument document;
     const MCorvelActionResult result = readReply(reply, document, kSignIn);
     reply->deleteLater();
+    if (current)
+        m_lastSignInResult = result;
     bool success = false;
     if (current && !result.error) {
         const QJsonObject object = document.object();

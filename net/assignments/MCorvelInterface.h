@@ -120,6 +120,9 @@ public:
     MCorvelCourseList& courseList() { return m_courseList; }
     const QTimer& refreshTimer() const { return m_refreshTimer; }
     bool signInUnderWay() const { return !m_signInReply.isNull(); }
+    // How the latest sign-in ended, for the dialog's words: the error of
+    // its reply, or no error when the reply's token could not be used.
+    const MCorvelActionResult& lastSignInResult() const { return m_lastSignInResult; }
     bool refreshInFlight() const { return !m_refreshReply.isNull(); }
 
 signals:
@@ -167,7 +170,7 @@ private:
     void watch(QNetworkReply* reply, const char* slot);
     // Reports a request that could not be sent, on the next turn of the
     // event loop like a reply.
-    void failLater(int index, const QString& message);
+    void failLater(int index, const QString& message, int networkError = 0);
     void log(const char* where, const QString& message) const;
 
     MCorvelAccount m_account;
@@ -179,5 +182,6 @@ private:
     QNetworkAccessManager* m_manager = nullptr;
     QPointer<QNetworkReply> m_signInReply;
     QPointer<QNetworkReply> m_refreshReply;
+    MCorvelActionResult m_lastSignInResult;
     bool m_initialized = false;
 };

@@ -2,10 +2,11 @@
 
 #include "document/MAppContext.h"
 #include "document/ProgramInfo.h"
+#include "document/widgets/HelpPage.h"
 #include "net/assignments/CorvelBytes.h"
 #include "net/assignments/MCorvelInterface.h"
+#include "net/http/ConnectionProblem.h"
 
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +24,8 @@ MCorvelSignInDlg::MCorvelSignInDlg(QWidget* parent, MCorvelInterface* client)
     connect(m_client.data(), &MCorvelInterface::doneSignIn, this, &MCorvelSignInDlg::doneSignIn);
     connect(m_emailEdit, &QLineEdit::textEdited, this, &MCorvelSignInDlg::fields_edited);
     connect(m_passwordEdit, &QLineEdit::textEdited, this, &MCorvelSignInDlg::fields_edited);
+    // A new attempt starts without the last one's words.
+    connect(m_buttonBox, &QDialogButtonBox::accepted, m_messageLabel, &QLabel::hide);
 }
 
 MCorvelSignInDlg::~MCorvelSignInDlg() = default;
@@ -57,6 +60,12 @@ void MCorvelSignInDlg::setupUi()
     m_buttonBox->setOrientation(Qt::Horizontal);
     m_buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     row->addWidget(m_buttonBox);
+    m_messageLabel = new QLabel(this);
+    m_messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    m_messageLabel->setTextFormat(Qt::PlainText);
+    m_messageLabel->setWordWrap(true);
+    m_messageLabel->hide();
+    layout->addWidget(m_messageLabel);
     layout->addLayout(row);
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
@@ -102,8 +111,14 @@ void MCorvelSignInDlg::doneSignIn(bool success)
         accept();
         return;
     }
-    m_emailEdit->setStyleSheet(QStringLiteral("color: red"));
-    m_passwordEdit->setStyleSheet(QStringLiteral("color: red"));
+    const MCorvelActionResult result =
+        m_client ? m_client->lastSignInResult() : MCorvelActionResult();
+    m_messageLabel->setText(failureText(result));
+    m_messageLabel->show();
+    if (isRefusal(result)) {
+        m_emailEdit->setStyleSheet(QStringLiteral("color: red"));
+        m_passwordEdit->setStyleSheet(QStringLiteral("color: red"));
+    }
     m_passwordEdit->selectAll();
     m_passwordEdit->setFocus();
     m_buttonBox->setEnabled(true);
@@ -118,13 +133,13 @@ void MCorvelSignInDlg::fields_edited()
 void MCorvelSignInDlg::on_signUpLabel_linkActivated(const QString& link)
 {
     if (link == QLatin1String("1"))
-        QDesktopServices::openUrl(MCorvelInterface::signUpUrl());
+        openInBrowser(MCorvelInterface::signUpUrl());
 }
 
 void MCorvelSignInDlg::on_aboutLabel_linkActivated(const QString& link)
 {
     if (link == QLatin1String("2"))
-        QDesktopServices::openUrl(MCorvelInterface::homeUrl());
+        openInBrowser(MCorvelInterface::homeUrl());
 }
 
 void MCorvelSignInDlg::reject()
@@ -138,4 +153,36 @@ void MCorvelSignInDlg::reject()
         m_client->abortSignIn();
     }
     QDialog::reject();
+}
+
+bool MCorvelSignInDlg::isRefusal(const MCorvelActionResult& result)
+{
+    return result.error && result.networkError == 0 &&
+           (result.httpStatus == 400 || result.httpStatus == 401 || result.httpStatus == 403);
+}
+
+QString MCorvelSignInDlg::failureText(const MCorvelActionResult& result)
+{
+    // Plain words a teacher can act on; the network layer's own names stay
+    // in the log.
+    const QString service = appContext().programInfo().onlineServiceName();
+    if (!result.error)
+        return tr("%1 answered, but its sign-in could not be used. Check that this "
+                  "computer's date and time are right, then try again.")
+            .arg(service);
+    if (result.networkError != 0)
+        return connectionProblemText(result.networkError, service);
+    if (isRefusal(result))
+        return tr("%1 did not accept this e-mail address and password.").arg(service);
+    if (result.httpStatus >= 500 && result.httpStatus <= 599)
+        return tr("%1 is not available at the moment (HTTP Code %2). Try again later.")
+            .arg(service)
+            .arg(result.httpStatus);
+    if (result.httpStatus >= 400 && result.httpStatus <= 499)
+        return tr("%1 refused the sign-in (HTTP Code %2).").arg(service).arg(result.httpStatus);
+    if (result.httpStatus != 0 && result.httpStatus != 200 && result.httpStatus != 201)
+        return tr("%1 sent a reply that could not be used (HTTP Code %2). Try again later.")
+            .arg(service)
+            .arg(result.httpStatus);
+    return tr("%1 sent a reply that could not be used. Try again later.").arg(service);
 }

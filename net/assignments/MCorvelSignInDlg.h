@@ -3,16 +3,19 @@
 #include <QDialog>
 #include <QPointer>
 
+class MCorvelActionResult;
 class MCorvelInterface;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 
 // Asks for the teacher's e-mail address and password and stays open until
-// the service accepts them. A refused sign-in turns both fields red and
-// selects the password; there is no message. Closing the dialog while the
-// request runs ends the request, so that a rejected dialog never leaves the
-// teacher signed in.
+// the service accepts them. A failed sign-in says in words what failed (no
+// connection, the host not found, the service's refusal) and selects the
+// password; only a refusal of the address and password turns both fields
+// red, so that a network failure does not read as a wrong password.
+// Closing the dialog while the request runs ends the request, so that a
+// rejected dialog never leaves the teacher signed in.
 class MCorvelSignInDlg : public QDialog
 {
     Q_OBJECT
@@ -28,6 +31,13 @@ public:
     QLineEdit* emailEdit() const { return m_emailEdit; }
     QLineEdit* passwordEdit() const { return m_passwordEdit; }
     QDialogButtonBox* buttonBox() const { return m_buttonBox; }
+    // What the last failure said; hidden until a sign-in fails.
+    QLabel* messageLabel() const { return m_messageLabel; }
+
+    // The words for a failed sign-in, from how its request ended.
+    static QString failureText(const MCorvelActionResult& result);
+    // The service refused the address and password themselves.
+    static bool isRefusal(const MCorvelActionResult& result);
 
 public slots:
     void on_buttonBox_accepted();
@@ -48,5 +58,6 @@ private:
     QLabel* m_aboutLabel = nullptr;
     QLabel* m_signUpLabel = nullptr;
     QDialogButtonBox* m_buttonBox = nullptr;
+    QLabel* m_messageLabel = nullptr;
     bool m_waiting = false;
 };

@@ -2,10 +2,10 @@
 
 #include "document/MAppContext.h"
 #include "document/ProgramInfo.h"
+#include "document/widgets/HelpPage.h"
 #include "net/notifications/MClickableLabel.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QSpacerItem>
@@ -68,5 +68,5 @@ void MNotificationsDlg::imageLabel_clicked()
     // The task let the address through only when it is the web host's own
     // https page.
     if (m_clickUrl.isValid())
-        QDesktopServices::openUrl(m_clickUrl);
+        openInBrowser(m_clickUrl);
 }

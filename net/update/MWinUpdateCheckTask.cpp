@@ -3,14 +3,33 @@
 #include "document/MAppContext.h"
 #include "document/MPreferences.h"
 #include "document/ProgramInfo.h"
+#include "net/http/ConnectionProblem.h"
 #include "net/http/MNetworkRequestHelper.h"
 #include "net/http/NetContext.h"
 #include "net/http/NetworkText.h"
 #include "net/update/MUpdateTrust.h"
 #include "object/MLogFile.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QNetworkReply>
+
+namespace {
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("MWinUpdateCheckTask", source);
+}
+
+// Requests that are never sent: no network context, or no secure
+// connection possible in this build.
+QString notSentText()
+{
+    return text("The update server could not be reached: this computer cannot make a secure "
+                "connection.");
+}
+
+} // namespace
 
 MWinUpdateCheckTask::MWinUpdateCheckTask(QObject* parent) : QObject(parent)
 {
@@ -35,6 +54,24 @@ QString MWinUpdateCheckTask::userAgent(const QString& phrase)
            program.version().print(2).toQString() + ")";
 }
 
+QString MWinUpdateCheckTask::unusableText()
+{
+    return text("The update information from the server could not be used. Try again later.");
+}
+
+QString MWinUpdateCheckTask::replyProblem(QNetworkReply* reply)
+{
+    if (!reply)
+        return notSentText();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && status.toInt() != 200)
+        return text("The update server answered with an error (HTTP Code %1). Try again later.")
+            .arg(status.toInt());
+    if (status.isValid() || reply->error() == QNetworkReply::NoError)
+        return unusableText();
+    return connectionProblemText(reply->error(), text("The update server"));
+}
+
 QNetworkReply* MWinUpdateCheckTask::send(const QString& path, qint64 maxSize)
 {
     NetContext* net = NetContext::current();
@@ -54,6 +91,7 @@ void MWinUpdateCheckTask::begin()
     applicationLog().add(1, "Checking for software updates");
     m_reply.reset(send(appContext().programInfo().updateCheckPath(), kMaxFileSize));
     if (!m_reply) {
+        problem = notSentText();
         finish(Failed);
         return;
     }
@@ -79,9 +117,10 @@ void MWinUpdateCheckTask::finish(Outcome result)
     emit finished(result);
 }
 
-void MWinUpdateCheckTask::failed(const char* why)
+void MWinUpdateCheckTask::failed(const char* why, const QString& problemText)
 {
     applicationLog().add(2, "Update check failed: %s", why);
+    problem = problemText;
     finish(Failed);
 }
 
@@ -93,7 +132,8 @@ void MWinUpdateCheckTask::requestFinished()
         if (m_cancelled)
             finish(Cancelled);
         else
-            failed(m_reply ? CString(networkErrorText(m_reply->error())).constData() : "no reply");
+            failed(m_reply ? CString(networkErrorText(m_reply->error())).constData() : "no reply",
+                   replyProblem(m_reply.get()));
         return;
     }
     m_bytes = m_reply->read(kMaxFileSize + 1);
@@ -105,6 +145,7 @@ void MWinUpdateCheckTask::requestFinished()
         send(appContext().programInfo().updateCheckPath() + QStringLiteral(".sig"),
              kMaxSignatureSize));
     if (!m_signatureReply) {
+        problem = notSentText();
         finish(Failed);
         return;
     }
@@ -120,7 +161,7 @@ void MWinUpdateCheckTask::signatureFinished()
         if (m_cancelled)
             finish(Cancelled);
         else
-            failed("no signature");
+            failed("no signature", replyProblem(m_signatureReply.get()));
         return;
     }
     const QByteArray signature = m_signatureReply->read(kMaxSignatureSize + 1);
@@ -136,6 +177,7 @@ void MWinUpdateCheckTask::signatureFinished()
     downloadPath = file.downloadPath;
     if (!usable) {
         applicationLog().add(2, "Update check failed: %s", CString(reason).constData());
+        problem = unusableText();
         finish(Failed);
         return;
     }

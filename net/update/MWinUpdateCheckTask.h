@@ -43,9 +43,16 @@ public:
     QString downloadPath;
     // The whole file as read, with the installer's digest and size.
     MUpdateFile file;
+    // Why a failed check failed, in words for the teacher; empty otherwise.
+    QString problem;
 
     // "Updater for <name> (v<version>)".
     static QString userAgent(const QString& phrase);
+    // Why a finished request to the update server brought nothing usable,
+    // in words for the teacher (a reply that answered 200 but was cut off
+    // is unusable information, not a connection problem).
+    static QString replyProblem(QNetworkReply* reply);
+    static QString unusableText();
 
 signals:
     void updateAvailable();
@@ -61,7 +68,7 @@ private slots:
 private:
     QNetworkReply* send(const QString& path, qint64 maxSize);
     void finish(Outcome outcome);
-    void failed(const char* why);
+    void failed(const char* why, const QString& problemText = unusableText());
 
     bool m_cancelled = false;
     bool m_usable = false;

@@ -2,6 +2,7 @@
 
 #include "document/MAppContext.h"
 #include "document/ProgramInfo.h"
+#include "document/widgets/HelpPage.h"
 #include "net/http/MDownloader.h"
 #include "net/http/MNetworkRequestHelper.h"
 #include "net/http/NetContext.h"
@@ -12,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,6 +58,12 @@ QVBoxLayout* pageLayout(QWidget* page, int spacing)
     return layout;
 }
 
+QString notSavedText()
+{
+    return QCoreApplication::translate("MWinUpdateWizardPageDownload",
+                                       "The update could not be saved on this computer.");
+}
+
 void addVerticalSpacer(QVBoxLayout* layout, int height)
 {
     layout->addItem(new QSpacerItem(20, height, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -71,7 +77,7 @@ void openUpdatePage()
     const QUrl page(appContext().programInfo().updatePage());
     NetContext* net = NetContext::current();
     const QUrl url = net ? net->endpoints().web().url(page.path()) : page;
-    QDesktopServices::openUrl(url);
+    openInBrowser(url);
 }
 
 // The wizard.
@@ -168,6 +174,7 @@ void MWinUpdateWizardPageCheck::taskFinished()
     default: m_next = MWinUpdateWizard::CannotConnectPage; break;
     }
     wizard()->task = m_task;
+    wizard()->problem = m_task->problem;
     emit completeChanged();
     moveOn();
 }
@@ -275,6 +282,8 @@ void MWinUpdateWizardPageDownload::beginDownload()
     MWinUpdateCheckTask* task = owner->task;
     const QString name = task ? task->file.installerFileName() : QString();
     if (!net || !task || name.isEmpty()) {
+        owner->problem = net ? MWinUpdateCheckTask::unusableText()
+                             : MWinUpdateCheckTask::replyProblem(nullptr);
         moveOn();
         return;
     }
@@ -290,12 +299,14 @@ void MWinUpdateWizardPageDownload::beginDownload()
         m_file = std::make_unique<MSaveFile>(owner->m_folder->filePath(name));
     if (!m_file || !m_file->open(QIODevice::WriteOnly)) {
         applicationLog().add(3, "No temporary folder for the installer");
+        owner->problem = notSavedText();
         drop();
         moveOn();
         return;
     }
     m_reply = helper.get();
     if (!m_reply) {
+        owner->problem = MWinUpdateCheckTask::replyProblem(nullptr);
         drop();
         moveOn();
         return;
@@ -358,6 +369,16 @@ void MWinUpdateWizardPageDownload::downloadFinished()
         owner->m_installerPath = owner->m_folder->filePath(expected.installerFileName());
         applicationLog().add(1, "Installer saved and verified");
     } else {
+        if (whole)
+            owner->problem = notSavedText();
+        else if (!m_reply)
+            owner->problem = MWinUpdateCheckTask::replyProblem(nullptr);
+        else if (m_reply->error() != QNetworkReply::NoError && !m_broken)
+            owner->problem = MWinUpdateCheckTask::replyProblem(m_reply);
+        else
+            owner->problem = QCoreApplication::translate(
+                "MWinUpdateWizardPageDownload",
+                "The downloaded update was not the one announced, so it was not kept.");
         applicationLog().add(2, "Installer download failed: %s",
                              m_reply && m_reply->error() != QNetworkReply::NoError
                                  ? CString(networkErrorText(m_reply->error())).constData()
@@ -445,7 +466,9 @@ MWinUpdateWizardPageCannotConnect::MWinUpdateWizardPageCannotConnect(QWidget* pa
     knowNothing = makeLink(this, "knowNothing");
     version = makeLabel(this, "version");
     updateAvailable = makeLink(this, "updateAvailable");
-    for (QLabel* label : {knowNothing, version, updateAvailable}) {
+    reason = makeLabel(this, "reason");
+    reason->setTextFormat(Qt::PlainText);
+    for (QLabel* label : {reason, knowNothing, version, updateAvailable}) {
         label->setWordWrap(true);
         layout->addWidget(label);
     }
@@ -464,6 +487,8 @@ void MWinUpdateWizardPageCannotConnect::initializePage()
     knowNothing->setVisible(!found);
     version->setVisible(!found);
     updateAvailable->setVisible(found);
+    reason->setText(wizard()->problem);
+    reason->setVisible(!wizard()->problem.isEmpty());
     if (!found)
         version->setText(QCoreApplication::translate("MWinUpdateWizardPageCannotConnect",
                                                      "This is version %1.")

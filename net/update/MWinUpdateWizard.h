@@ -43,6 +43,9 @@ public:
     void keepInstaller(bool keep);
 
     MWinUpdateCheckTask* task = nullptr;
+    // Why the check or the download could not go on, in words for the
+    // teacher; the cannot-connect page shows it.
+    QString problem;
 
 public slots:
     void disableBackButton();
@@ -185,6 +188,7 @@ public:
     QLabel* knowNothing;
     QLabel* version;
     QLabel* updateAvailable;
+    QLabel* reason;
 
 public slots:
     void on_updateAvailable_linkActivated(const QString& link);

@@ -25,6 +25,8 @@
 #include <QUrl>
 
 #include <functional>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -130,7 +132,40 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheirPagesOfTheWebHelp)
         const QUrl& url = catcher.opened.first();
         EXPECT_EQ(url.path(), "/help/v1/index.html") << c.name;
         EXPECT_EQ(url.fragment(), c.fragment) << c.name;
+        EXPECT_TRUE(reporter.texts.isEmpty()) << c.name;
     }
+
+    // Without a browser each of them says so, with the page's address.
+    std::vector<Case> noBrowser(std::begin(cases), std::end(cases));
+    noBrowser.push_back({"F1",
+                         [this] {
+                             window->show();
+                             window->activateWindow();
+                             ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+                             QTest::keyClick(window.get(), Qt::Key_F1);
+                         },
+                         "/home"});
+    QList<QUrl> asked;
+    setBrowserOpener([&asked](const QUrl& url) {
+        asked << url;
+        return false;
+    });
+    for (const Case& c : noBrowser) {
+        asked.clear();
+        reporter.clear();
+        c.ask();
+        ASSERT_EQ(asked.size(), 1) << c.name;
+        EXPECT_EQ(asked.first().fragment(), c.fragment) << c.name;
+        ASSERT_EQ(reporter.texts.size(), 1) << c.name;
+        EXPECT_EQ(reporter.titles.first(), "Help") << c.name;
+        EXPECT_EQ(reporter.texts.first(),
+                  "The help could not be opened in a web browser.\n\nTo read it, open this "
+                  "address in a web browser:\n" +
+                      asked.first().toDisplayString())
+            << c.name;
+    }
+    setBrowserOpener(nullptr);
+    window->hide();
     EXPECT_EQ(appContext().programInfo().helpPage(5), QString()) << "no sixth topic";
     EXPECT_FALSE(openHelpPage(5));
     EXPECT_FALSE(openHelpPage(-1));

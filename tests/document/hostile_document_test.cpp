@@ -6,6 +6,7 @@
 #include "document_support.h"
 
 #include "document/MHeading.h"
+#include "document/MMFCDocument.h"
 #include "document/MPreferences.h"
 #include "document/MReadOnlyGenerator.h"
 #include "object/CArchive.h"
@@ -143,9 +144,67 @@ TEST_F(HostileDocumentTest, TruncatedFilesAndBodies)
 {
     Guard guard(m_open);
     for (int n = 0; n < m_file.size(); n += 3)
-        EXPECT_TRUE(guard.refused(m_file.left(n), nullptr)) << "file cut at " << n;
+        EXPECT_TRUE(guard.refused(m_file.left(n), "Corrupted File")) << "file cut at " << n;
     for (int n = 0; n < m_body.size(); n += 5)
-        EXPECT_TRUE(guard.refused(fileOfBody(m_body.left(n)), nullptr)) << "body cut at " << n;
+        EXPECT_TRUE(guard.refused(fileOfBody(m_body.left(n)), "Corrupted File"))
+            << "body cut at " << n;
+}
+
+// A file of the older keyed layout shares the magic numbers with today's;
+// cut short, the older reader refuses it quietly and the framing reader
+// meets its serial version 1. That is damage, not a file of a newer version,
+// while a file that really is newer keeps saying so.
+TEST_F(HostileDocumentTest, ACutFileIsDamagedAndANewerOneStaysNewer)
+{
+    MMFCDocument old;
+    old.title = "Older layout";
+    old.sets.AddTail(makeSet(2, "Older."));
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    {
+        CArchive ar(&buffer, CArchive::store);
+        ASSERT_TRUE(old.loadOrStore(ar, true, false));
+        ar.Close();
+    }
+    const QByteArray older = buffer.data();
+    ASSERT_GT(older.size(), 200);
+    ASSERT_TRUE(openBytes(m_open, older)) << "the whole file opens";
+    m_open.reset();
+    m_open.appendSet(makeSet(3, "Already open."));
+    m_open.renumber();
+
+    Guard guard(m_open);
+    const QString newer = QStringLiteral("saved with a newer version");
+    struct Cut
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Cut cuts[] = {
+        {"older layout, after its version", older.left(20)},
+        {"older layout, in the keyed list's head", older.left(26)},
+        {"older layout, in its first set", older.left(60)},
+        {"older layout, halfway", older.left(older.size() / 2)},
+        {"older layout, one byte short", older.left(older.size() - 1)},
+        {"current layout, in the header", m_file.left(22)},
+        {"current layout, in the body", m_file.left(m_file.size() / 2)},
+        {"current layout, one byte short", m_file.left(m_file.size() - 1)},
+    };
+    for (const Cut& cut : cuts) {
+        EXPECT_TRUE(guard.refused(cut.bytes, "Corrupted File")) << cut.name;
+        ASSERT_EQ(reporter().texts.size(), 1) << cut.name;
+        EXPECT_TRUE(reporter().texts.first().contains("has been corrupted"))
+            << cut.name << ": " << reporter().texts.first().toStdString();
+        EXPECT_FALSE(reporter().texts.first().contains(newer)) << cut.name;
+    }
+
+    const QByteArray compressed = splitFile(m_file).compressedBody;
+    EXPECT_TRUE(guard.refused(frameBody(compressed, 4), "Unable to Open Assignment"));
+    EXPECT_TRUE(reporter().texts.first().contains(newer));
+    QByteArray body = m_body;
+    body[0] = 2;
+    EXPECT_TRUE(guard.refused(fileOfBody(body), "Unable to Open Assignment"));
+    EXPECT_TRUE(reporter().texts.first().contains(newer));
 }
 
 TEST_F(HostileDocumentTest, FlippedBitsInFilesAndBodies)

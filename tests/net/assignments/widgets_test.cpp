@@ -1,8 +1,10 @@
 #include "client_support.h"
+#include "document/widgets/HelpPage.h"
 #include "net/assignments/MCorvelAddCourseDlg.h"
 #include "net/assignments/MCorvelCourseListModel.h"
 #include "net/assignments/MCorvelCourseListWidget.h"
 #include "net/assignments/MCorvelSignInDlg.h"
+#include "support/CapturingReporter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -98,6 +100,93 @@ TEST_F(SignInDialogTest, AWrongPasswordTurnsBothRedAndSelectsIt)
     EXPECT_TRUE(m_client->isSignedIn());
 }
 
+// A failed sign-in says what failed. Only the service's refusal of the
+// address and password turns the fields red: no connection must not read
+// as a wrong password.
+TEST_F(SignInDialogTest, AFailedSignInSaysWhatFailed)
+{
+    auto failing = [](QNetworkReply::NetworkError error) {
+        FakeResponse r;
+        r.error = error;
+        return r;
+    };
+    FakeResponse notJson = json("{\"Token\":\"x.y.z\"}");
+    notJson.contentType = "text/html";
+    const struct
+    {
+        const char* name;
+        FakeResponse reply;
+        const char* says;
+        bool red;
+    } rows[] = {
+        {"offline", failing(QNetworkReply::NetworkSessionFailedError),
+         "Worksheets Online could not be reached: there is no network connection. Check that "
+         "this computer is connected to the internet, then try again.",
+         false},
+        {"host not found", failing(QNetworkReply::HostNotFoundError),
+         "Worksheets Online could not be found (host not found). Check that this computer is "
+         "connected to the internet, then try again.",
+         false},
+        {"connection refused", failing(QNetworkReply::ConnectionRefusedError),
+         "Worksheets Online refused the connection or broke it off. Try again later.", false},
+        {"timed out", failing(QNetworkReply::OperationCanceledError),
+         "Worksheets Online did not answer in time. Check the internet connection, then try "
+         "again.",
+         false},
+        {"proxy", failing(QNetworkReply::ProxyAuthenticationRequiredError),
+         "The proxy server did not accept its user name and password. Check the proxy settings.",
+         false},
+        {"wrong password", json("{\"error\":\"bad password\"}", 401),
+         "Worksheets Online did not accept this e-mail address and password.", true},
+        {"forbidden", json("{}", 403),
+         "Worksheets Online did not accept this e-mail address and password.", true},
+        {"service down", json("{}", 503),
+         "Worksheets Online is not available at the moment (HTTP Code 503). Try again later.",
+         false},
+        {"not found", json("{}", 404), "Worksheets Online refused the sign-in (HTTP Code 404).",
+         false},
+        {"not JSON", notJson,
+         "Worksheets Online sent a reply that could not be used. Try again later.", false},
+        {"expired token", tokenReply(makeTokenExp(at(-10))),
+         "Worksheets Online answered, but its sign-in could not be used. Check that this "
+         "computer's date and time are right, then try again.",
+         false},
+    };
+    MCorvelSignInDlg dialog(nullptr, m_client.get());
+    dialog.show();
+    QTest::keyClicks(dialog.emailEdit(), "t@example.org");
+    QTest::keyClicks(dialog.passwordEdit(), "secret-word");
+    EXPECT_FALSE(dialog.messageLabel()->isVisible());
+    QPushButton* ok = dialog.buttonBox()->button(QDialogButtonBox::Ok);
+    for (const auto& row : rows) {
+        m_service.reply("POST /authentication_/signin", row.reply);
+        QSignalSpy done(m_client.get(), &MCorvelInterface::doneSignIn);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_FALSE(dialog.messageLabel()->isVisible()) << row.name << ": a new attempt";
+        ASSERT_TRUE(done.wait(1000)) << row.name;
+        EXPECT_TRUE(dialog.isVisible()) << row.name;
+        EXPECT_TRUE(dialog.messageLabel()->isVisible()) << row.name;
+        EXPECT_EQ(dialog.messageLabel()->text(), row.says) << row.name;
+        EXPECT_FALSE(dialog.messageLabel()->text().contains("secret")) << row.name;
+        EXPECT_EQ(dialog.passwordEdit()->styleSheet() == "color: red", row.red) << row.name;
+        EXPECT_EQ(dialog.emailEdit()->styleSheet() == "color: red", row.red) << row.name;
+        EXPECT_EQ(dialog.passwordEdit()->selectedText(), "secret-word") << row.name;
+        EXPECT_TRUE(dialog.buttonBox()->isEnabled()) << row.name;
+        QTest::keyClicks(dialog.passwordEdit(), "secret-word"); // the selection typed over
+    }
+
+    // Without any access manager nothing is sent: no connection, too.
+    MCorvelInterface detached;
+    MCorvelSignInDlg unsent(nullptr, &detached);
+    QSignalSpy done(&detached, &MCorvelInterface::doneSignIn);
+    unsent.show();
+    QTest::keyClicks(unsent.passwordEdit(), "secret-word");
+    QTest::mouseClick(unsent.buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    ASSERT_TRUE(done.wait(1000));
+    EXPECT_TRUE(unsent.messageLabel()->text().contains("there is no network connection"))
+        << unsent.messageLabel()->text().toStdString();
+}
+
 TEST_F(SignInDialogTest, EscapeWhileWaitingEndsTheRequest)
 {
     FakeResponse stalled;
@@ -132,6 +221,19 @@ TEST_F(SignInDialogTest, LinksOpenTheServicePages)
     EXPECT_EQ(catcher.urls.at(0).path(), "/signup");
     EXPECT_EQ(catcher.urls.at(1).scheme(), "https");
     EXPECT_TRUE(catcher.urls.at(1).path().isEmpty());
+
+    // No browser: the teacher is told so, with the address.
+    CapturingReporter reporter;
+    appContext().setReporter(&reporter);
+    setBrowserOpener([](const QUrl&) { return false; });
+    emit signUp->linkActivated("1");
+    setBrowserOpener(nullptr);
+    appContext().setReporter(nullptr);
+    ASSERT_EQ(reporter.texts.size(), 1);
+    EXPECT_TRUE(reporter.texts.first().startsWith("The page could not be opened in a web browser."));
+    EXPECT_TRUE(reporter.texts.first().endsWith(catcher.urls.at(0).toDisplayString()))
+        << reporter.texts.first().toStdString();
+    EXPECT_EQ(catcher.urls.size(), 2);
 }
 
 class CourseWidgetTest : public ClientTest

@@ -140,6 +140,63 @@ TEST_F(UpdateWizard, UpToDateAndFailedChecks)
     EXPECT_TRUE(wizard.installerPath().isEmpty());
 }
 
+// The cannot-connect page says in words why the check or the download
+// could not go on, above its link to the web page.
+TEST_F(UpdateWizard, TheCannotConnectPageSaysWhy)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> arrange;
+        const char* says;
+    } checks[] = {
+        {"host not found",
+         [this] {
+             context.endpoints().setEndpoint(MServiceEndpoints::Web,
+                                             {"updates.example.invalid", server.port()});
+         },
+         "The update server could not be found (host not found). Check that this computer is "
+         "connected to the internet"},
+        {"nothing listening",
+         [this] { context.endpoints().setEndpoint(MServiceEndpoints::Web, {"127.0.0.1", 1}); },
+         "The update server refused the connection or broke it off."},
+        {"404", [this] { server.route("/updates/TRV-X.txt", Response::text("gone", 404)); },
+         "The update server answered with an error (HTTP Code 404)."},
+        {"wrong signature",
+         [this] {
+             const QByteArray file = updateFile("2.53", "/a/b.msi", "/c/d.msi");
+             publish(file, signWithUpdateKey(file + "x"));
+         },
+         "The update information from the server could not be used."},
+    };
+    for (const auto& c : checks) {
+        publish(updateFile("2.53", "/a/b.msi", "/c/d.msi"));
+        context.endpoints().setEndpoint(MServiceEndpoints::Web, {"127.0.0.1", server.port()});
+        c.arrange();
+        MWinUpdateWizard wizard(nullptr, nullptr);
+        wizard.show();
+        ASSERT_TRUE(reaches(wizard, MWinUpdateWizard::CannotConnectPage)) << c.name;
+        QLabel* reason = label(wizard, "reason");
+        ASSERT_TRUE(reason) << c.name;
+        EXPECT_TRUE(reason->isVisible()) << c.name;
+        EXPECT_TRUE(reason->text().startsWith(QLatin1String(c.says)))
+            << c.name << ": " << reason->text().toStdString();
+        EXPECT_TRUE(label(wizard, "knowNothing")->isVisible()) << c.name;
+    }
+    context.endpoints().setEndpoint(MServiceEndpoints::Web, {"127.0.0.1", server.port()});
+
+    // A download that failed says so too, beside the link to the download.
+    MWinUpdateCheckTask task(nullptr);
+    foundUpdate(task);
+    server.route("/dl/setup-2.53.msi", Response::text("gone", 404));
+    MWinUpdateWizard wizard(nullptr, &task);
+    wizard.show();
+    ASSERT_TRUE(reaches(wizard, MWinUpdateWizard::CannotConnectPage));
+    EXPECT_EQ(label(wizard, "reason")->text(),
+              "The update server answered with an error (HTTP Code 404). Try again later.");
+    EXPECT_TRUE(label(wizard, "updateAvailable")->isVisible());
+}
+
 TEST_F(UpdateWizard, ADownloadThatIsNotTheSignedInstallerLeavesNothing)
 {
     const QByteArray right = installerBytes();

@@ -1,0 +1,52 @@
+#include "net/http/ConnectionProblem.h"
+
+#include <QCoreApplication>
+#include <QNetworkReply>
+
+namespace {
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("ConnectionProblem", source);
+}
+
+} // namespace
+
+QString connectionProblemText(int networkError, const QString& who)
+{
+    switch (networkError) {
+    case QNetworkReply::NoError:
+        return QString();
+    case QNetworkReply::HostNotFoundError:
+        return text("%1 could not be found (host not found). Check that this computer is "
+                    "connected to the internet, then try again.")
+            .arg(who);
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+    case QNetworkReply::UnknownNetworkError:
+        return text("%1 could not be reached: there is no network connection. Check that this "
+                    "computer is connected to the internet, then try again.")
+            .arg(who);
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+        return text("%1 refused the connection or broke it off. Try again later.").arg(who);
+    case QNetworkReply::TimeoutError:
+    // A request's transfer time-out ends it as cancelled.
+    case QNetworkReply::OperationCanceledError:
+        return text("%1 did not answer in time. Check the internet connection, then try again.")
+            .arg(who);
+    case QNetworkReply::SslHandshakeFailedError:
+        return text("%1 could not be reached over a secure connection. Check that this "
+                    "computer's date and time are right, then try again.")
+            .arg(who);
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return text("The proxy server did not accept its user name and password. Check the "
+                    "proxy settings.");
+    default:
+        if (networkError >= QNetworkReply::ProxyConnectionRefusedError &&
+            networkError <= QNetworkReply::UnknownProxyError)
+            return text("The proxy server could not be reached. Check the proxy settings.");
+        return text("%1 could not be reached. Try again later.").arg(who);
+    }
+}
