@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <climits>
+#include <limits>
 
 namespace {
 const char* const kLimitProperty = "mtReplyLimit";
@@ -42,6 +43,11 @@ MReplyGuard::MReplyGuard(QNetworkReply* reply, qint64 maxBytes, qint64 expectedB
     : QObject(reply), m_reply(reply), m_maxBytes(maxBytes), m_expected(expectedBytes),
       m_base(baseMs)
 {
+    // The toolkit stops reading from the network while this much waits
+    // unread, so a reply never holds much more than its cap whatever pace
+    // the event loop keeps; a caller that reads as it goes is not slowed.
+    if (m_maxBytes < std::numeric_limits<qint64>::max())
+        reply->setReadBufferSize(m_maxBytes + 1);
     m_clock.start();
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -57,6 +63,11 @@ MReplyGuard::MReplyGuard(QNetworkReply* reply, qint64 maxBytes, qint64 expectedB
         }
     });
     connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        // Said again once the answer has begun: a request sent at once (a
+        // POST) has no reader yet on the network's side to hear it the
+        // first time.
+        if (m_reply->readBufferSize() > 0)
+            m_reply->setReadBufferSize(m_reply->readBufferSize());
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if (!length.isValid())
             return;

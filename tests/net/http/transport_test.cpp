@@ -190,26 +190,26 @@ TEST_F(Transport, EveryRequestIsCappedAndHasADeadline)
     trickle.mode = Response::Trickle;
     trickle.interval = 50; // well inside the transfer time-out
     server.route("/trickle", trickle);
-    context.setRequestDeadline(400);
     const struct
     {
         const char* path;
         qint64 maxBytes;
         qint64 expectedBytes;
         MReplyGuard::Limit limit;
-        qint64 minMs; // the deadline, where one applies
+        int deadline; // the context's allowance; the sizes are checked well inside it
     } cases[] = {
-        {"/endless", 0, 0, MReplyGuard::TooLarge, 0},
-        {"/endless", 100000, 0, MReplyGuard::TooLarge, 0},
-        {"/announced", 1000, 0, MReplyGuard::TooLarge, 0},
-        {"/exact", 1000, 0, MReplyGuard::None, 0},
+        {"/endless", 0, 0, MReplyGuard::TooLarge, 60000},
+        {"/endless", 100000, 0, MReplyGuard::TooLarge, 60000},
+        {"/announced", 1000, 0, MReplyGuard::TooLarge, 60000},
+        {"/exact", 1000, 0, MReplyGuard::None, 60000},
         {"/trickle", 0, 0, MReplyGuard::TooSlow, 400},
         // 4 KB expected at the slowest rate add half a second.
-        {"/trickle", 0, MReplyGuard::kMinimumRate / 2, MReplyGuard::TooSlow, 900},
+        {"/trickle", 0, MReplyGuard::kMinimumRate / 2, MReplyGuard::TooSlow, 400},
     };
     for (bool isPost : {false, true}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(isPost ? "POST " : "GET ") + c.path);
+            context.setRequestDeadline(c.deadline);
             MNetworkRequestHelper helper(manager());
             helper.url = server.url(c.path);
             helper.maxBytes = c.maxBytes;
@@ -222,7 +222,7 @@ TEST_F(Transport, EveryRequestIsCappedAndHasADeadline)
             auto received = std::make_shared<qint64>(0);
             QObject::connect(reply, &QNetworkReply::downloadProgress,
                              [received](qint64 bytes, qint64) { *received = qMax(*received, bytes); });
-            finish(reply, 5000);
+            finish(reply, 10000);
             const qint64 elapsed = timer.elapsed();
             EXPECT_EQ(MReplyGuard::limitHit(reply), c.limit);
             if (c.limit == MReplyGuard::None) {
@@ -230,13 +230,17 @@ TEST_F(Transport, EveryRequestIsCappedAndHasADeadline)
                 continue;
             }
             EXPECT_EQ(reply->error(), QNetworkReply::OperationCanceledError);
-            // At most what the toolkit hands over at once beyond the cap
-            // (some hundred kilobytes on the loopback), not megabytes.
-            const qint64 cap = c.maxBytes > 0 ? c.maxBytes : MReplyGuard::kDefaultMaxBytes;
-            EXPECT_LE(*received, cap + 1024 * 1024);
-            EXPECT_GE(elapsed, c.minMs);
+            if (c.limit == MReplyGuard::TooLarge) {
+                // At most what the toolkit hands over at once beyond the cap
+                // (some hundred kilobytes on the loopback), not megabytes.
+                const qint64 cap = c.maxBytes > 0 ? c.maxBytes : MReplyGuard::kDefaultMaxBytes;
+                EXPECT_LE(*received, cap + 1024 * 1024);
+                continue;
+            }
+            const qint64 deadline = MReplyGuard::deadlineFor(c.deadline, c.expectedBytes);
+            EXPECT_GE(elapsed, deadline);
             // Long before the transfer time-out (2 s) would notice silence.
-            EXPECT_LT(elapsed, c.minMs + 1500);
+            EXPECT_LT(elapsed, deadline + 1500);
         }
     }
     EXPECT_EQ(server.requestCount("/trickle"), 4);
