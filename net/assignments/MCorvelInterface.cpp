@@ -6,6 +6,7 @@
 #include "net/assignments/CorvelBytes.h"
 #include "net/assignments/MCorvelClock.h"
 #include "net/assignments/MCorvelToken.h"
+#include "net/http/MReplyGuard.h"
 #include "net/http/NetworkText.h"
 #include "object/MLogFile.h"
 
@@ -120,6 +121,9 @@ void MCorvelInterface::watch(QNetworkReply* reply, const char* slot)
     });
     connect(reply, &QNetworkReply::downloadProgress, reply,
             [tooLarge](qint64 received, qint64) { tooLarge(received); });
+    // The deadline every request of the program has (and the same cap, held
+    // at every piece that arrives).
+    MReplyGuard::attach(reply, kMaxReplyBytes);
     connect(reply, SIGNAL(finished()), this, slot);
 }
 
@@ -202,7 +206,8 @@ MCorvelActionResult MCorvelInterface::readReply(QNetworkReply* reply, QJsonDocum
                                                 int index) const
 {
     MCorvelActionResult result;
-    if (reply->property(kReplyTooLarge).toBool()) {
+    if (reply->property(kReplyTooLarge).toBool() ||
+        MReplyGuard::limitHit(reply) == MReplyGuard::TooLarge) {
         result.error = true;
         result.message = unexpectedReplyText();
         log("readReply", QStringLiteral("%1: reply over %2 bytes")

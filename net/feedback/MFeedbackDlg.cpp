@@ -4,6 +4,7 @@
 #include "document/ProgramInfo.h"
 #include "net/http/MDownloader.h"
 #include "net/http/MNetworkRequestHelper.h"
+#include "net/http/MReplyGuard.h"
 #include "net/http/NetContext.h"
 #include "net/http/NetworkText.h"
 #include "object/CStringArray.h"
@@ -269,10 +270,14 @@ bool MFeedbackDlg::send(const QString& text)
         return true;
     if (cancelled)
         return false;
-    // The transfer's time-out ends a reply the way a cancel does.
-    const QNetworkReply::NetworkError error = reply->error() == QNetworkReply::OperationCanceledError
-                                                  ? QNetworkReply::TimeoutError
-                                                  : reply->error();
+    // The transfer's time-out and the request's limits end a reply the way
+    // a cancel does: an answer larger than any the form expects is no
+    // answer of the service.
+    QNetworkReply::NetworkError error = reply->error();
+    if (error == QNetworkReply::OperationCanceledError)
+        error = MReplyGuard::limitHit(reply.get()) == MReplyGuard::TooLarge
+                    ? QNetworkReply::ProtocolFailure
+                    : QNetworkReply::TimeoutError;
     const QString reason = status != 0 && status != 200
                                ? tr("the server answered with status %1").arg(status)
                                : networkErrorText(error);

@@ -1,5 +1,6 @@
 #include "net/http/MNetworkRequestHelper.h"
 
+#include "net/http/MReplyGuard.h"
 #include "net/http/NetContext.h"
 #include "object/MLogFile.h"
 
@@ -74,16 +75,7 @@ QNetworkReply* MNetworkRequestHelper::get()
         return nullptr;
     if (m_hasQuery)
         url.setQuery(QString::fromLatin1(encodedItems()), QUrl::StrictMode);
-    QNetworkReply* reply = m_manager->get(request());
-    if (reply && maxBytes > 0) {
-        const qint64 limit = maxBytes;
-        connect(reply, &QNetworkReply::downloadProgress, reply,
-                [reply, limit](qint64 received, qint64 total) {
-                    if (received > limit || total > limit)
-                        reply->abort();
-                });
-    }
-    return reply;
+    return guarded(m_manager->get(request()));
 }
 
 QNetworkReply* MNetworkRequestHelper::post()
@@ -93,5 +85,11 @@ QNetworkReply* MNetworkRequestHelper::post()
     QNetworkRequest form = request();
     form.setHeader(QNetworkRequest::ContentTypeHeader,
                    QStringLiteral("application/x-www-form-urlencoded"));
-    return m_manager->post(form, encodedItems());
+    return guarded(m_manager->post(form, encodedItems()));
+}
+
+QNetworkReply* MNetworkRequestHelper::guarded(QNetworkReply* reply) const
+{
+    MReplyGuard::attach(reply, maxBytes, expectedBytes);
+    return reply;
 }

@@ -14,7 +14,8 @@ class QNetworkRequest;
 // local object; the reply it returns is the manager's and outlives it.
 //
 // Requests go out over https only, with the certificate checks on, without
-// following redirections and with a transfer time-out: a request whose URL
+// following redirections, with a transfer time-out, an overall deadline and a
+// cap on the reply's size: a request whose URL
 // is not https (or that finds no TLS support) is not sent at all.
 class MNetworkRequestHelper : public QObject
 {
@@ -29,8 +30,13 @@ public:
     // Milliseconds without progress before the reply fails with a time-out;
     // the current network context's value at construction.
     int transferTimeout;
-    // Above 0: a reply announcing or delivering more bytes is aborted.
+    // A reply announcing or delivering more bytes is aborted; every request
+    // has a cap (MReplyGuard::kDefaultMaxBytes when this is not above 0).
     qint64 maxBytes = 0;
+    // The bytes the caller expects back (a download of a known size): the
+    // request's overall deadline grows by the time they take at the minimum
+    // rate. Every request has the deadline (see MReplyGuard).
+    qint64 expectedBytes = 0;
 
     // Appends a pair; duplicates are kept, in order.
     void addQueryItem(const QString& key, const QString& value);
@@ -50,6 +56,7 @@ public:
 private:
     bool sendable() const;
     QNetworkRequest request() const;
+    QNetworkReply* guarded(QNetworkReply* reply) const;
 
     QNetworkAccessManager* m_manager;
     QVector<QPair<QString, QString>> m_items;

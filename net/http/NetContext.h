@@ -11,7 +11,8 @@
 class QNetworkAccessManager;
 
 // The program's network context: the one access manager through which
-// every request goes, the service hosts and the transfer time-outs.
+// every request goes, the service hosts, the transfer time-outs and the
+// requests' overall deadline.
 //
 // The shell makes one in main() once the application object exists; a test
 // makes its own with its loopback-only manager and its server's hosts. The
@@ -44,6 +45,10 @@ public:
     void setTransferTimeout(int ms) { m_transferTimeout = ms; }
     int installerTimeout() const { return m_installerTimeout; }
     void setInstallerTimeout(int ms) { m_installerTimeout = ms; }
+    // Milliseconds a request may take in all, however steadily bytes arrive;
+    // a request that moves more gets longer (see MReplyGuard).
+    int requestDeadline() const { return m_requestDeadline; }
+    void setRequestDeadline(int ms) { m_requestDeadline = ms; }
 
     // Objects of the services above this layer that live as long as the
     // context (the online service's client): the context owns them and
@@ -60,6 +65,7 @@ public:
 
     static constexpr int kDefaultTransferTimeout = 30000;
     static constexpr int kDefaultInstallerTimeout = 120000;
+    static constexpr int kDefaultRequestDeadline = 60000;
 
 private:
     std::unique_ptr<QNetworkAccessManager> m_ownManager;
@@ -67,6 +73,7 @@ private:
     MServiceEndpoints m_endpoints;
     int m_transferTimeout = kDefaultTransferTimeout;
     int m_installerTimeout = kDefaultInstallerTimeout;
+    int m_requestDeadline = kDefaultRequestDeadline;
     NetContext* m_previous;
     std::map<QByteArray, std::unique_ptr<QObject>> m_attached;
 };

@@ -5,31 +5,100 @@
 
 #include <QDomNamedNodeMap>
 
+#include <cstring>
+
 namespace {
 
-// The deepest element nesting below the document, counted without recursion.
-int elementDepth(const QDomNode& start)
+// One pass over the raw bytes, before any parser sees them, that refuses
+// what no image of ours holds and what would make the DOM (or the passes)
+// slow or deep: nesting, element count, attributes on one element, a
+// document type declaration (its entities could expand into any of these)
+// and a text that is not UTF-8 (its markup would not be the bytes counted
+// here). The XML parsers compare each attribute with all before it, and the
+// DOM recurses per level, so these counts must be known before parsing.
+// Only the shape is judged here; whether the bytes are well-formed is the
+// parser's verdict. Returns an empty text when the input may be parsed.
+QString shapeProblem(const QByteArray& svg)
 {
+    const char* p = svg.constData();
+    const char* const end = p + svg.size();
+    if (std::memchr(p, '\0', size_t(svg.size())))
+        return QStringLiteral("not UTF-8 text");
+    auto startsWith = [&end](const char* at, const char* text) {
+        const size_t n = std::strlen(text);
+        return size_t(end - at) >= n && std::memcmp(at, text, n) == 0;
+    };
+    // Past `text`, or at the end when it never comes.
+    auto skipPast = [&end](const char* at, const char* text) {
+        const size_t n = std::strlen(text);
+        for (; size_t(end - at) >= n; ++at) {
+            if (std::memcmp(at, text, n) == 0)
+                return at + n;
+        }
+        return end;
+    };
     int depth = 0;
-    int deepest = 0;
-    QDomNode n = start.firstChild();
-    while (!n.isNull()) {
-        if (n.hasChildNodes()) {
-            n = n.firstChild();
-            deepest = qMax(deepest, ++depth);
-            continue;
-        }
-        while (!n.isNull() && n.nextSibling().isNull()) {
-            n = n.parentNode();
-            --depth;
-            if (n == start)
-                return deepest;
-        }
-        if (n.isNull())
+    int elements = 0;
+    while (p < end) {
+        p = static_cast<const char*>(std::memchr(p, '<', size_t(end - p)));
+        if (!p)
             break;
-        n = n.nextSibling();
+        if (startsWith(p, "<!--")) {
+            p = skipPast(p + 4, "-->");
+        } else if (startsWith(p, "<![CDATA[")) {
+            p = skipPast(p + 9, "]]>");
+        } else if (startsWith(p, "<!")) {
+            return QStringLiteral("document type declarations are not accepted");
+        } else if (startsWith(p, "<?")) {
+            const char* close = skipPast(p + 2, "?>");
+            if (startsWith(p, "<?xml") && end - p > 5 && std::strchr(" \t\r\n", p[5]) &&
+                p[5] != '\0') {
+                const QByteArray declaration(p, int(close - p));
+                const int at = declaration.indexOf("encoding");
+                if (at >= 0) {
+                    const QByteArray rest = declaration.mid(at + 8).trimmed();
+                    const QByteArray value =
+                        rest.startsWith('=') ? rest.mid(1).trimmed() : QByteArray();
+                    const QByteArray name = value.mid(1, value.indexOf(value.left(1), 1) - 1);
+                    if (name.toLower() != "utf-8")
+                        return QStringLiteral("only UTF-8 text is accepted");
+                }
+            }
+            p = close;
+        } else if (startsWith(p, "</")) {
+            --depth;
+            p = skipPast(p + 2, ">");
+        } else {
+            if (++elements > MSvgOptimizer::kMaxElements)
+                return QStringLiteral("more than %1 elements").arg(MSvgOptimizer::kMaxElements);
+            int attributes = 0;
+            char quote = 0;
+            const char* q = p + 1;
+            for (; q < end; ++q) {
+                if (quote) {
+                    if (*q == quote)
+                        quote = 0;
+                } else if (*q == '"' || *q == '\'') {
+                    quote = *q;
+                } else if (*q == '=') {
+                    if (++attributes > MSvgOptimizer::kMaxAttributes)
+                        return QStringLiteral("more than %1 attributes on one element")
+                            .arg(MSvgOptimizer::kMaxAttributes);
+                } else if (*q == '>') {
+                    break;
+                }
+            }
+            if (q >= end)
+                break;
+            if (depth + 1 > MSvgOptimizer::kMaxDepth)
+                return QStringLiteral("elements nested more than %1 deep")
+                    .arg(MSvgOptimizer::kMaxDepth);
+            if (q[-1] != '/')
+                ++depth;
+            p = q + 1;
+        }
     }
-    return deepest;
+    return QString();
 }
 
 // Value escaping of the writer: only what would end the quoted value or
@@ -85,18 +154,14 @@ int SvgNameCounts::countOf(const QString& value) const
 
 MSvgOptimizer::MSvgOptimizer(const QByteArray& svg)
 {
+    m_errorMessage = shapeProblem(svg);
     // Without namespace processing: "xml:space" and "xmlns:xlink" are plain
     // attribute names, and tags compare as written.
-    m_valid = m_document.setContent(svg, &m_errorMessage, &m_errorLine, &m_errorColumn);
+    if (m_errorMessage.isEmpty())
+        m_valid = m_document.setContent(svg, &m_errorMessage, &m_errorLine, &m_errorColumn);
     if (m_valid && m_document.documentElement().isNull()) {
         m_valid = false;
         m_errorMessage = QStringLiteral("no root element");
-    }
-    if (m_valid && elementDepth(m_document) > kMaxDepth) {
-        m_valid = false;
-        m_errorMessage = QStringLiteral("elements nested more than %1 deep").arg(kMaxDepth);
-        m_errorLine = 0;
-        m_errorColumn = 0;
     }
     if (!m_valid) {
         m_document = QDomDocument();

@@ -45,9 +45,15 @@ using SvgValueCounts = QVector<SvgNameCounts>;
 class MSvgOptimizer
 {
 public:
-    // Deeper nesting than this is refused as malformed: no image of ours
-    // nests more than a few groups, and the passes recurse per level.
+    // Input beyond these is refused while it is read, before it is parsed:
+    // no image of ours nests more than a few groups, holds more than some
+    // thousands of elements or sets more than about twenty attributes on one
+    // element, and the parser and the passes recurse per level and look
+    // attributes up one by one. A document type declaration and a text that
+    // is not UTF-8 are refused as well.
     static constexpr int kMaxDepth = 256;
+    static constexpr int kMaxElements = 100000;
+    static constexpr int kMaxAttributes = 64;
 
     explicit MSvgOptimizer(const QByteArray& svg);
 

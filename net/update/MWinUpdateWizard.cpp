@@ -292,6 +292,10 @@ void MWinUpdateWizardPageDownload::beginDownload()
     helper.useHttpsIfPossible();
     helper.userAgent = MWinUpdateCheckTask::userAgent(QStringLiteral("Updater downloading for "));
     helper.transferTimeout = net->installerTimeout();
+    // The signed update file announces the size: no more is accepted, and
+    // the deadline allows for that much at the slowest rate waited for.
+    helper.maxBytes = task->file.size;
+    helper.expectedBytes = task->file.size;
 
     // A fresh folder of its own, so nothing else can have placed the file.
     owner->m_folder = std::make_unique<QTemporaryDir>();

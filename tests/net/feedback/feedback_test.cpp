@@ -247,6 +247,24 @@ TEST_F(FeedbackTest, AFailedSendSaysSoAndKeepsTheText)
              t.m_context->setTransferTimeout(200);
          },
          "Timeout"},
+        // A server that never stops answering is cut off at the reply's cap
+        // and at the request's deadline, however steadily it sends.
+        {"endless answer",
+         [](FeedbackTest& t) {
+             testnet::Response endless = testnet::Response::text("OK\n");
+             endless.mode = testnet::Response::Endless;
+             t.m_server.route(MFeedbackDlg::kFeedbackPath, endless);
+         },
+         "Protocol failure"},
+        {"trickled answer",
+         [](FeedbackTest& t) {
+             testnet::Response trickle = testnet::Response::text("OK\n");
+             trickle.mode = testnet::Response::Trickle;
+             trickle.interval = 50;
+             t.m_server.route(MFeedbackDlg::kFeedbackPath, trickle);
+             t.m_context->setRequestDeadline(500);
+         },
+         "Timeout"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include "net/http/MNetworkReplyInfo.h"
 #include "net/http/MNetworkRequestHelper.h"
+#include "net/http/MReplyGuard.h"
 #include "net/http/MServiceEndpoints.h"
 #include "net/http/NetContext.h"
 #include "net/http/NetworkText.h"
@@ -9,6 +10,7 @@
 #include "support/short_write.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QSettings>
 #include <QSignalSpy>
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 using namespace testnet;
@@ -169,6 +172,101 @@ TEST_F(Transport, AStalledServerEndsInATimeout)
         EXPECT_NE(reply->error(), QNetworkReply::NoError) << path;
         EXPECT_FALSE(isHttpOk(reply));
     }
+}
+
+// A server can neither grow the program's memory without end nor hold a
+// request open by sending now and then: every GET and POST is capped and has
+// a deadline, cut off as a cancelled reply that tells which limit ended it.
+TEST_F(Transport, EveryRequestIsCappedAndHasADeadline)
+{
+    Response endless = Response::text("data\n");
+    endless.mode = Response::Endless;
+    server.route("/endless", endless);
+    Response announced = Response::text(QByteArray(5000, 'a'));
+    announced.mode = Response::Stall; // the length goes out, the body never
+    server.route("/announced", announced);
+    server.route("/exact", Response::text(QByteArray(1000, 'e')));
+    Response trickle = Response::text("t");
+    trickle.mode = Response::Trickle;
+    trickle.interval = 50; // well inside the transfer time-out
+    server.route("/trickle", trickle);
+    const struct
+    {
+        const char* path;
+        qint64 maxBytes;
+        qint64 expectedBytes;
+        MReplyGuard::Limit limit;
+        int deadline; // the context's allowance; the sizes are checked well inside it
+    } cases[] = {
+        {"/endless", 0, 0, MReplyGuard::TooLarge, 60000},
+        {"/endless", 100000, 0, MReplyGuard::TooLarge, 60000},
+        {"/announced", 1000, 0, MReplyGuard::TooLarge, 60000},
+        {"/exact", 1000, 0, MReplyGuard::None, 60000},
+        {"/trickle", 0, 0, MReplyGuard::TooSlow, 400},
+        // 4 KB expected at the slowest rate add half a second.
+        {"/trickle", 0, MReplyGuard::kMinimumRate / 2, MReplyGuard::TooSlow, 400},
+    };
+    for (bool isPost : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(isPost ? "POST " : "GET ") + c.path);
+            context.setRequestDeadline(c.deadline);
+            MNetworkRequestHelper helper(manager());
+            helper.url = server.url(c.path);
+            helper.maxBytes = c.maxBytes;
+            helper.expectedBytes = c.expectedBytes;
+            helper.addQueryItem("k", "v");
+            QElapsedTimer timer;
+            timer.start();
+            QNetworkReply* reply = isPost ? helper.post() : helper.get();
+            ASSERT_TRUE(reply);
+            auto received = std::make_shared<qint64>(0);
+            QObject::connect(reply, &QNetworkReply::downloadProgress,
+                             [received](qint64 bytes, qint64) { *received = qMax(*received, bytes); });
+            finish(reply, 10000);
+            const qint64 elapsed = timer.elapsed();
+            EXPECT_EQ(MReplyGuard::limitHit(reply), c.limit);
+            if (c.limit == MReplyGuard::None) {
+                EXPECT_TRUE(isHttpOk(reply));
+                continue;
+            }
+            EXPECT_EQ(reply->error(), QNetworkReply::OperationCanceledError);
+            if (c.limit == MReplyGuard::TooLarge) {
+                // At most what the toolkit hands over at once beyond the cap
+                // (some hundred kilobytes on the loopback), not megabytes.
+                const qint64 cap = c.maxBytes > 0 ? c.maxBytes : MReplyGuard::kDefaultMaxBytes;
+                EXPECT_LE(*received, cap + 1024 * 1024);
+                continue;
+            }
+            const qint64 deadline = MReplyGuard::deadlineFor(c.deadline, c.expectedBytes);
+            EXPECT_GE(elapsed, deadline);
+            // Long before the transfer time-out (2 s) would notice silence.
+            EXPECT_LT(elapsed, deadline + 1500);
+        }
+    }
+    EXPECT_EQ(server.requestCount("/trickle"), 4);
+}
+
+TEST(ReplyGuard, TheDeadlineAllowsTheBytesAtTheMinimumRate)
+{
+    const qint64 rate = MReplyGuard::kMinimumRate;
+    const struct
+    {
+        int base;
+        qint64 bytes;
+        qint64 deadline;
+    } cases[] = {
+        {60000, 0, 60000},
+        {60000, rate, 61000},
+        {1000, rate * 3 / 2, 2500},
+        {1000, 1, 1000},
+        {1000, -5, 1000},
+        {-1, 0, 0},
+        // The largest installer waits long but finitely; nothing overflows.
+        {60000, qint64(4) << 30, 60000 + (qint64(4) << 30) / rate * 1000},
+        {60000, std::numeric_limits<qint64>::max(), std::numeric_limits<int>::max()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MReplyGuard::deadlineFor(c.base, c.bytes), c.deadline) << c.base << " " << c.bytes;
 }
 
 TEST_F(Transport, ReplyLines)

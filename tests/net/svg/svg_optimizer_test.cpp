@@ -3,6 +3,8 @@
 
 #include "svg_test_support.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +103,79 @@ TEST(SvgOptimizer, InputThatIsNoImageIsAnErrorNeverAnEmptyImage)
         }
     }
     EXPECT_FALSE(optimizedSvg(generator).isNull());
+}
+
+// Shapes the parser or the passes would take seconds (or the stack) over are
+// refused from a count before any parsing: no parser position is given, and
+// each answer comes at once (the unbounded reading took over ten seconds for
+// the deepest and widest of these).
+TEST(SvgOptimizer, HostileShapesAreRefusedBeforeParsing)
+{
+    auto nested = [](int depth) {
+        QByteArray svg;
+        for (int i = 0; i < depth; ++i)
+            svg += "<g fill=\"red\">";
+        svg += "<path d=\"M0,0L1,1\"/>";
+        for (int i = 0; i < depth; ++i)
+            svg += "</g>";
+        return svg;
+    };
+    auto attributes = [](int count) {
+        QByteArray svg = "<svg><path";
+        for (int i = 0; i < count; ++i)
+            svg += " a" + QByteArray::number(i) + "=\"1\"";
+        return svg + "/></svg>";
+    };
+    const QByteArray utf16(reinterpret_cast<const char*>(u"<svg><path/></svg>"), 36);
+    const struct
+    {
+        const char* name;
+        QByteArray svg;
+        const char* reason;
+    } cases[] = {
+        {"nested 20000 deep", nested(20000), "nested"},
+        {"nested one too deep", nested(MSvgOptimizer::kMaxDepth), "nested"},
+        {"10000 attributes", attributes(10000), "attributes"},
+        {"one attribute too many", attributes(MSvgOptimizer::kMaxAttributes + 1), "attributes"},
+        {"one element too many",
+         "<svg>" + QByteArray("<a/>").repeated(MSvgOptimizer::kMaxElements) + "</svg>",
+         "elements"},
+        {"entities", "<!DOCTYPE svg [<!ENTITY e \"<g/><g/>\">]><svg>&e;</svg>", "document type"},
+        {"UTF-16", utf16, "UTF-8"},
+        {"another encoding", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><svg/>", "UTF-8"},
+    };
+    for (const auto& c : cases) {
+        QElapsedTimer timer;
+        timer.start();
+        MSvgOptimizer optimizer(c.svg);
+        optimizer.prepare();
+        optimizer.optimize();
+        EXPECT_TRUE(optimizer.toByteArray(-1).isNull()) << c.name;
+        EXPECT_LT(timer.elapsed(), 2000) << c.name;
+        EXPECT_TRUE(optimizer.errorMessage().contains(c.reason)) << c.name << ": "
+                                                              << optimizer.errorMessage().toStdString();
+        EXPECT_EQ(optimizer.errorLine(), 0) << c.name;
+    }
+
+    // At the limits, and with markup-like bytes where the counting must not
+    // see markup, the image is read as before.
+    const struct
+    {
+        const char* name;
+        QByteArray svg;
+    } accepted[] = {
+        {"nested as deep as allowed", "<svg>" + nested(MSvgOptimizer::kMaxDepth - 2) + "</svg>"},
+        {"as many attributes as allowed", attributes(MSvgOptimizer::kMaxAttributes - 1)},
+        {"as many elements as allowed",
+         "<svg>" + QByteArray("<a/>").repeated(MSvgOptimizer::kMaxElements - 1) + "</svg>"},
+        {"markup in values, text, comments and CDATA",
+         "<?xml version='1.0' encoding='utf-8'?><svg a='x=\"/>\"' b=\"/\"><!-- <g a=1> -->"
+         "<text>1 > 0<![CDATA[<g><g>==]]></text><?pi <g>?></svg>"},
+    };
+    for (const auto& c : accepted) {
+        MSvgOptimizer optimizer(c.svg);
+        EXPECT_TRUE(optimizer.isValid()) << c.name << ": " << optimizer.errorMessage().toStdString();
+    }
 }
 
 TEST(SvgOptimizer, SetsSizeAndViewBoxAsIntegers)

@@ -122,6 +122,11 @@ TEST_F(UpdateCheck, ServerFaultsFail)
     Response huge = Response::text(QByteArray(10 * 1024 * 1024, 'x'));
     Response hugeNoLength = huge;
     hugeNoLength.mode = Response::NoLength;
+    // A byte now and then never lets the silence time-out end the check.
+    Response trickle = Response::text("2.53\n");
+    trickle.mode = Response::Trickle;
+    trickle.interval = 100;
+    context.setRequestDeadline(500);
     const struct
     {
         const char* name;
@@ -131,6 +136,7 @@ TEST_F(UpdateCheck, ServerFaultsFail)
         {"10 MB", huge},
         {"10 MB without a length", hugeNoLength},
         {"redirect", Response::redirect("https://127.0.0.1:1/updates/TRV-X.txt")},
+        {"trickled", trickle},
     };
     for (const auto& c : cases) {
         server.route("/updates/TRV-X.txt", c.file);

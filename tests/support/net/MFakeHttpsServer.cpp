@@ -282,7 +282,8 @@ void MFakeHttpsServer::send(QPointer<QSslSocket> socket, const Response& respons
     }
     if (!typed)
         head += "Content-Type: text/plain\r\n";
-    if (response.mode != Response::NoLength)
+    const bool unbounded = response.mode == Response::Trickle || response.mode == Response::Endless;
+    if (response.mode != Response::NoLength && !unbounded)
         head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
@@ -296,6 +297,36 @@ void MFakeHttpsServer::send(QPointer<QSslSocket> socket, const Response& respons
         socket->write(response.body.left(int(response.stallAfter)));
         socket->disconnectFromHost();
         return;
+    case Response::Trickle: {
+        auto* timer = new QTimer(socket);
+        auto sent = std::make_shared<int>(0);
+        const QByteArray body = response.body.isEmpty() ? QByteArray("x") : response.body;
+        connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+            if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
+                timer->stop();
+                return;
+            }
+            socket->write(body.constData() + (*sent)++ % body.size(), 1);
+        });
+        timer->start(response.interval);
+        return;
+    }
+    case Response::Endless: {
+        const QByteArray piece = (response.body.isEmpty() ? QByteArray("x") : response.body)
+                                     .repeated(qMax(1, 16 * 1024 / qMax(1, response.body.size())));
+        auto more = [socket, piece] {
+            if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+                return;
+            while (socket->bytesToWrite() + socket->encryptedBytesToWrite() < 4 * piece.size()) {
+                if (socket->write(piece) <= 0)
+                    return;
+            }
+        };
+        connect(socket, &QSslSocket::encryptedBytesWritten, socket, more);
+        connect(socket, &QSslSocket::bytesWritten, socket, more);
+        more();
+        return;
+    }
     default:
         stream(socket, response.body);
         return;

@@ -55,6 +55,8 @@ struct Response
         CloseEarly,  // announces the whole length, sends `stallAfter` bytes, closes
         NoLength,    // no Content-Length: the body ends when the server closes
         NeverAnswer, // reads the request and says nothing
+        Trickle,     // no length; the body's bytes one at a time every `interval` ms, for ever
+        Endless,     // no length; the body again and again, as fast as the client takes it
     };
 
     int status = 200;
@@ -65,6 +67,8 @@ struct Response
     qint64 stallAfter = 0;
     // Milliseconds before the answer starts.
     int delay = 0;
+    // Milliseconds between the bytes of a trickle.
+    int interval = 500;
 
     static Response text(const QByteArray& body, int status = 200);
     static Response redirect(const QByteArray& location, int status = 302);
