@@ -7,6 +7,7 @@
 #include "util/core/Random.h"
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -35,6 +36,26 @@ MMathObject separator(bool lineBreak)
 }
 
 } // namespace
+
+MExpression degreeMeasure(const MExpression& value)
+{
+    MExpression result(value);
+    double v = 0.0;
+    if (result.variableCount(true, false) == 0 && result.evaluate(v) && std::isfinite(v) &&
+        std::fabs(v) < 1e9 && v != std::round(v)) {
+        const double hundredths = std::round(v * 100.0);
+        if (std::fabs(v * 100.0 - hundredths) < 1e-6)
+            result = MExpression(hundredths / 100.0);
+    }
+    // The unit belongs to the numerator of a fraction, not to the divisor.
+    if (result.nodeType() == MExpression::Quotient && result.childCount() == 2) {
+        result.child(0)->addDegreeSigns();
+        result.invalidateLayout();
+    } else {
+        result.addDegreeSigns();
+    }
+    return result;
+}
 
 CString formatAngleValue(double x, bool degrees)
 {

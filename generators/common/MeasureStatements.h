@@ -14,6 +14,10 @@ class MExpression;
 // "%g" of x ("%i" of n), followed by the degree sign when degrees is set.
 CString formatAngleValue(double x, bool degrees);
 CString formatAngleInteger(int n, bool degrees);
+// The value written as a measure in degrees: every constant term carries the
+// degree sign (0 included), and a fraction that a short decimal writes
+// exactly becomes that decimal (157.5°, not 315°/2).
+MExpression degreeMeasure(const MExpression& value);
 // The integer as an expression, then the degree sign when asked; every item
 // at the point size.
 MMathList angleIntegerMathList(long n, bool degrees, int pointSize);

@@ -36,6 +36,34 @@ TEST(MeasureStatements, AngleValues)
     EXPECT_EQ(angleExpressionMathList(MExpression("x+1"), false).getCount(), 1);
 }
 
+TEST(MeasureStatements, DegreeMeasures)
+{
+    // The written value, then whether it still evaluates to the same number
+    // once the signs are taken off.
+    const std::pair<MExpression, const char*> cases[] = {
+        {MExpression(240), "240DEGREES"},
+        {MExpression(0), "0DEGREES"},
+        {MExpression(-30), "-30DEGREES"},
+        {MExpression(53.1), "53.1DEGREES"},
+        {MExpression(315) / MExpression(2), "157.5DEGREES"},
+        {MExpression(45) / MExpression(4), "11.25DEGREES"},
+        // A fraction no short decimal writes stays exact.
+        {MExpression(100) / MExpression(3), "100DEGREES / 3"},
+        {MExpression("30+360n"), "30DEGREES + 360n"},
+    };
+    for (const auto& [value, written] : cases) {
+        MExpression measure = degreeMeasure(value);
+        EXPECT_STREQ(measure.plainText().constData(), written);
+        double before = 0;
+        double after = 0;
+        measure.removeDegreeSigns();
+        if (value.evaluate(before)) {
+            ASSERT_TRUE(measure.evaluate(after)) << written;
+            EXPECT_NEAR(after, before, 1e-9) << written;
+        }
+    }
+}
+
 TEST(MeasureStatements, Statements)
 {
     const MMathList angle = angleMeasureStatement("ABC", 40, true, true);
