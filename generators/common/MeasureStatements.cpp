@@ -2,6 +2,8 @@
 
 #include "Common/containers/MFancyText.h"
 #include "Common/expression/MExpression.h"
+#include "Common/numbers/MVariableFactor.h"
+#include "Common/relations/MSolutionSet.h"
 #include "graphics/notation/NotationFigures.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
@@ -30,6 +32,24 @@ template <class Number> CString withDegrees(const char* format, Number value, bo
     return text;
 }
 
+// The terms k n of a general solution: n counts whole periods, so the
+// degree sign goes with k.
+void markPeriodMultiples(MExpression& e)
+{
+    if (e.nodeType() == MExpression::TermNode) {
+        MTerm& term = e.term();
+        if (term.variableCount(true, true) == 1 && term.containsPlainSymbol('n') &&
+            !term.isImaginary()) {
+            term *= MTerm(MSymbol::Degrees, 1, 1);
+            e.invalidateLayout();
+        }
+        return;
+    }
+    for (int i = 0; i < e.childCount(); ++i)
+        markPeriodMultiples(*e.child(i));
+    e.invalidateLayout();
+}
+
 MMathObject separator(bool lineBreak)
 {
     return MMathObject(lineBreak ? "\n" : ",  ");
@@ -53,6 +73,21 @@ MExpression degreeMeasure(const MExpression& value)
         result.invalidateLayout();
     } else {
         result.addDegreeSigns();
+    }
+    return result;
+}
+
+MSolutionSet degreeMeasures(const MSolutionSet& set)
+{
+    MSolutionSet result(set);
+    result.clearSolutions();
+    for (int i = 0; i < set.getCount(); ++i) {
+        MExpression value;
+        int multiplicity = -1;
+        set.getSolution(i, value, multiplicity);
+        MExpression measure = degreeMeasure(value);
+        markPeriodMultiples(measure);
+        result.append(measure, multiplicity);
     }
     return result;
 }

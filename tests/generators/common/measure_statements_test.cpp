@@ -1,5 +1,6 @@
 #include "Common/containers/MFancyText.h"
 #include "Common/expression/MExpression.h"
+#include "Common/relations/MSolutionSet.h"
 #include "graphics/shapes/MShape.h"
 #include "util/core/Random.h"
 #include "generators/common/MeasureStatements.h"
@@ -62,6 +63,25 @@ TEST(MeasureStatements, DegreeMeasures)
             EXPECT_NEAR(after, before, 1e-9) << written;
         }
     }
+}
+
+TEST(MeasureStatements, SolutionSetsInDegrees)
+{
+    MSolutionSet listed;
+    listed.append(MExpression(150), -1);
+    listed.append(MExpression(210), -1);
+    EXPECT_STREQ(degreeMeasures(listed).plainText().constData(), "{150DEGREES, 210DEGREES}");
+    MSolutionSet general;
+    general.append(MExpression("30+360n"), -1);
+    general.append(MExpression("150+360n"), -1);
+    // n counts whole turns: the turn is a measure too.
+    EXPECT_STREQ(degreeMeasures(general).plainText().constData(),
+                 "{30DEGREES + 360n*DEGREES, 150DEGREES + 360n*DEGREES}");
+    EXPECT_STREQ(degreeMeasures(general).markupText(MPrintable::kLatex).constData(),
+                 "\\{30\xC2\xB0+360n\xC2\xB0,150\xC2\xB0+360n\xC2\xB0\\}");
+    // No solution stays as it was.
+    const MSolutionSet none;
+    EXPECT_EQ(degreeMeasures(none).plainText(), none.plainText());
 }
 
 TEST(MeasureStatements, Statements)
