@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Common/containers/MMathList.h"
 #include "Common/expression/MExpression.h"
 #include "Common/relations/MEquation.h"
-#include "Common/containers/MMathList.h"
 #include "Common/relations/MSolutionSet.h"
 
 #include <vector>

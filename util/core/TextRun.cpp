@@ -6,8 +6,8 @@
 
 #include <QColor>
 #include <QPaintEngine>
-#include <QPen>
 #include <QPainter>
+#include <QPen>
 
 MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, CPoint& position,
                     bool measureOnly)
@@ -63,8 +63,8 @@ MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, C
     return MExtent(width, clampToInt(height), clampToInt(descent));
 }
 
-void addTextLayer(QPainter* painter, const QFont& font, const QString& text,
-                  const CPoint& position, int width)
+void addTextLayer(QPainter* painter, const QFont& font, const QString& text, const CPoint& position,
+                  int width)
 {
     if (painter == nullptr || !painter->isActive() || text.isEmpty() || width <= 0)
         return;

@@ -21,8 +21,8 @@ MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, C
 // `position`: a sign drawn as strokes or an outline (a radical, the bars of an
 // absolute value, angle brackets) then reads as its character in the file's
 // text, where the page shows it. Draws nothing anywhere else.
-void addTextLayer(QPainter* painter, const QFont& font, const QString& text,
-                  const CPoint& position, int width);
+void addTextLayer(QPainter* painter, const QFont& font, const QString& text, const CPoint& position,
+                  int width);
 
 // The font that draws a text set in `font`, and the characters it draws: a
 // symbol font's text is given in the Symbol font's own positions ("p" for pi)
