@@ -599,8 +599,10 @@ MExtent MExpression::drawAbsoluteValue(QPainter* painter, CPoint& origin, const 
         painter->setPen(previous);
     };
     bar(x + g + half);
+    addTextLayer(painter, font, QStringLiteral("|"), CPoint(x + g, y), w);
     drawNodeAt(*argument, painter, x + 2 * g + w, y, font, false, false);
     bar(x + 2 * g + w + ae.width() + g + half);
+    addTextLayer(painter, font, QStringLiteral("|"), CPoint(x + 2 * g + w + ae.width() + g, y), w);
     origin.x = x + result.width();
     return result;
 }

@@ -172,6 +172,7 @@ MExtent MExpression::drawRoot(QPainter* painter, CPoint& origin, const QFont& fo
     }
     drawRadicalSign(painter, font, signX, y - re.descent(), m,
                     MExtent(re.width() + 2 * gap, h, re.descent()));
+    addTextLayer(painter, font, QString(QChar(0x221A)), CPoint(signX, y), m);
     drawNodeAt(*radicand, painter, signX + m + gap, y, font, false, false);
     origin.x = x + width;
     return result;

@@ -158,7 +158,14 @@ bool MExpression::addDegreeSigns()
     bool changed = false;
     if (m_nodeType == TermNode) {
         if (!m_term.hasVariables(true) && !m_term.isImaginary()) {
-            m_term *= MTerm(MSymbol::Degrees, 1, 1);
+            if (m_term.coefficient().isZero()) {
+                // A product with 0 drops its factors, and normalising drops a
+                // zero's variables: 0° is kept as written.
+                m_term = MTerm(MNumber(0), MVariableFactor(MSymbol::Degrees, 1));
+                m_term.setNormalizedState(true);
+            } else {
+                m_term *= MTerm(MSymbol::Degrees, 1, 1);
+            }
             changed = true;
         }
     } else {

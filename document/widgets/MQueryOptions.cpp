@@ -130,17 +130,17 @@ void MQueryOptions::retranslateCommonUi()
                       QStringLiteral("<a href=\"More\">") + tr("More samples") +
                           QStringLiteral("</a>"));
     if (auto* group = findChild<QGroupBox*>(QStringLiteral("presetsGroup")))
-        group->setTitle(tr("Preset choices"));
+        group->setTitle(tr("&Preset choices"));
     if (auto* group = findChild<QGroupBox*>(QStringLiteral("typeGroup")))
-        group->setTitle(tr("Question type"));
+        group->setTitle(tr("Question &type"));
     setTextIf<QPushButton>(this, "ok", tr("OK"));
     setTextIf<QPushButton>(this, "addContinue", tr("Add && Continue"));
     setTextIf<QPushButton>(this, "cancel", tr("Cancel"));
-    setTextIf<QPushButton>(this, "easy", tr("Easy", "Difficulty"));
-    setTextIf<QPushButton>(this, "medium", tr("Medium", "Difficulty"));
-    setTextIf<QPushButton>(this, "hard", tr("Hard", "Difficulty"));
-    setTextIf<QRadioButton>(this, "freeResponse", tr("Free response"));
-    setTextIf<QRadioButton>(this, "multipleChoice", tr("Multiple choice"));
+    setTextIf<QPushButton>(this, "easy", tr("&Easy", "Difficulty"));
+    setTextIf<QPushButton>(this, "medium", tr("&Medium", "Difficulty"));
+    setTextIf<QPushButton>(this, "hard", tr("&Hard", "Difficulty"));
+    setTextIf<QRadioButton>(this, "freeResponse", tr("&Free response"));
+    setTextIf<QRadioButton>(this, "multipleChoice", tr("Multiple &choice"));
 }
 
 void MQueryOptions::connectOptionControls()

@@ -1,6 +1,7 @@
 #include "generators/common/MComplexNumber.h"
 
 #include "Common/expression/TrigValues.h"
+#include "generators/common/MeasureStatements.h"
 #include "graphics/elements/MPointElement.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "graphics/polar/MPolarGraph.h"
@@ -300,8 +301,20 @@ MExpression MComplexNumber::rectangularForm() const
 
 MExpression MComplexNumber::polarForm(int unit) const
 {
-    const MExpression t = angle(unit);
-    MExpression result = multiplyFolding(modulus(), makeCos(t) + MExpression("i") * makeSin(t));
+    const MExpression t =
+        unit == MExpression::AngleDegrees ? degreeMeasure(angle(unit)) : angle(unit);
+    const MExpression r = modulus();
+    const MExpression trig = makeCos(t) + MExpression("i") * makeSin(t);
+    // Only the modulus folds: cos 0° + i sin 0° has the value 1, yet it is
+    // the form asked for, so 15(cos 0° + i sin 0°) never shrinks to 15.
+    const bool constantModulus = r.variableCount(true, true) == 0;
+    MExpression result;
+    if (constantModulus && r.isEquivalent(MExpression(0)))
+        result = MExpression(0);
+    else if (constantModulus && r.isEquivalent(MExpression(1)))
+        result = trig;
+    else
+        result = r * trig;
     result.setDisplayCodeEverywhere(unit);
     return result;
 }

@@ -55,7 +55,9 @@ public:
     // Polar only: the numeric angle reduced to [0, 360).
     void normalizeAngle();
 
-    // a + b i, (r (cos t + i sin t)) and r e^(i t).
+    // a + b i, (r (cos t + i sin t)) and r e^(i t). A polar form keeps its
+    // shape whatever the value (1 as cos 0° + i sin 0°), and an angle in
+    // degrees carries the degree sign.
     MExpression rectangularForm() const;
     MExpression polarForm(int unit) const;
     MExpression exponentialForm() const;

@@ -2,11 +2,14 @@
 
 #include "Common/containers/MFancyText.h"
 #include "Common/expression/MExpression.h"
+#include "Common/numbers/MVariableFactor.h"
+#include "Common/relations/MSolutionSet.h"
 #include "graphics/notation/NotationFigures.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -29,12 +32,65 @@ template <class Number> CString withDegrees(const char* format, Number value, bo
     return text;
 }
 
+// The terms k n of a general solution: n counts whole periods, so the
+// degree sign goes with k.
+void markPeriodMultiples(MExpression& e)
+{
+    if (e.nodeType() == MExpression::TermNode) {
+        MTerm& term = e.term();
+        if (term.variableCount(true, true) == 1 && term.containsPlainSymbol('n') &&
+            !term.isImaginary()) {
+            term *= MTerm(MSymbol::Degrees, 1, 1);
+            e.invalidateLayout();
+        }
+        return;
+    }
+    for (int i = 0; i < e.childCount(); ++i)
+        markPeriodMultiples(*e.child(i));
+    e.invalidateLayout();
+}
+
 MMathObject separator(bool lineBreak)
 {
     return MMathObject(lineBreak ? "\n" : ",  ");
 }
 
 } // namespace
+
+MExpression degreeMeasure(const MExpression& value)
+{
+    MExpression result(value);
+    double v = 0.0;
+    if (result.variableCount(true, false) == 0 && result.evaluate(v) && std::isfinite(v) &&
+        std::fabs(v) < 1e9 && v != std::round(v)) {
+        const double hundredths = std::round(v * 100.0);
+        if (std::fabs(v * 100.0 - hundredths) < 1e-6)
+            result = MExpression(hundredths / 100.0);
+    }
+    // The unit belongs to the numerator of a fraction, not to the divisor.
+    if (result.nodeType() == MExpression::Quotient && result.childCount() == 2) {
+        result.child(0)->addDegreeSigns();
+        result.invalidateLayout();
+    } else {
+        result.addDegreeSigns();
+    }
+    return result;
+}
+
+MSolutionSet degreeMeasures(const MSolutionSet& set)
+{
+    MSolutionSet result(set);
+    result.clearSolutions();
+    for (int i = 0; i < set.getCount(); ++i) {
+        MExpression value;
+        int multiplicity = -1;
+        set.getSolution(i, value, multiplicity);
+        MExpression measure = degreeMeasure(value);
+        markPeriodMultiples(measure);
+        result.append(measure, multiplicity);
+    }
+    return result;
+}
 
 CString formatAngleValue(double x, bool degrees)
 {

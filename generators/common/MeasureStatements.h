@@ -5,6 +5,7 @@
 #include "object/CString.h"
 
 class MExpression;
+class MSolutionSet;
 
 // The short math lines of the triangle and angle topics: the measure of an
 // angle equals 40°, side a equals 5 cm, and answers that list two or three
@@ -14,6 +15,14 @@ class MExpression;
 // "%g" of x ("%i" of n), followed by the degree sign when degrees is set.
 CString formatAngleValue(double x, bool degrees);
 CString formatAngleInteger(int n, bool degrees);
+// The value written as a measure in degrees: every constant term carries the
+// degree sign (0 included), and a fraction that a short decimal writes
+// exactly becomes that decimal (157.5°, not 315°/2).
+MExpression degreeMeasure(const MExpression& value);
+// Every value of the set as a degree measure; in a general solution such as
+// 30 + 360n the period's multiple carries the sign too (30° + 360°n). Comes
+// last: the signs make values that no longer evaluate, so sort first.
+MSolutionSet degreeMeasures(const MSolutionSet& set);
 // The integer as an expression, then the degree sign when asked; every item
 // at the point size.
 MMathList angleIntegerMathList(long n, bool degrees, int pointSize);

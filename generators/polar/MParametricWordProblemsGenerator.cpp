@@ -237,6 +237,10 @@ void MParametricWordProblemsGenerator::buildQuestion(bool variant)
                         object.constData(), f.theta, f.v, speedUnit);
         break;
     }
+    // Keys in US units are worked with 32.17 rather than the rounder 32, and
+    // keys of either kind differ in the hundredths with another g, so the
+    // problem names the one it uses.
+    sentence += metric ? "  Use g = 9.8 m/s\xC2\xB2." : "  Use g = 32.17 ft/s\xC2\xB2.";
 
     const MExpression t("t");
     const MExpression X("x");

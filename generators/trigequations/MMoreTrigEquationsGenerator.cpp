@@ -366,7 +366,7 @@ void MMoreTrigEquationsGenerator::buildQuestion(bool variant)
         restart = true;
         return;
     }
-    answerContent.add(MMathObject(solutions));
+    answerContent.append(shownSet(solutions));
     if (variant)
         return;
     m_answer = solutions;
@@ -407,7 +407,7 @@ void MMoreTrigEquationsGenerator::updateDirections()
                       "[x], provide all solutions.");
     else if (mode == 1)
         setDefaultDirections(radians ? "Solve each equation for [0 <= theta < 2*pi]."
-                                     : "Solve each equation for [0 <= theta < 360].");
+                                     : "Solve each equation for [0 <= theta < 360 degrees].");
     else
         setDefaultDirections(radians ? "Find all solutions to each equation in radians."
                                      : "Find all solutions to each equation in degrees.");

@@ -5,6 +5,7 @@
 #include "Common/relations/MEquation.h"
 #include "document/MExpQuestion.h"
 #include "generators/common/ChoiceFormat.h"
+#include "generators/common/MeasureStatements.h"
 #include "generators/trigequations/SolutionPeriods.h"
 #include "generators/trigequations/TrigEquationTemplates.h"
 #include "util/core/NumericHelpers.h"
@@ -40,7 +41,7 @@ MSimpleTrigEquationsGeneratorTRV::MSimpleTrigEquationsGeneratorTRV()
 {
     kindCode = kKindCode;
     choiceMode = 0;
-    setDefaultDirections("Solve each equation for [0 <= theta < 360].");
+    setDefaultDirections("Solve each equation for [0 <= theta < 360 degrees].");
     setDescription("Simple Trig Equations (Steps: 0 in / 1 out)");
 }
 
@@ -80,7 +81,12 @@ MMathList MSimpleTrigEquationsGeneratorTRV::makeAnswerList(MSolutionSet set) con
 {
     restrictAndFormatSolutions(set);
     set.sort();
-    return MMathList(MMathObject(set));
+    return shownSet(set);
+}
+
+MMathList MSimpleTrigEquationsGeneratorTRV::shownSet(const MSolutionSet& set) const
+{
+    return MMathList(MMathObject(degrees() ? degreeMeasures(set) : set));
 }
 
 bool MSimpleTrigEquationsGeneratorTRV::buildEquationQuestion()
@@ -251,7 +257,7 @@ MMathList MSimpleTrigEquationsGeneratorTRV::makeWrongSolutionSet(bool extraGener
         if (sameAnglesOverCommonPeriod(shown, answer, degrees()) ||
             (shown.getCount() == 0 && answer.getCount() == 0))
             continue;
-        return MMathList(MMathObject(shown));
+        return shownSet(shown);
     }
     restart = true;
     return MMathList();
@@ -271,7 +277,7 @@ MMathList MSimpleTrigEquationsGeneratorTRV::makeWrongAnswerLikeAnswer() const
     const MExpQuestion* q = currentQuestion();
     if (!q || answer.getCount() == 0)
         return MMathList();
-    const CString format = numberFormat(MMathList(MMathObject(answer)));
+    const CString format = numberFormat(shownSet(answer));
     // Only the choices the question shows count, and only those this
     // question's candidates filled.
     const int shown = std::min(q->numChoices(), choiceCount);
@@ -302,7 +308,7 @@ MMathList MSimpleTrigEquationsGeneratorTRV::wrongSetLikeAnswer(const CString& fo
         candidate.sort();
         if (sameAnglesOverCommonPeriod(candidate, answer, degrees()))
             continue;
-        MMathList shown{MMathObject(candidate)};
+        MMathList shown = shownSet(candidate);
         if (numberFormat(shown) == format)
             return shown;
     }
@@ -312,9 +318,13 @@ MMathList MSimpleTrigEquationsGeneratorTRV::wrongSetLikeAnswer(const CString& fo
 void MSimpleTrigEquationsGeneratorTRV::updateDirections()
 {
     const Record options = activeOptions();
-    static const char* const kDegrees[6] = {
-        "", "[0 <= theta < 360]", "[0 <= theta <= 180]", "[180 <= theta <= 360]",
-        "[-180 <= theta <= 180]", "[-90 <= theta <= 90]"};
+    // The bounds are measures in degrees: each but 0 carries the sign.
+    static const char* const kDegrees[6] = {"",
+                                            "[0 <= theta < 360 degrees]",
+                                            "[0 <= theta <= 180 degrees]",
+                                            "[180 degrees <= theta <= 360 degrees]",
+                                            "[-180 degrees <= theta <= 180 degrees]",
+                                            "[-90 degrees <= theta <= 90 degrees]"};
     static const char* const kRadians[6] = {
         "", "[0 <= theta < 2*pi]", "[0 <= theta <= pi]", "[pi <= theta <= 2*pi]",
         "[-pi <= theta <= pi]", "[-pi/2 <= theta <= pi/2]"};

@@ -63,6 +63,8 @@ private:
     MMathList buildShownEquation();
     bool buildDistractorPool();
     bool degrees() const { return m_options.unitIndex == 0; }
+    // The set as a choice shows it: measures in degrees carry the sign.
+    MMathList shownSet(const MSolutionSet& set) const;
 
     MSimpleTrigEquationsOptionsRecord m_options;
     // The wrong candidates of this build, to tell the choices they filled.

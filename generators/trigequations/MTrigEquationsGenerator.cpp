@@ -232,7 +232,7 @@ void MTrigEquationsGenerator::buildQuestion(bool variant)
     }
     applyUnits();
     finishSolutions(true);
-    answerContent.add(MMathObject(solutions));
+    answerContent.append(shownSet(solutions));
     if (variant)
         return;
     questionContent.add(MMathObject(equation));
@@ -252,8 +252,9 @@ void MTrigEquationsGenerator::buildQuestion(bool variant)
 void MTrigEquationsGenerator::updateDirections()
 {
     const MTrigEquationsOptionsRecord options = activeOptions();
-    setDefaultDirections(options.unitIndex == 0 ? "Solve each equation for [0 <= theta < 360]."
-                                                : "Solve each equation for [0 <= theta < 2*pi].");
+    setDefaultDirections(options.unitIndex == 0
+                             ? "Solve each equation for [0 <= theta < 360 degrees]."
+                             : "Solve each equation for [0 <= theta < 2*pi].");
     const bool kinds[5] = {options.squareRoot, options.commonFactor, options.trinomial,
                            options.pythagoreanIdentity, options.squareBothSides};
     static const char* const kSuffixes[5] = {

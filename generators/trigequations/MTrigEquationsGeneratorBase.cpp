@@ -5,6 +5,7 @@
 #include "Common/expression/TrigValues.h"
 #include "document/MRestartGenerator.h"
 #include "generators/common/ChoiceFormat.h"
+#include "generators/common/MeasureStatements.h"
 #include "generators/trigequations/SolutionPeriods.h"
 #include "generators/trigequations/TrigEquationTemplates.h"
 #include "util/core/Random.h"
@@ -87,6 +88,11 @@ void MTrigEquationsGeneratorBase::finishSolutions(bool restricted)
     solutions.sort();
 }
 
+MMathList MTrigEquationsGeneratorBase::shownSet(const MSolutionSet& set) const
+{
+    return MMathList(MMathObject(degrees() ? degreeMeasures(set) : set));
+}
+
 void MTrigEquationsGeneratorBase::offerSet(MSolutionSet set)
 {
     set.sort();
@@ -94,7 +100,7 @@ void MTrigEquationsGeneratorBase::offerSet(MSolutionSet set)
         return;
     if (owner->deferredChoiceCount() == 0)
         m_offered.clear();
-    owner->addDeferredChoice(MMathList(MMathObject(set)));
+    owner->addDeferredChoice(shownSet(set));
     m_offered.push_back(set);
 }
 
@@ -105,7 +111,7 @@ bool MTrigEquationsGeneratorBase::addWrongSetLikeAnswer()
         return false;
     if (owner->deferredChoiceCount() == 0)
         m_offered.clear();
-    const CString format = numberFormat(MMathList(MMathObject(solutions)));
+    const CString format = numberFormat(shownSet(solutions));
     if (format.IsEmpty())
         return false;
     for (const MSolutionSet& offered : m_offered)
@@ -145,7 +151,7 @@ bool MTrigEquationsGeneratorBase::addWrongSetLikeAnswer()
         if (wrong.getCount() != count || wrong == solutions ||
             sameAnglesOverCommonPeriod(wrong, solutions, degrees()))
             continue;
-        if (numberFormat(MMathList(MMathObject(wrong))) != format)
+        if (numberFormat(shownSet(wrong)) != format)
             continue;
         offerSet(wrong);
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/containers/MMathList.h"
 #include "Common/expression/MExpression.h"
 #include "Common/relations/MEquation.h"
 #include "Common/relations/MSolutionSet.h"
@@ -59,6 +60,9 @@ public:
 
 protected:
     bool degrees() const { return angleUnitCode != MExpression::AngleRadians; }
+    // The set as a choice shows it: its values as measures in degrees when
+    // the topic works in degrees.
+    MMathList shownSet(const MSolutionSet& set) const;
     // Offers a sorted copy of the set as a deferred wrong answer.
     void offerSet(MSolutionSet set);
     // The general-solution dress of unrestricted answers: covered ones

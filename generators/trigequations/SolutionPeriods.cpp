@@ -20,6 +20,8 @@ std::optional<std::vector<double>> anglesOf(const MSolutionSet& set, double span
     for (int i = 0; i < set.getCount(); ++i) {
         MExpression e;
         set.getSolution(i, e);
+        // A set as a choice shows it writes its measures with degree signs.
+        e.removeDegreeSigns();
         const char letter = e.zivodiVariable();
         double c = 0;
         double next = 0;

@@ -231,6 +231,7 @@ MExtent drawAngleBracket(QPainter* painter, CPoint& position, const QFont& font,
         painter->setPen(pen);
         painter->drawPolyline(stroke, 3);
         painter->setPen(previous);
+        addTextLayer(painter, font, QString(QChar(isLeft ? 0x27E8 : 0x27E9)), position, s);
     }
     position.x = saturatingAdd(position.x, s);
     return extent;

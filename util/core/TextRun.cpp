@@ -4,8 +4,10 @@
 #include "util/core/MathFonts.h"
 #include "util/core/Saturating.h"
 
+#include <QColor>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPen>
 
 MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, CPoint& position,
                     bool measureOnly)
@@ -59,6 +61,31 @@ MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, C
     if (!measureOnly)
         position.x = saturatingAdd(position.x, width);
     return MExtent(width, clampToInt(height), clampToInt(descent));
+}
+
+void addTextLayer(QPainter* painter, const QFont& font, const QString& text, const CPoint& position,
+                  int width)
+{
+    if (painter == nullptr || !painter->isActive() || text.isEmpty() || width <= 0)
+        return;
+    const QPaintEngine* engine = painter->paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Pdf)
+        return;
+    MFontStore& store = threadFontStore();
+    const int index = store.indexOf(font);
+    const int natural = store.textWidth(index, painter->device(), text);
+    if (natural <= 0)
+        return;
+    painter->save();
+    painter->setFont(store.drawingFont(index));
+    // Fully transparent: the text is in the file, the page shows only the
+    // strokes drawn for it.
+    painter->setPen(QPen(QColor(0, 0, 0, 0)));
+    // The page's y axis points up: the flip stands the glyphs upright.
+    painter->translate(position.x, position.y);
+    painter->scale(static_cast<double>(width) / natural, -1.0);
+    painter->drawText(QPointF(0, 0), store.drawingText(index, text));
+    painter->restore();
 }
 
 int italicLeadingSpace(int spaceWidth, char c)

@@ -16,6 +16,14 @@ class QPainter;
 MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, CPoint& position,
                     bool measureOnly);
 
+// On a device that keeps the text it is given (a PDF), writes `text` as
+// invisible text squeezed or stretched to `width` along the baseline at
+// `position`: a sign drawn as strokes or an outline (a radical, the bars of an
+// absolute value, angle brackets) then reads as its character in the file's
+// text, where the page shows it. Draws nothing anywhere else.
+void addTextLayer(QPainter* painter, const QFont& font, const QString& text, const CPoint& position,
+                  int width);
+
 // The font that draws a text set in `font`, and the characters it draws: a
 // symbol font's text is given in the Symbol font's own positions ("p" for pi)
 // and is drawn as the characters they stand for, in the math family at the

@@ -116,6 +116,18 @@ TEST(ExpressionVariables, DegreeSigns)
     EXPECT_FALSE(original.child(0)->term().containsPlainSymbol(MSymbol::Degrees));
     EXPECT_TRUE(marked.child(0)->term().containsPlainSymbol(MSymbol::Degrees));
     EXPECT_FALSE(ex("2i").addDegreeSigns());
+
+    // 0° is a measure like any other: the sign stays in every written form
+    // (a product with 0, or normalising, would drop it).
+    MExpression zero(0);
+    EXPECT_TRUE(zero.addDegreeSigns());
+    EXPECT_TRUE(zero.term().containsPlainSymbol(MSymbol::Degrees));
+    EXPECT_EQ(QString(zero.markupText(MPrintable::kLatex)), QString::fromUtf8("0\xC2\xB0"));
+    EXPECT_FALSE(zero.addDegreeSigns());
+    const MExpression copy(zero);
+    EXPECT_TRUE(copy.term().containsPlainSymbol(MSymbol::Degrees));
+    EXPECT_TRUE(zero.removeDegreeSigns());
+    EXPECT_TRUE(zero.isEquivalent(MExpression(0)));
 }
 
 TEST(ExpressionVariables, PowerRuleAntiderivative)

@@ -213,6 +213,19 @@ TEST(ComplexNumber, Forms)
     const MExpression trig = z.formExpression(1, MExpression::AngleDegrees);
     EXPECT_TRUE(trig.isLegal());
     EXPECT_TRUE(z.formExpression(2, 90).isLegal());
+
+    // A positive real keeps the polar form, its angle a measure in degrees in
+    // every written form; in radians no degree sign.
+    const MExpression fifteen = polar(MExpression(15), MExpression(0)).polarForm(90);
+    EXPECT_STREQ(fifteen.plainText().constData(), "15 (cos(0DEGREES) + (i * sin(0DEGREES)))");
+    for (int format : {MPrintable::kLatex, MPrintable::kAsciiMath})
+        EXPECT_EQ(QString::fromUtf8(fifteen.markupText(format).constData()).count(QChar(0xB0)), 2)
+            << fifteen.markupText(format).constData();
+    EXPECT_STREQ(polar(MExpression(1), MExpression(0)).polarForm(90).plainText().constData(),
+                 "cos(0DEGREES) + (i * sin(0DEGREES))");
+    EXPECT_STREQ(polar(MExpression(3), MExpression(0)).polarForm(91).plainText().constData(),
+                 "3 (cos(0) + (i * sin(0)))");
+    EXPECT_STREQ(rect(0, 0).polarForm(90).plainText().constData(), "0");
 }
 
 TEST(ComplexNumber, RandomValuesStayInRange)

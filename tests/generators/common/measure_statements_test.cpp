@@ -1,5 +1,6 @@
 #include "Common/containers/MFancyText.h"
 #include "Common/expression/MExpression.h"
+#include "Common/relations/MSolutionSet.h"
 #include "graphics/shapes/MShape.h"
 #include "util/core/Random.h"
 #include "generators/common/MeasureStatements.h"
@@ -34,6 +35,53 @@ TEST(MeasureStatements, AngleValues)
     EXPECT_EQ(integer.getAt(0)->fontSize(), 280);
     EXPECT_STREQ(integer.getAt(1)->plainText().constData(), "\xC2\xB0");
     EXPECT_EQ(angleExpressionMathList(MExpression("x+1"), false).getCount(), 1);
+}
+
+TEST(MeasureStatements, DegreeMeasures)
+{
+    // The written value, then whether it still evaluates to the same number
+    // once the signs are taken off.
+    const std::pair<MExpression, const char*> cases[] = {
+        {MExpression(240), "240DEGREES"},
+        {MExpression(0), "0DEGREES"},
+        {MExpression(-30), "-30DEGREES"},
+        {MExpression(53.1), "53.1DEGREES"},
+        {MExpression(315) / MExpression(2), "157.5DEGREES"},
+        {MExpression(45) / MExpression(4), "11.25DEGREES"},
+        // A fraction no short decimal writes stays exact.
+        {MExpression(100) / MExpression(3), "100DEGREES / 3"},
+        {MExpression("30+360n"), "30DEGREES + 360n"},
+    };
+    for (const auto& [value, written] : cases) {
+        MExpression measure = degreeMeasure(value);
+        EXPECT_STREQ(measure.plainText().constData(), written);
+        double before = 0;
+        double after = 0;
+        measure.removeDegreeSigns();
+        if (value.evaluate(before)) {
+            ASSERT_TRUE(measure.evaluate(after)) << written;
+            EXPECT_NEAR(after, before, 1e-9) << written;
+        }
+    }
+}
+
+TEST(MeasureStatements, SolutionSetsInDegrees)
+{
+    MSolutionSet listed;
+    listed.append(MExpression(150), -1);
+    listed.append(MExpression(210), -1);
+    EXPECT_STREQ(degreeMeasures(listed).plainText().constData(), "{150DEGREES, 210DEGREES}");
+    MSolutionSet general;
+    general.append(MExpression("30+360n"), -1);
+    general.append(MExpression("150+360n"), -1);
+    // n counts whole turns: the turn is a measure too.
+    EXPECT_STREQ(degreeMeasures(general).plainText().constData(),
+                 "{30DEGREES + 360n*DEGREES, 150DEGREES + 360n*DEGREES}");
+    EXPECT_STREQ(degreeMeasures(general).markupText(MPrintable::kLatex).constData(),
+                 "\\{30\xC2\xB0+360n\xC2\xB0,150\xC2\xB0+360n\xC2\xB0\\}");
+    // No solution stays as it was.
+    const MSolutionSet none;
+    EXPECT_EQ(degreeMeasures(none).plainText(), none.plainText());
 }
 
 TEST(MeasureStatements, Statements)

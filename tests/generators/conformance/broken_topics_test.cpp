@@ -12,6 +12,12 @@
 #include "document/MRestartGenerator.h"
 #include "util/core/Random.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -110,6 +116,27 @@ public:
 };
 M_IMPLEMENT_SERIAL(MFreeResponseOnlyTopic, CObject, 1)
 
+// Asks for polar form; each choice is r(cos t + i sin t) but the third,
+// which is the bare modulus when `bare` is set.
+class MPolarFormTopic : public MHandMadeTopic
+{
+    M_DECLARE_SERIAL(MPolarFormTopic)
+
+public:
+    MPolarFormTopic() { setDefaultDirections("Simplify.  Write your answer in polar form."); }
+    bool bare = false;
+
+protected:
+    MMathList choice(int n, int i) const override
+    {
+        const QByteArray r = QByteArray::number(n + 1 + i);
+        if (bare && i == 2)
+            return typed(r.constData());
+        return typed((r + "*(cos(30)+i*sin(30))").constData());
+    }
+};
+M_IMPLEMENT_SERIAL(MPolarFormTopic, CObject, 1)
+
 // Every build asks for another: the restart loop gives up at its bound.
 class MNeverFinishingTopic : public MRestartGenerator
 {
@@ -185,6 +212,49 @@ TEST(ConformanceChecks, BrokenTopicsFailNamingClassAndSeed)
     ASSERT_FALSE(equal.failures.empty());
     EXPECT_NE(equal.failures.front().find("seed 1, question \"[ 1 + "), std::string::npos)
         << equal.failures.front();
+}
+
+TEST(ConformanceChecks, SharedAndMissingKeyboardLettersAreFound)
+{
+    SKIP_UNLESS_FIRST_SHARD();
+    QWidget window;
+    auto* easy = new QPushButton(QStringLiteral("&Easy"), &window);
+    easy->setObjectName(QStringLiteral("easy"));
+    auto* edit = new QCheckBox(QStringLiteral("&Edit the graph"), &window);
+    edit->setObjectName(QStringLiteral("edit"));
+    auto* hard = new QPushButton(QStringLiteral("Hard"), &window);
+    hard->setObjectName(QStringLiteral("hard"));
+    auto* group = new QGroupBox(QStringLiteral("Question &type"), &window);
+    group->setObjectName(QStringLiteral("typeGroup"));
+    // A label counts only with a buddy; a hidden control not at all.
+    new QLabel(QStringLiteral("&Top"), &window);
+    auto* hidden = new QPushButton(QStringLiteral("&Hide"), &window);
+    hidden->hide();
+    EXPECT_EQ(sharedMnemonics(window), std::vector<std::string>{"Alt+E: easy, edit"});
+    EXPECT_EQ(controlsWithoutMnemonic(window, {"easy", "hard", "typeGroup", "absent"}),
+              std::vector<std::string>{"hard"});
+    auto* label = new QLabel(QStringLiteral("&Title:"), &window);
+    label->setBuddy(hard);
+    EXPECT_EQ(sharedMnemonics(window).size(), 2u);
+}
+
+TEST(ConformanceChecks, ChoicesAreInTheFormAskedFor)
+{
+    SKIP_UNLESS_FIRST_SHARD();
+    for (bool bare : {false, true}) {
+        const ConformanceCase c{"MPolarFormTopic", 0, true};
+        const ConformanceResult result = checkTopic(c, 4, [bare] {
+            auto set = std::make_unique<MPolarFormTopic>();
+            set->bare = bare;
+            set->setAnswerFormat(MQuestion::kMultipleChoice);
+            return std::unique_ptr<MGenerator>(std::move(set));
+        });
+        if (!bare) {
+            EXPECT_TRUE(result.failures.empty()) << result.failures.front();
+            continue;
+        }
+        expectFailures(result, "MPolarFormTopic", "choice 3 is not in the polar form asked for");
+    }
 }
 
 TEST(ConformanceChecks, SentinelsAreWholeWords)

@@ -3,6 +3,8 @@
 #include "Common/MMathObject.h"
 #include "Common/containers/ChoiceValues.h"
 #include "Common/containers/MMathList.h"
+#include "Common/containers/MVerticalList.h"
+#include "Common/expression/MExpression.h"
 #include "document/MDocument.h"
 #include "document/MExpQuestion.h"
 #include "document/MQuestion.h"
@@ -13,6 +15,11 @@
 #include "support/katex_runner.h"
 #include "support/registered_topics.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMap>
 #include <QRegularExpression>
 
 #include <map>
@@ -130,6 +137,132 @@ void checkQuestion(const MExpQuestion& q, bool multipleChoice, const std::string
         ++result.answerAloneInFormat;
 }
 
+// The forms of a complex number a question can ask for.
+enum class AskedForm
+{
+    None,
+    Polar,
+    Rectangular,
+    AsGiven, // rectangular when the question is, polar when it is
+    Other    // the form the question is not in
+};
+
+AskedForm askedForm(const QString& directions)
+{
+    const bool polar = directions.contains(QLatin1String("in polar form"));
+    const bool rectangular = directions.contains(QLatin1String("in rectangular form"));
+    if (directions.contains(QLatin1String("rectangular form to polar form and numbers in polar")))
+        return AskedForm::Other;
+    if (polar && rectangular &&
+        directions.contains(QLatin1String("when rectangular form is given")))
+        return AskedForm::AsGiven;
+    if (polar && !rectangular)
+        return AskedForm::Polar;
+    if (rectangular && !polar)
+        return AskedForm::Rectangular;
+    return AskedForm::None;
+}
+
+// cos t + i sin t, the cosine term first.
+bool isCisSum(const MExpression& e)
+{
+    if (e.nodeType() != MExpression::Sum || e.childCount() != 2)
+        return false;
+    const MExpression* first = e.child(0);
+    const MExpression* second = e.child(1);
+    return first->nodeType() == MExpression::Cosine && second->treeContainsType(MExpression::Sine) &&
+           !second->treeContainsType(MExpression::Cosine);
+}
+
+// r(cos t + i sin t), or cos t + i sin t for the modulus 1.
+bool isPolarForm(const MExpression& e)
+{
+    if (isCisSum(e))
+        return true;
+    if (e.nodeType() != MExpression::Product)
+        return false;
+    int pairs = 0;
+    for (int i = 0; i < e.childCount(); ++i) {
+        const MExpression* factor = e.child(i);
+        if (isCisSum(*factor))
+            ++pairs;
+        else if (factor->treeContainsType(MExpression::Sine) ||
+                 factor->treeContainsType(MExpression::Cosine))
+            return false;
+    }
+    return pairs == 1;
+}
+
+bool containsPowerOfE(const MExpression& e)
+{
+    if (e.nodeType() == MExpression::Power && e.childCount() == 2 &&
+        e.child(0)->nodeType() == MExpression::TermNode &&
+        e.child(0)->term().containsPlainSymbol('e'))
+        return true;
+    for (int i = 0; i < e.childCount(); ++i)
+        if (containsPowerOfE(*e.child(i)))
+            return true;
+    return false;
+}
+
+// a + bi: neither r(cos t + i sin t) nor r e^(it).
+bool isRectangularForm(const MExpression& e)
+{
+    return !e.treeContainsType(MExpression::Sine) && !e.treeContainsType(MExpression::Cosine) &&
+           !containsPowerOfE(e);
+}
+
+// Every expression of the list, lines of vertical lists included.
+void collectExpressions(const MMathList& list, std::vector<const MExpression*>& out)
+{
+    for (int i = 0; i < list.getCount(); ++i) {
+        const MMathObject* item = list.getAt(i);
+        if (const MExpression* e = item->expression()) {
+            out.push_back(e);
+        } else if (const MVerticalList* lines = item->verticalList()) {
+            for (int n = 0; n < lines->getCount(); ++n)
+                if (const MMathList* line = lines->line(n))
+                    collectExpressions(*line, out);
+        }
+    }
+}
+
+// A question whose directions ask for a form of a complex number has every
+// choice in that form, its key included: a choice in another form gives
+// itself away (15 among polar forms), or is no answer to what was asked.
+void checkAskedForm(const MExpQuestion& q, bool multipleChoice, const QString& directions,
+                    const std::string& where, ConformanceResult& result)
+{
+    AskedForm form = askedForm(directions);
+    if (form == AskedForm::None)
+        return;
+    if (form == AskedForm::AsGiven || form == AskedForm::Other) {
+        std::vector<const MExpression*> given;
+        collectExpressions(q.question(), given);
+        bool polarGiven = false;
+        for (const MExpression* e : given)
+            polarGiven = polarGiven || e->treeContainsType(MExpression::Cosine);
+        if (form == AskedForm::Other)
+            polarGiven = !polarGiven;
+        form = polarGiven ? AskedForm::Polar : AskedForm::Rectangular;
+    }
+    const int answer = q.answerIndex();
+    const int shown = multipleChoice ? q.numChoices() : answer + 1;
+    for (int i = multipleChoice ? 0 : answer; i < shown; ++i) {
+        std::vector<const MExpression*> expressions;
+        collectExpressions(q.choice(i), expressions);
+        for (const MExpression* e : expressions) {
+            const bool inForm =
+                form == AskedForm::Polar ? isPolarForm(*e) : isRectangularForm(*e);
+            if (!inForm)
+                result.failures.push_back(
+                    where + ": " + (i == answer ? "the answer" : "choice " + std::to_string(i + 1)) +
+                    " is not in the " + (form == AskedForm::Polar ? "polar" : "rectangular") +
+                    " form asked for: " + oneLine(e->plainText()).toStdString());
+        }
+    }
+}
+
 // A body with its save time ("MM/dd/yy hh:mm:ss") blanked: two saves a
 // second apart are the same document.
 QByteArray withoutSaveTime(const QByteArray& body)
@@ -142,6 +275,52 @@ QByteArray withoutSaveTime(const QByteArray& body)
 }
 
 } // namespace
+
+namespace {
+
+// The text whose mnemonic a control answers to, or empty.
+QString mnemonicText(const QWidget* w)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(w))
+        return group->title();
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return label->buddy() ? label->text() : QString();
+    return QString();
+}
+
+} // namespace
+
+std::vector<std::string> sharedMnemonics(const QWidget& window)
+{
+    QMap<QString, QStringList> owners;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->isHidden())
+            continue;
+        const QKeySequence key = QKeySequence::mnemonic(mnemonicText(w));
+        if (!key.isEmpty())
+            owners[key.toString()] << (w->objectName().isEmpty() ? mnemonicText(w)
+                                                                 : w->objectName());
+    }
+    std::vector<std::string> shared;
+    for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+        if (it.value().size() > 1)
+            shared.push_back(it.key().toStdString() + ": " + it.value().join(", ").toStdString());
+    return shared;
+}
+
+std::vector<std::string> controlsWithoutMnemonic(const QWidget& window,
+                                                 const std::vector<std::string>& names)
+{
+    std::vector<std::string> missing;
+    for (const std::string& name : names) {
+        const auto* w = window.findChild<QWidget*>(QString::fromStdString(name));
+        if (w && QKeySequence::mnemonic(mnemonicText(w)).isEmpty())
+            missing.push_back(name);
+    }
+    return missing;
+}
 
 std::string sentinelIn(const QString& text)
 {
@@ -185,6 +364,7 @@ ConformanceResult checkTopic(const ConformanceCase& c, int seeds, const Conforma
         const std::string where =
             atSeed + ", question \"" + oneLine(q->questionMarkup()).toStdString() + "\"";
         checkQuestion(*q, multipleChoice, where, result);
+        checkAskedForm(*q, multipleChoice, set->effectiveDirections().toQString(), where, result);
         // A repeat of an earlier question is not kept; the set stays free of
         // equivalent questions as a worksheet's does.
         whereOf[made.get()] = where;

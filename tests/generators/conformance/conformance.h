@@ -52,6 +52,15 @@ ConformanceResult checkTopic(const ConformanceCase& c, int seeds,
 std::vector<std::string> formulasTeXRefuses(const std::vector<ConformanceFormula>& formulas,
                                            std::string& unavailable);
 
+class QWidget;
+
+// The keyboard letters that two controls of the window share (the toolkit
+// drops such a key as ambiguous), each as "Alt+X: first, second", and the
+// labels of the controls "missing" names that have none.
+std::vector<std::string> sharedMnemonics(const QWidget& window);
+std::vector<std::string> controlsWithoutMnemonic(const QWidget& window,
+                                                 const std::vector<std::string>& names);
+
 // The sentinel a text shows ("ERROR", "Error", "Invalid", "nan", "inf" as
 // words), or empty.
 std::string sentinelIn(const QString& text);

@@ -10,6 +10,7 @@
 #include "support/choice_format.h"
 #include "support/registered_topics.h"
 
+#include <QWidget>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -199,6 +200,26 @@ TEST_P(Conformance, TopicMeetsTheChecks)
     EXPECT_LE(share, kMostAloneShare)
         << className << ": " << alone << " of " << multipleChoice
         << " multiple-choice questions have the only answer written in its number format";
+}
+
+TEST_P(Conformance, DialogKeysAreDistinct)
+{
+    // One dialog a class: the free-response half looks.
+    const std::string half = GetParam();
+    if (!endsWith(half, kFreeResponseHalf))
+        return;
+    const std::string className = half.substr(0, half.size() - std::strlen(kFreeResponseHalf));
+    const auto set = makeTopicSet(className, 0, false);
+    const QWidget* dialog = set ? set->options() : nullptr;
+    if (!dialog)
+        return;
+    EXPECT_TRUE(sharedMnemonics(*dialog).empty())
+        << className << ":" << report(sharedMnemonics(*dialog));
+    // The frame's own controls each answer to a letter.
+    const std::vector<std::string> missing = controlsWithoutMnemonic(
+        *dialog, {"presetsGroup", "easy", "medium", "hard", "typeGroup", "freeResponse",
+                  "multipleChoice"});
+    EXPECT_TRUE(missing.empty()) << className << ":" << report(missing);
 }
 
 std::string testName(const ::testing::TestParamInfo<std::string>& info)

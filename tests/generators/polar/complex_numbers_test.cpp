@@ -55,9 +55,19 @@ Complex numeric(const MComplexNumber& z)
     return Complex(valueOf(z.storedReal), valueOf(z.storedImaginary));
 }
 
+bool valueOf(const MExpression& e, Complex& out);
+
 // The value of a written number, the imaginary unit taken as i: sums,
 // products, quotients and whole powers of parts that are real or a real
-// multiple of i (a term b i times i is the real -b).
+// multiple of i (a term b i times i is the real -b). A degree sign marks the
+// unit the functions are evaluated in anyway.
+bool writtenValue(const MExpression& written, Complex& out)
+{
+    MExpression e(written);
+    e.removeDegreeSigns();
+    return valueOf(e, out);
+}
+
 bool valueOf(const MExpression& e, Complex& out)
 {
     double v = 0;
@@ -110,7 +120,7 @@ double writtenTurns(const QString& text)
     if (!m.hasMatch())
         return -1;
     QString argument = m.captured(1);
-    argument.remove('(').remove(')');
+    argument.remove('(').remove(')').remove("DEGREES");
     if (!argument.contains("PI"))
         return argument.toDouble() / 360;
     static const QRegularExpression radians("^(\\d*)PI(?: / (\\d+))?$");
@@ -217,9 +227,14 @@ TEST(PolarComplexNumbers, AnglesOfResultsWithinOneTurn)
         const char* answer;
     };
     const Case cases[] = {
-        {Record::kProduct, a, b, 2, "6 (cos(300) + (i * sin(300)))"},
-        {Record::kQuotient, c, a, 2, "(3 / 2) (cos(60) + (i * sin(60)))"},
-        {Record::kPower, a, a, 3, "8 (cos(270) + (i * sin(270)))"},
+        {Record::kProduct, a, b, 2, "6 (cos(300DEGREES) + (i * sin(300DEGREES)))"},
+        {Record::kQuotient, c, a, 2, "(3 / 2) (cos(60DEGREES) + (i * sin(60DEGREES)))"},
+        {Record::kPower, a, a, 3, "8 (cos(270DEGREES) + (i * sin(270DEGREES)))"},
+        // A result on the positive real axis keeps the polar form, its angle
+        // 0° included; a modulus of 1 is left out.
+        {Record::kProduct, c, a, 2, "6 (cos(0DEGREES) + (i * sin(0DEGREES)))"},
+        {Record::kQuotient, b, b, 2, "cos(0DEGREES) + (i * sin(0DEGREES))"},
+        {Record::kPower, c, c, 3, "27 (cos(90DEGREES) + (i * sin(90DEGREES)))"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.answer);
@@ -249,6 +264,14 @@ TEST(PolarComplexNumbers, RootsOneToALine)
     MMathList square = Set::answerFor(Record::kRoots, z, z, 2, 0, MExpression::AngleDegrees);
     ASSERT_EQ(square.lineCount(), 2);
     EXPECT_EQ(QString(square.line(0)->plainText()), QString("2 + 3.46i"));
+    // A root's angle in degrees is a measure: 157.5°, not 315/2.
+    const MComplexNumber w(MExpression(9), MExpression(315), 1);
+    MMathList halves = Set::answerFor(Record::kRoots, w, w, 2, 1, MExpression::AngleDegrees);
+    ASSERT_EQ(halves.lineCount(), 2);
+    EXPECT_EQ(QString(halves.line(0)->plainText()),
+              QString("3 (cos(157.5DEGREES) + (i * sin(157.5DEGREES)))"));
+    halves = Set::answerFor(Record::kRoots, w, w, 2, 1, MExpression::AngleRadians);
+    EXPECT_FALSE(QString(halves.plainText()).contains("DEGREES"));
 }
 
 TEST(PolarComplexNumbers, SubKindsCarryTheirPresetsAndAreStoredAsThemselves)
@@ -344,6 +367,28 @@ TEST(PolarComplexNumbers, AnswersFollowFromTheNumbers)
                         EXPECT_LT(turns, 1) << text.toStdString();
                     }
                 }
+                // Every choice is in the form asked for, and an angle carries
+                // the degree sign exactly when it is in degrees.
+                if (p.complexity >= 2) {
+                    static const QRegularExpression cosine("cos\\(([^)]*)\\)");
+                    for (int k = 0; k < std::max(1, q->numChoices()); ++k) {
+                        std::vector<QString> texts;
+                        if (p.complexity == 6)
+                            for (const MExpression& line : lineExpressions(q->choice(k)))
+                                texts.push_back(QString(line.plainText()));
+                        else
+                            texts.push_back(QString(q->choice(k).plainText()));
+                        ASSERT_FALSE(texts.empty());
+                        for (const QString& shown : texts) {
+                            EXPECT_EQ(shown.contains("cos("), polarAnswer) << shown.toStdString();
+                            auto it = cosine.globalMatch(shown);
+                            while (it.hasNext())
+                                EXPECT_EQ(it.next().captured(1).contains("DEGREES"),
+                                          set->drawnUnit() == MExpression::AngleDegrees)
+                                    << shown.toStdString();
+                        }
+                    }
+                }
                 switch (p.complexity) {
                 case 0: {
                     const MExpression* e = answer.getExpression();
@@ -372,7 +417,7 @@ TEST(PolarComplexNumbers, AnswersFollowFromTheNumbers)
                     const double tolerance = polarAnswer ? 1e-9 : 0.0051;
                     for (const MExpression& line : lines) {
                         Complex root;
-                        ASSERT_TRUE(valueOf(line, root)) << line.plainText().constData();
+                        ASSERT_TRUE(writtenValue(line, root)) << line.plainText().constData();
                         EXPECT_LT(std::abs(std::pow(root, n) - z),
                                   polarAnswer ? 1e-6 : std::abs(z) * n * 0.01 + 0.01);
                         for (int k = 0; k < n; ++k) {
@@ -392,7 +437,7 @@ TEST(PolarComplexNumbers, AnswersFollowFromTheNumbers)
                     const MExpression* e = answer.getExpression();
                     ASSERT_NE(e, nullptr) << text.toStdString();
                     Complex value;
-                    ASSERT_TRUE(valueOf(*e, value))
+                    ASSERT_TRUE(writtenValue(*e, value))
                         << text.toStdString() << " asked " << q->question().plainText().constData()
                         << " forms " << set->drawnGivenForm() << set->drawnAnswerForm()
                         << " unit " << set->drawnUnit();
@@ -407,7 +452,7 @@ TEST(PolarComplexNumbers, AnswersFollowFromTheNumbers)
                             continue;
                         Complex other;
                         if (const MExpression* c = q->choice(k).getExpression())
-                            if (valueOf(*c, other))
+                            if (writtenValue(*c, other))
                                 EXPECT_GT(std::abs(other - expected), 1e-9)
                                     << q->choice(k).plainText().constData();
                     }

@@ -78,10 +78,11 @@ QString flatText(const MMathList& list)
 }
 
 // The launch the question tells: angle, speed, height (0 when not told),
-// and whether it is in feet.
+// whether it is in feet, and the g it says to use (0 when it names none, or
+// names it in the other unit).
 struct Launch
 {
-    double theta = 0, v = 0, h = 0;
+    double theta = 0, v = 0, h = 0, g = 0;
     bool feet = false;
 };
 
@@ -99,6 +100,11 @@ std::optional<Launch> launchOf(const MMathList& question)
     l.v = m.captured(2).toDouble();
     l.h = m.captured(4).isEmpty() ? 0 : m.captured(4).toDouble();
     l.feet = m.captured(3) == "ft/s";
+    static const QRegularExpression gravity(
+        QString::fromUtf8("Use g = (\\d+(?:\\.\\d+)?) (m|ft)/s\xC2\xB2\\."));
+    const QRegularExpressionMatch gm = gravity.match(text);
+    if (gm.hasMatch() && (gm.captured(2) == "ft") == l.feet)
+        l.g = gm.captured(1).toDouble();
     return l;
 }
 
@@ -180,7 +186,10 @@ TEST(ProjectileMotion, NumbersFollowFromTheLaunch)
                     ASSERT_NE(q, nullptr);
                     const auto launch = launchOf(q->question());
                     ASSERT_TRUE(launch) << flatText(q->question()).toStdString();
-                    const double g = launch->feet ? 32.17 : 9.8;
+                    // The key is worked with the g the problem states.
+                    const double g = launch->g;
+                    ASSERT_GT(g, 0) << flatText(q->question()).toStdString();
+                    EXPECT_EQ(g, launch->feet ? 32.17 : 9.8);
                     const double vy = launch->v * std::sin(launch->theta * M_PI / 180);
                     const double tp = vy / g;
                     const double T = tp + std::sqrt(tp * tp + 2 * launch->h / g);

@@ -162,6 +162,8 @@ inline std::optional<std::vector<double>> setValues(const MSolutionSet& set)
     for (int i = 0; i < set.getCount(); ++i) {
         MExpression e;
         set.getSolution(i, e);
+        // A degree sign marks the unit; the value is the number.
+        e.removeDegreeSigns();
         double v = 0;
         if (!e.evaluate(v))
             return std::nullopt;
@@ -182,6 +184,7 @@ inline std::optional<std::vector<double>> expandedValues(const MSolutionSet& set
     for (int i = 0; i < set.getCount(); ++i) {
         MExpression e;
         set.getSolution(i, e);
+        e.removeDegreeSigns();
         const char letter = e.zivodiVariable();
         double v0 = 0;
         double v1 = 0;

@@ -170,6 +170,10 @@ TEST(SimpleTrigEquationsProperty, PresetsAgreeWithTheScan)
                 ASSERT_NE(e, nullptr);
                 ASSERT_NE(answer, nullptr);
                 SCOPED_TRACE(e->plainText().toQString().toStdString() + " -> " + text(*answer));
+                for (int i = 0; i < q->numChoices(); ++i)
+                    if (const MSolutionSet* choice = setOfChoice(*q, i))
+                        EXPECT_TRUE(valuesCarryDegreeSigns(*choice, degrees))
+                            << "choice " << i << " " << text(*choice);
                 struct Bounds
                 {
                     double lo;
@@ -216,9 +220,9 @@ TEST(SimpleTrigEquationsQuestions, EachQuestionPromptsWithTheDirections)
         const char* prompt;
     };
     const Row rows[] = {
-        {0, 2, 0, "Solve each equation for [0 <= theta <= 180].:"},
+        {0, 2, 0, "Solve each equation for [0 <= theta <= 180 degrees].:"},
         {1, 5, 0, "Solve each equation for [-pi/2 <= theta <= pi/2].:"},
-        {0, 1, 1, "Solve each equation for [0 <= theta < 360].  Round your answers to the nearest "
+        {0, 1, 1, "Solve each equation for [0 <= theta < 360 degrees].  Round your answers to the nearest "
                   "hundredth.:"},
         {1, 0, 0, "Find all solutions to each equation in radians.:"},
     };

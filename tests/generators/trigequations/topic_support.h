@@ -45,6 +45,19 @@ inline const MSolutionSet* setOfChoice(const MExpQuestion& q, int index)
     return list.getCount() == 1 && list.getAt(0) ? list.getAt(0)->solutionSet() : nullptr;
 }
 
+// Every value of the set is written as a measure in degrees (each carries
+// the degree sign) when degrees is set, and none carries it otherwise.
+inline bool valuesCarryDegreeSigns(const MSolutionSet& set, bool degrees)
+{
+    for (int i = 0; i < set.getCount(); ++i) {
+        MExpression v;
+        set.getSolution(i, v);
+        if (v.removeDegreeSigns() != degrees)
+            return false;
+    }
+    return true;
+}
+
 // The roots of the equation in the interval, with its ends included or
 // not: the scan runs a little beyond both ends. A root within two steps of
 // an end is taken to be the end: a zero where the sides only touch (as

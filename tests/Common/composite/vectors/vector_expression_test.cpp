@@ -170,6 +170,8 @@ TEST(ComponentVector, MagnitudeUnitAndNumericValue)
     ASSERT_TRUE(shown.evaluate(angle));
     EXPECT_DOUBLE_EQ(angle, 63.43);
     EXPECT_EQ(direction.getAt(0)->fontSize(), 240);
+    // Along the positive x axis the direction is 0°, not a bare 0.
+    EXPECT_EQ(MExpVector2D(ex("5"), ex("0")).directionText().plainText(), CString("0DEGREES"));
 
     // The terminal point follows the values; a component without one gives 0.
     EXPECT_EQ(MExpVector2D(ex("3"), ex("x")).terminalPoint, MPoint(3, 0));
