@@ -17,6 +17,9 @@ MMathTextSyntaxHighlighter::MMathTextSyntaxHighlighter(QTextDocument* document)
     m_unreadableFormat.setForeground(QBrush(Qt::red, Qt::SolidPattern));
     m_unreadableFormat.setUnderlineStyle(QTextCharFormat::WaveUnderline);
     m_unreadableFormat.setUnderlineColor(Qt::red);
+    // Told of a change before the highlighter reformats, so that the spans
+    // are read afresh first.
+    connect(document, &QTextDocument::contentsChange, this, [this] { m_stale = true; });
     setDocument(document);
     // Told after the highlighter has reformatted, to mend the other lines
     // of a span that the change made read differently.
@@ -56,23 +59,29 @@ MMathTextSyntaxHighlighter::spansOf(const QString& text)
 
 const std::vector<MMathTextSyntaxHighlighter::Span>& MMathTextSyntaxHighlighter::spans()
 {
-    // Read again whenever the text differs from the one read (a document
-    // does not report every change before it is laid out).
-    if (document() != nullptr) {
-        const QString text = document()->toPlainText();
-        if (text != m_spansText || m_spansText.isNull()) {
-            m_spansText = text;
-            m_spansText.detach();
-            m_spans = spansOf(text);
-        }
+    if (document() != nullptr && m_stale) {
+        m_stale = false;
+        m_spansText = document()->toPlainText();
+        m_spans = spansOf(m_spansText);
     }
     return m_spans;
+}
+
+void MMathTextSyntaxHighlighter::checkSpansFor(const QString& blockText, int blockStart)
+{
+    // A document without a layout does not report every change: a line
+    // that is not the one read, or a length that changed, reads afresh.
+    const int length = document() != nullptr ? document()->characterCount() - 1 : 0;
+    if (length != m_spansText.length() ||
+        m_spansText.midRef(blockStart, blockText.length()) != blockText)
+        m_stale = true;
 }
 
 void MMathTextSyntaxHighlighter::highlightBlock(const QString& text)
 {
     const int blockStart = currentBlock().position();
     const int blockEnd = blockStart + text.length();
+    checkSpansFor(text, blockStart);
     for (const Span& span : spans()) {
         if (span.begin >= blockEnd)
             break;

@@ -37,10 +37,13 @@ protected:
 
 private:
     void onContentsChanged(int position, int removed, int added);
+    // Marks the spans stale unless the line is the one they were read from.
+    void checkSpansFor(const QString& blockText, int blockStart);
 
     QTextCharFormat m_mathFormat;
     QTextCharFormat m_unreadableFormat;
     std::vector<Span> m_spans;
     QString m_spansText;
+    bool m_stale = true;
     bool m_mending = false;
 };
