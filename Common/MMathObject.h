@@ -211,6 +211,12 @@ public:
     // or n-tuple, or an expression; text that is none of these becomes a
     // highlighted styled text of the input as typed.
     void setFromText(const CString& text);
+    // Typed text that reads as nothing, shown as typed in the highlight that
+    // tells the teacher so (orange, underlined); what setFromText makes of
+    // such text, and what a tag reader appends for a tag it refuses.
+    static MMathObject unreadableText(const CString& typed);
+    // Made by unreadableText (or styled exactly as it styles).
+    bool isUnreadableText() const;
     // On an empty object: an ordered pair or n-tuple when the text is a list
     // of expressions separated by top-level commas; false (object left empty)
     // otherwise.

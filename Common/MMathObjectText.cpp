@@ -323,6 +323,21 @@ void MMathObject::splitAtNewlines(MMathList& out) const
     }
 }
 
+MMathObject MMathObject::unreadableText(const CString& typed)
+{
+    return MMathObject(makeHighlightText(typed));
+}
+
+bool MMathObject::isUnreadableText() const
+{
+    if (m_kind != FancyTextKind || !m_fancyText)
+        return false;
+    const MFancyText highlight = makeHighlightText(m_fancyText->text());
+    return m_fancyText->style() == highlight.style() && m_fancyText->size() == highlight.size() &&
+           m_fancyText->colour() == highlight.colour() &&
+           m_fancyText->family() == highlight.family();
+}
+
 void MMathObject::setFromText(const CString& text)
 {
     const CString typed = text;
@@ -398,7 +413,7 @@ void MMathObject::setFromText(const CString& text)
         if (expression.isWellFormed()) {
             *this = MMathObject(expression, 1);
         } else {
-            *this = MMathObject(makeHighlightText(typed));
+            *this = unreadableText(typed);
         }
     }
     // The markup written for what was read must read back. Shorter texts
@@ -406,7 +421,7 @@ void MMathObject::setFromText(const CString& text)
     if (holdsMath() &&
         typed.GetLength() > MExpression::kMaxParseTextLength / MExpression::kMaxTextGrowth &&
         toMarkup().GetLength() > MExpression::kMaxParseTextLength) {
-        *this = MMathObject(makeHighlightText(typed));
+        *this = unreadableText(typed);
     }
 }
 

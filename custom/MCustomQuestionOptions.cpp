@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
+#include <QTextCursor>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -454,6 +456,67 @@ void MCustomQuestionOptions::on_choiceCConfigGraph_clicked()
 void MCustomQuestionOptions::on_choiceDConfigGraph_clicked()
 {
     configureChoiceGraph(4);
+}
+
+QString MCustomQuestionOptions::unreadableTextReport() const
+{
+    const QString names[7] = {tr("Question"), tr("Answer"),   tr("Choice A"),  tr("Choice B"),
+                              tr("Choice C"), tr("Choice D"), tr("Directions")};
+    QStringList lines;
+    for (int field = 0; field < 7; ++field) {
+        QString text;
+        if (field < 6)
+            text = m_texts[field]->toPlainText();
+        else if (directionsEdit != nullptr && directionsEdit->isVisible())
+            text = directionsEdit->text();
+        for (const MMathTextSyntaxHighlighter::Span& span :
+             MMathTextSyntaxHighlighter::spansOf(text)) {
+            if (span.readable)
+                continue;
+            const int lineStart =
+                span.begin > 0 ? text.lastIndexOf(QLatin1Char('\n'), span.begin - 1) + 1 : 0;
+            const int line = text.left(span.begin).count(QLatin1Char('\n')) + 1;
+            QString shown = text.mid(span.begin, span.end - span.begin);
+            if (shown.length() > 60)
+                shown = shown.left(57) + QStringLiteral("...");
+            lines << tr("%1, line %2, column %3: %4")
+                         .arg(names[field])
+                         .arg(line)
+                         .arg(span.begin - lineStart + 1)
+                         .arg(shown);
+        }
+    }
+    if (lines.isEmpty())
+        return QString();
+    return tr("This text cannot be read as math and would print as typed:") +
+           QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+           tr("Correct it, or write \\[ for a bracket that is meant as text.");
+}
+
+void MCustomQuestionOptions::done(int result)
+{
+    if (result == QDialog::Accepted || result == kAddAndContinue) {
+        const QString report = unreadableTextReport();
+        if (!report.isEmpty()) {
+            appContext().reporter().warning(tr("Text that cannot be read"), report);
+            // The first such text, selected where it is.
+            for (MResizingPlainTextEdit* field : m_texts) {
+                for (const MMathTextSyntaxHighlighter::Span& span :
+                     MMathTextSyntaxHighlighter::spansOf(field->toPlainText())) {
+                    if (span.readable)
+                        continue;
+                    QTextCursor cursor = field->textCursor();
+                    cursor.setPosition(span.begin);
+                    cursor.setPosition(span.end, QTextCursor::KeepAnchor);
+                    field->setTextCursor(cursor);
+                    field->setFocus();
+                    return;
+                }
+            }
+            return;
+        }
+    }
+    MQueryOptions::done(result);
 }
 
 void MCustomQuestionOptions::on_help_clicked()

@@ -47,6 +47,12 @@ public:
     // Builds the Symbol and Math menus unless they exist.
     void buildInsertMenus();
 
+    // What OK and Add && Continue tell the teacher before closing: every
+    // bracketed text of the six fields and the directions that would print
+    // as typed instead of as math, with its field, line and column. Empty
+    // when everything reads.
+    QString unreadableTextReport() const;
+
     MCustomQuestionRecord record;
     int editingExistingQuestion = 0;
 
@@ -60,6 +66,11 @@ public slots:
     void on_choiceDConfigGraph_clicked();
     void on_example_clicked();
     void on_help_clicked();
+
+    // OK and Add && Continue close only when every text reads; otherwise
+    // the teacher is told what and where, and the first such text is
+    // selected.
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

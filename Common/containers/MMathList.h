@@ -12,6 +12,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <vector>
+
 class CArchive;
 class CRect;
 class MApproximation;
@@ -24,6 +26,15 @@ class MShape;
 class MSimplifyOptions;
 class MSolutionSet;
 class MVerticalList;
+
+// One outermost bracketed tag of a markup text: bytes [begin, end) of the
+// text, brackets included, and whether it reads (MMathList::markupTags).
+struct MMarkupTag
+{
+    int begin;
+    int end;
+    bool readable;
+};
 
 // A row of math objects laid out left to right on one baseline: the text of
 // a question, an answer, a choice or a label. Each item is a heap
@@ -139,8 +150,15 @@ public:
     // Appends the items of one tag, brackets included: what the first
     // registered tag reader that accepts the tag makes of it (figure names,
     // piecewise functions; MarkupTagReaders.h), else the object its typed
-    // math denotes, or highlighted text when it denotes nothing.
-    void parseTag(const CString& tag);
+    // math denotes, or highlighted text when it denotes nothing. True when
+    // the tag read: nothing appended is such highlighted text.
+    bool parseTag(const CString& tag);
+    // The outermost tags of a markup text, found and read exactly as
+    // parseMarkup finds and reads them: the one decision of what reads, so
+    // that what the question editor marks, what its OK refuses and what a
+    // page prints agree. A text longer than kMaxMarkupLength is one tag that
+    // does not read, covering it whole.
+    static std::vector<MMarkupTag> markupTags(const CString& text);
 
     // The extent of the row at (0, 0): with measureOnly on the given painter,
     // or on a scratch image painter when none is given.

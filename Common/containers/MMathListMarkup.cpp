@@ -7,6 +7,7 @@
 #include "Common/containers/MarkupTagReaders.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -74,6 +75,47 @@ bool MMathList::setMarkup(const CString& text, int width, QPainter* painter)
     return read;
 }
 
+namespace {
+
+// The one walk over markup that finds its outermost tags: onText(begin, end,
+// beforeTag) for a run of text outside tags, onTag(begin, end) for a tag,
+// brackets included (an unclosed tag runs to the end). A "[" opens only
+// after an even run of backslashes; a stray "]" is text.
+template <typename OnText, typename OnTag>
+void scanMarkup(const CString& text, OnText onText, OnTag onTag)
+{
+    const int n = text.GetLength();
+    int depth = 0;
+    int start = 0;
+    for (int i = 0; i < n; ++i) {
+        const char c = text.GetAt(i);
+        if (c == '[' && backslashesBefore(text, i) % 2 == 0) {
+            ++depth;
+            if (depth == 1 && i > start) {
+                onText(start, i, true);
+                start = i;
+            }
+        } else if (c == ']') {
+            --depth;
+            if (depth == 0) {
+                onTag(start, i + 1);
+                start = i + 1;
+            } else if (depth < 0) {
+                depth = 0;
+            }
+        }
+    }
+    if (start < n) {
+        if (depth > 0) {
+            onTag(start, n);
+        } else {
+            onText(start, n, false);
+        }
+    }
+}
+
+} // namespace
+
 bool MMathList::parseMarkup(const CString& source)
 {
     if (source.GetLength() > kMaxMarkupLength) {
@@ -85,50 +127,53 @@ bool MMathList::parseMarkup(const CString& source)
     }
     CString text(source);
     text.Replace("\r\n", "\n");
-    const int n = text.GetLength();
-    int depth = 0;
-    int start = 0;
-    for (int i = 0; i < n; ++i) {
-        const char c = text.GetAt(i);
-        if (c == '[' && backslashesBefore(text, i) % 2 == 0) {
-            ++depth;
-            if (depth == 1 && i > start) {
-                adopt(new MMathObject(unescapeText(text.Mid(start, i - start), true)));
-                start = i;
-            }
-        } else if (c == ']') {
-            --depth;
-            if (depth == 0) {
-                parseTag(text.Mid(start, i - start + 1));
-                start = i + 1;
-            } else if (depth < 0) {
-                depth = 0;
-            }
-        }
-    }
-    if (start < n) {
-        const CString rest = text.Mid(start);
-        if (depth > 0) {
-            parseTag(rest);
-        } else {
-            adopt(new MMathObject(unescapeText(rest, false)));
-        }
-    }
+    scanMarkup(
+        text,
+        [&](int begin, int end, bool beforeTag) {
+            adopt(new MMathObject(unescapeText(text.Mid(begin, end - begin), beforeTag)));
+        },
+        [&](int begin, int end) { parseTag(text.Mid(begin, end - begin)); });
     m_layout.invalidate();
     return true;
 }
 
-void MMathList::parseTag(const CString& tag)
+std::vector<MMarkupTag> MMathList::markupTags(const CString& text)
 {
+    std::vector<MMarkupTag> tags;
+    if (text.GetLength() > kMaxMarkupLength) {
+        tags.push_back(MMarkupTag{0, text.GetLength(), false});
+        return tags;
+    }
+    scanMarkup(
+        text, [](int, int, bool) {},
+        [&](int begin, int end) {
+            // Read as parseMarkup reads it, line ends as it sees them.
+            CString tag = text.Mid(begin, end - begin);
+            tag.Replace("\r\n", "\n");
+            MMathList scratch;
+            const bool readable = scratch.parseTag(tag);
+            tags.push_back(MMarkupTag{begin, end, readable});
+        });
+    return tags;
+}
+
+bool MMathList::parseTag(const CString& tag)
+{
+    const int before = getCount();
     // Figure names (lines, rays, segments, arcs, angles, circles, triangles,
     // the congruence sign) and piecewise functions are read by the layers
     // that build them, through the registered readers.
-    if (readTagWithRegisteredReaders(*this, tag)) {
-        return;
+    if (!readTagWithRegisteredReaders(*this, tag)) {
+        auto item = std::make_unique<MMathObject>();
+        item->setFromText(tag);
+        adopt(item.release());
     }
-    auto item = std::make_unique<MMathObject>();
-    item->setFromText(tag);
-    adopt(item.release());
+    for (int i = before; i < getCount(); ++i) {
+        if (getAt(i)->isUnreadableText()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 CString trimTag(const CString& tag)

@@ -6,6 +6,7 @@
 #include "Common/MMathObject.h"
 #include "Common/composite/MOrderedPair.h"
 #include "Common/containers/MMathSet.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MRange.h"
 #include "Common/relations/MCompoundInequality.h"
 #include "Common/relations/MEquation.h"
@@ -22,7 +23,9 @@
 namespace {
 
 // Conditions are read as markup, which may hold a piecewise function again:
-// the nesting is bounded per thread.
+// the nesting is bounded per thread. A function nested deeper is refused
+// whole, through the work budget, so that no level reads it as typed math
+// again on the way out (each such fallback re-reads everything inside).
 constexpr int kMaxNesting = 16;
 thread_local int t_nesting = 0;
 
@@ -122,7 +125,13 @@ bool MPiecewiseFunction::parse(CString text)
 {
     clear();
     const NestingGuard nesting;
-    if (nesting.tooDeep())
+    if (nesting.tooDeep()) {
+        MWorkBudget::refuse();
+        return false;
+    }
+    // Every level reads what it holds again: reading is charged by the
+    // byte, so that deep or long nesting ends in a refusal, not in seconds.
+    if (!MWorkBudget::spend(qMax(1, text.GetLength())))
         return false;
     text.Trim(' ');
     const int n = text.GetLength();
@@ -144,9 +153,14 @@ bool MPiecewiseFunction::parse(CString text)
         !findBracketedArgument(text, pieceStart, pieceEnd, conditionStart))
         return false;
     while (true) {
+        // Not laid out here: what uses the condition lays it out, and a
+        // graph never does.
         MMathList condition;
-        condition.setMarkup(text.Mid(conditionStart, conditionEnd - conditionStart + 1), 8640,
-                            nullptr);
+        condition.parseMarkup(text.Mid(conditionStart, conditionEnd - conditionStart + 1));
+        if (MWorkBudget::runOut()) {
+            clear();
+            return false;
+        }
         MExpression piece(text.Mid(pieceStart + 1, pieceEnd - pieceStart - 1).constData());
         piece.simplifyWith(605);
         // Moved in: a condition may hold a piecewise function again.

@@ -4,6 +4,7 @@
 #include "Common/MMathObject.h"
 #include "Common/containers/MVerticalList.h"
 #include "Common/containers/MarkupTagReaders.h"
+#include "Common/expression/MWorkBudget.h"
 #include "graphics/elements/MLabel.h"
 #include "graphics/piecewise/MPiecewiseFunction.h"
 #include "graphics/shapes/MShape.h"
@@ -76,9 +77,18 @@ bool readPiecewiseTag(MMathList& list, const CString& tag)
     (void)g_registered;
     if (!mayBePiecewise(tag))
         return false;
+    // A request of its own, unless the tag is read inside one (a graph
+    // row's drawing): a function refused for its nesting or its work stays
+    // as typed, shown as text that does not read, and is not read again
+    // as typed math.
+    const MWorkBudget budget;
     MPiecewiseFunction function;
-    if (!function.parse(tag))
-        return false;
+    if (!function.parse(tag)) {
+        if (!budget.exhausted())
+            return false;
+        list.add(MMathObject::unreadableText(tag));
+        return true;
+    }
     // What is read writes markup that reads back: a function whose markup
     // would pass the reader's limit (the markup of its pieces and conditions
     // is longer than what was typed) is left to the other readers.

@@ -101,6 +101,36 @@ bool readNamedCall(CString command, const char* keyword, const char* usage, CStr
     return true;
 }
 
+// Why a line that no command family claimed drew nothing as math; empty
+// for a blank line, which asks for nothing.
+CString whyMathDrewNothing(CString typed, const MMathObject& math)
+{
+    typed.Trim();
+    if (typed.IsEmpty())
+        return CString();
+    CString reason;
+    if (math.isUnreadableText() || math.kind() == MMathObject::TextKind) {
+        // A call of a name that is no command nor function reads as
+        // nothing: most likely a misspelt command.
+        CString nameError;
+        const CString name = parseFunctionCallName(typed, nameError);
+        if (!name.IsEmpty())
+            reason.Format("'%s' is no drawing command or function", name.constData());
+        else
+            reason.Format("'%s' cannot be read as math", typed.constData());
+        return reason;
+    }
+    if (math.kind() == MMathObject::OrderedNTupleKind)
+        return "A point needs exactly two coordinates";
+    if (math.kind() == MMathObject::ExpressionKind || math.kind() == MMathObject::EquationKind) {
+        MExpression function;
+        int ofX = 1;
+        if (!math.toGraphFunction(function, ofX, &reason) && !reason.IsEmpty())
+            return reason;
+    }
+    return "No part of this lies on the graph";
+}
+
 } // namespace
 
 MGeometryElement* MGeometryGraph::drawUserCommand(CString command, int colour, double widthFactor,
@@ -134,6 +164,8 @@ MGeometryElement* MGeometryGraph::drawUserCommand(CString command, int colour, d
     MGeometryElement* drawn = graphRelation(&math, colour, widthFactor);
     if (drawn != nullptr)
         drawn->setName(elementName);
+    else
+        message = whyMathDrewNothing(command, math);
     return drawn;
 }
 
@@ -463,6 +495,7 @@ MGeometryElement* MGeometryGraph::drawUserGraphElement(MUserGraphElement* elemen
     // budget of work: past it the curves end where they got to, nothing
     // more is sought, and the row says why the drawing is incomplete.
     MGeometryElement* drawn = nullptr;
+    const int before = elementCount();
     {
         const MWorkBudget budget(typedDrawingSteps(m_deviceWidth, m_deviceHeight));
         const ChargedPlotting charged;
@@ -471,6 +504,13 @@ MGeometryElement* MGeometryGraph::drawUserGraphElement(MUserGraphElement* elemen
         if (budget.exhausted())
             message = "This command takes too long to draw.";
     }
+    // A function or piecewise command draws onto the graph itself and
+    // returns nothing; one that added nothing says so, as every line that
+    // draws nothing does.
+    CString typed = element->command();
+    if (drawn == nullptr && message.IsEmpty() && elementCount() == before &&
+        !typed.Trim().IsEmpty())
+        message = "No part of this lies on the graph";
     element->setDrawnElement(drawn);
     element->setLastError(message);
     return drawn;

@@ -8,6 +8,7 @@
 #include "document/MExpQuestion.h"
 #include "document/MPreferences.h"
 #include "document/widgets/MPreviewWidget.h"
+#include "support/CapturingReporter.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -260,6 +261,51 @@ TEST(CustomEditor, RewritesAnotherSetsQuestion)
     EXPECT_EQ(q->questionMarkup(), markup("Convert [PI/3] to degrees. Show work."));
     EXPECT_EQ(q->answerFormat(), 8);
     EXPECT_EQ(q->choiceMarkup(q->answerIndex()), answer);
+}
+
+// OK and Add && Continue refuse text that would print as typed, and say
+// which text and where; once it reads, OK closes.
+TEST(CustomEditor, OkNamesTheTextThatCannotBeReadAndStaysOpen)
+{
+    CapturingReporter reporter;
+    appContext().setReporter(&reporter);
+    std::unique_ptr<CObject> made(
+        CRuntimeClass::FromName("MCustomQuestionGenerator")->CreateObject());
+    auto* set = dynamic_cast<MCustomQuestionGenerator*>(made.get());
+    ASSERT_NE(set, nullptr);
+    bool driven = false;
+    whenModal([&driven, &reporter](QWidget* modal) {
+        auto* dialog = qobject_cast<MCustomQuestionOptions*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->textField(0)->setPlainText("Simplify.\nsimplify [(x^2-9)/(x-3]");
+        dialog->textField(1)->setPlainText("[x+3]");
+        dialog->textField(2)->setPlainText("[theta = pi/3, 2pi/3]");
+        for (const char* button : {"ok", "addContinue"}) {
+            reporter.clear();
+            dialog->done(QString(button) == "ok" ? QDialog::Accepted
+                                                 : MQueryOptions::kAddAndContinue);
+            EXPECT_TRUE(dialog->isVisible()) << button;
+            ASSERT_EQ(reporter.texts.size(), 1) << button;
+            const QString told = reporter.texts[0];
+            EXPECT_TRUE(told.contains("Question, line 2, column 10: [(x^2-9)/(x-3]")) << told.toStdString();
+            EXPECT_TRUE(told.contains("Choice A, line 1, column 1: [theta = pi/3, 2pi/3]"))
+                << told.toStdString();
+            EXPECT_FALSE(told.contains("Answer")) << told.toStdString();
+        }
+        // The first such text is selected for the teacher.
+        EXPECT_EQ(dialog->textField(0)->textCursor().selectedText(),
+                  QStringLiteral("[(x^2-9)/(x-3]"));
+        dialog->textField(0)->setPlainText("Simplify [(x^2-9)/(x-3)]");
+        dialog->textField(2)->setPlainText("[x-3]");
+        reporter.clear();
+        driven = true;
+        dialog->findChild<QPushButton*>("ok")->click();
+        EXPECT_TRUE(reporter.texts.isEmpty());
+    });
+    EXPECT_EQ(set->editOptions(true, 0, 1, CString("Add && Continue")), 1);
+    EXPECT_TRUE(driven);
+    EXPECT_EQ(set->record.m_strQuestion, CString("Simplify [(x^2-9)/(x-3)]"));
+    appContext().setReporter(nullptr);
 }
 
 // The graph buttons show drawn pictures at both densities, none of them a

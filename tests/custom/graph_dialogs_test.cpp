@@ -131,6 +131,21 @@ TEST(AddGraphToQuestion, FailedCommandShowsItsDotAfterTheNextPreview)
     EXPECT_EQ(dialog.graph().questionElements.elementAt(1)->command(), CString("rect(1, 2)"));
 }
 
+TEST(AddGraphToQuestion, RowsThatDrawNothingShowTheDotAndWhy)
+{
+    MAddGraphToQuestionDlg dialog;
+    dialog.show();
+    auto* rows = child<MUserGraphElementListWidget>(&dialog, "questionElements");
+    const char* const typed[] = {"circel(1, 2, 3)", "x^2 - 4)/"};
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClicks(rowText(&dialog, "questionElements", i), typed[i]);
+    for (int i = 0; i < 2; ++i) {
+        auto* dot = child<QLabel>(rows->rows()[i], "warningLabel");
+        EXPECT_FALSE(dot->pixmap(Qt::ReturnByValue).isNull()) << typed[i];
+        EXPECT_TRUE(dot->toolTip().contains(QString::fromUtf8(typed[i]).left(6))) << typed[i];
+    }
+}
+
 TEST(AddGraphToQuestion, CancelHandsNothingBackAndRemembersTheUnit)
 {
     QSettings().setValue("Defaults/MarginUnits", 0);

@@ -1,7 +1,9 @@
 #include "custom/MMathTextSyntaxHighlighter.h"
 #include "custom/MResizingPlainTextEdit.h"
 
+#include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <gtest/gtest.h>
@@ -10,8 +12,9 @@
 
 namespace {
 
-// One character per position of the whole text: 'm' for math format, '.'
-// for plain, '\n' kept.
+// One character per position of the whole text: 'm' for math that reads,
+// 'x' for a bracketed text that does not (it would print as typed), '.' for
+// plain, '\n' kept.
 std::string highlighted(const QString& text)
 {
     QTextDocument document;
@@ -24,10 +27,15 @@ std::string highlighted(const QString& text)
             marks += '\n';
         std::string line(static_cast<size_t>(block.length() - 1), '.');
         for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
-            if (range.format.fontWeight() == QFont::Bold &&
-                range.format.foreground().color() == QColor(Qt::blue)) {
-                for (int i = range.start; i < range.start + range.length; ++i)
-                    line[static_cast<size_t>(i)] = 'm';
+            if (range.format.fontWeight() != QFont::Bold)
+                continue;
+            const bool reads = range.format.foreground().color() == QColor(Qt::blue);
+            const bool unreadable = range.format.foreground().color() == QColor(Qt::red) &&
+                                    range.format.underlineStyle() ==
+                                        QTextCharFormat::WaveUnderline;
+            for (int i = range.start; i < range.start + range.length; ++i) {
+                if (reads || unreadable)
+                    line[static_cast<size_t>(i)] = reads ? 'm' : 'x';
             }
         }
         marks += line;
@@ -45,9 +53,14 @@ TEST(MathHighlighter, ColoursEachOutermostBracketedSpan)
     };
     const Case cases[] = {
         {"equation inside words", "Solve [x+1=2] now", "......mmmmmmm...."},
-        {"nested", "a [b [c] d] e", "..mmmmmmmmm.."},
+        {"nested, not math", "a [b [c] d] e", "..xxxxxxxxx.."},
         {"escaped opening", "\\[word]", "......."},
-        {"escaped closing still closes", "[a\\]b]", "mmmm.."},
+        {"escaped closing still closes", "[a\\]b]", "xxxx.."},
+        {"even run of backslashes opens", "\\\\[x]", "..mmm"},
+        {"unbalanced parentheses", "simplify [(x^2-9)/(x-3]", ".........xxxxxxxxxxxxxx"},
+        {"balanced parentheses", "simplify [(x^2-9)/(x-3)]", ".........mmmmmmmmmmmmmmm"},
+        {"an equation with a list", "[theta = pi/3, 2pi/3]", "xxxxxxxxxxxxxxxxxxxxx"},
+        {"one reads, one does not", "[x^2] and [(x-3]", "mmmmm.....xxxxxx"},
         {"stray closing", "] [x]", "..mmm"},
         {"unclosed", "ab [x + ", "...mmmmm"},
         {"across lines", "one [a\nmiddle\nb] two", "....mm\nmmmmmm\nmm...."},
@@ -56,6 +69,30 @@ TEST(MathHighlighter, ColoursEachOutermostBracketedSpan)
     for (const Case& c : cases) {
         EXPECT_EQ(highlighted(QString::fromUtf8(c.text)), c.marks) << c.name;
     }
+}
+
+TEST(MathHighlighter, AnEditChangesTheWholeSpanOverSeveralLines)
+{
+    // The highlighter reformats from the edited line on; the first line of
+    // the span must follow when the span stops reading.
+    QPlainTextEdit field;
+    QTextDocument& document = *field.document();
+    auto* highlighter = new MMathTextSyntaxHighlighter(&document);
+    field.setPlainText("[x +\n1]");
+    highlighter->rehighlight();
+    auto firstLineBlue = [&document] {
+        for (const QTextLayout::FormatRange& range : document.begin().layout()->formats()) {
+            if (range.start == 0)
+                return range.format.foreground().color() == QColor(Qt::blue);
+        }
+        return false;
+    };
+    EXPECT_TRUE(firstLineBlue());
+    QTextCursor cursor(document.lastBlock());
+    cursor.insertText("(");
+    EXPECT_FALSE(firstLineBlue()) << document.toPlainText().toStdString();
+    cursor.deletePreviousChar();
+    EXPECT_TRUE(firstLineBlue());
 }
 
 TEST(MathHighlighter, BlockStateIsTheOpenDepth)

@@ -222,4 +222,55 @@ TEST(MarkupTest, MalformedMarkupNeverFails)
     EXPECT_EQ(str(parsed(close.c_str()).plainText()), close) << "stray closers are text";
 }
 
+TEST(MarkupTest, TheTagsThatDoNotReadAreTheOnesPrintedAsTyped)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        std::vector<bool> reads; // per outermost tag
+    };
+    const Case cases[] = {
+        {"unbalanced parentheses", "simplify [(x^2-9)/(x-3]", {false}},
+        {"balanced parentheses", "simplify [(x^2-9)/(x-3)]", {true}},
+        {"an equation with a list", "[theta = pi/3, 2pi/3]", {false}},
+        {"two tags, the second unreadable", "[x^2] and [(x-3]", {true, false}},
+        {"escaped bracket is text", "\\[(x-3] and [y]", {true}},
+        {"unclosed, runs to the end", "a [(b", {false}},
+        {"no tags", "plain words ] here", {}},
+    };
+    for (const Case& c : cases) {
+        const CString text(c.text);
+        const std::vector<MMarkupTag> tags = MMathList::markupTags(text);
+        ASSERT_EQ(tags.size(), c.reads.size()) << c.name;
+        MMathList page;
+        page.parseMarkup(text);
+        int unreadableItems = 0;
+        for (int i = 0; i < page.getCount(); ++i)
+            unreadableItems += page.getAt(i)->isUnreadableText() ? 1 : 0;
+        int unreadableTags = 0;
+        for (size_t i = 0; i < tags.size(); ++i) {
+            EXPECT_EQ(tags[i].readable, c.reads[i]) << c.name << " tag " << i;
+            EXPECT_EQ(text.GetAt(tags[i].begin), '[') << c.name;
+            unreadableTags += tags[i].readable ? 0 : 1;
+            if (!tags[i].readable) {
+                // What the page shows for it is the tag as typed.
+                bool shown = false;
+                const CString typed = text.Mid(tags[i].begin, tags[i].end - tags[i].begin);
+                for (int k = 0; k < page.getCount(); ++k)
+                    shown = shown || (page.getAt(k)->isUnreadableText() &&
+                                      page.getAt(k)->plainText() == typed);
+                EXPECT_TRUE(shown) << c.name;
+            }
+        }
+        EXPECT_EQ(unreadableItems, unreadableTags) << c.name;
+    }
+    // Past the length bound nothing is read: the whole text is one span.
+    const CString huge(std::string(MMathList::kMaxMarkupLength + 1, 'a').c_str());
+    const std::vector<MMarkupTag> all = MMathList::markupTags(huge);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_FALSE(all[0].readable);
+    EXPECT_EQ(all[0].end, huge.GetLength());
+}
+
 } // namespace

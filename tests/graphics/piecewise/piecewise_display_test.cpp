@@ -168,14 +168,16 @@ TEST(PiecewiseDisplay, AFunctionWhoseMarkupWouldPassTheLimitStaysAsTyped)
 
 TEST(PiecewiseDisplay, NestedInItsOwnConditionsEndsQuickly)
 {
-    // Far too deep: the outer functions are read, the inner text is kept as
-    // it was typed, and exporting it ends too.
+    // Far too deep: the whole function is refused and kept as it was
+    // typed, marked as text that does not read; drawing it ends too.
     CString deep("[x < 0]");
     for (int i = 0; i < 200; ++i)
         deep = "[piecewise [x] if " + deep + "]";
-    const MMathList list = markup(deep);
-    ASSERT_NE(onlyFigure(list), nullptr);
-    onlyFigure(list)->markupText(0);
+    MMathList list;
+    list.parseMarkup(deep);
+    ASSERT_EQ(list.getCount(), 1);
+    EXPECT_TRUE(list.getAt(0)->isUnreadableText());
+    EXPECT_EQ(list.getAt(0)->plainText(), deep);
     CPoint at(0, 0);
     list.getAt(0)->draw(nullptr, at, true);
 

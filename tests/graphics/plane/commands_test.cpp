@@ -235,11 +235,53 @@ TEST(DrawingCommands, PlainMathAndNames)
     // The inverse tangent as an equation is math, not an arc.
     auto graph = plane();
     EXPECT_NE(draw(*graph, "y = arctan(x)").element, nullptr);
-    // A line nothing draws gives null and no message.
-    const Drawn nothing = draw(*graph, "hello world");
-    EXPECT_EQ(nothing.element, nullptr);
-    EXPECT_TRUE(nothing.error.IsEmpty());
-    EXPECT_EQ(draw(*graph, "").element, nullptr);
+    // A blank line asks for nothing: null and no message.
+    for (const char* blank : {"", "   "}) {
+        const Drawn nothing = draw(*graph, blank);
+        EXPECT_EQ(nothing.element, nullptr);
+        EXPECT_TRUE(nothing.error.IsEmpty()) << nothing.error.constData();
+    }
+}
+
+// Every other line that draws nothing says why, through the stored row as
+// the graph dialogs draw it, whichever family handled it.
+TEST(StoredGraphElements, EveryRowThatDrawsNothingSaysWhy)
+{
+    struct Case
+    {
+        const char* command;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"circel(1, 2, 3)", "'circel' is no drawing command or function"},
+        {"x^2 - 4)/", "'x^2 - 4)/' cannot be read as math"},
+        {"[", "'[' cannot be read as math"},
+        {"hello world", "Too many variables"},
+        {"x^2 + y^2 = 4", "Isolate x or y on one side"},
+        {"(1, 2, 3)", "A point needs exactly two coordinates"},
+        {"y = 100", "No part of this lies on the graph"},
+        {"(20, 20)", "No part of this lies on the graph"},
+        {"function(x^2, x < -20)", "No part of this lies on the graph"},
+        {"piecewise [x] if [x < -20]", "No part of this lies on the graph"},
+        {"circle(9, 9, 5)", "Circle goes off graph"},
+    };
+    for (const Case& c : cases) {
+        auto graph = plane();
+        const int before = graph->elementCount();
+        MUserGraphElement row;
+        row.setCommand(c.command);
+        EXPECT_EQ(graph->drawUserGraphElement(&row, nullptr), nullptr) << c.command;
+        EXPECT_EQ(graph->elementCount(), before) << c.command;
+        EXPECT_STREQ(row.lastError().constData(), c.reason) << c.command;
+    }
+    // A row that draws keeps no message, also when it returns no element.
+    for (const char* drawing : {"y = x^2", "function(x^2, -1 < x < 2)"}) {
+        auto graph = plane();
+        MUserGraphElement row;
+        row.setCommand(drawing);
+        graph->drawUserGraphElement(&row, nullptr);
+        EXPECT_TRUE(row.lastError().IsEmpty()) << drawing << ": " << row.lastError().constData();
+    }
 }
 
 TEST(DrawingCommands, SystemsAndShading)
@@ -276,10 +318,11 @@ TEST(DrawingCommands, FunctionsDrawOntoTheGraphAndKeepEverything)
     EXPECT_EQ(piece->polyline()->style().width(), 40);
     EXPECT_EQ(piece->polyline()->style().colorBGR(), 0x00AA00);
 
-    // A capital F is no function command.
+    // A capital F is no function command: the line reads as no math either.
     auto other = plane();
     const Drawn capital = draw(*other, "Function(x^2, -1 < x < 2)");
-    EXPECT_TRUE(capital.error.IsEmpty());
+    EXPECT_EQ(capital.element, nullptr);
+    EXPECT_STREQ(capital.error.constData(), "'Function' is no drawing command or function");
 
     // Piecewise: pieces and their end dots (hollow (1, 1), filled (1, 3)).
     auto steps = plane();
