@@ -13,6 +13,7 @@
 #include "object/MMutexLocker.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QMutex>
 #include <QRunnable>
 #include <QSet>
@@ -22,11 +23,17 @@
 #include <utility>
 
 // The bytes of one part of a state, shared by every snapshot that holds it:
-// as written until the snapshot thread compresses them.
+// as written until the snapshot thread compresses them. Its digest tells it
+// from the others.
 class MUndoRedoWindow::Piece
 {
 public:
-    explicit Piece(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    Piece(QByteArray bytes, QByteArray digest)
+        : m_digest(std::move(digest)), m_bytes(std::move(bytes))
+    {
+    }
+
+    const QByteArray& digest() const { return m_digest; }
 
     // Empty when the compressed bytes do not inflate (out of memory).
     QByteArray bytes() const
@@ -62,6 +69,7 @@ public:
     }
 
 private:
+    const QByteArray m_digest;
     mutable QMutex m_mutex;
     QByteArray m_bytes;
     bool m_compressed = false;
@@ -102,42 +110,65 @@ private:
     std::unique_ptr<MArchiveDepthGuard[]> m_guards;
 };
 
-QByteArray writeRoot(const CObject& object, int nesting)
+// Writes the parts of a document one after the other into one buffer, which
+// keeps its room: most parts are found unchanged and never copied out.
+class PartWriter
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
+public:
+    PartWriter()
     {
+        m_bytes.reserve(64 * 1024);
+        m_buffer.setBuffer(&m_bytes);
+        m_buffer.open(QIODevice::WriteOnly);
+    }
+
+    // A set's record as a body writes it, without its questions.
+    const QByteArray& set(MGenerator& set)
+    {
+        std::unique_ptr<MReadOnlyGenerator> copy(set.makeReadOnlyCopyWithoutQuestions());
+        return write(*copy, kSetNesting);
+    }
+
+    // A question as a body writes it, its answers hidden; empty for a
+    // question that a body leaves out (only expression questions are
+    // written).
+    const QByteArray& question(MQuestion& question)
+    {
+        auto* expression = dynamic_cast<MExpQuestion*>(&question);
+        if (!expression) {
+            m_bytes.resize(0);
+            return m_bytes;
+        }
+        if (expression->GetRuntimeClass() == MExpQuestion::runtimeClass()) {
+            const MQuestion::AnswersWrittenHidden hidden(*expression);
+            return write(*expression, kQuestionNesting);
+        }
+        // A body writes a question of a derived class as its base.
+        MExpQuestion copy(*expression);
+        const MQuestion::AnswersWrittenHidden hidden(copy);
+        return write(copy, kQuestionNesting);
+    }
+
+    static QByteArray digest(const QByteArray& bytes)
+    {
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    }
+
+private:
+    const QByteArray& write(const CObject& object, int nesting)
+    {
+        m_bytes.resize(0);
+        m_buffer.seek(0);
         const Nesting levels(nesting);
-        CArchive ar(&buffer, CArchive::store);
+        CArchive ar(&m_buffer, CArchive::store);
         ar.WriteObject(&object);
         ar.Close();
+        return m_bytes;
     }
-    return buffer.data();
-}
 
-// A set's record as a body writes it, without its questions.
-QByteArray setRecord(MGenerator& set)
-{
-    std::unique_ptr<MReadOnlyGenerator> copy(set.makeReadOnlyCopyWithoutQuestions());
-    return writeRoot(*copy, kSetNesting);
-}
-
-// A question as a body writes it, its answers hidden; empty for a question
-// that a body leaves out (only expression questions are written).
-QByteArray questionRecord(MQuestion& question)
-{
-    auto* expression = dynamic_cast<MExpQuestion*>(&question);
-    if (!expression)
-        return QByteArray();
-    if (expression->GetRuntimeClass() == MExpQuestion::runtimeClass()) {
-        const MQuestion::AnswersWrittenHidden hidden(*expression);
-        return writeRoot(*expression, kQuestionNesting);
-    }
-    // A body writes a question of a derived class as its base.
-    MExpQuestion copy(*expression);
-    const MQuestion::AnswersWrittenHidden hidden(copy);
-    return writeRoot(copy, kQuestionNesting);
-}
+    QByteArray m_bytes;
+    QBuffer m_buffer;
+};
 
 // Raises an MException (or bad_alloc) when the bytes do not read as a T.
 template <class T> std::unique_ptr<T> readRoot(const QByteArray& bytes, int nesting)
@@ -154,46 +185,6 @@ template <class T> std::unique_ptr<T> readRoot(const QByteArray& bytes, int nest
     if (!object)
         MArchiveBadValue().raise();
     return object;
-}
-
-// The sets and questions of a document, each with its bytes as a snapshot
-// keeps them.
-struct Written
-{
-    struct Question
-    {
-        MQuestion* question;
-        QByteArray bytes;
-    };
-    struct Set
-    {
-        MGenerator* set;
-        QByteArray record;
-        std::vector<Question> questions;
-    };
-    std::vector<Set> sets;
-};
-
-// Raises what writing raises (a text too long to save, nesting too deep,
-// out of memory).
-Written writeSets(const MDocument& document)
-{
-    Written written;
-    written.sets.reserve(size_t(document.setCount()));
-    for (int i = 0; i < document.setCount(); ++i) {
-        MGenerator* set = document.setAt(i);
-        Written::Set part{set, setRecord(*set), {}};
-        part.questions.reserve(size_t(set->questionCount()));
-        const CObList& questions = set->questions();
-        for (POSITION pos = questions.GetHeadPosition(); pos; pos = pos->next) {
-            auto* question = static_cast<MQuestion*>(pos->data);
-            QByteArray bytes = questionRecord(*question);
-            if (!bytes.isEmpty())
-                part.questions.push_back({question, std::move(bytes)});
-        }
-        written.sets.push_back(std::move(part));
-    }
-    return written;
 }
 
 } // namespace
@@ -235,39 +226,44 @@ std::unique_ptr<MUndoRedoWindow::Snapshot> MUndoRedoWindow::startSnapshot()
             m_index.clear();
             return snapshot;
         }
-        Written written;
-        try {
-            written = writeSets(doc);
-        } catch (const MException& e) {
-            applicationLog().add(3, "Storing EXCEPTION: %s", e.what());
-            m_index.clear();
-            return snapshot;
-        }
         // A piece the present state holds already is shared; another is new.
-        const auto piece = [&](QByteArray& bytes) {
-            std::shared_ptr<Piece>& found = index[bytes];
+        const auto piece = [&](const QByteArray& bytes) {
+            const QByteArray digest = PartWriter::digest(bytes);
+            std::shared_ptr<Piece>& found = index[digest];
             if (!found) {
-                found = m_index.value(bytes);
+                found = m_index.value(digest);
                 if (!found) {
-                    found = std::make_shared<Piece>(bytes);
+                    found = std::make_shared<Piece>(QByteArray(bytes.constData(), bytes.size()),
+                                                    digest);
                     fresh.push_back(found);
                 }
             }
             return found;
         };
-        snapshot->sets.reserve(written.sets.size());
-        for (Written::Set& set : written.sets) {
-            Snapshot::Set part{piece(set.record), {}};
-            part.questions.reserve(set.questions.size());
-            for (Written::Question& question : set.questions)
-                part.questions.push_back(piece(question.bytes));
+        PartWriter writer;
+        snapshot->sets.reserve(size_t(doc.setCount()));
+        for (int i = 0; i < doc.setCount(); ++i) {
+            MGenerator* set = doc.setAt(i);
+            Snapshot::Set part{piece(writer.set(*set)), {}};
+            part.questions.reserve(size_t(set->questionCount()));
+            const CObList& questions = set->questions();
+            for (POSITION pos = questions.GetHeadPosition(); pos; pos = pos->next) {
+                const QByteArray& bytes = writer.question(*static_cast<MQuestion*>(pos->data));
+                if (!bytes.isEmpty())
+                    part.questions.push_back(piece(bytes));
+            }
             snapshot->sets.push_back(std::move(part));
         }
         snapshot->written = true;
-    } catch (const std::bad_alloc&) {
-        // No snapshot, which undo refuses.
+    } catch (const MException& e) {
+        // What a body cannot hold (a text too long to save, nesting too
+        // deep): no snapshot, which undo refuses.
+        applicationLog().add(3, "Storing EXCEPTION: %s", e.what());
         snapshot->sets.clear();
-        snapshot->written = false;
+        m_index.clear();
+        return snapshot;
+    } catch (const std::bad_alloc&) {
+        snapshot->sets.clear();
         m_index.clear();
         return snapshot;
     }
@@ -352,15 +348,13 @@ bool MUndoRedoWindow::moveTo(const Snapshot& snapshot)
     // equals. A set or question that cannot be written equals none.
     QHash<const Piece*, QVector<MGenerator*>> liveSets;
     QHash<const Piece*, QVector<MQuestion*>> liveQuestions;
-    QHash<const void*, QByteArray> liveBytes;
+    PartWriter writer;
     for (int i = 0; i < doc.setCount(); ++i) {
         MGenerator* set = doc.setAt(i);
         try {
-            QByteArray bytes = setRecord(*set);
-            if (const std::shared_ptr<Piece> found = m_index.value(bytes)) {
+            if (const std::shared_ptr<Piece> found =
+                    m_index.value(PartWriter::digest(writer.set(*set))))
                 liveSets[found.get()].append(set);
-                liveBytes.insert(set, bytes);
-            }
         } catch (const MException&) {
         } catch (const std::bad_alloc&) {
         }
@@ -368,11 +362,9 @@ bool MUndoRedoWindow::moveTo(const Snapshot& snapshot)
         for (POSITION pos = questions.GetHeadPosition(); pos; pos = pos->next) {
             auto* question = static_cast<MQuestion*>(pos->data);
             try {
-                QByteArray bytes = questionRecord(*question);
-                if (const std::shared_ptr<Piece> found = m_index.value(bytes)) {
+                if (const std::shared_ptr<Piece> found =
+                        m_index.value(PartWriter::digest(writer.question(*question))))
                     liveQuestions[found.get()].append(question);
-                    liveBytes.insert(question, bytes);
-                }
             } catch (const MException&) {
             } catch (const std::bad_alloc&) {
             }
@@ -405,30 +397,25 @@ bool MUndoRedoWindow::moveTo(const Snapshot& snapshot)
             QVector<MGenerator*>& equal = liveSets[part.record.get()];
             if (!equal.isEmpty()) {
                 set.kept = equal.takeFirst();
-                index.insert(liveBytes.value(set.kept), part.record);
             } else {
-                const QByteArray bytes = part.record->bytes();
                 std::unique_ptr<MReadOnlyGenerator> readOnly =
-                    readRoot<MReadOnlyGenerator>(bytes, kSetNesting);
+                    readRoot<MReadOnlyGenerator>(part.record->bytes(), kSetNesting);
                 // As a body's read-only sets turn back into full sets.
                 if (MGenerator* full = readOnly->convertBack())
                     set.read.reset(full);
                 else
                     set.read = std::move(readOnly);
-                index.insert(bytes, part.record);
             }
+            index.insert(part.record->digest(), part.record);
             set.questions.reserve(part.questions.size());
             for (const std::shared_ptr<Piece>& piece : part.questions) {
                 Question question;
                 QVector<MQuestion*>& same = liveQuestions[piece.get()];
-                if (!same.isEmpty()) {
+                if (!same.isEmpty())
                     question.kept = same.takeFirst();
-                    index.insert(liveBytes.value(question.kept), piece);
-                } else {
-                    const QByteArray bytes = piece->bytes();
-                    question.read = readRoot<MQuestion>(bytes, kQuestionNesting);
-                    index.insert(bytes, piece);
-                }
+                else
+                    question.read = readRoot<MQuestion>(piece->bytes(), kQuestionNesting);
+                index.insert(piece->digest(), piece);
                 set.questions.push_back(std::move(question));
             }
             sets.push_back(std::move(set));

@@ -20,8 +20,8 @@ class MDocument;
 // them as the document does). Snapshots share the pieces that did not change,
 // so a change keeps only what it changed: the document is written for every
 // change, and pieces that were in the present state already are found by
-// their bytes. The pieces are compressed later on a thread of the window's
-// own.
+// the digest of their bytes (SHA-1). The pieces are compressed later on a
+// thread of the window's own.
 //
 // Undo and redo write the document again (it may have changed since its
 // snapshot: a layout may shrink a question's space) and read only the pieces
@@ -75,7 +75,7 @@ private:
     std::vector<std::unique_ptr<Snapshot>> m_undoStack;
     std::vector<std::unique_ptr<Snapshot>> m_redoStack;
     std::unique_ptr<Snapshot> m_currentState;
-    // The present state's pieces by their bytes: what a change or an undo
+    // The present state's pieces by their digests: what a change or an undo
     // finds unchanged.
     PieceIndex m_index;
     int m_snapshotsTaken = 0;
