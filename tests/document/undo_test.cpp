@@ -172,28 +172,54 @@ struct Change
 TEST_F(UndoTest, EveryKindOfChangeIsUndoneAndRedoneToTheByte)
 {
     const Change changes[] = {
-        {"one question's space", [](MDocument& d) { d.setAt(1)->questionAt(1)->setSpaceTrailing(2000); }},
+        {"one question's space",
+         [](MDocument& d) { d.setAt(1)->questionAt(1)->setSpaceTrailing(2000); }},
         {"a set's space", [](MDocument& d) { d.setAt(0)->setSpaceTrailing(900); }},
         {"a set's directions", [](MDocument& d) { d.setAt(2)->setDirections("Other."); }},
-        {"a set added", [](MDocument& d) { d.appendSet(makeSet(2, "Four.", 60)); d.renumber(); }},
-        {"a set removed", [](MDocument& d) { d.deleteSet(d.setAt(1)); d.renumber(); }},
-        {"sets moved", [](MDocument& d) { d.moveSet(2, 0); d.renumber(); }},
-        {"a question removed", [](MDocument& d) { d.setAt(0)->removeLastQuestion(); d.renumber(); }},
-        {"questions swapped", [](MDocument& d) {
-             d.setAt(0)->swapQuestions(d.setAt(0)->questionAt(0), d.setAt(0)->questionAt(3)); }},
-        {"every question free response", [](MDocument& d) { d.setAllAnswerFormats(MQuestion::kFreeResponse); }},
-        {"the heading", [](MDocument& d) {
+        {"a set added",
+         [](MDocument& d) {
+             d.appendSet(makeSet(2, "Four.", 60));
+             d.renumber();
+         }},
+        {"a set removed",
+         [](MDocument& d) {
+             d.deleteSet(d.setAt(1));
+             d.renumber();
+         }},
+        {"sets moved",
+         [](MDocument& d) {
+             d.moveSet(2, 0);
+             d.renumber();
+         }},
+        {"a question removed",
+         [](MDocument& d) {
+             d.setAt(0)->removeLastQuestion();
+             d.renumber();
+         }},
+        {"questions swapped",
+         [](MDocument& d) {
+             d.setAt(0)->swapQuestions(d.setAt(0)->questionAt(0), d.setAt(0)->questionAt(3));
+         }},
+        {"every question free response",
+         [](MDocument& d) { d.setAllAnswerFormats(MQuestion::kFreeResponse); }},
+        {"the heading",
+         [](MDocument& d) {
              MHeading heading = d.heading();
              heading.Title = "Quiz";
-             d.setHeading(heading); }},
-        {"the paper and columns", [](MDocument& d) {
+             d.setHeading(heading);
+         }},
+        {"the paper and columns",
+         [](MDocument& d) {
              d.setPageSize(MDocument::kLegal);
              d.setOrientation(1);
              d.setNumColumns(1);
-             d.setStartNum(5); }},
-        {"a read-only set", [](MDocument& d) {
+             d.setStartNum(5);
+         }},
+        {"a read-only set",
+         [](MDocument& d) {
              std::unique_ptr<MGenerator> source(makeSet(2, "Kept.", 80));
-             d.appendSet(source->makeReadOnlyCopy()); }},
+             d.appendSet(source->makeReadOnlyCopy());
+         }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
@@ -235,8 +261,7 @@ TEST_F(UndoTest, UndoLeavesWhatDidNotChangeInPlace)
     EXPECT_EQ(document().setAt(1)->questionAt(0), kept);
     EXPECT_EQ(document().setAt(1)->questionAt(1)->spaceTrailing(), 480);
     for (int i = 0; i < document().setCount(); ++i)
-        EXPECT_EQ(document().setAt(i)->questionAt(0)->answersShown(),
-                  document().answersRevealed());
+        EXPECT_EQ(document().setAt(i)->questionAt(0)->answersShown(), document().answersRevealed());
 }
 
 TEST_F(UndoTest, AChangeMadeAfterTheLastSnapshotIsUndoneAsWell)
