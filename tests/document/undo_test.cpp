@@ -1,9 +1,12 @@
 #include "document_support.h"
 
+#include "Common/MMathObject.h"
+#include "Common/expression/MExpression.h"
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
 #include "document/MReadOnlyGenerator.h"
 #include "document/MUndoRedoWindow.h"
+#include "object/CArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -312,4 +315,36 @@ TEST_F(UndoTest, ASnapshotThatCannotBeWrittenIsRefused)
     window.onUndo();
     EXPECT_EQ(window.undoCount(), undos - 2);
     EXPECT_EQ(document().toByteArray(), good);
+}
+
+TEST_F(UndoTest, AQuestionTooDeepForTheBodyIsTooDeepForItsSnapshot)
+{
+    // The deepest question text that a body still writes comes back; one
+    // level more makes a state that undo and redo refuse, as its body would
+    // not be written.
+    using E = MExpression;
+    document().appendSet(makeSet(1, "Deep."));
+    document().setAnswersRevealed(document().answersRevealed());
+    auto* question = dynamic_cast<MExpQuestion*>(document().setAt(0)->questionAt(0));
+    ASSERT_NE(question, nullptr);
+    E tree("x");
+    for (int depth = 0; depth < 2 * MArchiveDepthGuard::kMaxDepth; ++depth) {
+        E deeper(E::Sine, new E(tree));
+        question->setQuestion(MMathList(MMathObject(deeper)));
+        if (document().writeBody().isEmpty())
+            break;
+        tree = std::move(deeper);
+    }
+    question->setQuestion(MMathList(MMathObject(tree)));
+    MUndoRedoWindow window;
+    window.resetUndo();
+    const QByteArray deepest = document().toByteArray();
+    ASSERT_FALSE(deepest.isEmpty());
+    question->setQuestion(MMathList(MMathObject(E(E::Sine, new E(tree)))));
+    window.saveUndoState();
+    window.onUndo();
+    EXPECT_EQ(document().toByteArray(), deepest);
+    window.onRedo();
+    EXPECT_EQ(window.redoCount(), 1) << "the state too deep to write is refused";
+    EXPECT_EQ(document().toByteArray(), deepest);
 }
