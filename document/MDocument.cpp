@@ -309,6 +309,12 @@ void MDocument::appendSet(MGenerator* set)
         m_sets.AddTail(set);
 }
 
+void MDocument::takeSets(CObList& list)
+{
+    list.AddTail(&m_sets);
+    m_sets.RemoveAll();
+}
+
 void MDocument::appendSetsFrom(MDocument& other)
 {
     if (&other == this)

@@ -100,6 +100,9 @@ public:
     const CObList& sets() const { return m_sets; }
     // The document takes the set over.
     void appendSet(MGenerator* set);
+    // Moves every set, in its order, to the end of the list, leaving the
+    // document without sets; the caller owns them.
+    void takeSets(CObList& list);
     // Appends every set of other, in its order; other is left without sets.
     void appendSetsFrom(MDocument& other);
     // Takes the set at index from out of the list and puts it back so that
@@ -175,6 +178,9 @@ public:
     // context's reporter.
     bool Serialize(CArchive& ar);
     QByteArray writeBody();
+    // The body with an empty list of sets: the heading and the page
+    // settings alone (empty when it could not be written).
+    QByteArray writeBodyWithoutSets();
     QByteArray compressedBody();
     // Reads an uncompressed body; false when it is refused (reported only
     // with showMessages).
@@ -288,6 +294,7 @@ public slots:
 private:
     void publishLayout() const;
     void deleteSets();
+    QByteArray writeBody(bool withSets);
     bool readFile(CArchive& ar);
     bool readFileFraming(CArchive& ar);
     bool writeFile(CArchive& ar);

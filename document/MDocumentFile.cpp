@@ -82,6 +82,16 @@ bool marginsAllowed(int paper, int orientation, const CRect& m)
 
 QByteArray MDocument::writeBody()
 {
+    return writeBody(true);
+}
+
+QByteArray MDocument::writeBodyWithoutSets()
+{
+    return writeBody(false);
+}
+
+QByteArray MDocument::writeBody(bool withSets)
+{
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     CArchive ar(&buffer, CArchive::store);
@@ -90,7 +100,9 @@ QByteArray MDocument::writeBody()
         m_heading.Serialize(ar);
         MSerializeHelper helper;
         // A snapshot's copy holds read-only copies already (snapshotCopy).
-        if (m_holdsReadOnlyCopies)
+        if (!withSets)
+            helper.addObject("GenericList", new CObList, false, true);
+        else if (m_holdsReadOnlyCopies)
             helper.addObject("GenericList", &m_sets, false, false);
         else
             helper.addObject("GenericList", readOnlyCopies(), false, true);

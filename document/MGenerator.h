@@ -196,6 +196,10 @@ public:
     // for writing the set as documents store it without copying every
     // question. This set must outlive the copy unchanged.
     MReadOnlyGenerator* makeReadOnlyCopySharingQuestions();
+    // The same copy without any question (its problem type still follows
+    // this set's first question): the set's part of a document body apart
+    // from its questions.
+    MReadOnlyGenerator* makeReadOnlyCopyWithoutQuestions();
 
     // --- making questions ---
     // makeQuestion, retried while illegal (at most 6 made), with the

@@ -99,6 +99,26 @@ public:
     bool showsPrompt() const { return m_showPrompt != 0; }
     void setShowPrompt(bool show);
     bool answersShown() const { return m_answersShown != 0; }
+    // While one lives, the question writes its answers as hidden whatever
+    // they are, and nothing else about it changes (its layout stays valid):
+    // the undo history keeps questions apart from whether their answers
+    // show, which every undo sets afresh.
+    class AnswersWrittenHidden
+    {
+    public:
+        explicit AnswersWrittenHidden(MQuestion& question)
+            : m_question(question), m_shown(question.m_answersShown)
+        {
+            question.m_answersShown = 0;
+        }
+        ~AnswersWrittenHidden() { m_question.m_answersShown = m_shown; }
+        AnswersWrittenHidden(const AnswersWrittenHidden&) = delete;
+        AnswersWrittenHidden& operator=(const AnswersWrittenHidden&) = delete;
+
+    private:
+        MQuestion& m_question;
+        qint32 m_shown;
+    };
     void setAnswersShown(bool shown);
     bool layoutValid() const { return m_layoutValid != 0; }
     MPageRect& placement() { return m_placement; }

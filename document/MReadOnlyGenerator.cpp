@@ -221,6 +221,14 @@ MReadOnlyGenerator* MGenerator::makeReadOnlyCopySharingQuestions()
     return copy.release();
 }
 
+MReadOnlyGenerator* MGenerator::makeReadOnlyCopyWithoutQuestions()
+{
+    auto copy = std::make_unique<MReadOnlyGenerator>();
+    withoutQuestions([&] { copy->copyFrom(*this); });
+    copy->copyOrigin(*this);
+    return copy.release();
+}
+
 void MReadOnlyGenerator::shareQuestionsOf(MGenerator& set)
 {
     // copyFrom copies each MExpQuestion as an MExpQuestion: a question of a
