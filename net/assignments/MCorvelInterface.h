@@ -21,6 +21,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+struct MSecretResult;
 
 // The program's one client of the online assignment service: a REST
 // service over https that takes and gives JSON. Every operation sends its
@@ -120,6 +121,12 @@ public:
     MCorvelCourseList& courseList() { return m_courseList; }
     const QTimer& refreshTimer() const { return m_refreshTimer; }
     bool signInUnderWay() const { return !m_signInReply.isNull(); }
+    // The body of the sign-in request under way, shared with the network
+    // layer; wiped once the reply has finished or was aborted.
+    const QByteArray& signInBody() const { return m_signInBody; }
+    // The stored session has been asked of the secret store and has not
+    // answered yet.
+    bool sessionLoading() const { return m_sessionLoading; }
     bool refreshInFlight() const { return !m_refreshReply.isNull(); }
 
 signals:
@@ -148,7 +155,12 @@ private:
     bool parseWebToken();
     void armRefreshTimer();
     void clearSession();
+    // Asks the secret store for the stored token; applied when it answers.
     void loadSession();
+    void sessionLoaded(const MSecretResult& stored);
+    // Removes the stored token, without waiting for the store.
+    void forgetStoredToken();
+    void releaseSignInBody();
     static void eraseSettingsKey(const QString& key);
     qint64 secondsLeft() const;
     // The retry rule of a refresh that brought no usable token.
@@ -179,5 +191,7 @@ private:
     QNetworkAccessManager* m_manager = nullptr;
     QPointer<QNetworkReply> m_signInReply;
     QPointer<QNetworkReply> m_refreshReply;
+    QByteArray m_signInBody;
     bool m_initialized = false;
+    bool m_sessionLoading = false;
 };

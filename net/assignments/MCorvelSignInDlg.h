@@ -9,8 +9,9 @@ class QLabel;
 class QLineEdit;
 
 // Asks for the teacher's e-mail address and password and stays open until
-// the service accepts them. A refused sign-in turns both fields red and
-// selects the password; there is no message. Closing the dialog while the
+// the service accepts them. The password is wiped from its field once sent.
+// A refused sign-in turns both fields red and puts the cursor in the (empty)
+// password field; there is no message. Closing the dialog while the
 // request runs ends the request, so that a rejected dialog never leaves the
 // teacher signed in.
 class MCorvelSignInDlg : public QDialog
