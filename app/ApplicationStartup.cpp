@@ -107,15 +107,19 @@ int runProgram(int& argc, char** argv)
         MainWindow window;
         context.setMainWindow(&window);
         // After the window's own zero-delay loadSettings. The network and the
-        // secret store wait until the window is up: the proxy (whose
-        // password the store gives), then the stored sign-in (the window
-        // follows the client's signals) and the start-up checks.
+        // secret store wait until the window is up: the proxy and the stored
+        // sign-in (the window follows the client's signals) are asked of the
+        // store, and the start-up checks go out once the proxy has its
+        // password.
         QTimer::singleShot(0, &window, [&window] {
             window.showAtStartup();
             runWhenWindowIdle(&window, [&window] {
-                applyProxySettings();
+                const QPointer<MainWindow> checking(&window);
+                applyProxySettings([checking] {
+                    if (checking)
+                        checking->runStartupChecks();
+                });
                 MCorvelInterface::program().initialize();
-                window.runStartupChecks();
             });
         });
         exitCode = app.exec();

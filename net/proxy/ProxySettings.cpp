@@ -182,7 +182,7 @@ void describeProxy(const QNetworkProxy& proxy)
     applicationLog().addText(1, CString(line), false);
 }
 
-void applyProxySettings(QNetworkAccessManager& manager)
+void applyProxySettings(QNetworkAccessManager& manager, std::function<void()> applied)
 {
     QSettings settings;
     const int choice = settings.value(QStringLiteral("Proxy/ProxyChoice"), 1).toInt();
@@ -212,25 +212,34 @@ void applyProxySettings(QNetworkAccessManager& manager)
         manager.setProxy(custom);
         const int generation = ++applyGeneration();
         QNetworkAccessManager* target = &manager;
-        loadProxyPassword(&manager, [target, custom, generation](const QString& password) {
-            if (generation != applyGeneration())
-                return;
-            QNetworkProxy withPassword = custom;
-            withPassword.setPassword(password);
-            describeProxy(withPassword);
-            target->setProxy(withPassword);
+        loadProxyPassword(&manager, [target, custom, generation, applied](const QString& password) {
+            // A later application of the choice has set the proxy since.
+            if (generation == applyGeneration()) {
+                QNetworkProxy withPassword = custom;
+                withPassword.setPassword(password);
+                describeProxy(withPassword);
+                target->setProxy(withPassword);
+            }
+            if (applied)
+                applied();
         });
         return;
     }
     default:
         break;
     }
+    if (applied)
+        applied();
 }
 
-void applyProxySettings()
+void applyProxySettings(std::function<void()> applied)
 {
     if (NetContext* context = NetContext::current()) {
-        if (QNetworkAccessManager* manager = context->manager())
-            applyProxySettings(*manager);
+        if (QNetworkAccessManager* manager = context->manager()) {
+            applyProxySettings(*manager, std::move(applied));
+            return;
+        }
     }
+    if (applied)
+        applied();
 }

@@ -61,6 +61,9 @@ QString proxyTypeName(QNetworkProxy::ProxyType type);
 // whose password is in the secret store is set at once without it and again
 // with it when the store answers (unless the choice was applied anew
 // meanwhile); the line describing it is logged then.
-void applyProxySettings(QNetworkAccessManager& manager);
-// The same on the current network context's manager (nothing without one).
-void applyProxySettings();
+// applied, when given, runs once the manager has the proxy with its
+// password: at once, or when the store has answered.
+void applyProxySettings(QNetworkAccessManager& manager, std::function<void()> applied = nullptr);
+// The same on the current network context's manager (without one, only
+// applied runs).
+void applyProxySettings(std::function<void()> applied = nullptr);

@@ -505,11 +505,14 @@ TEST_F(ProxyTest, ASlowStoreHoldsNothingUpAndItsAnswerIsAppliedWhenItComes)
     memoryStore().put(kProxyPasswordKey, "stored!");
     memoryStore().setHeld(true);
 
-    applyProxySettings();
+    // What waits for the proxy (the start-up checks) waits for its password.
+    int applied = 0;
+    applyProxySettings([&applied] { ++applied; });
     EXPECT_EQ(m_manager.proxy().hostName(), "proxy.school.test");
     EXPECT_TRUE(m_manager.proxy().password().isEmpty());
     EXPECT_GT(turnsDuring(100), 10);
     EXPECT_TRUE(m_manager.proxy().password().isEmpty());
+    EXPECT_EQ(applied, 0);
 
     {
         // OK before the stored password came: it stays stored.
@@ -527,8 +530,10 @@ TEST_F(ProxyTest, ASlowStoreHoldsNothingUpAndItsAnswerIsAppliedWhenItComes)
         settle();
         EXPECT_EQ(dialog.form().usrPassword->text(), "typed");
     }
-    // The last application of the choice got the password.
+    // The last application of the choice got the password; the first one's
+    // waiter heard when its answer came.
     EXPECT_EQ(m_manager.proxy().password(), "stored!");
+    EXPECT_EQ(applied, 1);
     EXPECT_EQ(memoryStore().value(kProxyPasswordKey), "stored!");
     EXPECT_TRUE(newLog().contains("User Name: 'teacher'  /  Password: '***'"));
 
