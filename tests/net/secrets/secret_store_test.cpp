@@ -203,6 +203,22 @@ TEST(MemorySecretStore, AnAnswerPendingWhenTheStoreGoesIsDropped)
     EXPECT_EQ(answers, 0);
 }
 
+// At the end of the run the application's loop has returned; what was
+// written at close still gets its answer.
+TEST(MemorySecretStore, FinishPendingAfterTheApplicationLoopEnded)
+{
+    MMemorySecretStore store;
+    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+    bool answered = false;
+    store.write("token", "t", nullptr, [&answered](const MSecretResult& result) {
+        answered = result.ok();
+    });
+    EXPECT_TRUE(store.finishPending(2000));
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(store.value("token"), "t");
+}
+
 TEST(SecretStoreInstance, ReplacingPutsAnotherStoreInPlace)
 {
     auto memory = std::make_unique<MMemorySecretStore>();
