@@ -222,7 +222,8 @@ void MConfigureProxy::loadSettings()
         if (ui->usrPassword->isModified())
             return;
         m_customProxy.setPassword(password);
-        ui->usrPassword->setText(password);
+        // The field's buffer is its own: OK wipes it where it lies.
+        ui->usrPassword->setText(ownedCopy(password));
     });
 }
 

@@ -45,7 +45,6 @@ void logStoreFailure(const MSecretResult& result)
         false);
 }
 
-
 QString webHostName()
 {
     return NetContext::currentEndpoints().web().host;
@@ -83,8 +82,10 @@ void loadProxyPassword(QObject* context, std::function<void(const QString& passw
 {
     if (sessionPassword()) {
         const QString password = *sessionPassword();
+        // From the event loop, as the store would answer.
+        QObject* receiver = context ? context : QCoreApplication::instance();
         QMetaObject::invokeMethod(
-            context, [password, done] { done(password); }, Qt::QueuedConnection);
+            receiver, [password, done] { done(password); }, Qt::QueuedConnection);
         return;
     }
     MSecretStore::instance().read(QString::fromLatin1(kProxyPasswordKey), context,

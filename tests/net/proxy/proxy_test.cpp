@@ -573,6 +573,19 @@ TEST_F(ProxyTest, OkWipesThePasswordFromTheField)
     EXPECT_EQ(original.size(), 8);
     EXPECT_EQ(original, QString(8, QChar(0)));
     EXPECT_EQ(m_manager.proxy().password(), "hunter22");
+
+    // A password shown from this run's keeping is the field's own copy:
+    // wiping it at OK leaves the one in use alone.
+    memoryStore().setFailing(true);
+    ASSERT_FALSE(keepPassword("run-only"));
+    const QNetworkProxy inUse = loadProxySettings();
+    MConfigureProxy again;
+    settle();
+    ASSERT_EQ(again.form().usrPassword->text(), "run-only");
+    clickOk(again);
+    EXPECT_EQ(inUse.password(), "run-only");
+    EXPECT_EQ(m_manager.proxy().password(), "run-only");
+    memoryStore().setFailing(false);
 }
 
 // An HTTP proxy on loopback that wants credentials: it answers 407 to a
