@@ -254,11 +254,21 @@ bool MainWindow::searchFieldKey(QKeyEvent* event)
 
 void MainWindow::applicationStartup()
 {
+    showAtStartup();
+    runStartupChecks();
+}
+
+void MainWindow::showAtStartup()
+{
     if (m_noSavedGeometry)
         showMaximized();
     else
         show();
     openCommandLineFile();
+}
+
+void MainWindow::runStartupChecks()
+{
     checkForUpdates();
     checkForNotifications();
 }

@@ -187,7 +187,14 @@ public:
                         bool startsOnFreshPage);
 
 public slots:
+    // showAtStartup, then runStartupChecks.
     void applicationStartup();
+    // The window as it was left (maximized at the first start), with the
+    // command line's file.
+    void showAtStartup();
+    // The start-up update check, then the notifications check: network
+    // work, which the program runs once the window is up.
+    void runStartupChecks();
     void loadSettings();
     void updateTopicList();
     void selectGenerator(MGenerator* set);

@@ -97,18 +97,24 @@ int main(int argc, char** argv)
         settings.setValue(QStringLiteral("Proxy/Port"), 3128);
         settings.setValue(QStringLiteral("Proxy/Type"), 1);
         settings.setValue(QStringLiteral("Proxy/UserName"), QStringLiteral("teacher"));
-        storeProxyPassword(QStringLiteral("s3cret!"));
+        storeProxyPassword(QStringLiteral("s3cret!"), nullptr, nullptr);
+        MSecretStore::instance().finishPending(2000);
     }
     setSystemProxyQuery([](const QNetworkProxyQuery&) {
         return QList<QNetworkProxy>{QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("gateway.district.example"), 8080)};
     });
     {
         MConfigureProxy proxy;
+        // The stored password fills its field when the store answers.
+        MSecretStore::instance().finishPending(2000);
+        QCoreApplication::processEvents();
         ok = write(proxy, prefix + QStringLiteral("-proxy-system.png")) && ok;
     }
     setSystemProxyQuery([](const QNetworkProxyQuery&) { return QList<QNetworkProxy>(); });
     {
         MConfigureProxy proxy;
+        MSecretStore::instance().finishPending(2000);
+        QCoreApplication::processEvents();
         ok = write(proxy, prefix + QStringLiteral("-proxy-none.png")) && ok;
     }
     setSystemProxyQuery(nullptr);

@@ -1,5 +1,7 @@
 #include "net/assignments/CorvelBytes.h"
 
+#include "net/secrets/SecretWipe.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
@@ -96,19 +98,13 @@ QByteArray fromBase64Url(const QString& text)
 void wipeString(QString& text)
 {
     static const QChar cycle[3] = {QLatin1Char('w'), QLatin1Char('p'), QLatin1Char(' ')};
-    QChar* data = text.data();
-    for (int i = 0; i < text.size(); ++i)
-        data[i] = cycle[i % 3];
-    text.clear();
+    overwriteSecret(text, cycle);
 }
 
 void wipeBytes(QByteArray& bytes)
 {
     static const char cycle[3] = {'k', 'r', ' '};
-    char* data = bytes.data();
-    for (int i = 0; i < bytes.size(); ++i)
-        data[i] = cycle[i % 3];
-    bytes.clear();
+    overwriteSecret(bytes, cycle);
 }
 
 quint32 crc32(quint8 byte, quint32 crc)

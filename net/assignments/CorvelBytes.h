@@ -36,8 +36,9 @@ QString toBase64Url(const QByteArray& bytes);
 // alphabet gives an empty array.
 QByteArray fromBase64Url(const QString& text);
 
-// Overwrite every element in place, then empty the value. The memory a
-// shared copy points at is the copy's to wipe.
+// Overwrite every element where it lies, then empty the value. A buffer
+// shared with copies is overwritten for all of them (overwriteSecret): a
+// holder that must keep the secret takes a buffer of its own first.
 void wipeString(QString& text);
 void wipeBytes(QByteArray& bytes);
 

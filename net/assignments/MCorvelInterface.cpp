@@ -8,6 +8,7 @@
 #include "net/assignments/MCorvelToken.h"
 #include "net/http/MReplyGuard.h"
 #include "net/http/NetworkText.h"
+#include "net/secrets/SecretWipe.h"
 #include "object/MLogFile.h"
 
 #include <QHttpMultiPart>
@@ -42,6 +43,7 @@ MCorvelInterface::~MCorvelInterface()
     if (m_refreshReply)
         m_refreshReply->disconnect(this);
     corvel::wipeString(m_token);
+    corvel::wipeBytes(m_signInBody);
 }
 
 // --- the wire ---
@@ -388,14 +390,16 @@ void MCorvelInterface::signIn(const QString& email, const QString& password)
     abortSignIn();
     m_lastSignInResult = MCorvelActionResult();
     if (appContext().preferences().corvelRememberEmail != 0) {
-        m_email = email;
+        // Its own buffer: the caller wipes the one it passed.
+        m_email = ownedCopy(email);
         eraseSettingsKey(QStringLiteral("email"));
     }
     // The plain texts travel only inside the https request; the copies here
-    // are overwritten once it is handed over.
+    // are overwritten once it is handed over. The caller's password is the
+    // caller's to wipe.
     QJsonObject body = appInfoJson();
     body.insert(QStringLiteral("email"), email);
-    QString secret = password;
+    QString secret = ownedCopy(password);
     body.insert(QStringLiteral("password"), secret);
     body.insert(QStringLiteral("userType"), QStringLiteral("faculty"));
     QByteArray bytes = compact(body);
@@ -403,7 +407,12 @@ void MCorvelInterface::signIn(const QString& email, const QString& password)
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     m_signInReply = send(kSignIn, request, &bytes, SLOT(replyFinishedSignIn()));
     corvel::wipeString(secret);
-    corvel::wipeBytes(bytes);
+    // The network layer reads the body from this very buffer until the
+    // reply finishes: it is wiped then (releaseSignInBody), not now.
+    m_signInBody = bytes;
+    bytes.clear();
+    if (!m_signInReply)
+        releaseSignInBody();
     for (int i = 1; i <= 19; ++i)
         body.insert(QStringLiteral("password"), QString(i, QLatin1Char('-')));
 }
@@ -414,6 +423,12 @@ void MCorvelInterface::abortSignIn()
         m_signInReply.clear();
         reply->abort();
     }
+    releaseSignInBody();
+}
+
+void MCorvelInterface::releaseSignInBody()
+{
+    corvel::wipeBytes(m_signInBody);
 }
 
 void MCorvelInterface::updateCourseList()
@@ -485,8 +500,10 @@ void MCorvelInterface::replyFinishedSignIn()
         return;
     // An aborted or superseded sign-in changes nothing.
     const bool current = reply == m_signInReply.data();
-    if (current)
+    if (current) {
         m_signInReply.clear();
+        releaseSignInBody();
+    }
     QJsonDocument document;
     const MCorvelActionResult result = readReply(reply, document, kSignIn);
     reply->deleteLater();

@@ -21,6 +21,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+struct MSecretResult;
 
 // The program's one client of the online assignment service: a REST
 // service over https that takes and gives JSON. Every operation sends its
@@ -123,6 +124,12 @@ public:
     // How the latest sign-in ended, for the dialog's words: the error of
     // its reply, or no error when the reply's token could not be used.
     const MCorvelActionResult& lastSignInResult() const { return m_lastSignInResult; }
+    // The body of the sign-in request under way, shared with the network
+    // layer; wiped once the reply has finished or was aborted.
+    const QByteArray& signInBody() const { return m_signInBody; }
+    // The stored session has been asked of the secret store and has not
+    // answered yet.
+    bool sessionLoading() const { return m_sessionLoading; }
     bool refreshInFlight() const { return !m_refreshReply.isNull(); }
 
 signals:
@@ -151,7 +158,12 @@ private:
     bool parseWebToken();
     void armRefreshTimer();
     void clearSession();
+    // Asks the secret store for the stored token; applied when it answers.
     void loadSession();
+    void sessionLoaded(const MSecretResult& stored);
+    // Removes the stored token, without waiting for the store.
+    void forgetStoredToken();
+    void releaseSignInBody();
     static void eraseSettingsKey(const QString& key);
     qint64 secondsLeft() const;
     // The retry rule of a refresh that brought no usable token.
@@ -183,5 +195,7 @@ private:
     QPointer<QNetworkReply> m_signInReply;
     QPointer<QNetworkReply> m_refreshReply;
     MCorvelActionResult m_lastSignInResult;
+    QByteArray m_signInBody;
     bool m_initialized = false;
+    bool m_sessionLoading = false;
 };

@@ -10,6 +10,7 @@
 #include "net/assignments/MCorvelSignInDlg.h"
 #include "net/assignments/MCorvelToken.h"
 #include "net/secrets/MSecretStore.h"
+#include "net/secrets/SecretWipe.h"
 #include "object/MLogFile.h"
 
 #include <QNetworkReply>
@@ -84,6 +85,9 @@ void MCorvelInterface::armRefreshTimer()
 
 void MCorvelInterface::clearSession()
 {
+    // A stored session still on its way is older than whatever ends this
+    // one: it must not come back when the store answers.
+    m_sessionLoading = false;
     corvel::wipeString(m_token);
     m_expiry = QDateTime();
     m_account.wipe();
@@ -92,10 +96,18 @@ void MCorvelInterface::clearSession()
         m_refreshReply.clear();
         reply->abort();
     }
-    if (MSecretStore::instance().remove(QString::fromLatin1(kTokenSecret)).failed())
-        logStoreUnavailable();
+    forgetStoredToken();
     eraseSettingsKey(QStringLiteral("token"));
     emit signedOut();
+}
+
+void MCorvelInterface::forgetStoredToken()
+{
+    MSecretStore::instance().remove(QString::fromLatin1(kTokenSecret), this,
+                                    [](const MSecretResult& result) {
+                                        if (result.failed())
+                                            logStoreUnavailable();
+                                    });
 }
 
 void MCorvelInterface::eraseSettingsKey(const QString& key)
@@ -124,11 +136,23 @@ void MCorvelInterface::loadSession()
             eraseSettingsKey(QStringLiteral("token"));
         }
     }
-    MSecretResult stored = MSecretStore::instance().read(QString::fromLatin1(kTokenSecret));
+    // The key store may take long to answer, or never answer: the program
+    // goes on signed out until it does.
+    m_sessionLoading = true;
+    MSecretStore::instance().read(QString::fromLatin1(kTokenSecret), this,
+                                  [this](const MSecretResult& stored) { sessionLoaded(stored); });
+}
+
+void MCorvelInterface::sessionLoaded(const MSecretResult& stored)
+{
     if (stored.failed())
         logStoreUnavailable();
-    m_token = stored.ok() ? stored.value : QString();
-    corvel::wipeString(stored.value);
+    // Signed in or out meanwhile: that is newer than what was stored.
+    if (!m_sessionLoading)
+        return;
+    m_sessionLoading = false;
+    // A buffer of its own: wiping the token must not reach the store's.
+    m_token = stored.ok() ? ownedCopy(stored.value) : QString();
     if (parseWebToken())
         armRefreshTimer();
     else
@@ -147,12 +171,14 @@ void MCorvelInterface::saveSession()
     const QString name = QString::fromLatin1(kTokenSecret);
     if (preferences.corvelAutoSignOut == 0 && !m_token.isEmpty()) {
         // A store that fails keeps nothing: the next start is signed out.
-        if (MSecretStore::instance().write(name, m_token).failed()) {
-            logStoreUnavailable();
-            MSecretStore::instance().remove(name);
-        }
-    } else if (MSecretStore::instance().remove(name).failed()) {
-        logStoreUnavailable();
+        MSecretStore::instance().write(name, m_token, this, [this](const MSecretResult& result) {
+            if (result.failed()) {
+                logStoreUnavailable();
+                forgetStoredToken();
+            }
+        });
+    } else {
+        forgetStoredToken();
     }
     if (preferences.corvelRememberEmail != 0) {
         QSettings settings;
@@ -169,8 +195,7 @@ void MCorvelInterface::applyPreferences()
         eraseSettingsKey(QStringLiteral("email"));
     }
     if (preferences.corvelAutoSignOut != 0) {
-        if (MSecretStore::instance().remove(QString::fromLatin1(kTokenSecret)).failed())
-            logStoreUnavailable();
+        forgetStoredToken();
         eraseSettingsKey(QStringLiteral("token"));
     }
 }

@@ -6,6 +6,7 @@
 #include "net/assignments/CorvelBytes.h"
 #include "net/assignments/MCorvelInterface.h"
 #include "net/http/ConnectionProblem.h"
+#include "net/secrets/SecretWipe.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -95,11 +96,15 @@ void MCorvelSignInDlg::on_buttonBox_accepted()
         return;
     m_waiting = true;
     m_buttonBox->setEnabled(false);
-    QString email = m_emailEdit->text();
+    // The address stays in its field; the copy taken has a buffer of its own
+    // to wipe. The password's copy shares the field's buffer: wiping it
+    // overwrites the typed password itself, and the field is emptied.
+    QString email = ownedCopy(m_emailEdit->text());
     QString password = m_passwordEdit->text();
     m_client->signIn(email, password);
     corvel::wipeString(email);
     corvel::wipeString(password);
+    m_passwordEdit->clear();
 }
 
 void MCorvelSignInDlg::doneSignIn(bool success)

@@ -11,11 +11,12 @@ class QLineEdit;
 
 // Asks for the teacher's e-mail address and password and stays open until
 // the service accepts them. A failed sign-in says in words what failed (no
-// connection, the host not found, the service's refusal) and selects the
-// password; only a refusal of the address and password turns both fields
-// red, so that a network failure does not read as a wrong password.
-// Closing the dialog while the request runs ends the request, so that a
-// rejected dialog never leaves the teacher signed in.
+// connection, the host not found, the service's refusal); only a refusal of
+// the address and password turns both fields red, so that a network failure
+// does not read as a wrong password. The password is wiped from its field
+// once sent, so a failed sign-in leaves the cursor in the empty password
+// field. Closing the dialog while the request runs ends the request, so that
+// a rejected dialog never leaves the teacher signed in.
 class MCorvelSignInDlg : public QDialog
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "net/proxy/MConfigureProxy.h"
 
 #include "net/proxy/ProxySettings.h"
+#include "net/secrets/SecretWipe.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpacerItem>
@@ -211,7 +214,17 @@ void MConfigureProxy::loadSettings()
     ui->usrPort->setText(portText(m_customProxy.port()));
     ui->usrType->setCurrentIndex(m_customProxy.type() == QNetworkProxy::Socks5Proxy ? 0 : 1);
     ui->usrUserName->setText(m_customProxy.user());
-    ui->usrPassword->setText(m_customProxy.password());
+    // The stored password comes from the secret store when it answers; the
+    // dialog is usable meanwhile. What the teacher typed by then stays.
+    m_passwordLoaded = false;
+    loadProxyPassword(this, [this](const QString& password) {
+        m_passwordLoaded = true;
+        if (ui->usrPassword->isModified())
+            return;
+        m_customProxy.setPassword(password);
+        // The field's buffer is its own: OK wipes it where it lies.
+        ui->usrPassword->setText(ownedCopy(password));
+    });
 }
 
 void MConfigureProxy::on_useSystem_toggled(bool checked)
@@ -237,6 +250,29 @@ void MConfigureProxy::on_useCustom_toggled(bool checked)
     }
 }
 
+void MConfigureProxy::keepPassword()
+{
+    // The password lives on for this run in a buffer of its own; the
+    // field's buffer is written over.
+    QString typed = ui->usrPassword->text();
+    const QString password = ownedCopy(typed);
+    wipeSecret(typed);
+    ui->usrPassword->clear();
+    // The store's answer may come after the dialog is gone; the teacher is
+    // told where the dialog was opened from.
+    const QPointer<QWidget> owner = parentWidget();
+    storeProxyPassword(password, nullptr, [owner](bool stored) {
+        if (stored)
+            return;
+        auto* box = new QMessageBox(QMessageBox::Warning, tr("Proxy Configuration"),
+                                    proxyPasswordNotKeptText(), QMessageBox::Ok, owner.data());
+        box->setObjectName(QStringLiteral("proxyPasswordNotKept"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        box->show();
+    });
+}
+
 bool MConfigureProxy::checkField(QLineEdit* field, bool usable)
 {
     field->setStyleSheet(usable ? QString() : QString::fromLatin1(kErrorStyle));
@@ -259,7 +295,10 @@ void MConfigureProxy::on_buttonBox_accepted()
         m_settings->setValue(QStringLiteral("Port"), ui->usrPort->text().toInt());
         m_settings->setValue(QStringLiteral("Type"), ui->usrType->currentIndex());
         m_settings->setValue(QStringLiteral("UserName"), ui->usrUserName->text());
-        storeProxyPassword(ui->usrPassword->text());
+        // A stored password that has not arrived yet, and was not typed
+        // over, stays as it is.
+        if (m_passwordLoaded || ui->usrPassword->isModified())
+            keepPassword();
     }
     // The password once kept here, merely scrambled, must not outlive the
     // move to the secret store.

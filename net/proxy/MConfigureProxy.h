@@ -52,7 +52,10 @@ struct MConfigureProxyForm
 // "Proxy Configuration": how the program's traffic reaches the internet. OK
 // stores the choice in the settings group "Proxy" (the custom proxy's
 // password in the secret store) and applies it to the access manager at
-// once; Cancel changes nothing.
+// once; Cancel changes nothing. The secret store is never waited for: the
+// stored password fills its field when the store answers, and when the
+// store cannot keep a new password the teacher is told that it lasts for
+// this run only.
 class MConfigureProxy : public QDialog
 {
     Q_OBJECT
@@ -72,6 +75,8 @@ public slots:
 
 private:
     void loadSettings();
+    // Hands the typed password over for this run and to the secret store.
+    void keepPassword();
     // Marks an unusable custom field with the red border; true when usable.
     static bool checkField(QLineEdit* field, bool usable);
 
@@ -79,4 +84,6 @@ private:
     QNetworkProxy m_systemProxy;
     QNetworkProxy m_customProxy;
     std::unique_ptr<QSettings> m_settings;
+    // The secret store has answered the dialog's question for the password.
+    bool m_passwordLoaded = false;
 };

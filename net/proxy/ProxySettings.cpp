@@ -4,6 +4,7 @@
 #include "net/secrets/MSecretStore.h"
 #include "object/MLogFile.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
@@ -21,11 +22,20 @@ SystemProxyQuery& systemProxyQuery()
     return query;
 }
 
-// The password of this run when the secret store could not keep it.
+// The password of this run: typed in the dialog (until the store has kept
+// it) or kept here because the secret store could not.
 std::optional<QString>& sessionPassword()
 {
     static std::optional<QString> password;
     return password;
+}
+
+// Counts the applications of the choice, so that a password arriving for an
+// earlier one is not applied over a later one.
+int& applyGeneration()
+{
+    static int generation = 0;
+    return generation;
 }
 
 void logStoreFailure(const MSecretResult& result)
@@ -33,18 +43,6 @@ void logStoreFailure(const MSecretResult& result)
     applicationLog().addText(
         1, CString(QStringLiteral("secret store unavailable: ") + escapedForLog(result.error).toQString()),
         false);
-}
-
-QString proxyPassword()
-{
-    if (sessionPassword())
-        return *sessionPassword();
-    const MSecretResult result = MSecretStore::instance().read(QString::fromLatin1(kProxyPasswordKey));
-    if (result.failed()) {
-        logStoreFailure(result);
-        return QString();
-    }
-    return result.value;
 }
 
 QString webHostName()
@@ -75,22 +73,58 @@ QNetworkProxy loadProxySettings()
 
     QNetworkProxy proxy(type == 0 ? QNetworkProxy::Socks5Proxy : QNetworkProxy::HttpProxy, host, port);
     proxy.setUser(user);
-    proxy.setPassword(proxyPassword());
+    if (sessionPassword())
+        proxy.setPassword(*sessionPassword());
     return proxy;
 }
 
-bool storeProxyPassword(const QString& password)
+void loadProxyPassword(QObject* context, std::function<void(const QString& password)> done)
 {
+    if (sessionPassword()) {
+        const QString password = *sessionPassword();
+        // From the event loop, as the store would answer.
+        QObject* receiver = context ? context : QCoreApplication::instance();
+        QMetaObject::invokeMethod(
+            receiver, [password, done] { done(password); }, Qt::QueuedConnection);
+        return;
+    }
+    MSecretStore::instance().read(QString::fromLatin1(kProxyPasswordKey), context,
+                                  [done](const MSecretResult& result) {
+                                      if (result.failed())
+                                          logStoreFailure(result);
+                                      done(result.ok() ? result.value : QString());
+                                  });
+}
+
+void storeProxyPassword(const QString& password, QObject* context, std::function<void(bool stored)> done)
+{
+    // Used at once, whatever the store does and however long it takes.
+    sessionPassword() = password;
     const QString key = QString::fromLatin1(kProxyPasswordKey);
     MSecretStore& store = MSecretStore::instance();
-    const MSecretResult result = password.isEmpty() ? store.remove(key) : store.write(key, password);
-    if (result.failed()) {
-        logStoreFailure(result);
-        sessionPassword() = password;
-        return false;
-    }
-    sessionPassword().reset();
-    return true;
+    auto answered = [password, done](const MSecretResult& result) {
+        if (result.failed()) {
+            logStoreFailure(result);
+        } else if (sessionPassword() && *sessionPassword() == password) {
+            // Kept by the store: later runs and readers ask it. A newer
+            // password typed meanwhile stays this run's until its own
+            // answer.
+            sessionPassword().reset();
+        }
+        if (done)
+            done(!result.failed());
+    };
+    if (password.isEmpty())
+        store.remove(key, context, answered);
+    else
+        store.write(key, password, context, answered);
+}
+
+QString proxyPasswordNotKeptText()
+{
+    return QCoreApplication::translate(
+        "MConfigureProxy",
+        "secret store unavailable: the proxy password is kept for this run only.");
 }
 
 void clearSessionProxyPassword()
@@ -149,10 +183,12 @@ void describeProxy(const QNetworkProxy& proxy)
     applicationLog().addText(1, CString(line), false);
 }
 
-void applyProxySettings(QNetworkAccessManager& manager)
+void applyProxySettings(QNetworkAccessManager& manager, std::function<void()> applied)
 {
     QSettings settings;
     const int choice = settings.value(QStringLiteral("Proxy/ProxyChoice"), 1).toInt();
+    if (choice >= 0 && choice <= 1)
+        ++applyGeneration();
     MLogFile& log = applicationLog();
     switch (choice) {
     case 0:
@@ -174,19 +210,37 @@ void applyProxySettings(QNetworkAccessManager& manager)
     case 2: {
         const QNetworkProxy custom = loadProxySettings();
         log.add(1, "Using a custom proxy");
-        describeProxy(custom);
         manager.setProxy(custom);
-        break;
+        const int generation = ++applyGeneration();
+        QNetworkAccessManager* target = &manager;
+        loadProxyPassword(&manager, [target, custom, generation, applied](const QString& password) {
+            // A later application of the choice has set the proxy since.
+            if (generation == applyGeneration()) {
+                QNetworkProxy withPassword = custom;
+                withPassword.setPassword(password);
+                describeProxy(withPassword);
+                target->setProxy(withPassword);
+            }
+            if (applied)
+                applied();
+        });
+        return;
     }
     default:
         break;
     }
+    if (applied)
+        applied();
 }
 
-void applyProxySettings()
+void applyProxySettings(std::function<void()> applied)
 {
     if (NetContext* context = NetContext::current()) {
-        if (QNetworkAccessManager* manager = context->manager())
-            applyProxySettings(*manager);
+        if (QNetworkAccessManager* manager = context->manager()) {
+            applyProxySettings(*manager, std::move(applied));
+            return;
+        }
     }
+    if (applied)
+        applied();
 }

@@ -2,43 +2,9 @@
 
 #include <qt5keychain/keychain.h>
 
-#include <QEventLoop>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
-
-// Runs one keychain job to its end or the time-out. A job that has not
-// finished in time is left to delete itself whenever it does finish; its
-// result no longer reaches anyone.
-bool runJob(QKeychain::Job* job, int timeoutMs)
-{
-    // The keychain library would otherwise keep the secret in a plain file
-    // when the desktop has no key store.
-    job->setInsecureFallback(false);
-    job->setAutoDelete(false);
-
-    bool finished = false;
-    QEventLoop loop;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&finished, &loop](QKeychain::Job*) {
-        finished = true;
-        loop.quit();
-    });
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-
-    job->start();
-    if (!finished) {
-        timer.start(timeoutMs);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (!finished) {
-        QObject::disconnect(job, nullptr, &loop, nullptr);
-        job->setAutoDelete(true);
-    }
-    return finished;
-}
 
 QString timeoutText(int timeoutMs)
 {
@@ -53,44 +19,58 @@ MKeychainSecretStore::MKeychainSecretStore(const QString& service, int timeoutMs
 {
 }
 
-MSecretResult MKeychainSecretStore::read(const QString& key)
+void MKeychainSecretStore::start(Operation operation, const QString& key, const QString& secret,
+                                 MSecretCallback answer)
 {
-    auto* job = new QKeychain::ReadPasswordJob(m_service);
-    job->setKey(key);
-    if (!runJob(job, m_timeoutMs))
-        return MSecretResult::failure(timeoutText(m_timeoutMs));
-    std::unique_ptr<QKeychain::ReadPasswordJob> owned(job);
-    switch (job->error()) {
-    case QKeychain::NoError:
-        return MSecretResult::success(job->textData());
-    case QKeychain::EntryNotFound:
-        return MSecretResult::notFound();
-    default:
-        return MSecretResult::failure(job->errorString());
+    QKeychain::Job* job = nullptr;
+    switch (operation) {
+    case Read:
+        job = new QKeychain::ReadPasswordJob(m_service);
+        break;
+    case Write: {
+        auto* write = new QKeychain::WritePasswordJob(m_service);
+        write->setTextData(secret);
+        job = write;
+        break;
     }
-}
-
-MSecretResult MKeychainSecretStore::write(const QString& key, const QString& secret)
-{
-    auto* job = new QKeychain::WritePasswordJob(m_service);
+    case Remove:
+        job = new QKeychain::DeletePasswordJob(m_service);
+        break;
+    }
     job->setKey(key);
-    job->setTextData(secret);
-    if (!runJob(job, m_timeoutMs))
-        return MSecretResult::failure(timeoutText(m_timeoutMs));
-    std::unique_ptr<QKeychain::WritePasswordJob> owned(job);
-    if (job->error() == QKeychain::NoError)
-        return MSecretResult::success();
-    return MSecretResult::failure(job->errorString());
-}
+    // The keychain library would otherwise keep the secret in a plain file
+    // when the desktop has no key store.
+    job->setInsecureFallback(false);
+    // The job deletes itself once it has finished, however late.
+    job->setAutoDelete(true);
 
-MSecretResult MKeychainSecretStore::remove(const QString& key)
-{
-    auto* job = new QKeychain::DeletePasswordJob(m_service);
-    job->setKey(key);
-    if (!runJob(job, m_timeoutMs))
-        return MSecretResult::failure(timeoutText(m_timeoutMs));
-    std::unique_ptr<QKeychain::DeletePasswordJob> owned(job);
-    if (job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound)
-        return MSecretResult::success();
-    return MSecretResult::failure(job->errorString());
+    auto answered = std::make_shared<bool>(false);
+    QObject::connect(job, &QKeychain::Job::finished, job,
+                     [operation, answer, answered](QKeychain::Job* done) {
+                         if (*answered)
+                             return;
+                         *answered = true;
+                         const QKeychain::Error error = done->error();
+                         if (error == QKeychain::NoError) {
+                             QString value;
+                             if (operation == Read)
+                                 value = static_cast<QKeychain::ReadPasswordJob*>(done)->textData();
+                             answer(MSecretResult::success(value));
+                         } else if (error == QKeychain::EntryNotFound) {
+                             answer(operation == Remove ? MSecretResult::success()
+                                                        : MSecretResult::notFound());
+                         } else {
+                             answer(MSecretResult::failure(done->errorString()));
+                         }
+                     });
+    // The time-out lives no longer than the job: a job that finished took
+    // it along.
+    const int timeoutMs = m_timeoutMs;
+    QTimer::singleShot(timeoutMs, job, [answer, answered, timeoutMs] {
+        if (*answered)
+            return;
+        *answered = true;
+        answer(MSecretResult::failure(timeoutText(timeoutMs)));
+    });
+    job->start();
 }

@@ -82,6 +82,12 @@ protected:
     }
 
     static MCorvelInterface& client() { return MCorvelInterface::program(); }
+    // Lets the secret store answer what it was asked, and the answers land.
+    void settle()
+    {
+        m_store->finishPending(2000);
+        QCoreApplication::processEvents();
+    }
 
     QDateTime m_now;
     QString m_token;
@@ -100,6 +106,7 @@ TEST_F(OnlineServiceTest, SignInAndOutFollowTheClientsState)
 
     QSettings().setValue("Corvel/email", "remembered@example.org");
     client().initialize(); // as at start-up: the remembered address
+    settle();
     bool opened = false;
     whenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<MCorvelSignInDlg*>(modal);
@@ -120,7 +127,8 @@ TEST_F(OnlineServiceTest, SignInAndOutFollowTheClientsState)
     // Closing keeps the token in the secret store and the address in the
     // settings; neither file holds the token, the password or a claim.
     window->close();
-    EXPECT_EQ(m_store->read(MCorvelInterface::kTokenSecret).value, m_token);
+    settle();
+    EXPECT_EQ(m_store->value(MCorvelInterface::kTokenSecret), m_token);
     QSettings settings;
     settings.sync();
     EXPECT_EQ(settings.value("Corvel/email").toString(), "remembered@example.org");
@@ -149,6 +157,7 @@ TEST_F(OnlineServiceTest, ThePreferencesPageSignsOutAtCloseAndRestoresDefaults)
     client().signIn("t@example.org", "pw");
     ASSERT_TRUE(done.wait(1000));
     client().saveSession();
+    settle();
     ASSERT_TRUE(m_store->contains(MCorvelInterface::kTokenSecret));
 
     auto openPage = [this](const std::function<void(MPreferencesDlg&, MPreferencePageCorvel&)>& edit) {
@@ -180,6 +189,7 @@ TEST_F(OnlineServiceTest, ThePreferencesPageSignsOutAtCloseAndRestoresDefaults)
     EXPECT_EQ(appContext().preferences().corvelRememberEmail, 0);
     // The client heard of it at once: the stored token and address are gone,
     // the teacher stays signed in until the program closes.
+    settle();
     EXPECT_FALSE(m_store->contains(MCorvelInterface::kTokenSecret));
     EXPECT_TRUE(client().email().isEmpty());
     EXPECT_TRUE(client().isSignedIn());

@@ -12,8 +12,12 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QEventLoop>
 #include <QListWidget>
 #include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <QVariant>
 
 TEST_F(MainWindowTest, FirstStartShowsTheWindowMaximized)
@@ -32,6 +36,46 @@ TEST_F(MainWindowTest, FirstStartShowsTheWindowMaximized)
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isMaximized());
     window->hide();
+}
+
+// The network and the secret store wait for the window: the work given to
+// runWhenWindowIdle runs once the window is shown, exposed and the event
+// loop idle, once, and never for a window that is gone.
+TEST_F(MainWindowTest, StartupWorkWaitsForTheShownWindow)
+{
+    // An event loop that waits for events, as the program's does.
+    const auto runLoop = [](int ms, QEventLoop& loop) {
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    QEventLoop loop;
+    int runs = 0;
+    bool exposedThen = false;
+    MainWindow* shown = window.get();
+    runWhenWindowIdle(shown, [&] {
+        ++runs;
+        exposedThen = shown->isVisible() && shown->windowHandle()->isExposed();
+        loop.quit();
+    });
+    runLoop(200, loop);
+    EXPECT_EQ(runs, 0);
+    window->show();
+    runLoop(2000, loop);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(exposedThen);
+    QEventLoop more;
+    runLoop(100, more);
+    EXPECT_EQ(runs, 1);
+    window->hide();
+
+    int orphaned = 0;
+    auto* gone = new QWidget;
+    runWhenWindowIdle(gone, [&orphaned] { ++orphaned; });
+    gone->show();
+    delete gone;
+    QEventLoop after;
+    runLoop(100, after);
+    EXPECT_EQ(orphaned, 0);
 }
 
 TEST_F(MainWindowTest, AMissingTranslationLeavesTheBuiltInTexts)

@@ -1,4 +1,5 @@
 #include "net/assignments/CorvelBytes.h"
+#include "net/secrets/SecretWipe.h"
 
 #include <QCryptographicHash>
 #include <QSettings>
@@ -33,20 +34,42 @@ TEST(CorvelBytes, Base64UrlTextsAndBytes)
         EXPECT_TRUE(corvel::fromBase64Url(QString::fromUtf8(bad)).isEmpty()) << bad;
 }
 
-TEST(CorvelBytes, WipersEmptyTheValueAndSpareSharedCopies)
+// A copy taken before the wipe shares the buffer (as a text field's text, a
+// request body or a stored value does): the wipe must reach that buffer,
+// not a private copy of it.
+TEST(CorvelBytes, WipersOverwriteTheSharedBufferAndEmptyTheValue)
 {
-    QString text = QStringLiteral("password");
-    const QString copy = text;
+    QString text = QString::fromUtf8("secr\xc3\xa9t");
+    const QString original = text;
+    const QChar* buffer = original.constData();
     corvel::wipeString(text);
     EXPECT_TRUE(text.isEmpty());
-    EXPECT_EQ(copy, "password");
+    EXPECT_EQ(original.constData(), buffer);
+    EXPECT_EQ(original, "wp wp ");
 
-    QByteArray bytes("token-bytes");
-    const QByteArray bytesCopy = bytes;
+    QByteArray bytes("token");
+    const QByteArray bytesOriginal = bytes;
     corvel::wipeBytes(bytes);
     EXPECT_TRUE(bytes.isEmpty());
-    EXPECT_EQ(bytesCopy, "token-bytes");
+    EXPECT_EQ(bytesOriginal, "kr kr");
 
+    // A holder that keeps the secret takes its own buffer first.
+    QString secret = QString::fromLatin1("kept-apart");
+    const QString kept = ownedCopy(secret);
+    corvel::wipeString(secret);
+    EXPECT_EQ(kept, "kept-apart");
+
+    // Nothing writable: a literal and raw data borrowed from elsewhere are
+    // only emptied, never written to.
+    QString literal = QStringLiteral("literal");
+    corvel::wipeString(literal);
+    EXPECT_TRUE(literal.isEmpty());
+    EXPECT_EQ(QStringLiteral("literal"), "literal");
+    static const char raw[] = "borrowed";
+    QByteArray borrowed = QByteArray::fromRawData(raw, 8);
+    corvel::wipeBytes(borrowed);
+    EXPECT_TRUE(borrowed.isEmpty());
+    EXPECT_STREQ(raw, "borrowed");
     QString empty;
     corvel::wipeString(empty);
     EXPECT_TRUE(empty.isEmpty());

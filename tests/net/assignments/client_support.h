@@ -36,6 +36,7 @@ protected:
         m_client = std::make_unique<MCorvelInterface>();
         m_client->setNetworkAccessManager(&m_service);
         m_client->initialize();
+        settle();
         QFile::remove(QString::fromUtf8(applicationLog().path().constData()));
     }
 
@@ -44,6 +45,13 @@ protected:
         m_client.reset();
         MCorvelClock::setSource(nullptr);
         QSettings().remove("Corvel");
+    }
+
+    // Lets the secret store answer what it was asked, and the answers land.
+    void settle()
+    {
+        m_store->finishPending(2000);
+        QCoreApplication::processEvents();
     }
 
     // Seconds from now.

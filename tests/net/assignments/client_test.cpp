@@ -401,7 +401,8 @@ TEST_F(ClientTest, SessionRestsInTheSecretStoreOnly)
     const QString token = makeTokenExp(at(7200));
     ASSERT_TRUE(signInWith(tokenReply(token)));
     m_client->saveSession();
-    EXPECT_EQ(m_store->read(MCorvelInterface::kTokenSecret).value, token);
+    settle();
+    EXPECT_EQ(m_store->value(MCorvelInterface::kTokenSecret), token);
     QSettings settings;
     EXPECT_EQ(settings.value("Corvel/email").toString(), "teacher@example.org");
     EXPECT_FALSE(settings.contains("Corvel/token"));
@@ -410,15 +411,17 @@ TEST_F(ClientTest, SessionRestsInTheSecretStoreOnly)
     m_client = std::make_unique<MCorvelInterface>();
     m_client->setNetworkAccessManager(&m_service);
     m_client->initialize();
+    settle();
     EXPECT_TRUE(m_client->isSignedIn());
     EXPECT_EQ(m_client->email(), "teacher@example.org");
 
     // A token an older version left in the settings is erased, not used.
-    m_store->remove(MCorvelInterface::kTokenSecret);
+    m_store->erase(MCorvelInterface::kTokenSecret);
     settings.setValue("Corvel/token", token);
     settings.sync();
     m_client = std::make_unique<MCorvelInterface>();
     m_client->initialize();
+    settle();
     EXPECT_FALSE(m_client->isSignedIn());
     QSettings reread;
     EXPECT_FALSE(reread.contains("Corvel/token"));
@@ -429,11 +432,13 @@ TEST_F(ClientTest, AFailingStoreKeepsNothing)
     ASSERT_TRUE(signInWith(tokenReply(makeTokenExp(at(7200)))));
     m_store->setFailing(true);
     m_client->saveSession();
+    settle();
     m_store->setFailing(false);
     EXPECT_FALSE(m_store->contains(MCorvelInterface::kTokenSecret));
     EXPECT_TRUE(logText().contains("secret store unavailable"));
     m_client = std::make_unique<MCorvelInterface>();
     m_client->initialize();
+    settle();
     EXPECT_FALSE(m_client->isSignedIn());
     EXPECT_FALSE(QSettings().contains("Corvel/token"));
 }
@@ -442,18 +447,91 @@ TEST_F(ClientTest, PreferencesForgetTheAddressAndTheToken)
 {
     ASSERT_TRUE(signInWith(tokenReply(makeTokenExp(at(7200)))));
     m_client->saveSession();
+    settle();
     MPreferences& preferences = appContext().preferences();
     preferences.corvelRememberEmail = 0;
     preferences.corvelAutoSignOut = 1;
     m_client->applyPreferences();
+    settle();
     EXPECT_TRUE(m_client->email().isEmpty());
     EXPECT_FALSE(QSettings().contains("Corvel/email"));
     EXPECT_FALSE(m_store->contains(MCorvelInterface::kTokenSecret));
     EXPECT_TRUE(m_client->isSignedIn()); // until the program closes
     m_client->saveSession();
+    settle();
     EXPECT_FALSE(m_store->contains(MCorvelInterface::kTokenSecret));
     preferences.corvelRememberEmail = 1;
     preferences.corvelAutoSignOut = 0;
+}
+
+// The key store may answer late or never: the client goes on signed out and
+// takes the stored session when it comes, unless the teacher signed in or
+// out meanwhile; a failed read is logged and leaves the client signed out.
+TEST_F(ClientTest, TheStoredSessionIsTakenWhenTheStoreAnswers)
+{
+    const QString token = makeTokenExp(at(7200));
+    m_store->put(MCorvelInterface::kTokenSecret, token);
+    m_store->setHeld(true);
+    m_client = std::make_unique<MCorvelInterface>();
+    m_client->setNetworkAccessManager(&m_service);
+    QSignalSpy signedIn(m_client.get(), &MCorvelInterface::signedIn);
+    m_client->initialize();
+    EXPECT_TRUE(m_client->sessionLoading());
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_FALSE(m_client->isSignedIn());
+    EXPECT_EQ(signedIn.count(), 0);
+    m_store->releaseHeld();
+    settle();
+    EXPECT_FALSE(m_client->sessionLoading());
+    EXPECT_TRUE(m_client->isSignedIn());
+    EXPECT_EQ(m_client->token(), token);
+    EXPECT_EQ(signedIn.count(), 1);
+
+    // Signed out while the store was still asked: the stored token stays out.
+    m_client = std::make_unique<MCorvelInterface>();
+    m_client->initialize();
+    m_client->signOut();
+    m_store->releaseHeld();
+    settle();
+    EXPECT_FALSE(m_client->isSignedIn());
+    EXPECT_TRUE(m_client->token().isEmpty());
+
+    m_store->setHeld(false);
+    m_store->setFailing(true);
+    QFile::remove(QString::fromUtf8(applicationLog().path().constData()));
+    m_client = std::make_unique<MCorvelInterface>();
+    m_client->initialize();
+    settle();
+    EXPECT_FALSE(m_client->isSignedIn());
+    EXPECT_TRUE(logText().contains("secret store unavailable"));
+    m_store->setFailing(false);
+}
+
+// The body goes out whole, and the buffer the network layer read it from is
+// wiped once the reply is in; a buffer shared before the wipe shows it.
+TEST_F(ClientTest, TheSignInBodyIsWipedWhereTheNetworkLayerHeldIt)
+{
+    m_service.reply("POST /authentication_/signin", tokenReply(makeTokenExp(at(7200))));
+    QSignalSpy done(m_client.get(), &MCorvelInterface::doneSignIn);
+    m_client->signIn(QStringLiteral("teacher@example.org"), QStringLiteral("pass word"));
+    const QByteArray held = m_client->signInBody();
+    EXPECT_TRUE(held.contains("pass word"));
+    ASSERT_TRUE(done.wait(2000));
+    EXPECT_TRUE(m_service.requests.last().body.contains("pass word"));
+    EXPECT_TRUE(m_client->signInBody().isEmpty());
+    ASSERT_FALSE(held.isEmpty());
+    EXPECT_FALSE(held.contains("pass"));
+    EXPECT_TRUE(held.startsWith("kr kr"));
+
+    // An aborted sign-in lets go of its body too.
+    FakeResponse stalled;
+    stalled.stall = true;
+    m_service.reply("POST /authentication_/signin", stalled);
+    m_client->signIn(QStringLiteral("teacher@example.org"), QStringLiteral("pass word"));
+    const QByteArray aborted = m_client->signInBody();
+    m_client->abortSignIn();
+    EXPECT_FALSE(aborted.contains("pass word"));
 }
 
 } // namespace

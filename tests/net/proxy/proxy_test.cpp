@@ -5,12 +5,15 @@
 #include "object/MLogFile.h"
 #include "support/net/MFakeHttpsServer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QNetworkProxyQuery>
 #include <QNetworkReply>
 #include <QPushButton>
@@ -18,6 +21,8 @@
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,6 +32,57 @@ namespace {
 MMemorySecretStore& memoryStore()
 {
     return dynamic_cast<MMemorySecretStore&>(MSecretStore::instance());
+}
+
+// Lets the secret store answer what it was asked, and the answers land.
+void settle()
+{
+    MSecretStore::instance().finishPending(2000);
+    QCoreApplication::processEvents();
+}
+
+// Keeps the password as the dialog's OK does; whether the store kept it.
+bool keepPassword(const QString& password)
+{
+    bool stored = false;
+    storeProxyPassword(password, nullptr, [&stored](bool kept) { stored = kept; });
+    settle();
+    return stored;
+}
+
+// The messages telling the teacher that the password lasts this run only.
+int notKeptMessages()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->isVisible() && box->text() == proxyPasswordNotKeptText())
+            ++count;
+    }
+    return count;
+}
+
+void closeMessages()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMessageBox*>(widget))
+            widget->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Runs the event loop for a while; how many turns a timer saw meanwhile.
+int turnsDuring(int ms)
+{
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(1);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return ticks;
 }
 
 // Every test starts from an empty "Proxy" group, an empty working store, no
@@ -47,6 +103,7 @@ protected:
 
     void TearDown() override
     {
+        closeMessages();
         m_context.reset();
         setSystemProxyQuery(nullptr);
         clearSessionProxyPassword();
@@ -138,7 +195,7 @@ TEST_F(ProxyTest, ApplyFollowsTheStoredChoiceAndHidesThePassword)
     store("Port", 3128);
     store("Type", 1);
     store("UserName", "teacher");
-    ASSERT_TRUE(storeProxyPassword("s3cret!"));
+    ASSERT_TRUE(keepPassword("s3cret!"));
     m_systemAnswer = {QNetworkProxy(QNetworkProxy::HttpProxy, "system.proxy.test", 8080)};
 
     store("ProxyChoice", 0);
@@ -155,6 +212,7 @@ TEST_F(ProxyTest, ApplyFollowsTheStoredChoiceAndHidesThePassword)
 
     store("ProxyChoice", 2);
     applyProxySettings();
+    settle();
     EXPECT_EQ(m_manager.proxy().type(), QNetworkProxy::HttpProxy);
     EXPECT_EQ(m_manager.proxy().hostName(), "proxy.school.test");
     EXPECT_EQ(m_manager.proxy().password(), "s3cret!");
@@ -180,14 +238,18 @@ TEST_F(ProxyTest, AFailingStoreKeepsThePasswordForThisRunOnly)
     store("ProxyChoice", 2);
     store("HostName", "proxy.school.test");
     store("Port", 3128);
-    EXPECT_FALSE(storeProxyPassword("s3cret!"));
+    EXPECT_FALSE(keepPassword("s3cret!"));
     applyProxySettings();
+    settle();
     EXPECT_EQ(m_manager.proxy().password(), "s3cret!");
     EXPECT_TRUE(newLog().contains("secret store unavailable"));
 
     // The next run has no password, and says why.
     clearSessionProxyPassword();
-    EXPECT_TRUE(loadProxySettings().password().isEmpty());
+    applyProxySettings();
+    settle();
+    EXPECT_TRUE(m_manager.proxy().password().isEmpty());
+    EXPECT_EQ(newLog().count("secret store unavailable"), 2);
     memoryStore().setFailing(false);
     EXPECT_EQ(memoryStore().size(), 0);
     EXPECT_FALSE(settingsFile().contains("s3cret"));
@@ -277,6 +339,7 @@ TEST_F(ProxyTest, OkKeepsThePasswordInTheSecretStoreOnly)
     // accepted.
     store("Design", QByteArray("\x13\x37scrambled"));
     MConfigureProxy dialog;
+    settle();
     const MConfigureProxyForm& f = dialog.form();
     f.useCustom->click();
     f.usrHost->setText("127.0.0.1");
@@ -296,16 +359,24 @@ TEST_F(ProxyTest, OkKeepsThePasswordInTheSecretStoreOnly)
     const QByteArray file = settingsFile();
     EXPECT_FALSE(file.contains("Design"));
     EXPECT_FALSE(file.contains("pa ss"));
-    EXPECT_EQ(memoryStore().read(kProxyPasswordKey).value, QString::fromUtf8("pa ss+w\xc3\xb6rd"));
+    // In use at once, kept when the store has answered.
     EXPECT_EQ(m_manager.proxy().password(), QString::fromUtf8("pa ss+w\xc3\xb6rd"));
     EXPECT_EQ(m_manager.proxy().type(), QNetworkProxy::HttpProxy);
+    settle();
+    EXPECT_EQ(memoryStore().value(kProxyPasswordKey), QString::fromUtf8("pa ss+w\xc3\xb6rd"));
+    EXPECT_EQ(m_manager.proxy().password(), QString::fromUtf8("pa ss+w\xc3\xb6rd"));
     EXPECT_FALSE(newLog().contains("pa ss"));
+    EXPECT_EQ(notKeptMessages(), 0);
+    // The field let go of it.
+    EXPECT_TRUE(f.usrPassword->text().isEmpty());
 
     // Shown again the next time; an emptied password leaves the store.
     MConfigureProxy again;
+    settle();
     EXPECT_EQ(again.form().usrPassword->text(), QString::fromUtf8("pa ss+w\xc3\xb6rd"));
     again.form().usrPassword->clear();
     clickOk(again);
+    settle();
     EXPECT_FALSE(memoryStore().contains(kProxyPasswordKey));
 }
 
@@ -313,6 +384,7 @@ TEST_F(ProxyTest, AFailingStorePersistsNoPasswordAndSaysSo)
 {
     memoryStore().setFailing(true);
     MConfigureProxy dialog;
+    settle();
     const MConfigureProxyForm& f = dialog.form();
     f.useCustom->click();
     f.usrHost->setText("127.0.0.1");
@@ -321,6 +393,10 @@ TEST_F(ProxyTest, AFailingStorePersistsNoPasswordAndSaysSo)
     clickOk(dialog);
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    // The teacher hears it once the store has answered.
+    EXPECT_EQ(notKeptMessages(), 0);
+    settle();
+    EXPECT_EQ(notKeptMessages(), 1);
     EXPECT_EQ(m_manager.proxy().password(), "s3cret!");
     EXPECT_FALSE(settingsFile().contains("s3cret"));
     EXPECT_FALSE(QSettings().contains("Proxy/Design"));
@@ -336,7 +412,7 @@ TEST_F(ProxyTest, NoProxyAfterACustomOneKeepsItsValues)
     store("Port", 3128);
     store("Type", 1);
     store("UserName", "teacher");
-    ASSERT_TRUE(storeProxyPassword("s3cret!"));
+    ASSERT_TRUE(keepPassword("s3cret!"));
 
     MConfigureProxy dialog;
     dialog.form().noProxy->click();
@@ -346,6 +422,7 @@ TEST_F(ProxyTest, NoProxyAfterACustomOneKeepsItsValues)
     EXPECT_EQ(m_manager.proxy().type(), QNetworkProxy::NoProxy);
 
     MConfigureProxy again;
+    settle();
     const MConfigureProxyForm& f = again.form();
     EXPECT_TRUE(f.noProxy->isChecked());
     f.useCustom->click();
@@ -414,6 +491,103 @@ TEST_F(ProxyTest, CancelStoresAndAppliesNothing)
     EXPECT_EQ(m_manager.proxy(), before);
 }
 
+// A key store that answers late, or not at all, never holds the program
+// up: the event loop keeps turning, the proxy is used at once and gets its
+// password when the answer comes, the dialog opens at once, and an untouched
+// password that has not arrived is left as it is stored.
+TEST_F(ProxyTest, ASlowStoreHoldsNothingUpAndItsAnswerIsAppliedWhenItComes)
+{
+    store("ProxyChoice", 2);
+    store("HostName", "proxy.school.test");
+    store("Port", 3128);
+    store("Type", 1);
+    store("UserName", "teacher");
+    memoryStore().put(kProxyPasswordKey, "stored!");
+    memoryStore().setHeld(true);
+
+    // What waits for the proxy (the start-up checks) waits for its password.
+    int applied = 0;
+    applyProxySettings([&applied] { ++applied; });
+    EXPECT_EQ(m_manager.proxy().hostName(), "proxy.school.test");
+    EXPECT_TRUE(m_manager.proxy().password().isEmpty());
+    EXPECT_GT(turnsDuring(100), 10);
+    EXPECT_TRUE(m_manager.proxy().password().isEmpty());
+    EXPECT_EQ(applied, 0);
+
+    {
+        // OK before the stored password came: it stays stored.
+        MConfigureProxy dialog;
+        EXPECT_TRUE(dialog.form().usrPassword->text().isEmpty());
+        EXPECT_EQ(dialog.form().usrHost->text(), "proxy.school.test");
+        clickOk(dialog);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    {
+        // What the teacher typed before the answer is not overwritten by it.
+        MConfigureProxy dialog;
+        QTest::keyClicks(dialog.form().usrPassword, "typed");
+        memoryStore().releaseHeld();
+        settle();
+        EXPECT_EQ(dialog.form().usrPassword->text(), "typed");
+    }
+    // The last application of the choice got the password; the first one's
+    // waiter heard when its answer came.
+    EXPECT_EQ(m_manager.proxy().password(), "stored!");
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(memoryStore().value(kProxyPasswordKey), "stored!");
+    EXPECT_TRUE(newLog().contains("User Name: 'teacher'  /  Password: '***'"));
+
+    // A failure that comes late is told when it comes, after the dialog is
+    // gone.
+    memoryStore().setHeld(false);
+    memoryStore().setFailing(true);
+    {
+        MConfigureProxy dialog;
+        settle();
+        memoryStore().setHeld(true);
+        dialog.form().usrPassword->setText("new one");
+        clickOk(dialog);
+    }
+    EXPECT_EQ(m_manager.proxy().password(), "new one");
+    EXPECT_EQ(notKeptMessages(), 0);
+    memoryStore().releaseHeld();
+    settle();
+    EXPECT_EQ(notKeptMessages(), 1);
+    memoryStore().setFailing(false);
+    EXPECT_EQ(memoryStore().value(kProxyPasswordKey), "stored!");
+}
+
+// The typed password does not linger in the field's buffer once OK took it.
+TEST_F(ProxyTest, OkWipesThePasswordFromTheField)
+{
+    MConfigureProxy dialog;
+    settle();
+    const MConfigureProxyForm& f = dialog.form();
+    f.useCustom->click();
+    f.usrHost->setText("127.0.0.1");
+    f.usrPort->setText("3128");
+    QTest::keyClicks(f.usrPassword, "hunter22");
+    const QString original = f.usrPassword->text();
+    clickOk(dialog);
+    EXPECT_TRUE(f.usrPassword->text().isEmpty());
+    EXPECT_EQ(original.size(), 8);
+    EXPECT_EQ(original, QString(8, QChar(0)));
+    EXPECT_EQ(m_manager.proxy().password(), "hunter22");
+
+    // A password shown from this run's keeping is the field's own copy:
+    // wiping it at OK leaves the one in use alone.
+    memoryStore().setFailing(true);
+    ASSERT_FALSE(keepPassword("run-only"));
+    const QNetworkProxy inUse = loadProxySettings();
+    MConfigureProxy again;
+    settle();
+    ASSERT_EQ(again.form().usrPassword->text(), "run-only");
+    clickOk(again);
+    EXPECT_EQ(inUse.password(), "run-only");
+    EXPECT_EQ(m_manager.proxy().password(), "run-only");
+    memoryStore().setFailing(false);
+}
+
 // An HTTP proxy on loopback that wants credentials: it answers 407 to a
 // CONNECT without them, and with them opens the tunnel to the target.
 class FakeConnectProxy : public QTcpServer
@@ -479,6 +653,7 @@ TEST_F(ProxyTest, RequestsGoThroughTheCustomProxyWithTheStoredCredentials)
     ASSERT_TRUE(proxy.isListening());
 
     MConfigureProxy dialog;
+    settle();
     const MConfigureProxyForm& f = dialog.form();
     f.useCustom->click();
     f.usrHost->setText("127.0.0.1");

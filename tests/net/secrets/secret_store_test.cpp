@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QObject>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -62,56 +64,170 @@ QStringList filesBelow(const QString& folder)
     return files;
 }
 
-TEST(MemorySecretStore, KeepsReplacesAndRemovesSecrets)
+// Runs the event loop until the operation has answered (or 10 s passed);
+// the result, and whether it came only after the call had returned.
+struct Answer
+{
+    bool arrived = false;
+    bool duringCall = false;
+    MSecretResult result;
+};
+
+template <typename Start>
+Answer await(Start start)
+{
+    Answer answer;
+    bool calling = true;
+    start([&answer, &calling](const MSecretResult& result) {
+        answer.arrived = true;
+        answer.duringCall = calling;
+        answer.result = result;
+    });
+    calling = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!answer.arrived && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    return answer;
+}
+
+Answer readOf(MSecretStore& store, const QString& key)
+{
+    return await([&](MSecretCallback done) { store.read(key, nullptr, done); });
+}
+
+Answer writeOf(MSecretStore& store, const QString& key, const QString& secret)
+{
+    return await([&](MSecretCallback done) { store.write(key, secret, nullptr, done); });
+}
+
+Answer removeOf(MSecretStore& store, const QString& key)
+{
+    return await([&](MSecretCallback done) { store.remove(key, nullptr, done); });
+}
+
+TEST(MemorySecretStore, KeepsReplacesAndRemovesSecretsAnsweringFromTheEventLoop)
 {
     MMemorySecretStore store;
-    EXPECT_EQ(store.read("proxy-password").status, MSecretResult::NotFound);
+    const Answer missing = readOf(store, "proxy-password");
+    ASSERT_TRUE(missing.arrived);
+    EXPECT_FALSE(missing.duringCall);
+    EXPECT_EQ(missing.result.status, MSecretResult::NotFound);
 
-    ASSERT_TRUE(store.write("proxy-password", QString::fromUtf8("p\xC3\xA4ss word")).ok());
-    ASSERT_TRUE(store.write("token", "t1").ok());
-    ASSERT_TRUE(store.write("token", "t2").ok());
-    EXPECT_EQ(store.read("proxy-password").value, QString::fromUtf8("p\xC3\xA4ss word"));
-    EXPECT_EQ(store.read("token").value, "t2");
+    for (const Answer& written :
+         {writeOf(store, "proxy-password", QString::fromUtf8("p\xC3\xA4ss word")),
+          writeOf(store, "token", "t1"), writeOf(store, "token", "t2"),
+          writeOf(store, "empty", QString())}) {
+        EXPECT_TRUE(written.result.ok());
+        EXPECT_FALSE(written.duringCall);
+    }
+    EXPECT_EQ(readOf(store, "proxy-password").result.value, QString::fromUtf8("p\xC3\xA4ss word"));
+    EXPECT_EQ(readOf(store, "token").result.value, "t2");
+    // An empty secret is a secret.
+    EXPECT_EQ(readOf(store, "empty").result.status, MSecretResult::Ok);
 
-    // An empty secret is a secret, not an absence.
-    ASSERT_TRUE(store.write("empty", QString()).ok());
-    EXPECT_EQ(store.read("empty").status, MSecretResult::Ok);
-
-    EXPECT_TRUE(store.remove("token").ok());
-    EXPECT_EQ(store.read("token").status, MSecretResult::NotFound);
-    // Removing what is not there leaves the store as asked: still Ok.
-    EXPECT_TRUE(store.remove("token").ok());
-    EXPECT_EQ(store.read("proxy-password").status, MSecretResult::Ok);
+    EXPECT_TRUE(removeOf(store, "token").result.ok());
+    EXPECT_EQ(readOf(store, "token").result.status, MSecretResult::NotFound);
+    // Removing what is not there is no failure.
+    EXPECT_TRUE(removeOf(store, "token").result.ok());
+    EXPECT_EQ(readOf(store, "proxy-password").result.status, MSecretResult::Ok);
+    EXPECT_EQ(store.pending(), 0);
 }
 
 TEST(MemorySecretStore, AFailingStoreChangesNothingAndSaysWhy)
 {
     MMemorySecretStore store;
-    ASSERT_TRUE(store.write("kept", "old").ok());
+    store.put("kept", "old");
     store.setFailing(true);
 
-    const MSecretResult results[] = {store.read("kept"), store.write("kept", "new"),
-                                     store.write("other", "x"), store.remove("kept")};
-    for (const MSecretResult& result : results) {
-        EXPECT_TRUE(result.failed());
-        EXPECT_FALSE(result.error.isEmpty());
-        EXPECT_TRUE(result.value.isEmpty());
+    for (const Answer& answer : {readOf(store, "kept"), writeOf(store, "kept", "new"),
+                                 writeOf(store, "other", "x"), removeOf(store, "kept")}) {
+        ASSERT_TRUE(answer.arrived);
+        EXPECT_TRUE(answer.result.failed());
+        EXPECT_FALSE(answer.result.error.isEmpty());
+        EXPECT_TRUE(answer.result.value.isEmpty());
     }
-
-    store.setFailing(false);
-    EXPECT_EQ(store.read("kept").value, "old");
+    EXPECT_EQ(store.value("kept"), "old");
     EXPECT_FALSE(store.contains("other"));
 }
 
-TEST(SecretStoreInstance, TestsReplaceTheProcessWideStore)
+// A store that does not answer leaves the caller's event loop running; its
+// answer arrives when it comes, and not for a context that is gone.
+TEST(MemorySecretStore, HeldAnswersArriveWhenReleasedAndNeverForAGoneContext)
+{
+    MMemorySecretStore store;
+    store.put("token", "t");
+    store.setHeld(true);
+
+    int answers = 0;
+    QString value;
+    store.read("token", nullptr, [&](const MSecretResult& result) {
+        ++answers;
+        value = result.value;
+    });
+    auto gone = std::make_unique<QObject>();
+    store.write("token", "t2", gone.get(), [&](const MSecretResult&) { ++answers; });
+
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(1);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 100)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(answers, 0);
+    EXPECT_GT(ticks, 5);
+    EXPECT_EQ(store.pending(), 2);
+    EXPECT_EQ(store.heldCount(), 2);
+
+    gone.reset();
+    store.setHeld(false);
+    store.releaseHeld();
+    EXPECT_TRUE(store.finishPending(5000));
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(value, "t");
+    // The write was done; only its answer had nobody left to hear it.
+    EXPECT_EQ(store.value("token"), "t2");
+}
+
+TEST(MemorySecretStore, AnAnswerPendingWhenTheStoreGoesIsDropped)
+{
+    int answers = 0;
+    {
+        MMemorySecretStore store;
+        store.read("token", nullptr, [&](const MSecretResult&) { ++answers; });
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers, 0);
+}
+
+// At the end of the run the application's loop has returned; what was
+// written at close still gets its answer.
+TEST(MemorySecretStore, FinishPendingAfterTheApplicationLoopEnded)
+{
+    MMemorySecretStore store;
+    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+    bool answered = false;
+    store.write("token", "t", nullptr, [&answered](const MSecretResult& result) {
+        answered = result.ok();
+    });
+    EXPECT_TRUE(store.finishPending(2000));
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(store.value("token"), "t");
+}
+
+TEST(SecretStoreInstance, ReplacingPutsAnotherStoreInPlace)
 {
     auto memory = std::make_unique<MMemorySecretStore>();
     MMemorySecretStore* raw = memory.get();
     std::unique_ptr<MSecretStore> before = MSecretStore::replaceInstance(std::move(memory));
     EXPECT_EQ(&MSecretStore::instance(), raw);
 
-    ASSERT_TRUE(MSecretStore::instance().write("proxy-password", "secret").ok());
-    EXPECT_EQ(raw->read("proxy-password").value, "secret");
+    ASSERT_TRUE(writeOf(MSecretStore::instance(), "proxy-password", "secret").result.ok());
+    EXPECT_TRUE(raw->contains("proxy-password"));
 
     std::unique_ptr<MSecretStore> replaced = MSecretStore::replaceInstance(std::move(before));
     EXPECT_EQ(replaced.get(), raw);
@@ -127,25 +243,41 @@ TEST(SecretStoreInstance, DefaultsToTheKeychainNamedAfterTheApplication)
     MSecretStore::replaceInstance(std::move(saved));
 }
 
-// No key store on this session: every operation fails with a reason, within
-// the time-out, and the library's plain-file fallback never writes anything.
-TEST(KeychainSecretStore, WithoutAKeyStoreFailsAndWritesNoFile)
+// No key store on this session: every call returns at once, the event loop
+// keeps turning while the store is asked, every operation then fails with a
+// reason within the time-out, and the library's plain-file fallback never
+// writes anything.
+TEST(KeychainSecretStore, WithoutAKeyStoreAnswersFailureLaterAndWritesNoFile)
 {
     const QStringList before = filesBelow(SecretsEnvironment::home());
     MKeychainSecretStore store(MKeychainSecretStore::defaultServiceName(), 2000);
 
+    std::vector<MSecretResult> results;
     QElapsedTimer clock;
     clock.start();
-    const MSecretResult written = store.write("proxy-password", "hunter2");
-    const MSecretResult read = store.read("proxy-password");
-    const MSecretResult removed = store.remove("proxy-password");
-    EXPECT_LT(clock.elapsed(), 3 * 2000 + 500);
+    const auto keep = [&results](const MSecretResult& result) { results.push_back(result); };
+    store.write("proxy-password", "hunter2", nullptr, keep);
+    store.read("proxy-password", nullptr, keep);
+    store.remove("proxy-password", nullptr, keep);
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(store.pending(), 3);
+    EXPECT_LT(clock.elapsed(), 1000);
 
-    for (const MSecretResult& result : {written, read, removed}) {
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(0);
+    while (results.size() < 3 && clock.elapsed() < 2000 + 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(store.pending(), 0);
+    for (const MSecretResult& result : results) {
         EXPECT_TRUE(result.failed());
         EXPECT_FALSE(result.error.isEmpty());
         EXPECT_TRUE(result.value.isEmpty());
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(filesBelow(SecretsEnvironment::home()), before);
 }
 
