@@ -468,8 +468,9 @@ TEST(IdentityDerivation, RandomProofsAreSound)
     }
 }
 
-// What an engine draws with its thread's memo, cold or warm, is what it
-// draws without: the same pool and the same proofs, line for line.
+// What an engine draws with its memo, cold in the first question and warm in
+// the later ones, is what it draws without; and a second engine of the
+// thread draws the same again, since nothing carries over from the first.
 TEST(IdentityDerivation, RememberedWorkGivesWhatTheWorkGives)
 {
     struct Drawn
@@ -477,32 +478,30 @@ TEST(IdentityDerivation, RememberedWorkGivesWhatTheWorkGives)
         std::vector<MExpression> pool;
         std::vector<MTrigIdentityDerivation> proofs;
     };
-    auto draw = [] {
+    auto draw = [](bool memo) {
         Drawn drawn;
         Engine engine;
+        engine.setMemoEnabled(memo);
         engine.loadFundamentalIdentities();
         runtimeSrand(77);
-        engine.growPool();
-        for (const auto& group : engine.groups)
-            for (const MTrigIdentityEntry& entry : group.second)
-                drawn.pool.push_back(entry.expression);
         engine.setStepRange(4, 5);
-        for (int i = 0; i < 2; ++i) {
+        for (int question = 0; question < 3; ++question) {
+            engine.growPool();
             MTrigIdentityDerivation d;
             EXPECT_TRUE(engine.randomDerivation(d, MTrigIdentityCategory::kPythagorean));
             drawn.proofs.push_back(d);
         }
+        for (const auto& group : engine.groups)
+            for (const MTrigIdentityEntry& entry : group.second)
+                drawn.pool.push_back(entry.expression);
+        EXPECT_EQ(engine.memoEntryCount() > 0, memo);
         return drawn;
     };
-    Engine::clearThreadMemo();
-    Engine::setThreadMemoEnabled(false);
-    const Drawn plain = draw();
-    Engine::setThreadMemoEnabled(true);
-    const Drawn cold = draw();
-    const Drawn warm = draw();
-    Engine::clearThreadMemo();
+    const Drawn plain = draw(false);
+    const Drawn cold = draw(true);
+    const Drawn warm = draw(true);
     for (const Drawn* other : {&cold, &warm}) {
-        SCOPED_TRACE(other == &cold ? "cold" : "warm");
+        SCOPED_TRACE(other == &cold ? "first engine" : "second engine");
         ASSERT_EQ(other->pool.size(), plain.pool.size());
         for (size_t i = 0; i < plain.pool.size(); ++i)
             EXPECT_TRUE(other->pool[i].isIdentical(plain.pool[i])) << i;
