@@ -12,11 +12,14 @@
 // new set for every question (what a seed makes from a fresh generator);
 // --dump prints every question (its markup and the hash of its record)
 // instead of the figures, so two builds can be compared line by line;
-// --each prints every question's time as well.
+// --each prints every question's time as well (with what a fundamental
+// identities set's engine remembers, and the resident memory).
 
 #include "document/MAppContext.h"
 #include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
+#include "generators/identities/MFundmentalIdentitiesGenerator.h"
+#include "generators/identities/MTrigIdentityEngine.h"
 #include "object/CArchive.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
@@ -148,9 +151,17 @@ int main(int argc, char* argv[])
                     std::unique_ptr<MQuestion> question(set->produceQuestion());
                     times.push_back(threadSeconds() - before);
                     allMade = allMade && question != nullptr;
-                    if (each && !dump)
-                        std::printf("  %s preset %d mc %d seed %d: %.1f ms\n", name.c_str(),
-                                    preset, multipleChoice, seed, 1e3 * times.back());
+                    if (each && !dump) {
+                        const auto* fundamental =
+                            dynamic_cast<const MFundmentalIdentitiesGenerator*>(set.get());
+                        const MTrigIdentityEngine* engine =
+                            fundamental ? fundamental->engine() : nullptr;
+                        std::printf("  %s preset %d mc %d seed %d: %.1f ms, %zu remembered, "
+                                    "%.0f MB\n",
+                                    name.c_str(), preset, multipleChoice, seed,
+                                    1e3 * times.back(), engine ? engine->memoEntryCount() : 0,
+                                    memoryMb("VmRSS:"));
+                    }
                     if (dump) {
                         out << QString::fromStdString(name) << " preset " << preset << " mc "
                             << multipleChoice << " seed " << seed << ": "

@@ -304,15 +304,16 @@ MTrigIdentityPoolMemo* MTrigIdentityEngine::poolMemo()
 
 size_t MTrigIdentityEngine::memoEntryCount() const
 {
-    size_t count = m_sideCount + m_searches.size();
+    size_t count = 0;
     if (m_poolMemo)
         count += m_poolMemo->combinations.size() + m_poolMemo->reductionMembers;
     return count + searchMemoEntryCount();
 }
 
-size_t MTrigIdentityEngine::maxMemoEntries()
+size_t MTrigIdentityEngine::memoEntryBound() const
 {
-    return kMaxMemoCombinations + kMaxMemoReductionMembers + maxSearchMemoEntries();
+    return memoLimit(kMaxMemoCombinations) + memoLimit(kMaxMemoReductionMembers) +
+           searchMemoEntryBound();
 }
 
 void MTrigIdentityEngine::setMemoEnabled(bool on)
@@ -364,7 +365,7 @@ bool MTrigIdentityEngine::randomExpression(MExpression& out)
             fresh.size = fresh.expression.complexity();
             fresh.wellFormed = fresh.expression.isWellFormed();
             if (memo) {
-                if (memo->combinations.size() >= kMaxMemoCombinations)
+                if (memo->combinations.size() >= memoLimit(kMaxMemoCombinations))
                     memo->combinations.clear();
                 made = &memo->combinations.emplace(key, fresh).first->second;
             } else {
@@ -471,13 +472,18 @@ void MTrigIdentityEngine::reduceGroups()
                     for (const MTrigIdentityEntry& entry : members)
                         reduction.after.push_back(entry.expression);
                 }
-                if (memo->reductionMembers >= kMaxMemoReductionMembers) {
-                    memo->reductions.clear();
-                    memo->reductionMembers = 0;
-                }
-                memo->reductionMembers += reduction.before.size() + reduction.after.size();
+                // A reduction larger than the whole bound is not kept.
+                const size_t size = reduction.before.size() + reduction.after.size();
+                const size_t limit = memoLimit(kMaxMemoReductionMembers);
                 const bool changed = reduction.changed;
-                memo->reductions[signature].push_back(std::move(reduction));
+                if (size <= limit) {
+                    if (memo->reductionMembers + size > limit) {
+                        memo->reductions.clear();
+                        memo->reductionMembers = 0;
+                    }
+                    memo->reductionMembers += size;
+                    memo->reductions[signature].push_back(std::move(reduction));
+                }
                 if (!changed)
                     continue;
             }

@@ -175,7 +175,10 @@ public:
     // whatever the number of questions.
     size_t memoEntryCount() const;
     // The bound of memoEntryCount.
-    static size_t maxMemoEntries();
+    size_t memoEntryBound() const;
+    // Tests only: every part of the memo holds at most this many entries
+    // (0: the usual bounds), so that a few questions fill and empty it.
+    void setMemoLimitForTest(size_t entries) { m_memoLimitForTest = entries; }
     bool isReachable(MTrigIdentityNode* from, MTrigIdentityNode* to);
     int shortestPath(MTrigIdentityNode* from, MTrigIdentityNode* to, MTrigIdentityDerivation& out);
     void shortestDerivation(MTrigIdentityNode* first, MTrigIdentityNode* second,
@@ -248,7 +251,12 @@ private:
     };
     MTrigIdentityPoolMemo* poolMemo();
     size_t searchMemoEntryCount() const;
-    static size_t maxSearchMemoEntries();
+    size_t searchMemoEntryBound() const;
+    // A part's bound: normal, or the tests' smaller limit.
+    size_t memoLimit(size_t normal) const
+    {
+        return m_memoLimitForTest && m_memoLimitForTest < normal ? m_memoLimitForTest : normal;
+    }
 
     // The search graph.
     std::vector<std::unique_ptr<MTrigIdentityEdge>> edges;
@@ -267,6 +275,7 @@ private:
     };
     std::unordered_map<quint64, RememberedSearch> m_searches;
     bool m_memoEnabled = true;
+    size_t m_memoLimitForTest = 0;
     // The rewrites of the fractions met by this engine's searches, kept for
     // the tables and limits they were made with.
     std::unique_ptr<MTrigIdentityMemo, MemoDeleter> m_ownMemo;

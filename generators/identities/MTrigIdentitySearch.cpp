@@ -172,12 +172,12 @@ void MTrigIdentityEngine::MemoDeleter::operator()(MTrigIdentityMemo* memo) const
 
 size_t MTrigIdentityEngine::searchMemoEntryCount() const
 {
-    return m_ownMemo ? m_ownMemo->rewriteCount : 0;
+    return (m_ownMemo ? m_ownMemo->rewriteCount : 0) + m_searches.size() + m_sideCount;
 }
 
-size_t MTrigIdentityEngine::maxSearchMemoEntries()
+size_t MTrigIdentityEngine::searchMemoEntryBound() const
 {
-    return kMaxMemoRewrites + kMaxMemoSearches + kMaxMemoSides;
+    return memoLimit(kMaxMemoRewrites) + memoLimit(kMaxMemoSearches) + memoLimit(kMaxMemoSides);
 }
 
 // Lends the engine its memo while one derivation is drawn; a memo made for
@@ -226,14 +226,16 @@ bool MTrigIdentityEngine::isSideOfIdentity(const MExpression& e)
         }
     }
     bool side = false;
+    // Made once rather than once for every identity.
+    const MComparisonForm form = e.comparisonForm();
     for (const auto& identity : identities) {
-        if (identity->hasSide(e)) {
+        if (identity->hasSide(e, form)) {
             side = true;
             break;
         }
     }
     if (remember) {
-        if (m_sideCount >= kMaxMemoSides) {
+        if (m_sideCount >= memoLimit(kMaxMemoSides)) {
             m_sides.clear();
             m_sideCount = 0;
         }
@@ -455,6 +457,7 @@ void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigI
     const quint32 key = nodeKey(node->numerator, node->denominator);
     std::vector<std::unique_ptr<MemoExpansion>>* bucket = &m_memo->expansions[key];
     MemoExpansion* x = nullptr;
+    std::unique_ptr<MemoExpansion> unkept;
     for (auto& entry : *bucket) {
         if (sameFraction(entry->numerator, entry->denominator, node->numerator,
                          node->denominator)) {
@@ -502,14 +505,22 @@ void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigI
             made->sineCosineNumerator.trigToSinCos();
             made->sineCosineDenominator.trigToSinCos();
         }
-        if (m_memo->rewriteCount >= kMaxMemoRewrites) {
-            m_memo->expansions.clear();
-            m_memo->rewriteCount = 0;
-            bucket = &m_memo->expansions[key];
+        // A fraction with more rewrites than the whole bound is not kept.
+        const size_t size = made->rewrites.size() + 1;
+        const size_t limit = memoLimit(kMaxMemoRewrites);
+        if (size > limit) {
+            unkept = std::move(made);
+            x = unkept.get();
+        } else {
+            if (m_memo->rewriteCount + size > limit) {
+                m_memo->expansions.clear();
+                m_memo->rewriteCount = 0;
+                bucket = &m_memo->expansions[key];
+            }
+            m_memo->rewriteCount += size;
+            bucket->push_back(std::move(made));
+            x = bucket->back().get();
         }
-        m_memo->rewriteCount += made->rewrites.size() + 1;
-        bucket->push_back(std::move(made));
-        x = bucket->back().get();
     }
     for (const MemoRewrite& rewrite : x->rewrites) {
         if (MTrigIdentityNode* added =
@@ -706,7 +717,7 @@ MTrigIdentityDerivation MTrigIdentityEngine::rememberedSearch()
         sameFraction(known->second.first, known->second.second, firstEnd, secondEnd))
         return known->second.result;
     MTrigIdentityDerivation result = searchDerivation();
-    if (m_searches.size() >= kMaxMemoSearches)
+    if (m_searches.size() >= memoLimit(kMaxMemoSearches))
         m_searches.clear();
     m_searches[key] = RememberedSearch{firstEnd, secondEnd, result};
     return result;

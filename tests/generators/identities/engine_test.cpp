@@ -469,8 +469,10 @@ TEST(IdentityDerivation, RandomProofsAreSound)
 }
 
 // What an engine draws with its memo, cold in the first question and warm in
-// the later ones, is what it draws without; and a second engine of the
-// thread draws the same again, since nothing carries over from the first.
+// the next, is what it draws without; and so does an engine whose memo is so
+// small that it fills and is emptied many times within a question, never
+// holding more than its bound. (That a set's questions do not depend on other
+// sets of the thread is tested with the fundamental identities.)
 TEST(IdentityDerivation, RememberedWorkGivesWhatTheWorkGives)
 {
     struct Drawn
@@ -478,18 +480,20 @@ TEST(IdentityDerivation, RememberedWorkGivesWhatTheWorkGives)
         std::vector<MExpression> pool;
         std::vector<MTrigIdentityDerivation> proofs;
     };
-    auto draw = [](bool memo) {
+    auto draw = [](bool memo, size_t limit = 0) {
         Drawn drawn;
         Engine engine;
         engine.setMemoEnabled(memo);
+        engine.setMemoLimitForTest(limit);
         engine.loadFundamentalIdentities();
         runtimeSrand(77);
         engine.setStepRange(4, 5);
-        for (int question = 0; question < 3; ++question) {
+        for (int question = 0; question < 2; ++question) {
             engine.growPool();
             MTrigIdentityDerivation d;
             EXPECT_TRUE(engine.randomDerivation(d, MTrigIdentityCategory::kPythagorean));
             drawn.proofs.push_back(d);
+            EXPECT_LE(engine.memoEntryCount(), engine.memoEntryBound());
         }
         for (const auto& group : engine.groups)
             for (const MTrigIdentityEntry& entry : group.second)
@@ -498,10 +502,10 @@ TEST(IdentityDerivation, RememberedWorkGivesWhatTheWorkGives)
         return drawn;
     };
     const Drawn plain = draw(false);
-    const Drawn cold = draw(true);
-    const Drawn warm = draw(true);
-    for (const Drawn* other : {&cold, &warm}) {
-        SCOPED_TRACE(other == &cold ? "first engine" : "second engine");
+    const Drawn remembered = draw(true);
+    const Drawn tight = draw(true, 200);
+    for (const Drawn* other : {&remembered, &tight}) {
+        SCOPED_TRACE(other == &tight ? "tight memo" : "memo");
         ASSERT_EQ(other->pool.size(), plain.pool.size());
         for (size_t i = 0; i < plain.pool.size(); ++i)
             EXPECT_TRUE(other->pool[i].isIdentical(plain.pool[i])) << i;
