@@ -267,8 +267,8 @@ bool sameMembers(const std::vector<MExpression>& a, const std::vector<MTrigIdent
 }
 
 // Past these counts a part of the memo is forgotten and filled again.
-constexpr size_t kMaxMemoCombinations = 20000;
-constexpr size_t kMaxMemoReductionMembers = 20000;
+constexpr size_t kMaxMemoCombinations = 10000;
+constexpr size_t kMaxMemoReductionMembers = 10000;
 
 } // namespace
 

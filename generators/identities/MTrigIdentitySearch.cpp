@@ -104,11 +104,12 @@ struct MemoExpansion
 };
 
 // The memo's size is bounded: past these counts a part is forgotten and
-// filled again. A rewrite holds two small trees; the searches hold their
-// derivations.
-constexpr size_t kMaxMemoRewrites = 40000;
-constexpr size_t kMaxMemoSearches = 5000;
-constexpr size_t kMaxMemoSides = 20000;
+// filled again. An entry takes about 2.5 KB (a rewrite holds two small
+// trees, a search its derivation), so a full memo of all parts, the pool's
+// included, stays near 130 MB.
+constexpr size_t kMaxMemoRewrites = 20000;
+constexpr size_t kMaxMemoSearches = 2000;
+constexpr size_t kMaxMemoSides = 10000;
 
 } // namespace
 
