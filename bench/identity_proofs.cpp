@@ -1,15 +1,15 @@
 // How long does a hard proof question of "Fundamental Identities" or
 // "Multiple-Angle Identities" take on a generation worker? The first
-// question of a fresh worker builds the expression pool and searches with
-// nothing remembered; a later one reuses both. Each is timed whole (the
+// question of a fresh set builds the expression pool and searches with
+// nothing remembered; a later one reuses both (what its engine remembers). Each is timed whole (the
 // set's own path, produceQuestion) and, on an engine driven the way the
 // topic drives it, split into the pool, the search (pair draws and proof
 // searches) and the proof's texts.
 //
 //   identity_proofs [--seed N] [--later N]
 //
-// Every run happens on a new thread, so its memo starts empty; --later sets
-// how many questions follow the first (timed one by one, median reported).
+// Every run happens on a new thread with a new set; --later sets how many
+// questions follow the first (timed one by one, median reported).
 
 #include "document/MAppContext.h"
 #include "document/MQuestion.h"

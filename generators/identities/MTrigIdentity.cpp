@@ -82,6 +82,8 @@ void MTrigIdentity::setSides(const MExpression& left, const MExpression& right)
     }
     m_left = quotientUnlessOne(leftNumerator, leftDenominator);
     m_right = quotientUnlessOne(rightNumerator, rightDenominator);
+    m_leftSideForm = m_left.comparisonForm();
+    m_rightSideForm = m_right.comparisonForm();
 }
 
 std::unique_ptr<MTrigIdentity> MTrigIdentity::withArgument(const MExpression& argument) const
@@ -100,6 +102,12 @@ std::unique_ptr<MTrigIdentity> MTrigIdentity::withArgument(const MExpression& ar
 bool MTrigIdentity::hasSide(const MExpression& e) const
 {
     return e.isEquivalent(m_left) || e.isEquivalent(m_right);
+}
+
+bool MTrigIdentity::hasSide(const MExpression& e, const MComparisonForm& form) const
+{
+    return e.isEquivalent(m_left, form, m_leftSideForm) ||
+           e.isEquivalent(m_right, form, m_rightSideForm);
 }
 
 MEquation MTrigIdentity::toEquation() const

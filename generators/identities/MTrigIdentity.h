@@ -53,6 +53,10 @@ public:
     std::unique_ptr<MTrigIdentity> withArgument(const MExpression& argument) const;
     // e is equivalent to one of the two sides.
     bool hasSide(const MExpression& e) const;
+    // The same test with e's standard form already made
+    // (MExpression::comparisonForm), for one expression tested against many
+    // identities.
+    bool hasSide(const MExpression& e, const MComparisonForm& form) const;
     // left = right, each side simplified with mode 600.
     MEquation toEquation() const;
 
@@ -97,4 +101,7 @@ private:
     // The two sides as single expressions (the numerator alone over 1).
     MExpression m_left;
     MExpression m_right;
+    // Their standard forms.
+    MComparisonForm m_leftSideForm;
+    MComparisonForm m_rightSideForm;
 };

@@ -224,9 +224,6 @@ struct MemoCombination
     bool wellFormed = false;
 };
 
-// Every set of a topic draws its pool from the same seeds, and a pool meets
-// the same combination again: the simplified combinations are kept per
-// thread and per list of seeds (compared tree by tree), bounded in number.
 // A group of the pool as reduceGroup found it and left it.
 struct MemoReduction
 {
@@ -234,21 +231,6 @@ struct MemoReduction
     bool changed = false;
     std::vector<MExpression> after;
 };
-
-struct CombinationMemo
-{
-    std::vector<MExpression> seeds;
-    std::unordered_map<quint32, MemoCombination> combinations;
-    // Groups by the hashes of their members in order; what reduceGroup
-    // makes of a group depends on its members alone.
-    std::unordered_map<quint64, std::vector<MemoReduction>> reductions;
-    size_t reductionMembers = 0;
-};
-
-constexpr size_t kMaxMemoCombinations = 100000;
-constexpr size_t kMaxMemoReductionMembers = 200000;
-constexpr size_t kMaxCombinationMemos = 4;
-thread_local std::vector<std::unique_ptr<CombinationMemo>> t_combinationMemos;
 
 // a and b are the same tree in the same simplification states.
 bool sameForm(const MExpression& a, const MExpression& b)
@@ -284,36 +266,77 @@ bool sameMembers(const std::vector<MExpression>& a, const std::vector<MTrigIdent
     return true;
 }
 
-CombinationMemo* combinationMemoFor(const std::vector<MExpression>& seeds)
-{
-    // The key below holds a seed's index in a byte.
-    if (!MTrigIdentityEngine::threadMemoEnabled() || seeds.size() > 255)
-        return nullptr;
-    for (auto& memo : t_combinationMemos) {
-        if (sameSeeds(memo->seeds, seeds))
-            return memo.get();
-    }
-    if (t_combinationMemos.size() >= kMaxCombinationMemos)
-        t_combinationMemos.erase(t_combinationMemos.begin());
-    auto memo = std::make_unique<CombinationMemo>();
-    memo->seeds = seeds;
-    t_combinationMemos.push_back(std::move(memo));
-    return t_combinationMemos.back().get();
-}
+// Past these counts a part of the memo is forgotten and filled again.
+constexpr size_t kMaxMemoCombinations = 10000;
+constexpr size_t kMaxMemoReductionMembers = 10000;
 
 } // namespace
 
-void MTrigIdentityEngine::clearThreadMemo()
+// A pool meets the same combination of seeds again and again, and reduces
+// the same groups batch after batch: the simplified combinations and the
+// reductions are kept for the engine's seeds (compared tree by tree), bounded
+// in number. What either gives depends on its input alone.
+struct MTrigIdentityPoolMemo
 {
-    t_combinationMemos.clear();
-    clearSearchMemo();
+    std::vector<MExpression> seeds;
+    std::unordered_map<quint32, MemoCombination> combinations;
+    // Groups by the hashes of their members in order.
+    std::unordered_map<quint64, std::vector<MemoReduction>> reductions;
+    size_t reductionMembers = 0;
+};
+
+void MTrigIdentityEngine::PoolMemoDeleter::operator()(MTrigIdentityPoolMemo* memo) const
+{
+    delete memo;
+}
+
+MTrigIdentityPoolMemo* MTrigIdentityEngine::poolMemo()
+{
+    // The key of a combination holds a seed's index in a byte.
+    if (!m_memoEnabled || seeds.size() > 255)
+        return nullptr;
+    if (!m_poolMemo || !sameSeeds(m_poolMemo->seeds, seeds)) {
+        m_poolMemo.reset(new MTrigIdentityPoolMemo);
+        m_poolMemo->seeds = seeds;
+    }
+    return m_poolMemo.get();
+}
+
+size_t MTrigIdentityEngine::memoEntryCount() const
+{
+    size_t count = 0;
+    if (m_poolMemo)
+        count += m_poolMemo->combinations.size() + m_poolMemo->reductionMembers;
+    return count + searchMemoEntryCount();
+}
+
+size_t MTrigIdentityEngine::memoEntryBound() const
+{
+    return memoLimit(kMaxMemoCombinations) + memoLimit(kMaxMemoReductionMembers) +
+           searchMemoEntryBound();
+}
+
+void MTrigIdentityEngine::setMemoEnabled(bool on)
+{
+    m_memoEnabled = on;
+    if (!on)
+        clearMemo();
+}
+
+void MTrigIdentityEngine::clearMemo()
+{
+    m_poolMemo.reset();
+    m_ownMemo.reset();
+    m_searches.clear();
+    m_sides.clear();
+    m_sideCount = 0;
 }
 
 bool MTrigIdentityEngine::randomExpression(MExpression& out)
 {
     if (seeds.empty())
         return false;
-    CombinationMemo* memo = combinationMemoFor(seeds);
+    MTrigIdentityPoolMemo* memo = poolMemo();
     const int last = int(seeds.size()) - 1;
     for (int draw = 0; draw < kMaxExpressionDraws; ++draw) {
         const int kind = randomWeightedIndex(33, 34);
@@ -342,7 +365,7 @@ bool MTrigIdentityEngine::randomExpression(MExpression& out)
             fresh.size = fresh.expression.complexity();
             fresh.wellFormed = fresh.expression.isWellFormed();
             if (memo) {
-                if (memo->combinations.size() >= kMaxMemoCombinations)
+                if (memo->combinations.size() >= memoLimit(kMaxMemoCombinations))
                     memo->combinations.clear();
                 made = &memo->combinations.emplace(key, fresh).first->second;
             } else {
@@ -405,7 +428,7 @@ bool MTrigIdentityEngine::reduceGroup(std::vector<MTrigIdentityEntry>& members)
 
 void MTrigIdentityEngine::reduceGroups()
 {
-    CombinationMemo* memo = combinationMemoFor(seeds);
+    MTrigIdentityPoolMemo* memo = poolMemo();
     // The groups as they stand when the walk starts; groups that re-filing
     // makes or changes are examined at the next walk.
     std::vector<int> keys;
@@ -449,13 +472,18 @@ void MTrigIdentityEngine::reduceGroups()
                     for (const MTrigIdentityEntry& entry : members)
                         reduction.after.push_back(entry.expression);
                 }
-                if (memo->reductionMembers >= kMaxMemoReductionMembers) {
-                    memo->reductions.clear();
-                    memo->reductionMembers = 0;
-                }
-                memo->reductionMembers += reduction.before.size() + reduction.after.size();
+                // A reduction larger than the whole bound is not kept.
+                const size_t size = reduction.before.size() + reduction.after.size();
+                const size_t limit = memoLimit(kMaxMemoReductionMembers);
                 const bool changed = reduction.changed;
-                memo->reductions[signature].push_back(std::move(reduction));
+                if (size <= limit) {
+                    if (memo->reductionMembers + size > limit) {
+                        memo->reductions.clear();
+                        memo->reductionMembers = 0;
+                    }
+                    memo->reductionMembers += size;
+                    memo->reductions[signature].push_back(std::move(reduction));
+                }
                 if (!changed)
                     continue;
             }

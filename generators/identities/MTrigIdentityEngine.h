@@ -38,6 +38,7 @@ struct MTrigIdentityEntry
 
 struct MTrigIdentityEdge;
 struct MTrigIdentityMemo;
+struct MTrigIdentityPoolMemo;
 class MTable;
 
 // A fraction met by the proof search.
@@ -160,13 +161,24 @@ public:
     MTrigIdentityNode* addSineCosineNode(MTrigIdentityNode* from);
     MTrigIdentityNode* addSimplifyNode(MTrigIdentityNode* from);
     int expandFrontier();
-    // Whether a derivation's searches and tests reuse what earlier engines of
-    // this thread with the same tables found (on by default); tests turn it
-    // off to compare the two.
-    static void setThreadMemoEnabled(bool on);
-    static bool threadMemoEnabled();
-    // Forgets what this thread's engines remembered.
-    static void clearThreadMemo();
+    // Whether this engine reuses what its earlier draws and searches found
+    // (on by default); tests turn it off to compare the two. What is
+    // remembered belongs to this engine alone, so a question depends on its
+    // seed and its engine's pool, never on what other engines of the thread
+    // did before.
+    void setMemoEnabled(bool on);
+    bool memoEnabled() const { return m_memoEnabled; }
+    // Forgets what this engine remembered.
+    void clearMemo();
+    // Entries remembered now (rewritten fractions with their rewrites, pooled
+    // combinations, group reductions, searches and judged sides); bounded
+    // whatever the number of questions.
+    size_t memoEntryCount() const;
+    // The bound of memoEntryCount.
+    size_t memoEntryBound() const;
+    // Tests only: every part of the memo holds at most this many entries
+    // (0: the usual bounds), so that a few questions fill and empty it.
+    void setMemoLimitForTest(size_t entries) { m_memoLimitForTest = entries; }
     bool isReachable(MTrigIdentityNode* from, MTrigIdentityNode* to);
     int shortestPath(MTrigIdentityNode* from, MTrigIdentityNode* to, MTrigIdentityDerivation& out);
     void shortestDerivation(MTrigIdentityNode* first, MTrigIdentityNode* second,
@@ -229,7 +241,22 @@ private:
     // derivation is drawn, else made afresh.
     void expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next);
     friend class MTrigIdentityMemoScope;
-    static void clearSearchMemo();
+    struct MemoDeleter
+    {
+        void operator()(MTrigIdentityMemo* memo) const;
+    };
+    struct PoolMemoDeleter
+    {
+        void operator()(MTrigIdentityPoolMemo* memo) const;
+    };
+    MTrigIdentityPoolMemo* poolMemo();
+    size_t searchMemoEntryCount() const;
+    size_t searchMemoEntryBound() const;
+    // A part's bound: normal, or the tests' smaller limit.
+    size_t memoLimit(size_t normal) const
+    {
+        return m_memoLimitForTest && m_memoLimitForTest < normal ? m_memoLimitForTest : normal;
+    }
 
     // The search graph.
     std::vector<std::unique_ptr<MTrigIdentityEdge>> edges;
@@ -246,9 +273,15 @@ private:
         MExpression second;
         MTrigIdentityDerivation result;
     };
-    static constexpr size_t kMaxRememberedSearches = 20000;
     std::unordered_map<quint64, RememberedSearch> m_searches;
-    // This thread's memo for these tables while randomDerivation runs; null
-    // otherwise (an engine may move between threads between questions).
+    bool m_memoEnabled = true;
+    size_t m_memoLimitForTest = 0;
+    // The rewrites of the fractions met by this engine's searches, kept for
+    // the tables and limits they were made with.
+    std::unique_ptr<MTrigIdentityMemo, MemoDeleter> m_ownMemo;
+    // Simplified combinations of the seeds and reduced groups of the pool.
+    std::unique_ptr<MTrigIdentityPoolMemo, PoolMemoDeleter> m_poolMemo;
+    // m_ownMemo while randomDerivation runs; null otherwise, so a search
+    // called on its own does all its work.
     MTrigIdentityMemo* m_memo = nullptr;
 };

@@ -45,16 +45,18 @@ int MTrigIdentityNode::size() const
     return quotientComplexity(numerator, denominator);
 }
 
-// ---- What a thread's engines remember --------------------------------------
+// ---- What an engine remembers ----------------------------------------------
 //
 // A proof question draws hundreds of pairs and searches each; the searches of
-// one pool meet the same fractions again and again, and every set of a topic
-// loads the same tables. What a search finds depends only on its ends and the
-// tables, the rewrites of a fraction only on the fraction and the tables, and
-// whether an expression is a side of an identity only on the expression: all
-// three are kept per thread and per tables, looked up by structure (trees
-// identical node for node, simplification states included), so a memo hit
-// gives exactly what the work would have.
+// one pool meet the same fractions again and again, and so do the questions
+// of one engine. What a search finds depends only on its ends and the tables,
+// the rewrites of a fraction only on the fraction and the tables, and whether
+// an expression is a side of an identity only on the expression: all three
+// are kept by the engine, looked up by structure (trees identical node for
+// node, simplification states included), so a memo hit gives exactly what the
+// work would have. Nothing is shared between engines: what a question makes
+// never depends on what other engines of the thread made before, and an
+// engine's memo is bounded.
 
 namespace {
 
@@ -101,26 +103,13 @@ struct MemoExpansion
     MExpression simplifiedDenominator;
 };
 
-struct MemoSearch
-{
-    MExpression first;
-    MExpression second;
-    MTrigIdentityDerivation result;
-};
-
-struct MemoSide
-{
-    MExpression expression;
-    bool side = false;
-};
-
 // The memo's size is bounded: past these counts a part is forgotten and
-// filled again.
-constexpr size_t kMaxMemoRewrites = 200000;
-constexpr size_t kMaxMemoSearches = 20000;
-constexpr size_t kMaxMemoSides = 50000;
-// Table sets remembered per thread (the topics load two).
-constexpr size_t kMaxMemoTables = 4;
+// filled again. An entry takes about 2.5 KB (a rewrite holds two small
+// trees, a search its derivation), so a full memo of all parts, the pool's
+// included, stays near 130 MB.
+constexpr size_t kMaxMemoRewrites = 20000;
+constexpr size_t kMaxMemoSearches = 2000;
+constexpr size_t kMaxMemoSides = 10000;
 
 } // namespace
 
@@ -134,10 +123,6 @@ struct MTrigIdentityMemo
 
     std::unordered_map<quint32, std::vector<std::unique_ptr<MemoExpansion>>> expansions;
     size_t rewriteCount = 0;
-    std::unordered_map<quint64, std::vector<MemoSearch>> searches;
-    size_t searchCount = 0;
-    std::unordered_map<quint32, std::vector<MemoSide>> knownSides;
-    size_t sideCount = 0;
 
     static std::vector<MExpression> sidesOf(const MTrigIdentityEngine& engine)
     {
@@ -181,39 +166,43 @@ struct MTrigIdentityMemo
     }
 };
 
-namespace {
-
-thread_local bool t_memoEnabled = true;
-thread_local std::vector<std::unique_ptr<MTrigIdentityMemo>> t_memos;
-
-MTrigIdentityMemo* threadMemoFor(const MTrigIdentityEngine& engine)
+void MTrigIdentityEngine::MemoDeleter::operator()(MTrigIdentityMemo* memo) const
 {
-    if (!t_memoEnabled)
-        return nullptr;
-    for (auto& memo : t_memos) {
-        if (memo->belongsTo(engine))
-            return memo.get();
-    }
-    if (t_memos.size() >= kMaxMemoTables)
-        t_memos.erase(t_memos.begin());
-    auto memo = std::make_unique<MTrigIdentityMemo>();
-    memo->sides = MTrigIdentityMemo::sidesOf(engine);
-    memo->categoryBounds = MTrigIdentityMemo::boundsOf(engine);
-    memo->maxExpansions = engine.maxExpansions;
-    memo->maxNodeSize = engine.maxNodeSize;
-    t_memos.push_back(std::move(memo));
-    return t_memos.back().get();
+    delete memo;
 }
 
-} // namespace
+size_t MTrigIdentityEngine::searchMemoEntryCount() const
+{
+    return (m_ownMemo ? m_ownMemo->rewriteCount : 0) + m_searches.size() + m_sideCount;
+}
 
-// Lends the engine its thread's memo while one derivation is drawn.
+size_t MTrigIdentityEngine::searchMemoEntryBound() const
+{
+    return memoLimit(kMaxMemoRewrites) + memoLimit(kMaxMemoSearches) + memoLimit(kMaxMemoSides);
+}
+
+// Lends the engine its memo while one derivation is drawn; a memo made for
+// other tables or limits is dropped first.
 class MTrigIdentityMemoScope
 {
 public:
     explicit MTrigIdentityMemoScope(MTrigIdentityEngine& engine) : m_engine(engine)
     {
-        m_engine.m_memo = threadMemoFor(engine);
+        if (!m_engine.m_memoEnabled)
+            return;
+        auto& memo = m_engine.m_ownMemo;
+        if (!memo || !memo->belongsTo(m_engine)) {
+            memo.reset(new MTrigIdentityMemo);
+            memo->sides = MTrigIdentityMemo::sidesOf(m_engine);
+            memo->categoryBounds = MTrigIdentityMemo::boundsOf(m_engine);
+            memo->maxExpansions = m_engine.maxExpansions;
+            memo->maxNodeSize = m_engine.maxNodeSize;
+            // What was judged and found belongs to the old tables too.
+            m_engine.m_searches.clear();
+            m_engine.m_sides.clear();
+            m_engine.m_sideCount = 0;
+        }
+        m_engine.m_memo = memo.get();
     }
     ~MTrigIdentityMemoScope() { m_engine.m_memo = nullptr; }
     MTrigIdentityMemoScope(const MTrigIdentityMemoScope&) = delete;
@@ -223,62 +212,36 @@ private:
     MTrigIdentityEngine& m_engine;
 };
 
-void MTrigIdentityEngine::setThreadMemoEnabled(bool on)
-{
-    t_memoEnabled = on;
-}
-
-bool MTrigIdentityEngine::threadMemoEnabled()
-{
-    return t_memoEnabled;
-}
-
-void MTrigIdentityEngine::clearSearchMemo()
-{
-    t_memos.clear();
-}
-
 // ---- Drawing the two ends --------------------------------------------------
 
 bool MTrigIdentityEngine::isSideOfIdentity(const MExpression& e)
 {
+    const bool remember = m_memo != nullptr;
     const quint32 hash = sideKeyForTest ? sideKeyForTest(e) : e.hash();
-    if (m_sideCount >= kMaxMemoSides) {
-        m_sides.clear();
-        m_sideCount = 0;
-    }
-    std::vector<std::pair<MExpression, bool>>& judged = m_sides[hash];
-    for (const auto& entry : judged)
-        if (entry.first.isIdentical(e) && sameForm(entry.first, e))
-            return entry.second;
-    std::vector<MemoSide>* remembered = nullptr;
-    if (m_memo) {
-        remembered = &m_memo->knownSides[hash];
-        for (const MemoSide& entry : *remembered) {
-            if (entry.expression.isIdentical(e) && sameForm(entry.expression, e)) {
-                judged.emplace_back(e, entry.side);
-                ++m_sideCount;
-                return entry.side;
-            }
+    if (remember) {
+        const auto judged = m_sides.find(hash);
+        if (judged != m_sides.end()) {
+            for (const auto& entry : judged->second)
+                if (entry.first.isIdentical(e) && sameForm(entry.first, e))
+                    return entry.second;
         }
     }
     bool side = false;
+    // Made once rather than once for every identity.
+    const MComparisonForm form = e.comparisonForm();
     for (const auto& identity : identities) {
-        if (identity->hasSide(e)) {
+        if (identity->hasSide(e, form)) {
             side = true;
             break;
         }
     }
-    judged.emplace_back(e, side);
-    ++m_sideCount;
-    if (remembered) {
-        if (m_memo->sideCount >= kMaxMemoSides) {
-            m_memo->knownSides.clear();
-            m_memo->sideCount = 0;
-            remembered = &m_memo->knownSides[hash];
+    if (remember) {
+        if (m_sideCount >= memoLimit(kMaxMemoSides)) {
+            m_sides.clear();
+            m_sideCount = 0;
         }
-        remembered->push_back(MemoSide{e, side});
-        ++m_memo->sideCount;
+        m_sides[hash].emplace_back(e, side);
+        ++m_sideCount;
     }
     return side;
 }
@@ -495,6 +458,7 @@ void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigI
     const quint32 key = nodeKey(node->numerator, node->denominator);
     std::vector<std::unique_ptr<MemoExpansion>>* bucket = &m_memo->expansions[key];
     MemoExpansion* x = nullptr;
+    std::unique_ptr<MemoExpansion> unkept;
     for (auto& entry : *bucket) {
         if (sameFraction(entry->numerator, entry->denominator, node->numerator,
                          node->denominator)) {
@@ -542,14 +506,22 @@ void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigI
             made->sineCosineNumerator.trigToSinCos();
             made->sineCosineDenominator.trigToSinCos();
         }
-        if (m_memo->rewriteCount >= kMaxMemoRewrites) {
-            m_memo->expansions.clear();
-            m_memo->rewriteCount = 0;
-            bucket = &m_memo->expansions[key];
+        // A fraction with more rewrites than the whole bound is not kept.
+        const size_t size = made->rewrites.size() + 1;
+        const size_t limit = memoLimit(kMaxMemoRewrites);
+        if (size > limit) {
+            unkept = std::move(made);
+            x = unkept.get();
+        } else {
+            if (m_memo->rewriteCount + size > limit) {
+                m_memo->expansions.clear();
+                m_memo->rewriteCount = 0;
+                bucket = &m_memo->expansions[key];
+            }
+            m_memo->rewriteCount += size;
+            bucket->push_back(std::move(made));
+            x = bucket->back().get();
         }
-        m_memo->rewriteCount += made->rewrites.size() + 1;
-        bucket->push_back(std::move(made));
-        x = bucket->back().get();
     }
     for (const MemoRewrite& rewrite : x->rewrites) {
         if (MTrigIdentityNode* added =
@@ -738,34 +710,16 @@ MTrigIdentityDerivation MTrigIdentityEngine::searchDerivation()
 
 MTrigIdentityDerivation MTrigIdentityEngine::rememberedSearch()
 {
+    if (!m_memo)
+        return searchDerivation();
     const quint64 key = (quint64(firstEnd.hash()) << 32) | secondEnd.hash();
     const auto known = m_searches.find(key);
     if (known != m_searches.end() &&
         sameFraction(known->second.first, known->second.second, firstEnd, secondEnd))
         return known->second.result;
-    if (m_searches.size() >= kMaxRememberedSearches)
+    MTrigIdentityDerivation result = searchDerivation();
+    if (m_searches.size() >= memoLimit(kMaxMemoSearches))
         m_searches.clear();
-    std::vector<MemoSearch>* remembered = nullptr;
-    const MemoSearch* hit = nullptr;
-    if (m_memo) {
-        remembered = &m_memo->searches[key];
-        for (const MemoSearch& entry : *remembered) {
-            if (sameFraction(entry.first, entry.second, firstEnd, secondEnd)) {
-                hit = &entry;
-                break;
-            }
-        }
-    }
-    MTrigIdentityDerivation result = hit ? hit->result : searchDerivation();
-    if (remembered && !hit) {
-        if (m_memo->searchCount >= kMaxMemoSearches) {
-            m_memo->searches.clear();
-            m_memo->searchCount = 0;
-            remembered = &m_memo->searches[key];
-        }
-        remembered->push_back(MemoSearch{firstEnd, secondEnd, result});
-        ++m_memo->searchCount;
-    }
     m_searches[key] = RememberedSearch{firstEnd, secondEnd, result};
     return result;
 }

@@ -468,8 +468,11 @@ TEST(IdentityDerivation, RandomProofsAreSound)
     }
 }
 
-// What an engine draws with its thread's memo, cold or warm, is what it
-// draws without: the same pool and the same proofs, line for line.
+// What an engine draws with its memo, cold in the first question and warm in
+// the next, is what it draws without; and so does an engine whose memo is so
+// small that it fills and is emptied many times within a question, never
+// holding more than its bound. (That a set's questions do not depend on other
+// sets of the thread is tested with the fundamental identities.)
 TEST(IdentityDerivation, RememberedWorkGivesWhatTheWorkGives)
 {
     struct Drawn
@@ -477,32 +480,32 @@ TEST(IdentityDerivation, RememberedWorkGivesWhatTheWorkGives)
         std::vector<MExpression> pool;
         std::vector<MTrigIdentityDerivation> proofs;
     };
-    auto draw = [] {
+    auto draw = [](bool memo, size_t limit = 0) {
         Drawn drawn;
         Engine engine;
+        engine.setMemoEnabled(memo);
+        engine.setMemoLimitForTest(limit);
         engine.loadFundamentalIdentities();
         runtimeSrand(77);
-        engine.growPool();
-        for (const auto& group : engine.groups)
-            for (const MTrigIdentityEntry& entry : group.second)
-                drawn.pool.push_back(entry.expression);
         engine.setStepRange(4, 5);
-        for (int i = 0; i < 2; ++i) {
+        for (int question = 0; question < 2; ++question) {
+            engine.growPool();
             MTrigIdentityDerivation d;
             EXPECT_TRUE(engine.randomDerivation(d, MTrigIdentityCategory::kPythagorean));
             drawn.proofs.push_back(d);
+            EXPECT_LE(engine.memoEntryCount(), engine.memoEntryBound());
         }
+        for (const auto& group : engine.groups)
+            for (const MTrigIdentityEntry& entry : group.second)
+                drawn.pool.push_back(entry.expression);
+        EXPECT_EQ(engine.memoEntryCount() > 0, memo);
         return drawn;
     };
-    Engine::clearThreadMemo();
-    Engine::setThreadMemoEnabled(false);
-    const Drawn plain = draw();
-    Engine::setThreadMemoEnabled(true);
-    const Drawn cold = draw();
-    const Drawn warm = draw();
-    Engine::clearThreadMemo();
-    for (const Drawn* other : {&cold, &warm}) {
-        SCOPED_TRACE(other == &cold ? "cold" : "warm");
+    const Drawn plain = draw(false);
+    const Drawn remembered = draw(true);
+    const Drawn tight = draw(true, 200);
+    for (const Drawn* other : {&remembered, &tight}) {
+        SCOPED_TRACE(other == &tight ? "tight memo" : "memo");
         ASSERT_EQ(other->pool.size(), plain.pool.size());
         for (size_t i = 0; i < plain.pool.size(); ++i)
             EXPECT_TRUE(other->pool[i].isIdentical(plain.pool[i])) << i;

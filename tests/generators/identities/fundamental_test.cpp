@@ -405,4 +405,50 @@ TEST(FundamentalIdentities, EveryProofKeepsRoomForItsOwnAnswer)
     expectRoom("a page respaced");
 }
 
+// A proof depends on its seed and its own set alone: proofs made on the same
+// thread before it, by other sets of the same tables, change nothing. Each
+// set's engine remembers within its bound.
+TEST(FundamentalIdentities, AProofDependsOnItsSeedAndItsSetAlone)
+{
+    struct Made
+    {
+        std::vector<MTrigIdentityDerivation> proofs;
+        size_t remembered = 0;
+        size_t bound = 0;
+    };
+    auto prove = [](int complexity, unsigned seed) {
+        Made made;
+        Set set;
+        set.record.complexity = complexity;
+        set.multipleChoice = 0;
+        for (unsigned question = 0; question < 2; ++question) {
+            runtimeSrand(seed + question);
+            EXPECT_NE(make(set), nullptr);
+            made.proofs.push_back(set.lastDerivation());
+        }
+        made.remembered = set.engine()->memoEntryCount();
+        made.bound = set.engine()->memoEntryBound();
+        return made;
+    };
+    const Made first = prove(Record::kProve, 5);
+    const Made other = prove(Record::kProveHarder, 9);
+    const Made again = prove(Record::kProve, 5);
+    ASSERT_EQ(again.proofs.size(), first.proofs.size());
+    for (size_t p = 0; p < first.proofs.size(); ++p) {
+        const auto& a = first.proofs[p].steps;
+        const auto& b = again.proofs[p].steps;
+        ASSERT_EQ(a.size(), b.size()) << "proof " << p;
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_TRUE(a[i].expression.isIdentical(b[i].expression)) << p << ", " << i;
+            EXPECT_EQ(a[i].action, b[i].action) << p << ", " << i;
+            EXPECT_EQ(a[i].mode, b[i].mode) << p << ", " << i;
+        }
+    }
+    EXPECT_EQ(again.remembered, first.remembered);
+    for (const Made* made : {&first, &other}) {
+        EXPECT_GT(made->remembered, 0u);
+        EXPECT_LE(made->remembered, made->bound);
+    }
+}
+
 } // namespace
