@@ -24,6 +24,7 @@
 #include "document/MAppContext.h"
 #include "document/MDocument.h"
 #include "document/MGenerator.h"
+#include "process_measures.h"
 #include "shell_sandbox.h"
 #include "trig_sets.h"
 #include "util/core/Random.h"
@@ -41,42 +42,6 @@
 namespace {
 
 constexpr double kTargetMs = 3000.0;
-
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-// Wall time and this thread's processor time (which other work on a busy
-// machine does not stretch) since the last lap.
-struct Lap
-{
-    double wall = 0;
-    double cpu = 0;
-};
-
-class Stopwatch
-{
-public:
-    Stopwatch() { restart(); }
-    void restart()
-    {
-        m_clock.start();
-        m_cpu = threadCpuMs();
-    }
-    Lap lap()
-    {
-        Lap l{double(m_clock.nsecsElapsed()) / 1e6, threadCpuMs() - m_cpu};
-        restart();
-        return l;
-    }
-
-private:
-    QElapsedTimer m_clock;
-    double m_cpu = 0;
-};
 
 double median(std::vector<double> values)
 {

@@ -20,6 +20,7 @@
 #include "document/MDocument.h"
 #include "document/MHeading.h"
 #include "document/MQuestion.h"
+#include "process_measures.h"
 #include "shell_sandbox.h"
 #include "trig_sets.h"
 #include "util/core/Random.h"
@@ -36,25 +37,6 @@
 #include <cstdio>
 
 namespace {
-
-// A field of /proc/self/status in kilobytes (0 where there is none).
-long statusKb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
-double mb(long kb)
-{
-    return double(kb) / 1024.0;
-}
 
 double msSince(QElapsedTimer& clock)
 {

@@ -28,6 +28,7 @@
 #include "document/MGenerator.h"
 #include "document/MQuestion.h"
 #include "document/MUndoRedoWindow.h"
+#include "process_measures.h"
 #include "shell_sandbox.h"
 #include "trig_sets.h"
 #include "util/core/Random.h"
@@ -45,59 +46,6 @@
 #include <malloc.h>
 
 namespace {
-
-// A field of /proc/self/status in kilobytes (0 where there is none).
-long statusKb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
-double mb(long kb)
-{
-    return double(kb) / 1024.0;
-}
-
-double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-struct Lap
-{
-    double wall = 0;
-    double cpu = 0;
-};
-
-class Stopwatch
-{
-public:
-    Stopwatch() { restart(); }
-    void restart()
-    {
-        m_clock.start();
-        m_cpu = threadCpuMs();
-    }
-    Lap lap()
-    {
-        Lap l{double(m_clock.nsecsElapsed()) / 1e6, threadCpuMs() - m_cpu};
-        restart();
-        return l;
-    }
-
-private:
-    QElapsedTimer m_clock;
-    double m_cpu = 0;
-};
 
 void row(const char* label, std::vector<Lap> laps)
 {
