@@ -223,14 +223,69 @@ MMathList MLogGameTRVGenerator::givensList() const
     return MMathList(MMathObject(lines));
 }
 
+bool MLogGameTRVGenerator::everyDerivationGivesTheAnswer() const
+{
+    if (m_options.given != 0)
+        return true;
+    double wanted = 0;
+    double key = 0;
+    if (!questionLog.evaluate(wanted) || !answer.evaluate(key))
+        return false;
+    // The logarithms a student may use: the three given and the base's, 1.
+    double values[4] = {0, 0, 0, 1};
+    double logs[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        if (i < 3 && !givenValues[i].evaluate(values[i]))
+            return false;
+        logs[i] = std::log(double(numbers[i])) / std::log(double(base));
+    }
+    // Every product of powers of the four numbers with at most
+    // kDerivationFactors factors (counted with their exponents) that makes
+    // the question's number.
+    const int most = kDerivationFactors;
+    int e[4] = {0, 0, 0, 0};
+    for (e[0] = -most; e[0] <= most; ++e[0])
+        for (e[1] = -most; e[1] <= most; ++e[1])
+            for (e[2] = -most; e[2] <= most; ++e[2])
+                for (e[3] = -most; e[3] <= most; ++e[3]) {
+                    if (std::abs(e[0]) + std::abs(e[1]) + std::abs(e[2]) + std::abs(e[3]) > most)
+                        continue;
+                    double exact = 0;
+                    double derived = 0;
+                    for (int i = 0; i < 4; ++i) {
+                        exact += e[i] * logs[i];
+                        derived += e[i] * values[i];
+                    }
+                    if (std::fabs(exact - wanted) < 1e-9 && std::fabs(derived - key) > 1e-9)
+                        return false;
+                }
+    return true;
+}
+
 void MLogGameTRVGenerator::buildQuestion(bool)
 {
     m_options = activeOptions();
     m_pending.clear();
-    if (!drawGivens() || !buildTarget()) {
+    if (!drawGivens()) {
         restart = true;
         return;
     }
+    // Rounded logarithms of numbers that hang together (4, 6 and 9, with
+    // 4 * 9 = 6^2) need not add up as the numbers multiply: log 36 could
+    // come to 2.2 one way and 2.3 another. Such a target is drawn again.
+    bool built = false;
+    for (int round = 0; round < kTargetRedraws && !built; ++round) {
+        if (!buildTarget())
+            break;
+        built = everyDerivationGivesTheAnswer();
+    }
+    if (!built) {
+        restart = true;
+        return;
+    }
+    m_questionValue = 0;
+    questionLog.evaluate(m_questionValue);
+    m_key = answer;
     questionContent = givensList();
     answerContent = MMathList(MMathObject(answer));
     int sorted[3] = {numbers[0], numbers[1], numbers[2]};
@@ -281,8 +336,19 @@ void MLogGameTRVGenerator::addValueChoices()
 MMathList MLogGameTRVGenerator::makeWrongAnswer()
 {
     if (m_pending.empty()) {
-        // A new target from the same givens.
-        if (!buildTarget()) {
+        // A new target from the same givens. A target with the question's
+        // own number, the base's logarithm read right, is another way to
+        // the answer (2B and A + C for log 36 from 4, 6 and 9): right, so
+        // never offered as wrong.
+        bool drawn = false;
+        for (int round = 0; round < kMaxDraws && !drawn; ++round) {
+            if (!buildTarget())
+                break;
+            double value = 0;
+            drawn = !questionLog.evaluate(value) || std::fabs(value - m_questionValue) > 1e-9 ||
+                    target.containsVariable(kLetters[3]) || answer.isEquivalent(m_key);
+        }
+        if (!drawn) {
             restart = true;
             return MMathList();
         }

@@ -38,8 +38,20 @@ public:
     MExpression questionLog;
     MExpression answer;
 
+    // The most factors (exponents counted) in a product of the given
+    // numbers and the base that is taken as a way to the answer: as many
+    // as the largest target has.
+    static constexpr int kDerivationFactors = 4;
+    // Targets drawn for one set of givens before the givens are drawn
+    // again.
+    static constexpr int kTargetRedraws = 50;
+
 private:
     bool drawGivens();
+    // Whether every way of making the question's number from the given
+    // numbers and the base, their rounded logarithms added up, comes to
+    // the answer.
+    bool everyDerivationGivesTheAnswer() const;
     bool buildTarget();
     MExpression withValues(MExpression e) const;
     MMathList givensList() const;
@@ -50,4 +62,7 @@ private:
     MExpression m_letters[4];
     // Wrong choices made together, handed out one at a time.
     std::deque<MMathList> m_pending;
+    // log_b of the question's number, and the answer to it.
+    double m_questionValue = 0;
+    MExpression m_key;
 };

@@ -11,6 +11,9 @@ namespace {
 
 using Record = MLogPropertiesOptionsRecord;
 
+// The quantities A to D, then the exponents R and S and a root's index M.
+const char kPlaceholders[7] = {'A', 'B', 'C', 'D', 'R', 'S', 'M'};
+
 } // namespace
 
 M_IMPLEMENT_SERIAL(MLogPropertiesTRVGenerator, CObject, 1)
@@ -177,18 +180,60 @@ bool MLogPropertiesTRVGenerator::drawValues()
     return true;
 }
 
+const MExpression& MLogPropertiesTRVGenerator::sourceValue(int placeholder) const
+{
+    const int source = m_source[placeholder];
+    if (source < 4)
+        return m_letterValues[source];
+    if (source == 4)
+        return m_exponentValues[0];
+    if (source == 5)
+        return m_exponentValues[1];
+    return m_rootIndexValue;
+}
+
 void MLogPropertiesTRVGenerator::substituteLetters(MExpression& target) const
 {
-    const char letters[4] = {'A', 'B', 'C', 'D'};
     for (int k = 0; k < 4; ++k)
-        target.substitute(letters[k], m_letterValues[k], 1);
+        target.substitute(kPlaceholders[k], sourceValue(k), 1);
+}
+
+int MLogPropertiesTRVGenerator::placeholdersOf(const MExpression& argument)
+{
+    int mask = 0;
+    for (int k = 0; k < 7; ++k)
+        if (argument.containsVariable(kPlaceholders[k]))
+            mask |= 1 << k;
+    return mask;
+}
+
+bool MLogPropertiesTRVGenerator::mapOntoQuestion(int mask)
+{
+    for (int k = 0; k < 7; ++k)
+        m_source[k] = k;
+    // A quantity (A to D) the question lacks takes the value of one of the
+    // question's that this template lacks: a quantity when there is one,
+    // else an exponent or root index the question shows (log x - log 3 for
+    // log x^3). Exponents and root indexes keep their own values.
+    int spare = m_questionPlaceholders & ~mask;
+    for (int k = 0; k < 4; ++k) {
+        if (!(mask & (1 << k)) || (m_questionPlaceholders & (1 << k)))
+            continue;
+        int taken = 0;
+        while (taken < 7 && !(spare & (1 << taken)))
+            ++taken;
+        if (taken == 7)
+            return false;
+        m_source[k] = taken;
+        spare &= ~(1 << taken);
+    }
+    return true;
 }
 
 void MLogPropertiesTRVGenerator::substituteNumbers(MExpression& target) const
 {
-    target.substitute('R', m_exponentValues[0], 1);
-    target.substitute('S', m_exponentValues[1], 1);
-    target.substitute('M', m_rootIndexValue, 1);
+    for (int k = 4; k < 7; ++k)
+        target.substitute(kPlaceholders[k], sourceValue(k), 1);
 }
 
 bool MLogPropertiesTRVGenerator::buildLogarithms(bool variant)
@@ -211,6 +256,14 @@ bool MLogPropertiesTRVGenerator::buildLogarithms(bool variant)
             break;
         }
         const MExpression argument = argumentTemplate(level, index);
+        // A wrong choice speaks of the question's quantities only: one that
+        // brought in another would give itself away.
+        if (variant && !mapOntoQuestion(placeholdersOf(argument)))
+            continue;
+        if (!variant) {
+            m_questionPlaceholders = placeholdersOf(argument);
+            mapOntoQuestion(m_questionPlaceholders);
+        }
         if (!variant && !drawValues())
             return false;
         m_zivodiLog = makeLog(m_base, argument);

@@ -54,12 +54,25 @@ private:
     // A template of the level, values unless `variant`, and the three
     // logarithms; false at a draw bound.
     bool buildLogarithms(bool variant);
+    // The placeholders a template uses: A to D as bits 0 to 3, R, S and M
+    // as bits 4 to 6.
+    static int placeholdersOf(const MExpression& argument);
+    // Points each placeholder at the value it takes: its own, or, for a
+    // quantity (A to D) of a wrong choice's that the question lacks, one of
+    // the question's that the choice lacks; false when there are too few.
+    bool mapOntoQuestion(int placeholders);
+    // The value placeholder k (A to D, R, S, M) takes.
+    const MExpression& sourceValue(int placeholder) const;
     void substituteLetters(MExpression& target) const;
     void substituteNumbers(MExpression& target) const;
     MMathList makeQuestionContent() const;
     MMathList makeAnswer() const;
 
     MLogPropertiesOptionsRecord m_options;
+    int m_questionPlaceholders = 0;
+    // Where A to D, R, S and M take their values from: 0 to 3 the
+    // quantities, 4 R, 5 S, 6 M.
+    int m_source[7] = {0, 1, 2, 3, 4, 5, 6};
 };
 
 // Condensing logarithms: the properties topic set to condense.

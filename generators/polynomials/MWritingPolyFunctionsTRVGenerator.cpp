@@ -82,6 +82,18 @@ std::vector<MExpression> distinct(const std::vector<MExpression>& zeros)
     return out;
 }
 
+// Two lists of zeros name the same zeros with the same multiplicities,
+// whatever their order.
+bool sameZeros(const std::vector<MExpression>& a, const std::vector<MExpression>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (const MExpression& z : a)
+        if (countOf(a, z) != countOf(b, z))
+            return false;
+    return true;
+}
+
 std::vector<MExpression> allNegated(const std::vector<MExpression>& zeros)
 {
     std::vector<MExpression> out;
@@ -340,31 +352,46 @@ void MWritingPolyFunctionsTRVGenerator::buildQuestion(bool variant)
     setSpaceTrailing(activeMultipleChoice() ? 200 : 1000);
 }
 
+bool MWritingPolyFunctionsTRVGenerator::offerZeros(const std::vector<MExpression>& zeros)
+{
+    for (const std::vector<MExpression>& earlier : m_offeredZeros)
+        if (sameZeros(earlier, zeros))
+            return false;
+    m_offeredZeros.push_back(zeros);
+    return true;
+}
+
+void MWritingPolyFunctionsTRVGenerator::addZerosChoice(const std::vector<MExpression>& zeros)
+{
+    if (offerZeros(zeros))
+        addDeferredChoice(zeroList(zeros));
+}
+
 void MWritingPolyFunctionsTRVGenerator::addSpecialWrongAnswers()
 {
+    // Lists of zeros are sets: a choice that lists the answer's zeros (or
+    // an earlier choice's) in another order is not offered.
+    m_offeredZeros.clear();
+    offerZeros(hiddenZeros);
     if (randomChance(50))
         addDeferredChoice(CString("None"));
     if (hiddenZeros.size() == 2 && hiddenZeros[0].isEquivalent(hiddenZeros[1])) {
-        addDeferredChoice(zeroList({hiddenZeros[0]}));
+        addZerosChoice({hiddenZeros[0]});
     } else if (randomChance(50) && m_options.nonRationalMultiplicities && !hiddenZeros.empty()) {
         size_t which = 0;
         if (hiddenZeros.size() == 2 && randomChance(50))
             which = 1;
-        MMathList doubled;
-        appendZero(doubled, hiddenZeros[which], 2);
-        addDeferredChoice(doubled);
+        addZerosChoice({hiddenZeros[which], hiddenZeros[which]});
     }
-    const MMathList hiddenNegated = zeroList(allNegated(hiddenZeros));
-    if (hiddenNegated.getCount() > 0)
-        addDeferredChoice(hiddenNegated);
+    if (!hiddenZeros.empty())
+        addZerosChoice(allNegated(hiddenZeros));
     std::vector<MExpression> nonRational;
     for (const MExpression& z : givenZeros)
         if (!z.isRationalValued(true))
             nonRational.push_back(z);
-    const MMathList nonRationalNegated = zeroList(allNegated(nonRational));
-    if (nonRationalNegated.getCount() > 0)
-        addDeferredChoice(nonRationalNegated);
-    addDeferredChoice(zeroList(allNegated(givenZeros)));
+    if (!nonRational.empty())
+        addZerosChoice(allNegated(nonRational));
+    addZerosChoice(allNegated(givenZeros));
 }
 
 void MWritingPolyFunctionsTRVGenerator::updateDirections()
@@ -409,31 +436,36 @@ MMathList MWritingPolyFunctionsTRVGenerator::makeWrongAnswer()
     }
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         MMathList list;
+        std::vector<MExpression> zeros;
+        auto add = [&list, &zeros](const MExpression& zero, int multiplicity) {
+            appendZero(list, zero, multiplicity);
+            zeros.insert(zeros.end(), size_t(multiplicity), zero);
+        };
         for (const MExpression& z : distinct(givenZeros)) {
             const bool rational = z.isRationalValued(true);
             if (rational && !randomChance(15))
                 continue;
             if (randomChance(40) && (rational || z.isBinomial())) {
                 const MExpression shown = randomChance(50) ? z : negated(z);
-                appendZero(list, shown, countOf(givenZeros, z));
+                add(shown, countOf(givenZeros, z));
             }
         }
         for (const MExpression& z : distinct(hiddenZeros)) {
             if (randomChance(90) && (z.isRationalValued(true) || z.isBinomial())) {
                 const MExpression shown = randomChance(50) ? z : negated(z);
-                appendZero(list, shown, countOf(hiddenZeros, z));
+                add(shown, countOf(hiddenZeros, z));
             }
         }
         if (randomChance(5)) {
             for (int attempt = 0; attempt < kMaxDraws; ++attempt) {
                 const MExpression extra(randomInt(-5, 5));
                 if (isNew(extra)) {
-                    appendZero(list, extra, 1);
+                    add(extra, 1);
                     break;
                 }
             }
         }
-        if (list.getCount() > 0)
+        if (list.getCount() > 0 && offerZeros(zeros))
             return list;
     }
     restart = true;

@@ -54,11 +54,17 @@ private:
     MExpression finalForm(const QVector<qint64>& numerators, qint64 denominator) const;
     MMathList functionAnswer(const MExpression& polynomial) const;
     void addSpecialWrongAnswers();
+    // Records the zeros of a choice about to be offered; false when the
+    // answer or an earlier choice has the same zeros.
+    bool offerZeros(const std::vector<MExpression>& zeros);
+    void addZerosChoice(const std::vector<MExpression>& zeros);
 
     MWritingPolyFunctionsTRVOptionsRecord m_options;
     std::vector<MExpression> givenZeros;
     std::vector<MExpression> hiddenZeros;
     RationalPolynomial m_product;
+    // The zeros of the answer and of every wrong choice offered so far.
+    std::vector<std::vector<MExpression>> m_offeredZeros;
     MExpression polynomial;
 };
 

@@ -6,6 +6,7 @@
 #include "generators/common/RandomValues.h"
 #include "util/core/Random.h"
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -269,7 +270,13 @@ MMathList MGeneralSeriesTRVGenerator::makeWrongAnswer()
     const int kind = m_options.questionKind;
     if (kind == Record::kEvaluate) {
         m_seriesValue.perturbByPercent(30, 5, 75, true);
-        if (!m_seriesValue.isLegal()) {
+        // A changed denominator may be 0: the value shown unsimplified is
+        // still legal, but stands for nothing.
+        MExpression simplified = m_seriesValue;
+        simplified.simplify(kStandard);
+        double value = 0;
+        if (!m_seriesValue.isLegal() || !simplified.isLegal() || !simplified.evaluate(value) ||
+            !std::isfinite(value)) {
             restart = true;
             return MMathList();
         }

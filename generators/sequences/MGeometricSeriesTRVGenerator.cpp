@@ -160,8 +160,9 @@ void MGeometricSeriesTRVGenerator::buildQuestion(bool)
         addDeferredChoice(CString(m_converges ? "Diverges" : "Converges"));
         return;
     }
+    m_positiveTerms = positiveTerms();
     if (infiniteKind() && !m_converges)
-        m_value = infiniteFormula(m_sequence.firstTerm, m_sequence.ratio);
+        m_value = plausible(infiniteFormula(m_sequence.firstTerm, m_sequence.ratio));
     m_walkValue = m_value;
     if (kind == Record::kEvaluateInfinite) {
         if (randomChance(80)) {
@@ -171,16 +172,38 @@ void MGeometricSeriesTRVGenerator::buildQuestion(bool)
                 addDeferredChoice(m_value);
         }
         if (randomChance(80)) {
-            const MExpression unitFirst = infiniteFormula(MExpression(1), m_sequence.ratio);
+            const MExpression unitFirst =
+                plausible(infiniteFormula(MExpression(1), m_sequence.ratio));
             if (unitFirst.isLegal())
                 addDeferredChoice(unitFirst);
         }
     } else if (kind == Record::kEvaluateFinite) {
         // The infinite sum's formula applied to a finite series.
-        const MExpression formula = infiniteFormula(m_sequence.firstTerm, m_sequence.ratio);
+        const MExpression formula =
+            plausible(infiniteFormula(m_sequence.firstTerm, m_sequence.ratio));
         if (formula.isLegal())
             addDeferredChoice(formula);
     }
+}
+
+bool MGeometricSeriesTRVGenerator::positiveTerms() const
+{
+    double first = 0;
+    double ratio = 0;
+    return m_sequence.firstTerm.evaluate(first) && m_sequence.ratio.evaluate(ratio) && first > 0 &&
+           ratio > 0;
+}
+
+MExpression MGeometricSeriesTRVGenerator::plausible(const MExpression& value) const
+{
+    // a_1 / (1 - r) with r > 1 is negative; a student who slips with it
+    // still expects a positive sum of positive terms, a_1 / (r - 1).
+    double number = 0;
+    if (!m_positiveTerms || !value.isLegal() || !value.evaluate(number) || number >= 0)
+        return value;
+    MExpression negated = -value;
+    negated.simplify(kStandard);
+    return negated;
 }
 
 MMathList MGeometricSeriesTRVGenerator::questionText() const
@@ -294,6 +317,10 @@ MMathList MGeometricSeriesTRVGenerator::makeWrongAnswer()
         next.perturbByPercent(20, 3, 50, false);
         next.simplify(kStandard);
         if (!next.isLegal())
+            continue;
+        // A sum of positive terms is positive: no choice says otherwise.
+        double number = 0;
+        if (m_positiveTerms && (!next.evaluate(number) || number <= 0))
             continue;
         if (!next.isEquivalent(saved)) {
             m_walkValue = next;

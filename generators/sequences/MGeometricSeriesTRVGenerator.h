@@ -31,6 +31,11 @@ private:
     bool drawSeries(bool wishConverges);
     MMathList questionText() const;
     bool infiniteKind() const;
+    // A first term and a ratio both above 0.
+    bool positiveTerms() const;
+    // A value offered as a sum: for positive terms, a negative one turned
+    // positive.
+    MExpression plausible(const MExpression& value) const;
 
     // The question being made.
     MGeometricSeriesOptionsRecord m_options;
@@ -46,4 +51,5 @@ private:
     bool m_givenSigma = false;
     bool m_givenRelatedSequence = false;
     bool m_givenBeginning = false;
+    bool m_positiveTerms = false;
 };

@@ -156,21 +156,54 @@ void MSequenceMeanTRVGenerator::buildQuestion(bool)
 MMathList MSequenceMeanTRVGenerator::makeWrongAnswer()
 {
     if (m_options.meanType == Record::kGeometric) {
-        bool positive = false;
-        for (int round = 0; round < kMaxRedraws && !positive; ++round) {
+        // With an even number of steps between the given terms the ratio -r
+        // fits them as well as r: the answer with every other sign changed
+        // is then also right, and never offered as wrong.
+        bool usable = false;
+        for (int round = 0; round < kMaxRedraws && !usable; ++round) {
             m_geometric.perturb();
-            positive = !negativeRatio(m_geometric);
+            if (negativeRatio(m_geometric))
+                continue;
+            fillTerms();
+            usable = !isAlternateAnswer();
         }
-        if (!positive) {
+        if (!usable) {
             restart = true;
             return MMathList();
         }
+        return middleTerms();
     } else if (!m_arithmetic.perturb()) {
         restart = true;
         return MMathList();
     }
     fillTerms();
     return middleTerms();
+}
+
+bool MSequenceMeanTRVGenerator::isAlternateAnswer() const
+{
+    const int m = m_missingCount;
+    if (m % 2 == 0)
+        return false;
+    const std::vector<MExpression> answer = answerTerms();
+    if (int(answer.size()) != m)
+        return false;
+    for (int k = 0; k < m; ++k) {
+        MExpression expected = k % 2 == 0 ? -answer[size_t(k)] : answer[size_t(k)];
+        expected.simplify(600);
+        if (!m_terms[k + 1].isEquivalent(expected))
+            return false;
+    }
+    return true;
+}
+
+std::vector<MExpression> MSequenceMeanTRVGenerator::answerTerms() const
+{
+    std::vector<MExpression> terms;
+    for (int i = 0; i < answerContent.getCount(); ++i)
+        if (const MExpression* e = answerContent.getAt(i)->expression())
+            terms.push_back(*e);
+    return terms;
 }
 
 void MSequenceMeanTRVGenerator::updateDirections()

@@ -7,6 +7,8 @@
 #include "generators/sequences/MGeometricSequence.h"
 #include "generators/sequences/MSequenceMeanTRVOptions.h"
 
+#include <vector>
+
 // "Arithmetic and geometric mean": a stretch of a sequence with one to five
 // terms missing between two given terms; the missing terms are the answer.
 class MSequenceMeanTRVGenerator
@@ -35,6 +37,11 @@ private:
     // t_1 to t_(m+2) from the question's sequence.
     void fillTerms();
     MMathList middleTerms() const;
+    // Whether t_2 to t_(m+1) are the answer's terms with the signs of the
+    // first, third, ... changed: the run with ratio -r through the same
+    // given terms.
+    bool isAlternateAnswer() const;
+    std::vector<MExpression> answerTerms() const;
 
     // The question being made.
     MSequenceMeanOptionsRecord m_options;

@@ -236,3 +236,80 @@ TEST(LogGame, AnswersSumTheGivenValuesOfAFactoring)
         }
     }
 }
+
+// Numbers that hang together (4 * 9 = 6^2) give two ways to one logarithm.
+// With log_5 4 ~ 0.9, log_5 6 ~ 1.1 and log_5 9 ~ 1.4, log_5 36 came to 2.2
+// by 2 log_5 6 and to 2.3 by log_5 4 + log_5 9, and 2.3 was offered as
+// wrong. Every way of making the argument with at most four factors of the
+// given numbers and the base (log_b b = 1) gives the key; with letters, no
+// wrong choice is such a way.
+TEST(LogGame, EveryWayToTheArgumentGivesTheKeyAndNoWrongChoice)
+{
+    const Record cases[] = {{1, 0, 0, 0}, {1, 0, 1, 1}, {1, 0, 2, 0},
+                            {1, 1, 0, 0}, {1, 1, 1, 1}, {0, 0, 1, 0}};
+    for (const Record& options : cases) {
+        SCOPED_TRACE(testing::Message() << options.logBase << options.given << options.complexity
+                                        << options.baseAsFactor);
+        for (int multipleChoice : {0, 1}) {
+            Set set;
+            set.record = options;
+            set.setAnswerFormat(multipleChoice ? MQuestion::kMultipleChoice
+                                               : MQuestion::kFreeResponse);
+            for (int seed = 1; seed <= std::max(200, propertySeeds()); ++seed) {
+                const auto q = make(set, seed);
+                ASSERT_NE(q, nullptr);
+                Shown shown;
+                ASSERT_TRUE(readQuestion(q->question(), shown)) << seed;
+                const double argument = value(*shown.find.child(1));
+                const double numbers[4] = {double(shown.numbers[0]), double(shown.numbers[1]),
+                                           double(shown.numbers[2]), double(shown.base)};
+                const MExpression* key = q->choice(q->answerIndex()).getExpression();
+                ASSERT_NE(key, nullptr);
+                std::vector<MExpression> ways;
+                int e[4];
+                for (e[0] = -4; e[0] <= 4; ++e[0])
+                    for (e[1] = -4; e[1] <= 4; ++e[1])
+                        for (e[2] = -4; e[2] <= 4; ++e[2])
+                            for (e[3] = -4; e[3] <= 4; ++e[3]) {
+                                const int factors = std::abs(e[0]) + std::abs(e[1]) +
+                                                    std::abs(e[2]) + std::abs(e[3]);
+                                if (factors > 4)
+                                    continue;
+                                double product = 1;
+                                for (int i = 0; i < 4; ++i)
+                                    product *= std::pow(numbers[i], e[i]);
+                                if (std::fabs(product - argument) > 1e-9 * argument)
+                                    continue;
+                                MExpression sum(e[3]);
+                                for (int i = 0; i < 3; ++i)
+                                    sum = sum + MExpression(e[i]) * shown.values[i];
+                                sum.simplifyWith(600);
+                                ways.push_back(sum);
+                            }
+                ASSERT_FALSE(ways.empty()) << seed;
+                const std::string found = shown.find.editableText(false).constData();
+                for (const MExpression& way : ways) {
+                    if (options.given == 0) {
+                        EXPECT_NEAR(value(way), value(*key), 1e-9)
+                            << "seed " << seed << ": " << found << " is also "
+                            << way.editableText(false).constData();
+                    }
+                }
+                for (int i = 0; i < q->numChoices(); ++i) {
+                    if (i == q->answerIndex())
+                        continue;
+                    const MExpression* wrong = q->choice(i).getExpression();
+                    ASSERT_NE(wrong, nullptr);
+                    for (const MExpression& way : ways) {
+                        const bool same = options.given == 0
+                                              ? std::fabs(value(way) - value(*wrong)) < 1e-9
+                                              : way.isEquivalent(*wrong);
+                        EXPECT_FALSE(same) << "seed " << seed << ": " << found << " offers "
+                                           << wrong->editableText(false).constData()
+                                           << ", which is " << way.editableText(false).constData();
+                    }
+                }
+            }
+        }
+    }
+}

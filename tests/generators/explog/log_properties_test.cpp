@@ -253,3 +253,98 @@ TEST(LogPropertiesDialog, PresetsAndALoadedSet)
     EXPECT_EQ(samples(*d).size(), 4);
     d->hide();
 }
+
+namespace {
+
+// The bases of every logarithm in the tree, as text.
+void collectBases(const MExpression& e, std::set<std::string>& out)
+{
+    if (e.nodeType() == MExpression::Logarithm)
+        out.insert(e.child(0)->editableText(false).constData());
+    for (int i = 0; i < e.childCount(); ++i)
+        collectBases(*e.child(i), out);
+}
+
+// Every whole number in the tree, and the whole numbers logarithms are
+// taken of.
+void collectNumbers(const MExpression& e, std::set<int>& all, std::set<int>& logged)
+{
+    int n = 0;
+    if (e.nodeType() == MExpression::TermNode && e.getInteger(n))
+        all.insert(n);
+    if (e.nodeType() == MExpression::Logarithm && e.child(1)->getInteger(n))
+        logged.insert(n);
+    for (int i = 0; i < e.childCount(); ++i)
+        collectNumbers(*e.child(i), all, logged);
+}
+
+} // namespace
+
+// A wrong choice is another rule applied to the question's own letters and
+// base: a letter the question lacks (log x + log y + log z for log(x y^2))
+// marks the choice as wrong without any work; so does the logarithm of a
+// number the question does not show (log 7 + log 5 for log 5^2). An
+// exponent or root index of another rule may still show (log 3 + log 5).
+TEST(LogProperties, WrongChoicesUseTheQuestionsLettersAndBase)
+{
+    for (int type : {Record::kAlgebraic, Record::kNumeric}) {
+        for (int complexity : {Record::kExpand, Record::kCondense}) {
+            for (int level = 0; level <= Record::kMaxLevel; ++level) {
+                SCOPED_TRACE(std::to_string(type) + " " + std::to_string(complexity) + " level " +
+                             std::to_string(level));
+                Set set;
+                set.record.complexity = complexity;
+                set.record.numParts = level;
+                set.record.type = type;
+                set.multipleChoice = 1;
+                const int seeds = std::max(40, propertySeeds() / 4);
+                for (int seed = 1; seed <= seeds; ++seed) {
+                    runtimeSrand(unsigned(seed));
+                    set.record.base = seed % 4;
+                    const std::unique_ptr<MExpQuestion> q = make(set);
+                    ASSERT_NE(q, nullptr) << seed;
+                    const MExpression* question = onlyExpression(q->question());
+                    ASSERT_NE(question, nullptr);
+                    const QByteArray letters(question->variableText(0).constData());
+                    std::set<std::string> bases;
+                    collectBases(*question, bases);
+                    // A condense question is at times a bare number (log_2 8^5
+                    // shown as 15): no logarithm to compare with.
+                    if (bases.empty())
+                        continue;
+                    std::set<int> shown;
+                    std::set<int> unused;
+                    collectNumbers(*question, shown, unused);
+                    for (const MExpression& n :
+                         {set.m_exponentValues[0], set.m_exponentValues[1], set.m_rootIndexValue})
+                        collectNumbers(n, shown, unused);
+                    for (int i = 0; i < q->numChoices(); ++i) {
+                        const MExpression* choice = onlyExpression(q->choice(i));
+                        ASSERT_NE(choice, nullptr) << seed;
+                        const std::string text = choice->editableText(false).constData();
+                        for (char c : QByteArray(choice->variableText(0).constData()))
+                            EXPECT_TRUE(letters.contains(c))
+                                << "seed " << seed << ": " << c << " in " << text << " for "
+                                << question->editableText(false).constData();
+                        std::set<std::string> choiceBases;
+                        collectBases(*choice, choiceBases);
+                        for (const std::string& b : choiceBases)
+                            EXPECT_TRUE(bases.count(b))
+                                << "seed " << seed << ": base " << b << " in " << text << " for "
+                                << question->editableText(false).constData();
+                        // A condensed choice multiplies its numbers together.
+                        if (complexity == Record::kExpand) {
+                            std::set<int> all;
+                            std::set<int> logged;
+                            collectNumbers(*choice, all, logged);
+                            for (int n : logged)
+                                EXPECT_TRUE(shown.count(n))
+                                    << "seed " << seed << ": log of " << n << " in " << text
+                                    << " for " << question->editableText(false).constData();
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

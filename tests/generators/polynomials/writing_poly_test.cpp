@@ -343,3 +343,45 @@ TEST_P(WritingPolyPreset, TheAnswerHasExactlyTheZerosAndTheirConjugates)
 
 INSTANTIATE_TEST_SUITE_P(Presets, WritingPolyPreset, ::testing::ValuesIn(kPresets),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Zeros are a set: a wrong choice that lists the answer's zeros (or another
+// choice's) in another order is the same choice. Seeds 108 and 155 of the
+// conjugate-roots sub-kind once offered "3+2i, -3-2i" beside the answer
+// "-3-2i, 3+2i".
+TEST_P(WritingPolyPreset, NoTwoChoicesListTheSameZeros)
+{
+    const PresetCase& preset = GetParam();
+    Set set;
+    ASSERT_NE(set.dialog(), nullptr);
+    preset.apply(set.dialog());
+    set.dialog()->answerFormatIndex = 1;
+    Record options = set.dialog()->record;
+    options.normalise();
+    if (options.problemKind != Record::kFindZeros)
+        return;
+    std::vector<unsigned> seeds = {108, 155};
+    for (unsigned seed = 1; seed <= unsigned(propertySeeds(300)); ++seed)
+        seeds.push_back(seed);
+    for (unsigned seed : seeds) {
+        runtimeSrand(seed);
+        std::unique_ptr<MQuestion> made(set.produceQuestion());
+        auto* q = dynamic_cast<MExpQuestion*>(made.get());
+        ASSERT_NE(q, nullptr) << seed;
+        std::vector<std::vector<Complex>> choices;
+        for (int i = 0; i < q->numChoices(); ++i) {
+            const MMathList& choice = q->choice(i);
+            std::vector<Complex> zeros;
+            if (choice.getCount() == 1 && choice.getAt(0)->text())
+                continue; // "None"
+            ASSERT_TRUE(readZeros(choice, zeros)) << seed;
+            for (const std::vector<Complex>& earlier : choices) {
+                bool same = earlier.size() == zeros.size();
+                for (Complex z : zeros)
+                    same = same && countNear(earlier, z) == countNear(zeros, z);
+                EXPECT_FALSE(same) << "seed " << seed << ": choice " << i
+                                   << " repeats the zeros of an earlier one";
+            }
+            choices.push_back(zeros);
+        }
+    }
+}

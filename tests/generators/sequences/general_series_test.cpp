@@ -199,3 +199,55 @@ TEST(GeneralSeries, EveryAnswerIsTheSigmaSummedTermByTerm)
         }
     }
 }
+
+namespace {
+
+// Whether some quotient in the tree divides by 0.
+bool dividesByZero(const MExpression& e)
+{
+    if (e.nodeType() == MExpression::Quotient && e.childCount() == 2) {
+        double denominator = 1;
+        if (e.child(1)->evaluate(denominator) && denominator == 0)
+            return true;
+    }
+    for (int i = 0; i < e.childCount(); ++i)
+        if (dividesByZero(*e.child(i)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// A wrong value is the sum with its numbers changed, one change after the
+// other; a changed denominator may reach 0 ("25 / 0" beside 25/2 for the
+// sum of 6/n from 1 to 4), and such a value is never offered. The walk is
+// followed well past the four choices a question needs.
+TEST(GeneralSeries, NoValueOfferedIsUndefined)
+{
+    Set set;
+    Dialog* dialog = set.dialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->answerFormatIndex = 1;
+    Record& o = dialog->record;
+    o.questionKind = Record::kEvaluate;
+    int walked = 0;
+    for (int seed = 1; seed <= std::max(500, propertySeeds()); ++seed) {
+        o.indexStartsAtOne = (seed / 2) % 2;
+        o.longSumsOfN = o.longSumsOfNSquared = (seed / 4) % 2;
+        o.integersOnly = (seed / 8) % 2;
+        runtimeSrand(unsigned(seed));
+        set.buildQuestion(false);
+        for (int step = 0; step < 12; ++step) {
+            const MMathList wrong = set.makeWrongAnswer();
+            if (wrong.getCount() == 0)
+                break; // the question would be made again
+            ++walked;
+            const MExpression* e = wrong.getExpression();
+            ASSERT_NE(e, nullptr) << seed;
+            double value = 0;
+            EXPECT_TRUE(!dividesByZero(*e) && e->evaluate(value) && std::isfinite(value))
+                << "seed " << seed << ": the walk reaches " << str(wrong);
+        }
+    }
+    EXPECT_GT(walked, 1000);
+}

@@ -330,3 +330,52 @@ TEST(GeometricSeries, EveryAnswerFollowsFromTheGivens)
         }
     }
 }
+
+// A sum of positive terms is positive: a negative or zero value among the
+// choices (a_1 / (1 - r) with r > 1 gives -1/4 for 1 + 5 + 25 + ...) is
+// wrong on sight and points at the key.
+TEST(GeometricSeries, PositiveTermsAreNeverOfferedANegativeSum)
+{
+    struct Case
+    {
+        int kind, given;
+    };
+    std::vector<Case> cases;
+    for (int g = 0; g <= 2; ++g)
+        cases.push_back({Record::kEvaluateInfinite, g});
+    for (int g : {0, 1, 4, 5})
+        cases.push_back({Record::kEvaluateFinite, g});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " given " << c.given);
+        Set set;
+        Dialog* dialog = set.dialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->answerFormatIndex = 1;
+        int positive = 0;
+        for (int seed = 1; seed <= std::max(150, propertySeeds() / 2); ++seed) {
+            Record& o = dialog->record;
+            o.seriesKind = c.kind;
+            o.finiteGiven = o.infiniteGiven = c.given;
+            o.integersOnly = seed % 2;
+            runtimeSrand(unsigned(seed));
+            const std::unique_ptr<MQuestion> made(set.produceQuestion());
+            const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+            ASSERT_NE(q, nullptr) << seed;
+            Givens g;
+            readQuestion(q->question(), g);
+            ASSERT_TRUE(g.a1 && g.r);
+            if (g.a1->num <= 0 || g.r->num <= 0)
+                continue;
+            ++positive;
+            for (int i = 0; i < q->numChoices(); ++i) {
+                if (q->choice(i).getCount() == 1 && q->choice(i).getAt(0)->text())
+                    continue; // "No sum"
+                const auto value = exactValue(q->choice(i));
+                ASSERT_TRUE(value.has_value()) << seed << ": " << str(q->choice(i));
+                EXPECT_GT(value->num, 0) << "seed " << seed << ": " << str(q->question())
+                                         << " offers " << str(q->choice(i));
+            }
+        }
+        EXPECT_GT(positive, 0);
+    }
+}

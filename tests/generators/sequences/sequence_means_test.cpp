@@ -203,3 +203,57 @@ TEST(SequenceMeans, EveryAnswerFollowsFromTheGivenTerms)
         }
     }
 }
+
+// With an even number of steps between the given terms, -r fits them as
+// well as r: 1, -6, 36 is as geometric as 1, 6, 36. The answer with every
+// other sign changed is then right too and never a wrong choice (once 20
+// questions of the first 200 offered -6 beside 6).
+TEST(SequenceMeans, TheRunWithTheOppositeRatioIsNeverAWrongChoice)
+{
+    const auto set = createByName<Set>("MSequenceGeometricMeanTRVGenerator");
+    ASSERT_NE(set, nullptr);
+    Dialog* dialog = set->dialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->answerFormatIndex = 1;
+    const struct
+    {
+        const char* why;
+        std::array<int, 5> missing;
+        int integersOnly;
+    } cases[] = {
+        {"one term, integers", {1, 0, 0, 0, 0}, 1},
+        {"one term, fractions", {1, 0, 0, 0, 0}, 0},
+        {"one, three or five terms", {1, 0, 1, 0, 1}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Record& o = dialog->record;
+        std::copy(c.missing.begin(), c.missing.end(), o.missing);
+        o.integersOnly = c.integersOnly;
+        for (int seed = 1; seed <= std::max(200, propertySeeds()); ++seed) {
+            runtimeSrand(unsigned(seed));
+            const std::unique_ptr<MQuestion> made(set->produceQuestion());
+            const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+            ASSERT_NE(q, nullptr) << seed;
+            const std::vector<MExpression> answer = expressionItems(q->choice(q->answerIndex()));
+            std::vector<Rational> opposite;
+            for (size_t k = 0; k < answer.size(); ++k) {
+                const auto t = exactValue(answer[k]);
+                ASSERT_TRUE(t.has_value());
+                opposite.push_back(k % 2 == 0 ? Rational(0) - *t : *t);
+            }
+            for (int i = 0; i < q->numChoices(); ++i) {
+                if (i == q->answerIndex())
+                    continue;
+                const std::vector<MExpression> terms = expressionItems(q->choice(i));
+                ASSERT_EQ(terms.size(), answer.size());
+                bool same = answer.size() % 2 == 1;
+                for (size_t k = 0; k < terms.size() && same; ++k)
+                    same = exactValue(terms[k]) == std::optional<Rational>(opposite[k]);
+                EXPECT_FALSE(same)
+                    << "seed " << seed << ": " << str(q->question()) << " offers "
+                    << str(q->choice(i)) << " beside " << str(q->choice(q->answerIndex()));
+            }
+        }
+    }
+}
