@@ -50,6 +50,21 @@ MEquation equationInForm(const MParabola& p, int form)
     }
 }
 
+// The lines of a properties list as one text.
+CString propertiesText(const MMathList& list)
+{
+    CString text;
+    for (int i = 0; i < list.getCount(); ++i) {
+        const MVerticalList* lines = list.getAt(i)->verticalList();
+        if (!lines)
+            continue;
+        for (int n = 0; n < lines->getCount(); ++n)
+            if (const MMathList* line = lines->line(n))
+                text += line->plainText() + CString("\n");
+    }
+    return text;
+}
+
 } // namespace
 
 M_IMPLEMENT_SERIAL(MPropertiesParabolaTRVGenerator, CObject, 1)
@@ -239,6 +254,7 @@ void MPropertiesParabolaTRVGenerator::buildQuestion(bool)
     }
     questionContent = givenEquation();
     answerContent = answerList(MParabola(m_parabola));
+    m_answerProperties = propertiesText(propertiesList(m_parabola));
     int a = 0;
     int b = 0;
     int c = 0;
@@ -341,11 +357,19 @@ MMathList MPropertiesParabolaTRVGenerator::makeWrongAnswer()
             chooseParabola(false, false);
     }
     const bool mayFlip = !intercepts && (!m_options.sketchGraph || randomChance(10));
+    // Beside a graph the properties are what the choice states: a variant
+    // that only opens the other way or is wider would state the answer's
+    // vertex and axis under another picture. Without a graph the choice is
+    // the properties alone, and an equal one is refused as a choice.
+    const bool statesProperties = m_options.sketchGraph && m_options.propertyCount() > 0;
     for (int tries = 0; tries < kMaxVariants; ++tries) {
         MParabola variant(m_parabola);
         variant.perturb(mayFlip);
-        if (!m_options.sketchGraph || (variant.fitsOnGraph(8) && marksFitOnGraph(variant)))
+        if (!m_options.sketchGraph || (variant.fitsOnGraph(8) && marksFitOnGraph(variant))) {
+            if (statesProperties && propertiesText(propertiesList(variant)) == m_answerProperties)
+                continue;
             return answerList(variant);
+        }
     }
     restart = true;
     return MMathList();

@@ -57,4 +57,6 @@ private:
     // Wrong answers made by this set so far; every twentieth starts from a
     // new parabola.
     int m_distractorCount = 0;
+    // The properties the answer states, which no wrong choice may state.
+    CString m_answerProperties;
 };

@@ -101,8 +101,8 @@ struct NameTexts
     const char* plural;
 };
 
-// Answer texts by kind and name; the wrong choices of complexity 1 add a
-// colon before the closing blank.
+// Answer texts by kind and name, the same words in the key and the wrong
+// choices: a choice worded apart from the others gives itself away.
 NameTexts namesFor(int kind, const Record& o)
 {
     switch (kind) {
@@ -120,13 +120,6 @@ NameTexts namesFor(int kind, const Record& o)
     default:
         return {"Oscillating discontinuity at ", "Oscillating discontinuities at "};
     }
-}
-
-CString withColon(const char* text)
-{
-    // "... at " becomes "... at: ".
-    CString t(text);
-    return t.Left(t.GetLength() - 1) + CString(": ");
 }
 
 quint32 textFingerprint(const CString& text)
@@ -468,7 +461,6 @@ MMathList MContinuityTRGenerator::intervalAnswer(const PointSets& sets,
 }
 
 MMathList MContinuityTRGenerator::classification(const Record& o, const PointSets& sets,
-                                                 bool colonTexts,
                                                  std::vector<MExpression>* asked) const
 {
     MVerticalList lines;
@@ -479,7 +471,7 @@ MMathList MContinuityTRGenerator::classification(const Record& o, const PointSet
         const NameTexts names = namesFor(k, o);
         const char* text = set.size() == 1 ? names.singular : names.plural;
         MMathList line;
-        line.add(MMathObject(colonTexts ? withColon(text) : CString(text)));
+        line.add(MMathObject(text));
         bool first = true;
         for (const MExpression& p : set) {
             if (!first)
@@ -505,7 +497,7 @@ bool MContinuityTRGenerator::buildAnswer(const Record& o)
         return true;
     }
     if (!m_sets.empty()) {
-        answerContent = classification(o, m_sets, false, &m_asked);
+        answerContent = classification(o, m_sets, &m_asked);
     } else {
         MMathList line;
         line.add(MMathObject("Continuous"));
@@ -766,9 +758,8 @@ MMathList MContinuityTRGenerator::makeWrongAnswer()
     }
     if (o.m_nComplexity == Record::kIntervals)
         return intervalAnswer(sets, true);
-    // Points of the answer under the colon texts would be a second right
-    // answer.
+    // The answer's own points and kinds would be the answer again.
     if (sets.sameAs(m_sets))
         return answerContent;
-    return classification(o, sets, true, nullptr);
+    return classification(o, sets, nullptr);
 }

@@ -87,7 +87,7 @@ private:
     void buildGraph(const MContinuityTROptionsRecord& o);
     MMathList intervalAnswer(const PointSets& sets, bool randomSeparators) const;
     MMathList classification(const MContinuityTROptionsRecord& o, const PointSets& sets,
-                             bool colonTexts, std::vector<MExpression>* asked) const;
+                             std::vector<MExpression>* asked) const;
     MExpression halvedMaybe(const MExpression& value, bool half, int percent) const;
 
     int m_kind = 0;

@@ -183,16 +183,22 @@ void MParametricEquationsGenerator::buildQuestion(bool variant)
     if (!variant) {
         m_curveType = randomEnabledIndex(o.typeCircles, o.typeSinCos, o.typeSecTan, o.typeNoTrig,
                                          o.typeParabolasIntervals, o.typeParabolasRestricted);
-    } else if (o.typeCircles && randomChance(25)) {
-        m_curveType = 1;
+    } else if (o.typeCircles) {
+        // Wrong choices stay in the answer's family: ellipses among the
+        // wrong choices of a circle, or of any other curve, set the answer
+        // apart by its form alone. The draw that once chose them stays, so
+        // that the other questions of a seed keep their choices.
+        randomChance(25);
     }
-    if (!m_curve.draw(m_curveType, shifted, harder, o.showParameterValues)) {
+    if (!m_curve.draw(m_curveType, shifted, harder, o.showParameterValues,
+                      variant ? &m_questionCurve : nullptr)) {
         restart = true;
         return;
     }
     const ParametricCurve& c = m_curve;
     if (!variant) {
         m_questionTrace = traceKey();
+        m_questionCurve = m_curve;
     } else if (o.complexity != 3 && o.complexity != 4 && traceKey() == m_questionTrace) {
         // The same curve traced another way draws the same graph and has
         // the same rectangular equation: a correct answer, not a wrong one.

@@ -9,7 +9,8 @@ class MGeometryGraph;
 // "Parametric equations": one curve (a circle, ellipse, hyperbola or
 // parabola) given as a pair of equations in t, as a rectangular equation
 // with the parameter, or as a graph; asked are the other form and, in some
-// kinds, a sketch. Wrong choices are other curves of the same family.
+// kinds, a sketch. Wrong choices are other curves of the same family
+// (circles for a circle).
 class MParametricEquationsGenerator
     : public MRecordTopic<MParametricEquationsOptionsRecord, MParametricEquationsOptions>
 {
@@ -44,5 +45,7 @@ private:
 
     int m_curveType = 0;
     ParametricCurve m_curve;
+    // The curve of the question, while its wrong choices are drawn.
+    ParametricCurve m_questionCurve;
     std::vector<double> m_questionTrace;
 };

@@ -33,7 +33,8 @@ bool insideBox(const MExpression& x, const MExpression& y, double t)
 
 } // namespace
 
-bool ParametricCurve::draw(int type, bool shifted, bool harder, bool showParameterValues)
+bool ParametricCurve::draw(int type, bool shifted, bool harder, bool showParameterValues,
+                           const ParametricCurve* apartFrom)
 {
     *this = ParametricCurve();
     curveType = type;
@@ -44,7 +45,7 @@ bool ParametricCurve::draw(int type, bool shifted, bool harder, bool showParamet
     asymptote1 = MExpression(0);
     asymptote2 = MExpression(0);
     if (type == 0 || type == 1) {
-        drawEllipse(shifted, harder);
+        drawEllipse(shifted, harder, apartFrom);
         return true;
     }
     if (type == 2) {
@@ -54,7 +55,7 @@ bool ParametricCurve::draw(int type, bool shifted, bool harder, bool showParamet
     return drawParabola(shifted, harder);
 }
 
-void ParametricCurve::drawEllipse(bool shifted, bool harder)
+void ParametricCurve::drawEllipse(bool shifted, bool harder, const ParametricCurve* apartFrom)
 {
     tMin = 0;
     labelsOutside = 1;
@@ -75,6 +76,11 @@ void ParametricCurve::drawEllipse(bool shifted, bool harder)
         h = randomInt(-2, 2, true);
         k = randomInt(-2, 2, true);
     }
+    // The other circle's radius and centre again: radius 1, below the drawn
+    // ones, so that an unshifted circle still has four other radii.
+    if (curveType == 0 && apartFrom && apartFrom->curveType == 0 && p == apartFrom->p &&
+        h == apartFrom->h && k == apartFrom->k)
+        p = q = 1;
     if (harder) {
         if (randomChance(50)) {
             m = MExpression(2);

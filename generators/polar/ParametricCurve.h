@@ -44,11 +44,13 @@ struct ParametricCurve
     int labelsOutside = 1;
 
     // Draws a curve of the family; false when no parameter value of a
-    // parabola lands near the origin (the draw is then rejected).
-    bool draw(int type, bool shifted, bool harder, bool showParameterValues);
+    // parabola lands near the origin (the draw is then rejected). A circle
+    // drawn apart from another circle never has its radius and centre.
+    bool draw(int type, bool shifted, bool harder, bool showParameterValues,
+              const ParametricCurve* apartFrom = nullptr);
 
 private:
-    void drawEllipse(bool shifted, bool harder);
+    void drawEllipse(bool shifted, bool harder, const ParametricCurve* apartFrom);
     void drawHyperbola(bool shifted, bool harder, bool showParameterValues);
     bool drawParabola(bool shifted, bool harder);
 };

@@ -173,6 +173,22 @@ MExpression MBinomialTheoremTRVGenerator::wrongExpansion(int kind) const
     return simplified(sum, kTidy);
 }
 
+MMathList MBinomialTheoremTRVGenerator::neighbourChoice(int complexity, int j)
+{
+    if (complexity != 1)
+        return answerList(complexity, j, false);
+    // A term is asked for: the other term's coefficient on the asked term's
+    // powers. Its own powers would set every choice apart from the answer
+    // by the powers alone.
+    MExpression coefficient;
+    MExpression otherPowers;
+    nthTerm(m_a, m_b, m_power, j).splitCoefficient(coefficient, otherPowers);
+    MExpression keyCoefficient;
+    MExpression variablePart;
+    nthTerm(m_a, m_b, m_power, m_term).splitCoefficient(keyCoefficient, variablePart);
+    return MMathList(MMathObject(simplified(times(coefficient, variablePart))));
+}
+
 void MBinomialTheoremTRVGenerator::addPlannedWrongAnswers(int complexity)
 {
     const int n = m_power;
@@ -187,11 +203,11 @@ void MBinomialTheoremTRVGenerator::addPlannedWrongAnswers(int complexity)
         return;
     }
     if (k < n + 1 && randomChance(80))
-        addDeferredChoice(answerList(complexity, k + 1, false));
+        addDeferredChoice(neighbourChoice(complexity, k + 1));
     if (k > 1 && randomChance(80))
-        addDeferredChoice(answerList(complexity, k - 1, false));
+        addDeferredChoice(neighbourChoice(complexity, k - 1));
     if ((n % 2 == 1 || k != n / 2 + 1) && randomChance(80))
-        addDeferredChoice(answerList(complexity, n - k + 2, false));
+        addDeferredChoice(neighbourChoice(complexity, n - k + 2));
     if (randomChance(80)) {
         const MExpression term = nthTerm(m_a, m_b, n, k);
         const MExpression bare = simplified(makeBinaryNode(
@@ -264,7 +280,12 @@ MMathList MBinomialTheoremTRVGenerator::makeWrongAnswer()
         MExpression coefficient;
         MExpression variablePart;
         m_stored.splitCoefficient(coefficient, variablePart);
-        m_stored = simplified(times(plus(coefficient, MExpression(r)), variablePart));
+        MExpression next = simplified(plus(coefficient, MExpression(r)));
+        // A coefficient of 0 would drop the term's powers for good: the
+        // choices wandering from it would be bare numbers, plainly wrong.
+        if (next.isEquivalent(MExpression(0)))
+            next = simplified(plus(coefficient, MExpression(2 * r)));
+        m_stored = simplified(times(next, variablePart));
     } else {
         const int j = randomIntCentered(0, m_power);
         const MExpression change =

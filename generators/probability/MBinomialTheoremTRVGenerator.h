@@ -7,7 +7,8 @@
 
 // "The Binomial Theorem": one power (A + B)^n of monomials, n from 2 to 7;
 // the coefficient of a named term, the k-th term, or the whole expansion.
-// Wrong answers: neighbouring and mirrored terms, the term without its
+// Wrong answers: the coefficients of neighbouring and mirrored terms (on
+// the asked term's powers when a term is asked), the term without its
 // binomial coefficient, expansions with the wrong coefficients, then small
 // changes of the answer that wander step by step.
 class MBinomialTheoremTRVGenerator
@@ -43,6 +44,8 @@ private:
     bool drawBinomial(const MBinomialTheoremTRVOptionsRecord& o);
     MMathList answerList(int complexity, int k, bool store);
     MExpression wrongExpansion(int kind) const;
+    // The j-th term's answer as a wrong choice.
+    MMathList neighbourChoice(int complexity, int j);
     void addPlannedWrongAnswers(int complexity);
 
     int m_power = 2;

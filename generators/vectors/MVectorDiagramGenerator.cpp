@@ -158,6 +158,8 @@ void MVectorDiagramGenerator::buildQuestion(bool variant)
     answerContent = composeAnswer();
     if (restart)
         return;
+    if (!keepsStatedValuesApart(variant))
+        return;
     if (!activeMultipleChoice())
         setSpaceTrailing(kFreeResponseSpace);
     signature[0] = m_first.fingerprint();
@@ -165,6 +167,31 @@ void MVectorDiagramGenerator::buildQuestion(bool variant)
     // from an earlier question would make the signature depend on history.
     signature[1] = m_options.problemKind == kComponents ? 0 : m_second.fingerprint();
     signature[2] = m_options.problemKind;
+}
+
+bool MVectorDiagramGenerator::keepsStatedValuesApart(bool variant)
+{
+    // Without a diagram the values are the whole choice, and equal choices
+    // are refused anyway; without values there is nothing stated.
+    if (!m_options.drawDiagram || !m_options.findMagnitudeDirection)
+        return true;
+    // The lines under the diagram: the magnitude and direction, or the
+    // components.
+    CString stated;
+    for (int i = 1; i < answerContent.lineCount(); ++i)
+        if (const MMathList* line = answerContent.line(i))
+            stated += line->plainText() + CString("\n");
+    if (!variant) {
+        m_statedValues.clear();
+    } else if (std::find(m_statedValues.begin(), m_statedValues.end(), stated) !=
+               m_statedValues.end()) {
+        // A choice that states what another states differs only in its
+        // diagram: the same values drawn from other vectors.
+        restart = true;
+        return false;
+    }
+    m_statedValues.push_back(stated);
+    return true;
 }
 
 void MVectorDiagramGenerator::drawGivenVector(MExpVector2D& v)

@@ -7,6 +7,8 @@
 #include "document/MRecordTopic.h"
 #include "generators/vectors/MVectorDiagramOptions.h"
 
+#include <vector>
+
 class MShape;
 
 // "Diagrams" of the plane vectors: a vector given by magnitude and direction
@@ -52,6 +54,9 @@ private:
     void drawGivenVector(MExpVector2D& v);
     MMathList composeQuestion(bool variant);
     MMathList composeAnswer();
+    // False (and a restart) when a variant's answer states the values of
+    // the answer or of an earlier wrong choice.
+    bool keepsStatedValuesApart(bool variant);
     MShape* componentsFigure();
     MShape* triangleFigure();
     MShape* parallelogramFigure();
@@ -68,6 +73,9 @@ private:
     double m_firstAngle = 0;
     double m_secondAngle = 0;
     double m_thirdAngle = 0;
+    // The values stated by the answer and the wrong choices of the
+    // question being made.
+    std::vector<CString> m_statedValues;
 };
 
 M_DECLARE_PRESET_SUBKIND(MVectorDiagramComponentGenerator, MVectorDiagramGenerator);

@@ -445,3 +445,49 @@ TEST(PropertiesParabola, QuestionsOverManySeeds)
         ++row;
     }
 }
+
+// Beside a graph, the properties are what a choice states: no wrong choice
+// states the answer's properties under another graph (the default options,
+// vertex and axis, once did in about half the questions: a wider or flipped
+// parabola keeps both).
+TEST(PropertiesParabola, NoWrongGraphStatesTheAnswersProperties)
+{
+    Record direction = asking({5}, true, 2);
+    Record marked = asking({0, 3}, true, 2, 1);
+    marked.markOnGraph = 1;
+    std::vector<Record> table = {Record(), asking({0}, true, 0), direction, marked,
+                                 asking({7, 8}, true, 2, 2)};
+    Record medium;
+    MPropertiesParabolaTRVOptions::setPresetFields(medium, 1);
+    table.push_back(medium);
+    int row = 0;
+    for (Record r : table) {
+        r.normalise();
+        auto set = setWith<Set>(r, 1);
+        runtimeSrand(unsigned(4100 + row));
+        for (int i = 0; i < std::max(40, propertySeeds() / 3); ++i) {
+            SCOPED_TRACE(testing::Message() << "row " << row << " question " << i);
+            const auto q = make(*set);
+            ASSERT_NE(q, nullptr);
+            auto stated = [&](int c) {
+                const MShape* graph = figureInText(q->choice(c));
+                const MLabel* block = graph ? drawn_conic::blockBeside(*graph) : nullptr;
+                QString text;
+                std::vector<const MMathObject*> items;
+                if (block)
+                    flattenInto(block->text(), items);
+                for (const MMathObject* item : items)
+                    text += QString(item->plainText()) + "|";
+                return text;
+            };
+            const QString answer = stated(q->answerIndex());
+            ASSERT_FALSE(answer.isEmpty());
+            for (int c = 0; c < q->numChoices(); ++c) {
+                if (c != q->answerIndex()) {
+                    EXPECT_NE(stated(c), answer) << "choice " << c + 1;
+                }
+            }
+        }
+        ++row;
+    }
+}

@@ -14,6 +14,7 @@
 #include "util/core/Random.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -316,9 +317,14 @@ TEST(ContinuityQuestions, AnswersAgreeWithTheFunctionOverManySeeds)
     }
 }
 
-// The points of the answer under the colon texts are never a wrong choice.
-TEST(ContinuityQuestions, ClassifyingChoicesNeverNameTheAnswersPoints)
+// Classifying: every choice is worded alike, "... discontinuity at x = ..."
+// or "Continuous", so no choice stands out by its words (the wrong ones once
+// read "at: "); and no wrong choice names the answer's points and kinds.
+TEST(ContinuityQuestions, ClassifyingChoicesAreWordedAlikeAndNeverTheAnswer)
 {
+    static const QRegularExpression line(QStringLiteral(
+        "^(Continuous|(Jump|Step|Removable|Point|Essential|Infinite|Oscillating) "
+        "(discontinuity|discontinuities) at x = [^:]+)$"));
     Set set;
     set.record.m_nComplexity = 1;
     set.multipleChoice = 1;
@@ -326,13 +332,14 @@ TEST(ContinuityQuestions, ClassifyingChoicesNeverNameTheAnswersPoints)
         runtimeSrand(unsigned(seed));
         auto q = make(set);
         ASSERT_NE(q, nullptr);
-        CString answer = Set::listText(q->choice(q->answerIndex()));
-        for (int i = 0; i < 5; ++i) {
-            if (i == q->answerIndex())
-                continue;
-            QString text(Set::listText(q->choice(i)));
-            text.replace(QStringLiteral("at: "), QStringLiteral("at "));
-            EXPECT_NE(text, QString(answer)) << "seed " << seed;
+        const QString answer(Set::listText(q->choice(q->answerIndex())));
+        for (int i = 0; i < q->numChoices(); ++i) {
+            const QString text(Set::listText(q->choice(i)));
+            for (const QString& l : text.split(QLatin1Char('\n')))
+                EXPECT_TRUE(line.match(l).hasMatch()) << "seed " << seed << ": " << l.toStdString();
+            if (i != q->answerIndex()) {
+                EXPECT_NE(text, answer) << "seed " << seed;
+            }
         }
     }
 }

@@ -541,3 +541,76 @@ TEST(ParametricEquations, CreatedByNameAndStoredAsItself)
     EXPECT_EQ(read.record, set->record);
     EXPECT_EQ(read.optionBytes(), set->optionBytes());
 }
+
+namespace {
+
+// The family of a rectangular equation from its second differences in x
+// and in y (twice the coefficients of x² and y²): 0 circle, 1 ellipse,
+// 2 hyperbola, 3 parabola; -1 when it has no value at the points.
+int familyOf(const MEquation& e)
+{
+    auto f = [&](double x, double y) -> std::optional<double> {
+        const auto l = valueWith(e.lhs(), {{'x', x}, {'y', y}});
+        const auto r = valueWith(e.rhs(), {{'x', x}, {'y', y}});
+        if (!l || !r)
+            return std::nullopt;
+        return *l - *r;
+    };
+    const auto o = f(0, 0);
+    const auto xp = f(1, 0);
+    const auto xm = f(-1, 0);
+    const auto yp = f(0, 1);
+    const auto ym = f(0, -1);
+    if (!o || !xp || !xm || !yp || !ym)
+        return -1;
+    const double a = *xp + *xm - 2 * *o;
+    const double c = *yp + *ym - 2 * *o;
+    if (std::fabs(a) < 1e-9 || std::fabs(c) < 1e-9)
+        return 3;
+    if (a * c < 0)
+        return 2;
+    return std::fabs(a - c) < 1e-9 ? 0 : 1;
+}
+
+} // namespace
+
+// Every wrong choice is a curve of the answer's family: circles for a
+// circle (x = 4 sin t, y = 4 cos t answered x²/16 + y²/16 = 1 among ellipses
+// alone, the only choice with equal denominators), and never an ellipse for
+// a hyperbola or parabola when circles are among the curves asked.
+TEST(ParametricEquations, WrongChoicesAreCurvesOfTheAnswersFamily)
+{
+    Record several = onlyType(0, 1);
+    several.typeSinCos = true;
+    several.typeSecTan = true;
+    several.typeNoTrig = true;
+    const Record table[] = {onlyType(0, 1), onlyType(0, 2), several};
+    int row = 0;
+    for (const Record& r : table) {
+        for (int shift = 0; shift <= 2; shift += 2) {
+            Record o = r;
+            o.shift = shift;
+            o.parameters = 2;
+            auto set = setWith<Set>(o, 1);
+            runtimeSrand(unsigned(60 + 3 * row + shift));
+            for (int i = 0; i < std::max(40, propertySeeds() / 3); ++i) {
+                SCOPED_TRACE(testing::Message() << "row " << row << " shift " << shift
+                                                << " question " << i);
+                const auto q = make(*set);
+                ASSERT_NE(q, nullptr);
+                const auto key = rectangularOf(shownEquations(q->choice(q->answerIndex())));
+                ASSERT_TRUE(key);
+                const int family = familyOf(*key);
+                ASSERT_GE(family, 0) << key->plainText().constData();
+                for (int c = 0; c < q->numChoices(); ++c) {
+                    const auto wrong = rectangularOf(shownEquations(q->choice(c)));
+                    ASSERT_TRUE(wrong);
+                    EXPECT_EQ(familyOf(*wrong), family)
+                        << "choice " << c + 1 << ": " << wrong->plainText().constData()
+                        << ", answer " << key->plainText().constData();
+                }
+            }
+        }
+        ++row;
+    }
+}

@@ -144,3 +144,38 @@ TEST(BinomialTheorem, AnswersAgreeWithTheExpansion)
             }
         }
 }
+
+// A term asked for: every choice has the answer's powers and differs in its
+// coefficient, so the powers alone (which the question's term number fixes)
+// never pick the answer out. The neighbouring and mirrored terms were once
+// offered with their own powers.
+TEST(BinomialTheorem, TermChoicesShareTheAnswersPowers)
+{
+    auto variablePartOf = [](const MMathList& choice) {
+        EXPECT_EQ(choice.getCount(), 1);
+        const MExpression* e = choice.getCount() == 1 ? choice.getAt(0)->expression() : nullptr;
+        if (!e)
+            return QString("(none)");
+        MExpression coefficient;
+        MExpression variablePart;
+        e->splitCoefficient(coefficient, variablePart);
+        return QString(variablePart.plainText());
+    };
+    const MBinomialTheoremTRVOptionsRecord records[] = {
+        {1, 0, 1, 1, 1, 1, 2}, {2, 1, 1, 2, 1, 0, 5}, {0, 0, 0, 2, 1, 2, 4}, {2, 2, 2, 0, 1, 0, 3}};
+    for (const auto& r : records) {
+        Set set;
+        set.record = r;
+        set.multipleChoice = 1;
+        for (int seed = 0; seed < propertySeeds(150); ++seed) {
+            SCOPED_TRACE(testing::Message() << "variables " << r.variables << " seed " << seed);
+            runtimeSrand(uint(seed));
+            const auto q = make(set);
+            ASSERT_NE(q, nullptr);
+            const QString powers = variablePartOf(q->choice(q->answerIndex()));
+            for (int c = 0; c < q->numChoices(); ++c)
+                EXPECT_EQ(variablePartOf(q->choice(c)), powers)
+                    << "choice " << c + 1 << ": " << q->choice(c).plainText().constData();
+        }
+    }
+}

@@ -424,3 +424,54 @@ TEST(VectorDiagram, NoZeroResultantOfThreeVectors)
     const double y = given[0].y + given[1].y + given[2].y;
     EXPECT_GT(std::hypot(x, y), 1e-9);
 }
+
+// With a diagram and the values, the values are what a choice states: no
+// two choices state the same ones under different diagrams (seeds 396 and
+// 846 of the resultant sub-kind once drew a wrong choice stating the
+// answer's magnitude and direction).
+TEST(VectorDiagram, NoTwoChoicesStateTheSameValuesUnderADiagram)
+{
+    auto statedOf = [](MMathList choice) {
+        QString text;
+        for (int l = 1; l < choice.lineCount(); ++l)
+            text += choice.line(l)->plainText().toQString() + "\n";
+        return text;
+    };
+    auto check = [&](Set& set, const std::string& where) {
+        SCOPED_TRACE(where);
+        const auto q = make(set);
+        ASSERT_NE(q, nullptr);
+        std::set<QString> seen;
+        for (int k = 0; k < q->numChoices(); ++k) {
+            const QString stated = statedOf(q->choice(k));
+            EXPECT_FALSE(stated.isEmpty());
+            EXPECT_TRUE(seen.insert(stated).second)
+                << "choice " << k + 1 << " states " << stated.toStdString()
+                << (k == q->answerIndex() ? " (the answer)" : "");
+        }
+    };
+    for (unsigned seed : {396u, 846u}) {
+        const auto sub = createByName<Set>("MVectorDiagramResultantGenerator");
+        ASSERT_NE(sub, nullptr);
+        sub->multipleChoice = 1;
+        runtimeSrand(seed);
+        check(*sub, "resultant sub-kind, seed " + std::to_string(seed));
+    }
+    for (int kind = 0; kind <= 3; ++kind) {
+        for (int method = 0; method < 2; ++method) {
+            if (method == 1 && (kind == 0 || kind == 2))
+                continue;
+            Record o;
+            o.problemKind = kind;
+            o.diagramMethod = method;
+            o.drawDiagram = true;
+            o.findMagnitudeDirection = true;
+            auto set = setWith<Set>(o, 1);
+            runtimeSrand(unsigned(700 + 2 * kind + method));
+            const std::string where = "kind " + std::to_string(kind) + " method " +
+                                      std::to_string(method);
+            for (int i = 0; i < scaledSeeds(60, 15); ++i)
+                check(*set, where + " #" + std::to_string(i));
+        }
+    }
+}
