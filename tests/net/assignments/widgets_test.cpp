@@ -177,9 +177,11 @@ TEST_F(SignInDialogTest, AFailedSignInSaysWhatFailed)
         EXPECT_FALSE(dialog.messageLabel()->text().contains("secret")) << row.name;
         EXPECT_EQ(dialog.passwordEdit()->styleSheet() == "color: red", row.red) << row.name;
         EXPECT_EQ(dialog.emailEdit()->styleSheet() == "color: red", row.red) << row.name;
-        EXPECT_EQ(dialog.passwordEdit()->selectedText(), "secret-word") << row.name;
+        // The password was wiped once sent: it is typed again.
+        EXPECT_TRUE(dialog.passwordEdit()->text().isEmpty()) << row.name;
+        EXPECT_EQ(dialog.focusWidget(), dialog.passwordEdit()) << row.name;
         EXPECT_TRUE(dialog.buttonBox()->isEnabled()) << row.name;
-        QTest::keyClicks(dialog.passwordEdit(), "secret-word"); // the selection typed over
+        QTest::keyClicks(dialog.passwordEdit(), "secret-word");
     }
 
     // Without any access manager nothing is sent: no connection, too.
