@@ -387,6 +387,9 @@ void checkChoices(const MExpQuestion& q, const QString& directions, const std::s
         known += "xy";
     known += lettersNamedIn(directions) + lettersNamedIn(q.prompt().toQString());
     visitTexts(q.question(), [&](const QString& text) { known += lettersNamedIn(text); });
+    // An index lives in subscripts, which hold no variables of their own:
+    // the n of "a_n" in the answer makes "n a_(n-1)" no stranger.
+    known += lettersNamedIn(readable(q.question())) + lettersNamedIn(readable(key));
 
     // The words of each choice that shows math (words alone, "No solution",
     // are a choice of their own kind), and the colons and semicolons that
