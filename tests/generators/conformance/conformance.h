@@ -4,7 +4,9 @@
 // makes its questions through the framework's own path, seed after seed, and
 // each question is legal and shows no error text, has an answer, holds that
 // answer among its choices exactly once and no two choices of equal value,
-// writes LaTeX that TeX typesets, and lays out inside the printable page;
+// has no wrong choice that is the answer in disguise or gives it away (see
+// ConformanceResult::choiceFailures), writes LaTeX that TeX typesets, and
+// lays out inside the printable page;
 // the set is saved and reopened unchanged. Topic tests keep their own
 // independent answer checks; this is the floor every topic stands on.
 
