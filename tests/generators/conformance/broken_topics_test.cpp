@@ -156,6 +156,7 @@ public:
         SidesSwapped,   // n + 1 = x
         OtherOrder,     // x = n, x = n + 1 among "x = n + 1 + i, x = n"
         BareOtherOrder, // n, n + 1: values in the order asked for, sound
+        ZerosOtherOrder, // n, n + 1 when the zeros are asked for
     };
     Fault fault = None;
 
@@ -164,10 +165,10 @@ protected:
     {
         const QByteArray value = QByteArray::number(n + 1 + i);
         const bool faulty = i == 2;
-        if (fault == OtherOrder || fault == BareOtherOrder) {
+        if (fault == OtherOrder || fault == BareOtherOrder || fault == ZerosOtherOrder) {
             auto item = [&](int v) {
                 const MExpression e(QByteArray::number(v).constData());
-                return fault == BareOtherOrder ? MMathObject(e)
+                return fault != OtherOrder ? MMathObject(e)
                                                : MMathObject(MEquation(MExpression("x"), e));
             };
             MMathList list(item(faulty ? n : n + 1 + i));
@@ -332,12 +333,15 @@ TEST(ConformanceChecks, WrongChoicesThatGiveTheAnswerAwayOrAreTheAnswerFail)
         {Fault::DivisionByZero, "choice 3 shows a division by zero"},
         {Fault::SidesSwapped, "choice 3 is the answer with its sides swapped"},
         {Fault::OtherOrder, "choice 3 is the answer's values in another order"},
+        {Fault::ZerosOtherOrder, "choice 3 is the answer's values in another order"},
     };
     for (const auto& [fault, what] : cases) {
         const ConformanceCase c{"MChoiceFaultTopic", 0, true};
         const ConformanceResult result = checkTopic(c, 4, [fault = fault] {
             auto set = std::make_unique<MChoiceFaultTopic>();
             set->fault = fault;
+            if (fault == Fault::ZerosOtherOrder)
+                set->setDefaultDirections("Find the zeros.");
             set->setAnswerFormat(MQuestion::kMultipleChoice);
             return std::unique_ptr<MGenerator>(std::move(set));
         });

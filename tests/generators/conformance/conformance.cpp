@@ -305,10 +305,11 @@ std::string undefinedIn(const MMathList& list)
 
 // The values a list shows one after another, split at the commas and the
 // words "and" and "or" between them; empty when the list has other text,
-// and when a value is a bare expression: bare values can stand in an order
-// the question asks for ("Find cos t and sec t", the terms of a sequence),
-// while named values ("x = 2, x = -3"), points and solution sets cannot.
-std::vector<const MMathObject*> listedValues(const MMathList& list)
+// and when a value is a bare expression unless `unordered`: bare values can
+// stand in an order the question asks for ("Find cos t and sec t", the terms
+// of a sequence), while named values ("x = 2, x = -3"), points, solution sets
+// and the roots a question asks for cannot.
+std::vector<const MMathObject*> listedValues(const MMathList& list, bool unordered)
 {
     static const QRegularExpression separator(QStringLiteral("^\\s*(,|;|and|or)?\\s*$"));
     std::vector<const MMathObject*> values;
@@ -317,7 +318,7 @@ std::vector<const MMathObject*> listedValues(const MMathList& list)
         if (item->kind() == MMathObject::TextKind) {
             if (!separator.match(item->text()->toQString()).hasMatch())
                 return {};
-        } else if (item->kind() == MMathObject::ExpressionKind) {
+        } else if (item->kind() == MMathObject::ExpressionKind && !unordered) {
             return {};
         } else if (item->kind() != MMathObject::Empty) {
             values.push_back(item);
@@ -342,13 +343,13 @@ bool sameValue(const MMathObject& a, const MMathObject& b)
 
 // A wrong choice that is the answer after all: equal in value, an equation
 // with its sides swapped, or the same values listed in another order.
-std::string sameAsAnswer(const MMathList& choice, const MMathList& answer)
+std::string sameAsAnswer(const MMathList& choice, const MMathList& answer, bool unordered)
 {
     if (choice.getCount() == 1 && answer.getCount() == 1 &&
         sameRelationSwapped(*choice.getAt(0), *answer.getAt(0)))
         return "the answer with its sides swapped";
-    const std::vector<const MMathObject*> mine = listedValues(choice);
-    const std::vector<const MMathObject*> theirs = listedValues(answer);
+    const std::vector<const MMathObject*> mine = listedValues(choice, unordered);
+    const std::vector<const MMathObject*> theirs = listedValues(answer, unordered);
     if (mine.size() < 2 || mine.size() != theirs.size())
         return std::string();
     std::vector<bool> used(theirs.size(), false);
@@ -390,6 +391,13 @@ void checkChoices(const MExpQuestion& q, const QString& directions, const std::s
     // An index lives in subscripts, which hold no variables of their own:
     // the n of "a_n" in the answer makes "n a_(n-1)" no stranger.
     known += lettersNamedIn(readable(q.question())) + lettersNamedIn(readable(key));
+
+    // Roots, zeros and solutions are sets, in whatever order they are listed.
+    static const QRegularExpression setWords(
+        QStringLiteral("\\b(roots?|zeros?|solutions?|solve)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const bool asksForSet = setWords.match(directions).hasMatch() ||
+                            setWords.match(q.prompt().toQString()).hasMatch();
 
     // The words of each choice that shows math (words alone, "No solution",
     // are a choice of their own kind), and the colons and semicolons that
@@ -452,7 +460,7 @@ void checkChoices(const MExpQuestion& q, const QString& directions, const std::s
                 if (!known.contains(letter))
                     fail(part + " uses the variable " + std::string(1, letter) +
                          " that neither the question nor the answer has: " + shownText(choice));
-        const std::string same = sameAsAnswer(choice, key);
+        const std::string same = sameAsAnswer(choice, key, asksForSet);
         if (!same.empty())
             fail(part + " is " + same + ": " + shownText(choice) + " / " + shownText(key));
     }
