@@ -8,6 +8,7 @@
 #include "Common/MMathObject.h"
 #include "Common/containers/MMathList.h"
 #include "Common/expression/MExpression.h"
+#include "Common/relations/MEquation.h"
 #include "document/MExpQuestion.h"
 #include "document/MRestartGenerator.h"
 #include "util/core/Random.h"
@@ -137,6 +138,67 @@ protected:
 };
 M_IMPLEMENT_SERIAL(MPolarFormTopic, CObject, 1)
 
+// Its choices are equations "x = n + 1 + i" or lists of two values; the
+// third choice shows the fault asked for.
+class MChoiceFaultTopic : public MHandMadeTopic
+{
+    M_DECLARE_SERIAL(MChoiceFaultTopic)
+
+public:
+    enum Fault
+    {
+        None,
+        StrayVariable,  // x = z + ...
+        OtherWords,     // the answer alone "x = ... ft"
+        OtherMarks,     // at: x = ... among "at x = ..."
+        WordsOnly,      // "No solution", sound
+        DivisionByZero, // x = 25 / 0
+        SidesSwapped,   // n + 1 = x
+        OtherOrder,     // x = n, x = n + 1 among "x = n + 1 + i, x = n"
+        BareOtherOrder, // n, n + 1: values in the order asked for, sound
+        ZerosOtherOrder, // n, n + 1 when the zeros are asked for
+    };
+    Fault fault = None;
+
+protected:
+    MMathList choice(int n, int i) const override
+    {
+        const QByteArray value = QByteArray::number(n + 1 + i);
+        const bool faulty = i == 2;
+        if (fault == OtherOrder || fault == BareOtherOrder || fault == ZerosOtherOrder) {
+            auto item = [&](int v) {
+                const MExpression e(QByteArray::number(v).constData());
+                return fault != OtherOrder ? MMathObject(e)
+                                               : MMathObject(MEquation(MExpression("x"), e));
+            };
+            MMathList list(item(faulty ? n : n + 1 + i));
+            list.add(MMathObject(", "));
+            list.add(item(faulty ? n + 1 : n));
+            return list;
+        }
+        if (faulty && fault == WordsOnly)
+            return MMathList(MMathObject("No solution"));
+        MExpression x("x");
+        MExpression right(value.constData());
+        if (faulty && fault == StrayVariable)
+            right = MExpression((value + "+z").constData());
+        if (faulty && fault == DivisionByZero)
+            right = MExpression("25/0");
+        if (faulty && fault == SidesSwapped)
+            return MMathList(MMathObject(MEquation(MExpression(QByteArray::number(n + 1).constData()), x)));
+        MMathList list(MMathObject(MEquation(x, right)));
+        if (i == 0 && fault == OtherWords)
+            list.add(MMathObject(" ft"));
+        if (fault == OtherMarks) {
+            MMathList framed(MMathObject(faulty ? "at: " : "at "));
+            framed.append(list);
+            return framed;
+        }
+        return list;
+    }
+};
+M_IMPLEMENT_SERIAL(MChoiceFaultTopic, CObject, 1)
+
 // Every build asks for another: the restart loop gives up at its bound.
 class MNeverFinishingTopic : public MRestartGenerator
 {
@@ -181,6 +243,7 @@ TEST(ConformanceChecks, SoundTopicPasses)
     for (bool mc : {false, true}) {
         const ConformanceResult result = check<MSoundTopic>(mc, 20);
         EXPECT_TRUE(result.failures.empty()) << result.failures.front();
+        EXPECT_TRUE(result.choiceFailures.empty()) << result.choiceFailures.front();
         EXPECT_EQ(result.questions, 20);
         EXPECT_FALSE(result.formulas.empty());
         std::string unavailable;
@@ -254,6 +317,60 @@ TEST(ConformanceChecks, ChoicesAreInTheFormAskedFor)
             continue;
         }
         expectFailures(result, "MPolarFormTopic", "choice 3 is not in the polar form asked for");
+    }
+}
+
+TEST(ConformanceChecks, WrongChoicesThatGiveTheAnswerAwayOrAreTheAnswerFail)
+{
+    SKIP_UNLESS_FIRST_SHARD();
+    using Fault = MChoiceFaultTopic::Fault;
+    const std::pair<Fault, const char*> cases[] = {
+        {Fault::None, ""},
+        {Fault::WordsOnly, ""},
+        {Fault::BareOtherOrder, ""},
+        {Fault::StrayVariable, "choice 3 uses the variable z"},
+        {Fault::OtherMarks, "choice 3 frames its math with \":\", choice 1 with \"\""},
+        {Fault::DivisionByZero, "choice 3 shows a division by zero"},
+        {Fault::SidesSwapped, "choice 3 is the answer with its sides swapped"},
+        {Fault::OtherOrder, "choice 3 is the answer's values in another order"},
+        {Fault::ZerosOtherOrder, "choice 3 is the answer's values in another order"},
+    };
+    for (const auto& [fault, what] : cases) {
+        const ConformanceCase c{"MChoiceFaultTopic", 0, true};
+        const ConformanceResult result = checkTopic(c, 4, [fault = fault] {
+            auto set = std::make_unique<MChoiceFaultTopic>();
+            set->fault = fault;
+            if (fault == Fault::ZerosOtherOrder)
+                set->setDefaultDirections("Find the zeros.");
+            set->setAnswerFormat(MQuestion::kMultipleChoice);
+            return std::unique_ptr<MGenerator>(std::move(set));
+        });
+        EXPECT_TRUE(result.failures.empty()) << what << ": " << result.failures.front();
+        if (*what == '\0') {
+            EXPECT_TRUE(result.choiceFailures.empty()) << result.choiceFailures.front();
+            continue;
+        }
+        ASSERT_EQ(result.choiceFailures.size(), 4u) << what;
+        for (const std::string& failure : result.choiceFailures) {
+            EXPECT_NE(failure.find("MChoiceFaultTopic, defaults, "), std::string::npos) << failure;
+            EXPECT_NE(failure.find(what), std::string::npos) << failure;
+        }
+    }
+}
+
+TEST(ConformanceChecks, AnAnswerWordedAloneIsCounted)
+{
+    SKIP_UNLESS_FIRST_SHARD();
+    for (const auto fault : {MChoiceFaultTopic::None, MChoiceFaultTopic::OtherWords}) {
+        const ConformanceCase c{"MChoiceFaultTopic", 0, true};
+        const ConformanceResult result = checkTopic(c, 4, [fault] {
+            auto set = std::make_unique<MChoiceFaultTopic>();
+            set->fault = fault;
+            set->setAnswerFormat(MQuestion::kMultipleChoice);
+            return std::unique_ptr<MGenerator>(std::move(set));
+        });
+        EXPECT_TRUE(result.choiceFailures.empty()) << result.choiceFailures.front();
+        EXPECT_EQ(result.answerAloneInWords, fault == MChoiceFaultTopic::None ? 0 : 4);
     }
 }
 

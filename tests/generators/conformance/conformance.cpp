@@ -4,7 +4,17 @@
 #include "Common/containers/ChoiceValues.h"
 #include "Common/containers/MMathList.h"
 #include "Common/containers/MVerticalList.h"
+#include "Common/composite/MOrderedNTuple.h"
+#include "Common/composite/MOrderedPair.h"
+#include "Common/containers/MFancyText.h"
 #include "Common/expression/MExpression.h"
+#include "Common/numbers/MNumber.h"
+#include "Common/numbers/MTerm.h"
+#include "Common/relations/MApproximation.h"
+#include "Common/relations/MCompoundInequality.h"
+#include "Common/relations/MEquation.h"
+#include "Common/relations/MInequality.h"
+#include "Common/relations/MSolutionSet.h"
 #include "document/MDocument.h"
 #include "document/MExpQuestion.h"
 #include "document/MQuestion.h"
@@ -22,6 +32,8 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -72,9 +84,391 @@ void addFormulas(const MMathList& list, const std::string& where,
     }
 }
 
+// Calls `visit` with every expression a list shows: plain ones, both sides of
+// relations (`named` for the left side of an equation, which names what its
+// right side is, as "z = ..."), the components of pairs and tuples, the
+// values of solution sets, and the lines of vertical lists.
+using ExpressionVisit = std::function<void(const MExpression& e, bool named)>;
+
+void visitExpressions(const MMathList& list, const ExpressionVisit& visit)
+{
+    auto inequality = [&](const MInequality& r) {
+        visit(r.lhs(), false);
+        visit(r.rhs(), false);
+    };
+    for (int i = 0; i < list.getCount(); ++i) {
+        const MMathObject* item = list.getAt(i);
+        switch (item->kind()) {
+        case MMathObject::ExpressionKind:
+            if (const MExpression* e = item->expression())
+                visit(*e, false);
+            break;
+        case MMathObject::EquationKind:
+            if (const MEquation* r = item->equation()) {
+                visit(r->lhs(), true);
+                visit(r->rhs(), false);
+            }
+            break;
+        case MMathObject::ApproximationKind:
+            if (const MApproximation* r = item->approximation()) {
+                visit(r->lhs(), true);
+                visit(r->rhs(), false);
+            }
+            break;
+        case MMathObject::InequalityKind:
+            if (const MInequality* r = item->inequality())
+                inequality(*r);
+            break;
+        case MMathObject::CompoundInequalityKind:
+            if (const MCompoundInequality* r = item->compoundInequality()) {
+                inequality(r->first());
+                inequality(r->second());
+            }
+            break;
+        case MMathObject::OrderedPairKind:
+            if (const MOrderedPair* p = item->orderedPair()) {
+                visit(p->x, false);
+                visit(p->y, false);
+            }
+            break;
+        case MMathObject::OrderedNTupleKind:
+            if (const MOrderedNTuple* t = item->orderedNTuple())
+                for (const MExpression& e : t->components)
+                    visit(e, false);
+            break;
+        case MMathObject::SolutionSetKind:
+            if (const MSolutionSet* set = item->solutionSet()) {
+                MExpression value;
+                for (int n = 0; n < set->getCount(); ++n)
+                    if (set->getSolution(n, value))
+                        visit(value, false);
+            }
+            break;
+        case MMathObject::VerticalListKind:
+            if (const MVerticalList* lines = item->verticalList())
+                for (int n = 0; n < lines->getCount(); ++n)
+                    if (const MMathList* line = lines->line(n))
+                        visitExpressions(*line, visit);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// The texts of a list, lines of vertical lists included.
+void visitTexts(const MMathList& list, const std::function<void(const QString&)>& visit)
+{
+    for (int i = 0; i < list.getCount(); ++i) {
+        const MMathObject* item = list.getAt(i);
+        if (item->kind() == MMathObject::TextKind && item->text())
+            visit(item->text()->toQString());
+        else if (item->kind() == MMathObject::FancyTextKind && item->fancyText())
+            visit(item->fancyText()->text().toQString());
+        else if (const MVerticalList* lines = item->verticalList())
+            for (int n = 0; n < lines->getCount(); ++n)
+                if (const MMathList* line = lines->line(n))
+                    visitTexts(*line, visit);
+    }
+}
+
+// The variables of a list's math: its letters, pi and e aside (and signs
+// the math keeps as symbols, infinity among them).
+QByteArray variablesOf(const MMathList& list)
+{
+    QByteArray letters;
+    auto add = [&](char c) {
+        if (!letters.contains(c))
+            letters += c;
+    };
+    visitExpressions(list, [&](const MExpression& e, bool) {
+        const CString symbols = e.variableSymbols(true, true);
+        for (int i = 0; i < symbols.GetLength(); ++i) {
+            const char c = symbols.constData()[i];
+            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+                add(c);
+        }
+    });
+    return letters;
+}
+
+// The letters that stand alone in a text ("Solve for x"), as a question may
+// name its variable in words; "a", "A" and "I" are words of their own.
+QByteArray lettersNamedIn(const QString& text)
+{
+    static const QRegularExpression alone(QStringLiteral("(?<![\\w'])([B-HJ-Zb-z])(?![\\w'])"));
+    QByteArray letters;
+    for (auto it = alone.globalMatch(text); it.hasNext();)
+        letters += it.next().captured(1).toLatin1();
+    return letters;
+}
+
+// A list as a reader sees it, for reports: lines of vertical lists joined
+// by " / ".
+QString readable(const MMathList& list)
+{
+    QString shown;
+    for (int i = 0; i < list.getCount(); ++i) {
+        const MMathObject* item = list.getAt(i);
+        if (const MVerticalList* lines = item->verticalList()) {
+            for (int n = 0; n < lines->getCount(); ++n)
+                if (const MMathList* line = lines->line(n))
+                    shown += (n > 0 ? " / " : "") + readable(*line);
+        } else {
+            shown += oneLine(item->plainText());
+        }
+    }
+    return shown;
+}
+
+// Whether a list shows math beside its texts (an expression, a relation, a
+// figure), lines of vertical lists included.
+bool showsMath(const MMathList& list)
+{
+    for (int i = 0; i < list.getCount(); ++i) {
+        const MMathObject* item = list.getAt(i);
+        switch (item->kind()) {
+        case MMathObject::Empty:
+        case MMathObject::TextKind:
+        case MMathObject::FancyTextKind:
+            break;
+        case MMathObject::VerticalListKind:
+            if (const MVerticalList* lines = item->verticalList())
+                for (int n = 0; n < lines->getCount(); ++n)
+                    if (const MMathList* line = lines->line(n); line && showsMath(*line))
+                        return true;
+            break;
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
+// The words a choice writes around its math: the runs of letters of its
+// texts, in lower case, numbers, signs and blanks aside; `math` says whether
+// it shows math at all. A choice written in text alone ("No solution",
+// "2 back, 3 right, 4 up", the outcomes of a sample space) says its answer
+// in words: its words are no frame.
+QString wordsAroundMath(const MMathList& list, bool& math)
+{
+    math = showsMath(list);
+    QString words;
+    visitTexts(list, [&](const QString& text) {
+        bool inWord = false;
+        for (const QChar c : text) {
+            if (c.isLetter()) {
+                if (!inWord && !words.isEmpty())
+                    words += ' ';
+                words += c.toLower();
+            }
+            inWord = c.isLetter();
+        }
+    });
+    return words;
+}
+
+// What makes a choice no value at all: a division by zero in its math or
+// written in its text ("25 / 0"), a number without a value, an illegal tree.
+std::string undefinedIn(const MMathList& list)
+{
+    std::string found;
+    std::function<void(const MExpression&)> walk = [&](const MExpression& e) {
+        if (!found.empty())
+            return;
+        if (!e.isLegal()) {
+            found = "an illegal expression";
+            return;
+        }
+        if (e.nodeType() == MExpression::TermNode && e.term().coefficient().isUndefined()) {
+            found = "an undefined number";
+            return;
+        }
+        double denominator = 1;
+        if (e.nodeType() == MExpression::Quotient && e.childCount() == 2 &&
+            e.child(1)->variableCount(false, false) == 0 && e.child(1)->evaluate(denominator) &&
+            denominator == 0) {
+            found = "a division by zero";
+            return;
+        }
+        for (int i = 0; i < e.childCount(); ++i)
+            walk(*e.child(i));
+    };
+    visitExpressions(list, [&](const MExpression& e, bool) { walk(e); });
+    static const QRegularExpression byZero(QStringLiteral("[/\\x{00F7}]\\s*0(?![\\d.])"));
+    visitTexts(list, [&](const QString& text) {
+        if (found.empty() && byZero.match(text).hasMatch())
+            found = "a division by zero";
+    });
+    return found;
+}
+
+// The values a list shows one after another, split at the commas and the
+// words "and" and "or" between them; empty when the list has other text,
+// and when a value is a bare expression unless `unordered`: bare values can
+// stand in an order the question asks for ("Find cos t and sec t", the terms
+// of a sequence), while named values ("x = 2, x = -3"), points, solution sets
+// and the roots a question asks for cannot.
+std::vector<const MMathObject*> listedValues(const MMathList& list, bool unordered)
+{
+    static const QRegularExpression separator(QStringLiteral("^\\s*(,|;|and|or)?\\s*$"));
+    std::vector<const MMathObject*> values;
+    for (int i = 0; i < list.getCount(); ++i) {
+        const MMathObject* item = list.getAt(i);
+        if (item->kind() == MMathObject::TextKind) {
+            if (!separator.match(item->text()->toQString()).hasMatch())
+                return {};
+        } else if (item->kind() == MMathObject::ExpressionKind && !unordered) {
+            return {};
+        } else if (item->kind() != MMathObject::Empty) {
+            values.push_back(item);
+        }
+    }
+    return values;
+}
+
+bool sameRelationSwapped(const MMathObject& a, const MMathObject& b)
+{
+    if (a.kind() != MMathObject::EquationKind || b.kind() != MMathObject::EquationKind)
+        return false;
+    const MEquation* x = a.equation();
+    const MEquation* y = b.equation();
+    return x && y && equalInValue(x->lhs(), y->rhs()) && equalInValue(x->rhs(), y->lhs());
+}
+
+bool sameValue(const MMathObject& a, const MMathObject& b)
+{
+    return a == b || equalInValue(a, b) || sameRelationSwapped(a, b);
+}
+
+// A wrong choice that is the answer after all: equal in value, an equation
+// with its sides swapped, or the same values listed in another order.
+std::string sameAsAnswer(const MMathList& choice, const MMathList& answer, bool unordered)
+{
+    if (choice.getCount() == 1 && answer.getCount() == 1 &&
+        sameRelationSwapped(*choice.getAt(0), *answer.getAt(0)))
+        return "the answer with its sides swapped";
+    const std::vector<const MMathObject*> mine = listedValues(choice, unordered);
+    const std::vector<const MMathObject*> theirs = listedValues(answer, unordered);
+    if (mine.size() < 2 || mine.size() != theirs.size())
+        return std::string();
+    std::vector<bool> used(theirs.size(), false);
+    for (const MMathObject* value : mine) {
+        bool matched = false;
+        for (size_t j = 0; j < theirs.size() && !matched; ++j)
+            if (!used[j] && sameValue(*value, *theirs[j]))
+                used[j] = matched = true;
+        if (!matched)
+            return std::string();
+    }
+    return "the answer's values in another order";
+}
+
+// The multiple-choice checks that keep a wrong choice from being the answer
+// in disguise, or from giving the answer away by its look.
+void checkChoices(const MExpQuestion& q, const QString& directions, const std::string& where,
+                  ConformanceResult& result)
+{
+    auto fail = [&](const std::string& what) {
+        result.choiceFailures.push_back(where + ": " + what);
+    };
+    auto shownText = [](const MMathList& list) { return readable(list).toStdString(); };
+    const int answer = q.answerIndex();
+    const int shown = q.numChoices();
+    const MMathList& key = q.choice(answer);
+
+    QByteArray known = variablesOf(q.question()) + variablesOf(key);
+    // A question and answer without variables ("Not arithmetic" for
+    // 1, 2, 4, 8, ...) let the wrong choices bring their own, as the formula
+    // a student who took the sequence for arithmetic would write.
+    const bool variablesFree = known.isEmpty();
+    // A plane's coordinates go together: math in y is in the plane of x too
+    // ("y = 1" beside "y = x + 1" for a polar equation made rectangular).
+    if (known.contains('x') || known.contains('y'))
+        known += "xy";
+    known += lettersNamedIn(directions) + lettersNamedIn(q.prompt().toQString());
+    visitTexts(q.question(), [&](const QString& text) { known += lettersNamedIn(text); });
+    // An index lives in subscripts, which hold no variables of their own:
+    // the n of "a_n" in the answer makes "n a_(n-1)" no stranger.
+    known += lettersNamedIn(readable(q.question())) + lettersNamedIn(readable(key));
+
+    // Roots, zeros and solutions are sets, in whatever order they are listed.
+    static const QRegularExpression setWords(
+        QStringLiteral("\\b(roots?|zeros?|solutions?|solve)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const bool asksForSet = setWords.match(directions).hasMatch() ||
+                            setWords.match(q.prompt().toQString()).hasMatch();
+
+    // The words of each choice that shows math (words alone, "No solution",
+    // are a choice of their own kind), and the colons and semicolons that
+    // frame them.
+    struct Worded
+    {
+        int index;
+        QString words;
+        QString marks;
+    };
+    std::vector<Worded> worded;
+    for (int i = 0; i < shown; ++i) {
+        bool math = false;
+        const QString words = wordsAroundMath(q.choice(i), math);
+        if (!math)
+            continue;
+        QString marks;
+        visitTexts(q.choice(i), [&](const QString& text) {
+            for (const QChar c : text)
+                if ((c == ':' || c == ';') && !marks.contains(c))
+                    marks += c;
+        });
+        worded.push_back({i, words, marks});
+    }
+    // A frame is no answer: "at: x = 2" among "at x = 0" stands out
+    // whatever the words around it.
+    for (const Worded& w : worded)
+        if (w.marks != worded.front().marks)
+            fail((w.index == answer ? std::string("the answer")
+                                    : "choice " + std::to_string(w.index + 1)) +
+                 " frames its math with \"" + w.marks.toStdString() + "\", choice " +
+                 std::to_string(worded.front().index + 1) + " with \"" +
+                 worded.front().marks.toStdString() + "\": " + shownText(q.choice(w.index)) +
+                 " / " + shownText(q.choice(worded.front().index)));
+    // The answer worded unlike every wrong choice, which agree, can be picked
+    // by its look. Words can be what the choices differ in ("Mutually
+    // exclusive" among "Not mutually exclusive"), so a question counts
+    // toward a share the topic keeps under a bound, as the number formats do.
+    const auto keyWorded = std::find_if(worded.begin(), worded.end(),
+                                        [&](const Worded& w) { return w.index == answer; });
+    if (keyWorded != worded.end() && worded.size() >= 3) {
+        const QString& others = worded[keyWorded == worded.begin() ? 1 : 0].words;
+        bool alone = keyWorded->words != others;
+        for (const Worded& w : worded)
+            alone = alone && (w.index == answer || w.words == others);
+        if (alone)
+            ++result.answerAloneInWords;
+    }
+
+    for (int i = 0; i < shown; ++i) {
+        const MMathList& choice = q.choice(i);
+        const std::string part = i == answer ? "the answer" : "choice " + std::to_string(i + 1);
+        const std::string undefined = undefinedIn(choice);
+        if (!undefined.empty())
+            fail(part + " shows " + undefined + ": " + shownText(choice));
+        if (i == answer)
+            continue;
+        if (!variablesFree)
+            for (const char letter : variablesOf(choice))
+                if (!known.contains(letter))
+                    fail(part + " uses the variable " + std::string(1, letter) +
+                         " that neither the question nor the answer has: " + shownText(choice));
+        const std::string same = sameAsAnswer(choice, key, asksForSet);
+        if (!same.empty())
+            fail(part + " is " + same + ": " + shownText(choice) + " / " + shownText(key));
+    }
+}
+
 // The question checked on its own; failures go to `out` prefixed by where.
-void checkQuestion(const MExpQuestion& q, bool multipleChoice, const std::string& where,
-                   ConformanceResult& result)
+void checkQuestion(const MExpQuestion& q, bool multipleChoice, const QString& directions,
+                   const std::string& where, ConformanceResult& result)
 {
     auto fail = [&](const std::string& what) { result.failures.push_back(where + ": " + what); };
 
@@ -133,6 +527,7 @@ void checkQuestion(const MExpQuestion& q, bool multipleChoice, const std::string
                      (i == answer || j == answer ? ": the answer stands twice" : ""));
         }
     }
+    checkChoices(q, directions, where, result);
     if (answerIsOnlyChoiceOfItsFormat(q))
         ++result.answerAloneInFormat;
 }
@@ -212,19 +607,14 @@ bool isRectangularForm(const MExpression& e)
            !containsPowerOfE(e);
 }
 
-// Every expression of the list, lines of vertical lists included.
-void collectExpressions(const MMathList& list, std::vector<const MExpression*>& out)
+// Every value the list shows (the names of equations, "z" of "z = ...",
+// aside), lines of vertical lists included.
+void collectExpressions(const MMathList& list, std::vector<MExpression>& out)
 {
-    for (int i = 0; i < list.getCount(); ++i) {
-        const MMathObject* item = list.getAt(i);
-        if (const MExpression* e = item->expression()) {
+    visitExpressions(list, [&](const MExpression& e, bool named) {
+        if (!named)
             out.push_back(e);
-        } else if (const MVerticalList* lines = item->verticalList()) {
-            for (int n = 0; n < lines->getCount(); ++n)
-                if (const MMathList* line = lines->line(n))
-                    collectExpressions(*line, out);
-        }
-    }
+    });
 }
 
 // A question whose directions ask for a form of a complex number has every
@@ -237,11 +627,11 @@ void checkAskedForm(const MExpQuestion& q, bool multipleChoice, const QString& d
     if (form == AskedForm::None)
         return;
     if (form == AskedForm::AsGiven || form == AskedForm::Other) {
-        std::vector<const MExpression*> given;
+        std::vector<MExpression> given;
         collectExpressions(q.question(), given);
         bool polarGiven = false;
-        for (const MExpression* e : given)
-            polarGiven = polarGiven || e->treeContainsType(MExpression::Cosine);
+        for (const MExpression& e : given)
+            polarGiven = polarGiven || e.treeContainsType(MExpression::Cosine);
         if (form == AskedForm::Other)
             polarGiven = !polarGiven;
         form = polarGiven ? AskedForm::Polar : AskedForm::Rectangular;
@@ -249,16 +639,16 @@ void checkAskedForm(const MExpQuestion& q, bool multipleChoice, const QString& d
     const int answer = q.answerIndex();
     const int shown = multipleChoice ? q.numChoices() : answer + 1;
     for (int i = multipleChoice ? 0 : answer; i < shown; ++i) {
-        std::vector<const MExpression*> expressions;
+        std::vector<MExpression> expressions;
         collectExpressions(q.choice(i), expressions);
-        for (const MExpression* e : expressions) {
+        for (const MExpression& e : expressions) {
             const bool inForm =
-                form == AskedForm::Polar ? isPolarForm(*e) : isRectangularForm(*e);
+                form == AskedForm::Polar ? isPolarForm(e) : isRectangularForm(e);
             if (!inForm)
                 result.failures.push_back(
                     where + ": " + (i == answer ? "the answer" : "choice " + std::to_string(i + 1)) +
                     " is not in the " + (form == AskedForm::Polar ? "polar" : "rectangular") +
-                    " form asked for: " + oneLine(e->plainText()).toStdString());
+                    " form asked for: " + oneLine(e.plainText()).toStdString());
         }
     }
 }
@@ -363,8 +753,9 @@ ConformanceResult checkTopic(const ConformanceCase& c, int seeds, const Conforma
         }
         const std::string where =
             atSeed + ", question \"" + oneLine(q->questionMarkup()).toStdString() + "\"";
-        checkQuestion(*q, multipleChoice, where, result);
-        checkAskedForm(*q, multipleChoice, set->effectiveDirections().toQString(), where, result);
+        const QString directions = set->effectiveDirections().toQString();
+        checkQuestion(*q, multipleChoice, directions, where, result);
+        checkAskedForm(*q, multipleChoice, directions, where, result);
         // A repeat of an earlier question is not kept; the set stays free of
         // equivalent questions as a worksheet's does.
         whereOf[made.get()] = where;

@@ -4,7 +4,9 @@
 // makes its questions through the framework's own path, seed after seed, and
 // each question is legal and shows no error text, has an answer, holds that
 // answer among its choices exactly once and no two choices of equal value,
-// writes LaTeX that TeX typesets, and lays out inside the printable page;
+// has no wrong choice that is the answer in disguise or gives it away (see
+// ConformanceResult::choiceFailures), writes LaTeX that TeX typesets, and
+// lays out inside the printable page;
 // the set is saved and reopened unchanged. Topic tests keep their own
 // independent answer checks; this is the floor every topic stands on.
 
@@ -32,11 +34,20 @@ struct ConformanceResult
 {
     // Each names the class, its options, the seed and the question text.
     std::vector<std::string> failures;
+    // The faults of multiple-choice questions' wrong choices: a variable the
+    // question does not have, other words around the math than the rest, an
+    // undefined value, the answer in disguise (another order, sides swapped,
+    // equal in value). Kept apart so that a topic whose fix is under way can
+    // be let through by name.
+    std::vector<std::string> choiceFailures;
     std::vector<ConformanceFormula> formulas;
     int questions = 0;
     // Multiple-choice questions whose answer is the only choice written in
     // its number format (a student could pick it by its look).
     int answerAloneInFormat = 0;
+    // Multiple-choice questions whose answer alone is worded as it is, the
+    // wrong choices all alike.
+    int answerAloneInWords = 0;
 };
 
 using ConformanceSetMaker = std::function<std::unique_ptr<MGenerator>()>;
