@@ -17,7 +17,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <set>
 
 namespace {
 
@@ -52,15 +51,6 @@ std::string report(const std::vector<std::string>& failures)
         text += "\n  ... and " + std::to_string(failures.size() - kFailuresShown) + " more";
     return text;
 }
-
-// Topics whose wrong choices break the choice checks (checkChoices) while
-// their fixes are under way elsewhere: their choice failures are printed,
-// not failed. Each line names the fault; a line goes when its fix lands.
-const std::set<std::string> kChoiceFaultsBeingMended = {
-    "MContinuityTRGenerator", // wrong choices "discontinuity at: x = 2", the answer "at x = 0"
-    "MLogPropertiesTRVGenerator", // expansions in a variable the logarithm does not have
-    "MCondenseLogsTRVGenerator",  // the same, condensed
-};
 
 class Conformance : public ::testing::TestWithParam<std::string>
 {
@@ -200,13 +190,8 @@ TEST_P(Conformance, TopicMeetsTheChecks)
         choiceFailures.push_back(className + ": " + std::to_string(aloneInWords) + " of " +
                                  std::to_string(multipleChoice) +
                                  " multiple-choice questions word the answer alone as it is");
-    if (kChoiceFaultsBeingMended.count(className) == 0) {
-        EXPECT_TRUE(choiceFailures.empty())
-            << choiceFailures.size() << " choice failures:" << report(choiceFailures);
-    } else if (!choiceFailures.empty()) {
-        std::printf("%s: %zu choice failures, let through while the fix is under way:%s\n",
-                    className.c_str(), choiceFailures.size(), report(choiceFailures).c_str());
-    }
+    EXPECT_TRUE(choiceFailures.empty())
+        << choiceFailures.size() << " choice failures:" << report(choiceFailures);
 
     std::string unavailable;
     const std::vector<std::string> refused = formulasTeXRefuses(formulas, unavailable);
