@@ -226,7 +226,10 @@ void MLogEquationsSimpleTRVGenerator::buildMultiStep()
     // letter, so that simplifying keeps e a symbol instead of its value.
     const bool keepE = b.isEquivalent(constantE()) && m_options.precision == kExact;
     const MExpression powerBase = keepE ? MExpression("x") : b;
-    MExpression solution = ((powerBase ^ ((value - c) / m)) - q) / p;
+    // The exponent is k itself (value = m k + c). Written as (value - c) / m
+    // it reaches the simplifier as a quotient of decimals, which it would
+    // read as a root of index m: 10^(13.49 / -7.1) came out as 0, not 10^-1.9.
+    MExpression solution = ((powerBase ^ k) - q) / p;
     solution.simplifyWith(600);
     if (keepE)
         solution.substitute('x', constantE(), 0);

@@ -304,3 +304,31 @@ TEST(LogEquationsSimple, AnswersAreTheDefinedRootsOfTheEquationShown)
         }
     }
 }
+
+// A multi-step problem whose exponent is a decimal: -7.1 log(3.5 - 5x) - 8 =
+// 5.49 (seed 662) once had the key 0.7, where the logarithm's argument is 0;
+// its root is 0.6975.
+TEST(LogEquationsSimple, ADecimalExponentGivesTheRootNotARoundedNeighbour)
+{
+    Set set;
+    set.record = {2, 0, 2, 2, 2, 0, 0};
+    set.setAnswerFormat(MQuestion::kMultipleChoice);
+    const auto q = make(set, 662);
+    ASSERT_NE(q, nullptr);
+    const MEquation* eq = q->question().getAt(0)->equation();
+    ASSERT_NE(eq, nullptr);
+    const char letter = set.variable.editableText(false).constData()[0];
+    std::vector<const MExpression*> arguments;
+    collectArguments(eq->lhs(), arguments);
+    const std::vector<double> shown = setValues(q->choice(q->answerIndex()), nullptr);
+    ASSERT_EQ(shown.size(), 1u);
+    for (const MExpression* a : arguments) {
+        double av = 0;
+        ASSERT_TRUE(a->evaluateAt(shown[0], av, letter));
+        EXPECT_GT(av, 0) << q->questionMarkup().toQString().toStdString();
+    }
+    double l = 0, r = 0;
+    ASSERT_TRUE(eq->lhs().evaluateAt(shown[0], l, letter) &&
+                eq->rhs().evaluateAt(shown[0], r, letter));
+    EXPECT_NEAR(l, r, 0.05) << q->questionMarkup().toQString().toStdString();
+}
