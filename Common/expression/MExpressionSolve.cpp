@@ -32,15 +32,6 @@ bool evaluationSymbol(const MExpression& e, char& symbol)
     return true;
 }
 
-bool evaluateWithOnlyVariable(const MExpression& e, double x, double& out)
-{
-    char symbol = 0;
-    if (!evaluationSymbol(e, symbol)) {
-        return false;
-    }
-    return e.evaluate(out, symbol, x);
-}
-
 bool hasNoVariable(const MExpression& e)
 {
     return e.variableCount(true, true) == 0;
@@ -748,14 +739,30 @@ bool MExpression::findAsymptotesAndHoles(MSolutionSet& holes, MSolutionSet& vert
 
 // ---- Numeric roots ---------------------------------------------------------------------
 
-bool newtonRoot(const MExpression& f, const MExpression& derivative, double& x, double tolerance,
-                int iterations)
+namespace {
+
+// A tree's only variable for evaluation, found once: a root search evaluates
+// the same two trees at every sample and step, and finding the variable walks
+// and normalises every term.
+struct OneVariable {
+    bool ok = false;  // false: several variables, so nothing evaluates
+    char symbol = 0;  // 0 for a constant
+    explicit OneVariable(const MExpression& e) { ok = evaluationSymbol(e, symbol); }
+    bool evaluate(const MExpression& e, double x, double& out) const
+    {
+        return ok && e.evaluate(out, symbol, x);
+    }
+};
+
+bool newtonSteps(const MExpression& f, const OneVariable& fVariable,
+                 const MExpression& derivative, const OneVariable& derivativeVariable, double& x,
+                 double tolerance, int iterations)
 {
     constexpr int kMaxSteps = 100;
     for (int step = 1; step <= kMaxSteps; ++step) {
         double fx = 0.0;
         double dx = 0.0;
-        if (!evaluateWithOnlyVariable(f, x, fx) || !evaluateWithOnlyVariable(derivative, x, dx)) {
+        if (!fVariable.evaluate(f, x, fx) || !derivativeVariable.evaluate(derivative, x, dx)) {
             return false;
         }
         if (nearlyEqual(dx, 0.0, 4)) {
@@ -771,6 +778,15 @@ bool newtonRoot(const MExpression& f, const MExpression& derivative, double& x, 
         }
     }
     return false;
+}
+
+} // namespace
+
+bool newtonRoot(const MExpression& f, const MExpression& derivative, double& x, double tolerance,
+                int iterations)
+{
+    return newtonSteps(f, OneVariable(f), derivative, OneVariable(derivative), x, tolerance,
+                       iterations);
 }
 
 bool MExpression::numericRoots(MSolutionSet& out, double from, double to, double roundStep,
@@ -805,6 +821,8 @@ bool MExpression::numericRoots(MSolutionSet& out, double from, double to, double
         derivative = MExpression(0);
     }
     derivative.setDisplayCodeEverywhere(unit);
+    const OneVariable fVariable(*this);
+    const OneVariable derivativeVariable(derivative);
     out.clear();
     const long long samples = span < 0.0 ? -1 : static_cast<long long>(std::floor(span + 1e-9));
     for (long long i = 0; i <= samples; ++i) {
@@ -814,11 +832,11 @@ bool MExpression::numericRoots(MSolutionSet& out, double from, double to, double
         }
         const double x = from + static_cast<double>(i) * step;
         double fx = 0.0;
-        if (!evaluateWithOnlyVariable(*this, x, fx) || std::fabs(fx) > nearZero) {
+        if (!fVariable.evaluate(*this, x, fx) || std::fabs(fx) > nearZero) {
             continue;
         }
         double root = x;
-        if (!newtonRoot(*this, derivative, root, 1e-8, 0)) {
+        if (!newtonSteps(*this, fVariable, derivative, derivativeVariable, root, 1e-8, 0)) {
             continue;
         }
         if (roundStep > 0.0) {
