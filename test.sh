@@ -80,9 +80,16 @@ cmake -S . -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -g1" \
     >build/background-builds.log 2>&1 &
 background=$!
 
+# The conformance test writes every question it makes in each build, so that
+# the two builds' questions compare without making them again.
+lines_of() { echo "$PWD/$1/question-lines"; }
+rm -rf "$(lines_of "$build")" "$(lines_of "$shipped")"
+mkdir -p "$(lines_of "$build")" "$(lines_of "$shipped")"
+
 status=0
 phase_begin "sanitizer tests"
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs") || status=1
+(cd "$build" && QT_QPA_PLATFORM=offscreen MT_QUESTION_LINES="$(lines_of "$build")" \
+     ctest --output-on-failure -j "$jobs") || status=1
 phase_end
 
 # The two compilers order the operands of a call differently, so the same
@@ -102,10 +109,11 @@ if [ $background_rc -ne 0 ]; then
 fi
 echo "Running every test on the release build"
 phase_begin "release tests"
-(cd "$shipped" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs") || status=1
+(cd "$shipped" && QT_QPA_PLATFORM=offscreen MT_QUESTION_LINES="$(lines_of "$shipped")" \
+     ctest --output-on-failure -j "$jobs") || status=1
 phase_end
 phase_begin "comparing the two builds' questions"
-scripts/compare-builds.sh "$build" "$shipped" || status=1
+scripts/compare-builds.sh --lines "$(lines_of "$build")" "$(lines_of "$shipped")" || status=1
 phase_end
 
 # The stress tests again under ThreadSanitizer. The suppressions cover locks

@@ -12,19 +12,16 @@
 // thread through the framework's own path (produceQuestion), so nothing depends on scheduling.
 
 #include "document/MAppContext.h"
-#include "document/MExpQuestion.h"
 #include "document/MGenerator.h"
 #include "document/widgets/MQueryOptions.h"
-#include "object/CArchive.h"
 #include "object/CObject.h"
 #include "object/MLogFile.h"
 #include "util/core/Random.h"
 
+#include "support/question_line.h"
 #include "support/registered_topics.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QCryptographicHash>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -34,43 +31,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-namespace {
-
-QByteArray recordHash(MQuestion* question)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
-    {
-        CArchive ar(&buffer, CArchive::store);
-        ar.WriteObject(question);
-        ar.Close();
-    }
-    return QCryptographicHash::hash(buffer.data(), QCryptographicHash::Sha1).toHex().left(16);
-}
-
-QString oneLine(const CString& text)
-{
-    QString line = text.toQString();
-    line.replace('\n', "\\n");
-    return line;
-}
-
-QString describe(MQuestion* made)
-{
-    auto* question = dynamic_cast<MExpQuestion*>(made);
-    if (!question)
-        return made ? QString("not an MExpQuestion") : QString("no question");
-    QString line = oneLine(question->questionMarkup());
-    for (int i = 0; i < 5; ++i) {
-        const CString choice = question->choiceMarkup(i);
-        if (!choice.IsEmpty())
-            line += QString(" | %1%2").arg(i == question->answerIndex() ? "*" : "").arg(oneLine(choice));
-    }
-    return line + " #" + QString::fromLatin1(recordHash(made));
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -105,7 +65,7 @@ int main(int argc, char** argv)
                     randomtesting::seedEngines(quint32(seed), quint32(seed) + 1000u);
                     std::unique_ptr<MQuestion> question(set->produceQuestion());
                     out << QString::fromStdString(name) << " preset " << preset << " mc "
-                        << multipleChoice << " seed " << seed << ": " << describe(question.get())
+                        << multipleChoice << " seed " << seed << ": " << questionline::describe(question.get())
                         << "\n";
                 }
             }

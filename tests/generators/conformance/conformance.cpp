@@ -23,6 +23,7 @@
 
 #include "support/choice_format.h"
 #include "support/katex_runner.h"
+#include "support/question_line.h"
 #include "support/registered_topics.h"
 
 #include <QAbstractButton>
@@ -38,12 +39,7 @@
 
 namespace {
 
-QString oneLine(const CString& text)
-{
-    QString line = text.toQString();
-    line.replace('\n', "\\n");
-    return line;
-}
+using questionline::oneLine;
 
 std::string caseName(const ConformanceCase& c, MGenerator* set)
 {
@@ -740,6 +736,11 @@ ConformanceResult checkTopic(const ConformanceCase& c, int seeds, const Conforma
         runtimeSrand(unsigned(seed));
         randomtesting::seedEngines(quint32(seed), quint32(seed) + 1000u);
         std::unique_ptr<MQuestion> made(set->produceQuestion());
+        if (c.questionLines)
+            result.questionLines.push_back(
+                c.className + " preset " + std::to_string(c.preset) + " mc " +
+                (c.multipleChoice ? "1" : "0") + " seed " + std::to_string(seed) + ": " +
+                questionline::describe(made.get()).toStdString());
         const std::string atSeed = name + ", seed " + std::to_string(seed);
         if (!made) {
             result.failures.push_back(atSeed + ": no question within the loop's bounds");

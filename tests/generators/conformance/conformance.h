@@ -22,6 +22,8 @@ struct ConformanceCase
     std::string className;
     int preset = 0; // 0 the dialog's defaults, 1 easy, 2 medium, 3 hard
     bool multipleChoice = false;
+    // Keep a line for each question made (ConformanceResult::questionLines).
+    bool questionLines = false;
 };
 
 struct ConformanceFormula
@@ -48,6 +50,10 @@ struct ConformanceResult
     // Multiple-choice questions whose answer alone is worded as it is, the
     // wrong choices all alike.
     int answerAloneInWords = 0;
+    // With ConformanceCase::questionLines, each question as a line of its
+    // case, seed, text, choices and record digest (support/question_line.h),
+    // for comparing two builds' questions.
+    std::vector<std::string> questionLines;
 };
 
 using ConformanceSetMaker = std::function<std::unique_ptr<MGenerator>()>;

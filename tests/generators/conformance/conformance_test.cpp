@@ -10,6 +10,8 @@
 #include "support/choice_format.h"
 #include "support/registered_topics.h"
 
+#include <QDir>
+#include <QFile>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -35,6 +37,26 @@ int conformanceSeeds()
             return seeds;
     }
     return 50;
+}
+
+// MT_QUESTION_LINES names a folder: each topic half writes there a file of
+// its questions, one line each (support/question_line.h), so that test.sh
+// can compare the questions the two builds made with the same seeds.
+QString questionLinesFolder()
+{
+    return qEnvironmentVariable("MT_QUESTION_LINES");
+}
+
+bool writeQuestionLines(const std::string& half, const std::vector<std::string>& lines)
+{
+    QFile file(QDir(questionLinesFolder()).filePath(QString::fromStdString(half) + ".txt"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (const std::string& line : lines) {
+        file.write(line.data(), qint64(line.size()));
+        file.write("\n", 1);
+    }
+    return file.flush() && file.error() == QFileDevice::NoError;
 }
 
 bool inCiRun()
@@ -151,6 +173,8 @@ TEST_P(Conformance, TopicMeetsTheChecks)
     std::vector<std::string> failures;
     std::vector<std::string> choiceFailures;
     std::vector<ConformanceFormula> formulas;
+    std::vector<std::string> questionLines;
+    const bool keepLines = !questionLinesFolder().isEmpty();
     int multipleChoice = 0;
     int alone = 0;
     int aloneInWords = 0;
@@ -171,13 +195,15 @@ TEST_P(Conformance, TopicMeetsTheChecks)
                                              : nullptr)
                 effective = standard->answerFormatIndex != 0;
         }
-        const ConformanceCase c{className, preset, effective};
+        const ConformanceCase c{className, preset, effective, keepLines};
         ConformanceResult result = checkTopic(
             c, seeds, [&] { return makeTopicSet(className, preset, mc); });
         failures.insert(failures.end(), result.failures.begin(), result.failures.end());
         choiceFailures.insert(choiceFailures.end(), result.choiceFailures.begin(),
                               result.choiceFailures.end());
         formulas.insert(formulas.end(), result.formulas.begin(), result.formulas.end());
+        questionLines.insert(questionLines.end(), result.questionLines.begin(),
+                             result.questionLines.end());
         if (mc) {
             multipleChoice += result.questions;
             alone += result.answerAloneInFormat;
@@ -185,6 +211,10 @@ TEST_P(Conformance, TopicMeetsTheChecks)
         }
     }
     ASSERT_GT(cases, 0);
+    if (keepLines) {
+        EXPECT_TRUE(writeQuestionLines(half, questionLines))
+            << "the questions could not be written to " << questionLinesFolder().toStdString();
+    }
     EXPECT_TRUE(failures.empty()) << failures.size() << " failures:" << report(failures);
     if (multipleChoice > 0 && double(aloneInWords) / multipleChoice > kMostAloneShare)
         choiceFailures.push_back(className + ": " + std::to_string(aloneInWords) + " of " +
