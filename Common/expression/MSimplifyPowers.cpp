@@ -231,9 +231,12 @@ bool MExpression::rationalExponentToRoot(int code, MSimplifyOptions* options)
         return false;
     fractionCoefficientsToQuotients();
     const MExpression* exponent = child(1);
+    // A root's index is a whole number: 10^(13.49/7.1) stays a power, where
+    // a root of index 7.1 would print oddly and lose its value on the way.
+    int numerator = 0;
+    int index = 0;
     if (exponent->nodeType() != Quotient || exponent->childCount() != 2 ||
-        !exponent->child(0)->isConstantTerm(true, true) ||
-        !exponent->child(1)->isConstantTerm(true, true))
+        !exponent->child(0)->getInteger(numerator) || !exponent->child(1)->getInteger(index))
         return false;
     MExpression power = *child(0) ^ *exponent->child(0);
     MExpression root = makeRoot(*exponent->child(1), power);

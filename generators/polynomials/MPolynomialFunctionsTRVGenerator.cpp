@@ -34,6 +34,9 @@ constexpr int kMinListWidth = 4320;
 constexpr int kMaxLineWidth = 8800;
 // Wrong answers drawn for one with the answer's number format.
 constexpr int kMaxLikeAnswerDraws = 40;
+// Wrong answers drawn for one no wider than the line; the question is drawn
+// again when none is.
+constexpr int kMaxFittingDraws = 40;
 
 // The width of a line as the page measures it (its painter, not the
 // measuring default, whose text runs a little narrower).
@@ -1112,22 +1115,36 @@ MMathList MPolynomialFunctionsTRVGenerator::makeWrongAnswer()
     // that the answer is not the only choice of its look.
     const MExpQuestion* q = currentQuestion();
     if (restart || !q)
-        return wrong;
+        return fitting(wrong);
     const MMathList unset(MMathObject(MExpression(0)));
     int filled = 0;
     for (int i = 1; i < 5; ++i)
         if (!(q->choice(i) == unset))
             ++filled;
     if (filled != 1)
-        return wrong;
+        return fitting(wrong);
     const CString format = numberFormat(q->choice(0));
     if (format.IsEmpty() || numberFormat(q->choice(1)) == format)
-        return wrong;
-    for (int draw = 0; draw < kMaxLikeAnswerDraws && numberFormat(wrong) != format; ++draw) {
+        return fitting(wrong);
+    for (int draw = 0; draw < kMaxLikeAnswerDraws &&
+                       (numberFormat(wrong) != format || laidOutWidth(wrong) > kMaxLineWidth);
+         ++draw) {
         wrong = makeWrongCandidate();
         if (restart)
             break;
     }
+    return fitting(wrong);
+}
+
+// The question and the answer were held to the line; a wrong choice of a
+// high degree (a long list of zeros or candidates) may still run past it.
+MMathList MPolynomialFunctionsTRVGenerator::fitting(MMathList wrong)
+{
+    for (int draw = 0; draw < kMaxFittingDraws && !restart && laidOutWidth(wrong) > kMaxLineWidth;
+         ++draw)
+        wrong = makeWrongCandidate();
+    if (!restart && laidOutWidth(wrong) > kMaxLineWidth)
+        restart = true;
     return wrong;
 }
 

@@ -74,6 +74,7 @@ private:
     MMathList intervalLine(int lower, int upper) const;
     void rootBounds(const MExpression& p, int& lower, int& upper) const;
     MMathList makeWrongCandidate();
+    MMathList fitting(MMathList wrong);
     MMathList makeWrongRationalCandidates(const MExpression& p, int width);
     bool makeWrongZeros(const MExpression& p, MSolutionSet& out);
     CString word() const;

@@ -9,10 +9,10 @@
 
 namespace {
 
-MExpression simplified(const char* text, MSimplifyOptions* options = nullptr)
+MExpression simplified(const char* text, MSimplifyOptions* options = nullptr, int mode = 600)
 {
     MExpression e(text);
-    e.simplify(600, options);
+    e.simplify(mode, options);
     return e;
 }
 
@@ -413,3 +413,36 @@ TEST(SimplifyLog, ExactLogOfPowersAndRoots)
 }
 
 } // namespace
+
+// A power whose exponent is a quotient of whole numbers becomes a root; a
+// quotient with a decimal (or pi) stays a power: a root's index is a whole
+// number. 10^(13.49/-7.1) once became a root of index 7.1 of a number then
+// flushed to 0.
+TEST(SimplifyPower, OnlyWholeNumberQuotientsBecomeRoots)
+{
+    const struct
+    {
+        const char* input;
+        bool root;
+    } cases[] = {
+        {"2^(2/3)", true},          {"x^(3/4)", true},          {"5^(1/-3)", true},
+        {"x^(2/-5)", true},         {"10^(13.49/-7.1)", false}, {"10^(13.49/7.1)", false},
+        {"2^(3/2.5)", false},       {"x^(3/2.5)", false},       {"x^(1.5/2)", false},
+        {"x^(pi/2)", false},        {"x^(2/pi)", false},
+    };
+    for (const auto& c : cases) {
+        for (int mode : {600, 601}) {
+            SCOPED_TRACE(testing::Message() << c.input << " in mode " << mode);
+            const MExpression result = simplified(c.input, nullptr, mode);
+            ASSERT_TRUE(result.isWellFormed()) << textOf(result);
+            EXPECT_EQ(result.containsRoot(), c.root) << textOf(result);
+            for (double x : {0.7, 1.3, 2.9}) {
+                double want = 0.0;
+                double got = 0.0;
+                ASSERT_TRUE(MExpression(c.input).evaluate(want, 'x', x));
+                ASSERT_TRUE(result.evaluate(got, 'x', x)) << textOf(result);
+                EXPECT_NEAR(got, want, 1e-9 * (1 + std::fabs(want))) << "x = " << x;
+            }
+        }
+    }
+}

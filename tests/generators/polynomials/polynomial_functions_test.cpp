@@ -12,9 +12,11 @@
 #include "Common/containers/MVerticalList.h"
 #include "Common/numbers/MNumber.h"
 #include "document/MExpQuestion.h"
+#include "document/widgets/MQueryOptions.h"
 #include "generators/polynomials/MPolynomialFunctionsTRVGenerator.h"
 #include "object/MException.h"
 #include "util/core/Random.h"
+#include "util/core/ScratchPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -825,4 +827,40 @@ TEST(PolynomialFunctions, ImaginaryZerosReadWithAMinusSign)
         EXPECT_FALSE(markup.contains(QRegularExpression("\\+\\s*\\(?-i"))) << markup.toStdString();
     }
     EXPECT_GT(imaginary, 10);
+}
+
+// A wrong choice is held to the line (8800 twips) the question and the
+// answer are held to: at seeds 20 and 67 the hard presets of two sub-kinds
+// drew degree-11 equations whose wrong zero lists were wider, at 67 past the
+// page's right margin.
+template <class SubKind> void expectChoicesFitTheLine(unsigned seed)
+{
+    SubKind set;
+    MQueryOptions* dialog = set.ensureOptions();
+    ASSERT_NE(dialog, nullptr);
+    set.optionsToDialog();
+    dialog->UpdateData(false);
+    dialog->setHardOptions();
+    if (auto* standard = qobject_cast<MStandardQueryOptions*>(dialog))
+        standard->answerFormatIndex = 1;
+    set.dialogToOptions();
+    set.setAnswerFormat(MQuestion::kMultipleChoice);
+    runtimeSrand(seed);
+    randomtesting::seedEngines(quint32(seed), quint32(seed) + 1000u);
+    std::unique_ptr<MQuestion> made(set.produceQuestion());
+    const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+    ASSERT_NE(q, nullptr);
+    ScratchPainter scratch;
+    for (int i = 0; i < q->numChoices(); ++i)
+        EXPECT_LE(q->choice(i).measure(scratch.painter()).width(), 8800)
+            << i << " " << q->choice(i).toMarkup().toQString().toStdString();
+}
+
+TEST(PolynomialFunctions, EveryChoiceFitsThePrintableLine)
+{
+    for (unsigned seed : {20u, 67u}) {
+        SCOPED_TRACE(seed);
+        expectChoicesFitTheLine<MConjugateRootTheoremTRVGenerator>(seed);
+        expectChoicesFitTheLine<MPolynomialEquationsTRVGenerator>(seed);
+    }
 }

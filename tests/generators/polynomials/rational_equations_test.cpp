@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <complex>
 #include <set>
 
@@ -69,6 +71,25 @@ std::vector<double> realRoots(std::vector<double> c)
     return roots;
 }
 
+// The roots as distinct values: the iteration parts a multiple root into
+// values a hair apart (the double root 69 as 68.9999995 and 69.0000005), so
+// roots that follow each other within a relative 1e-4 (absolute near 0) are
+// one, at the middle of the run.
+std::vector<double> distinctRoots(std::vector<double> roots)
+{
+    std::sort(roots.begin(), roots.end());
+    std::vector<double> distinct;
+    for (size_t first = 0; first < roots.size();) {
+        size_t last = first;
+        while (last + 1 < roots.size() &&
+               roots[last + 1] - roots[last] <= 1e-4 * std::max(1.0, std::fabs(roots[last + 1])))
+            ++last;
+        distinct.push_back((roots[first] + roots[last]) / 2);
+        first = last + 1;
+    }
+    return distinct;
+}
+
 } // namespace
 
 TEST(RationalEquations, NumberBoundsBySlider)
@@ -112,6 +133,21 @@ TEST(RationalEquations, OptionBytesAndOptionsFromFiles)
         EXPECT_FALSE(tryLoadObject(damaged, loaded));
         EXPECT_TRUE(loaded.record == Record());
     }
+}
+
+TEST(RationalEquations, ADoubleRootOfTheClearedEquationIsOneRoot)
+{
+    // 1/(m + 1) + 1/(m^3 - 69m^2 - 70m) = 68/(m^2 + m) clears to
+    // (m - 69)^2 = 0, which the iteration finds as two values either side
+    // of 69 that no longer round to the same millionth.
+    const std::vector<double> parted = realRoots({4761, -138, 1});
+    std::set<long long> millionths;
+    for (double x : parted)
+        millionths.insert(std::llround(x * 1e6));
+    EXPECT_EQ(millionths.size(), 2u);
+    const std::vector<double> roots = distinctRoots(parted);
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(std::llround(roots[0] * 1e6), 69000000);
 }
 
 TEST(RationalEquations, AnswersSolveTheShownEquationCompletely)
@@ -177,15 +213,18 @@ TEST(RationalEquations, AnswersSolveTheShownEquationCompletely)
                     difference.simplifyWith(600);
                     MExpression n, d;
                     difference.splitFraction(n, d);
-                    std::set<long long> found;
+                    std::vector<double> roots;
                     for (double x : realRoots(coefficientsOf(n))) {
                         double l = 0, r = 0, dx = 0;
                         if (!shown->lhs().evaluateAt(x, l, v) ||
                             !shown->rhs().evaluateAt(x, r, v) || !d.evaluateAt(x, dx, v) ||
                             std::fabs(dx) < 1e-7 || std::fabs(l) > 1e9 || std::fabs(r) > 1e9)
                             continue;
-                        found.insert(std::llround(x * 1e6));
+                        roots.push_back(x);
                     }
+                    std::set<long long> found;
+                    for (double x : distinctRoots(roots))
+                        found.insert(std::llround(x * 1e6));
                     EXPECT_EQ(found, given) << text;
                     // Linear questions offer one value in most wrong answers.
                     if (HasFailure())

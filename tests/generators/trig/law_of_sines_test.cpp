@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -116,10 +117,11 @@ void figureParts(const MShape* shape, const QString& letters, Parts& p, std::set
         p.side[letters.at(v)] = value;
 }
 
-// The interior angles of the figure's triangle at the vertices it was built
-// with (polygon vertex k is where sides k - 1 and k, named "Side k", meet;
-// mirroring renumbers the sides but keeps their names); false without them.
-bool figureAngles(const MShape* shape, double angles[3])
+// The figure's triangle at the vertices it was built with: its interior
+// angles and the lengths of the sides across from them (polygon vertex k is
+// where sides k - 1 and k, named "Side k", meet; mirroring renumbers the
+// sides but keeps their names); false without them.
+bool figureTriangle(const MShape* shape, double angles[3], double across[3])
 {
     const MLineSegment* sides[3] = {};
     static const QRegularExpression sideName("Side ([123]) Group$");
@@ -148,8 +150,38 @@ bool figureAngles(const MShape* shape, double angles[3])
         const double dot = (a.x - p.x) * (b.x - p.x) + (a.y - p.y) * (b.y - p.y);
         const double lengths = std::hypot(a.x - p.x, a.y - p.y) * std::hypot(b.x - p.x, b.y - p.y);
         angles[k] = std::acos(dot / lengths) * 180 / kPi;
+        across[k] = std::hypot(a.x - b.x, a.y - b.y);
     }
     return true;
+}
+
+// The angle across from side a of the triangle with sides a, b and c, by
+// the law of cosines (0 or 180 where the sides close no triangle).
+double angleAcross(double a, double b, double c)
+{
+    const double cosine = (b * b + c * c - a * a) / (2 * b * c);
+    return std::acos(std::clamp(cosine, -1.0, 1.0)) * 180 / kPi;
+}
+
+// How far each angle of the triangle with these sides (side k across from
+// vertex k) moves at most when each side moves by up to `change`. An angle
+// grows with the side across from it and moves one way with each of the
+// others unless the angle at that side's far end is nearly right, where it
+// hardly moves at all; so the corners of the box of sides bound it.
+void angleSpread(const double side[3], double change, double spread[3])
+{
+    for (int k = 0; k < 3; ++k) {
+        const int i = (k + 1) % 3;
+        const int j = (k + 2) % 3;
+        const double at = angleAcross(side[k], side[i], side[j]);
+        spread[k] = 0;
+        for (int corner = 0; corner < 8; ++corner) {
+            double s[3];
+            for (int n = 0; n < 3; ++n)
+                s[n] = side[n] + ((corner >> n) & 1 ? change : -change);
+            spread[k] = std::max(spread[k], std::fabs(angleAcross(s[k], s[i], s[j]) - at));
+        }
+    }
 }
 
 // The letters of the figure's vertices, in polygon order.
@@ -574,6 +606,47 @@ Reading readQuestion(const MExpQuestion& q, const Record& options)
     return r;
 }
 
+// The figure has the angles shown (stated, or labelled in the answer) as
+// far as rounding lets it: it is drawn from its sides rounded to tenths,
+// which turns each angle by up to its spread (degrees on a small triangle,
+// a tenth or so on a large one), and the shown angles are rounded to tenths themselves.
+// The stated sides give the figure's scale.
+void expectFigureKeepsTheShownAngles(const MShape* figure, const QString& letters,
+                                     const Parts& given, const Parts& labelled)
+{
+    double angles[3];
+    double across[3];
+    ASSERT_TRUE(figureTriangle(figure, angles, across));
+    ASSERT_FALSE(given.side.empty());
+    const int scaleSide = letters.indexOf(given.side.begin()->first);
+    ASSERT_GE(scaleSide, 0);
+    const double scale = given.side.begin()->second / across[scaleSide];
+    double sides[3];
+    for (int k = 0; k < 3; ++k)
+        sides[k] = across[k] * scale;
+    for (const Parts* p : {&given, &labelled})
+        for (const auto& [v, length] : p->side) {
+            ASSERT_GE(letters.indexOf(v), 0);
+            EXPECT_NEAR(sides[letters.indexOf(v)], length, 1e-6 * length)
+                << "side " << v.toLatin1();
+        }
+    double spread[3];
+    angleSpread(sides, 0.05, spread);
+    // The shown angle's own rounding, and a little for the drawing.
+    const double margin = 0.1;
+    for (int k = 0; k < 3; ++k) {
+        const QChar v = letters.at(k);
+        const double shown = given.angle.count(v)      ? given.angle.at(v)
+                             : labelled.angle.count(v) ? labelled.angle.at(v)
+                                                       : -1;
+        if (shown >= 0) {
+            EXPECT_NEAR(angles[k], shown, spread[k] + margin)
+                << "angle " << v.toLatin1() << ", the sides " << sides[0] << ", " << sides[1]
+                << ", " << sides[2];
+        }
+    }
+}
+
 } // namespace
 
 TEST(LawOfSines, EveryAnswerSolvesTheStatedTriangle)
@@ -659,8 +732,6 @@ TEST(LawOfSines, EveryAnswerSolvesTheStatedTriangle)
                     // figure has the stated angles (its sides are the
                     // rounded lengths).
                     const MShape* figure = q->workShape();
-                    double angles[3];
-                    ASSERT_TRUE(figureAngles(figure, angles));
                     ASSERT_NE(q->answerShape(), nullptr);
                     EXPECT_TRUE(q->alwaysShowWorkShape());
                     Parts labelled;
@@ -673,15 +744,7 @@ TEST(LawOfSines, EveryAnswerSolvesTheStatedTriangle)
                     both.addShapeCopy(*figure);
                     both.addShapeCopy(*q->answerShape());
                     EXPECT_FALSE(both.labelsOverlap(0, false));
-                    for (int k = 1; k <= 3; ++k) {
-                        const QChar v = r.letters.at(k - 1);
-                        const double shown = r.given.angle.count(v)    ? r.given.angle.at(v)
-                                             : labelled.angle.count(v) ? labelled.angle.at(v)
-                                                                       : -1;
-                        if (shown >= 0) {
-                            EXPECT_NEAR(angles[k - 1], shown, 1) << k;
-                        }
-                    }
+                    expectFigureKeepsTheShownAngles(figure, r.letters, r.given, labelled);
                 } else {
                     EXPECT_EQ(q->spaceTrailing(), 1300);
                     EXPECT_EQ(set.spaceTrailing(), 1300);
@@ -715,6 +778,36 @@ TEST(LawOfSines, EveryAnswerSolvesTheStatedTriangle)
             EXPECT_GT(counts[1], 0);
         }
     }
+}
+
+TEST(LawOfSines, TheFigureOfASmallTriangleTurnsAsItsRoundedSidesDo)
+{
+    // A small triangle whose sides, rounded to tenths, turn its drawn
+    // angles by more than a degree from the ones shown (the last check keeps
+    // the case one that a fixed degree of slack would refuse).
+    Set set;
+    set.record = preset(1, 0, Record::kFindSide, 0, 1, 1, 0, 0);
+    const std::unique_ptr<MQuestion> made = makeOne(set, 328);
+    const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+    ASSERT_NE(q, nullptr);
+    ASSERT_NE(q->answerShape(), nullptr);
+    Record o = set.record;
+    o.normalise();
+    const Reading r = readQuestion(*q, o);
+    Parts labelled;
+    std::set<QString> units;
+    figureParts(q->answerShape(), r.letters, labelled, units);
+    expectFigureKeepsTheShownAngles(q->workShape(), r.letters, r.given, labelled);
+
+    double angles[3];
+    double across[3];
+    ASSERT_TRUE(figureTriangle(q->workShape(), angles, across));
+    double farthest = 0;
+    for (int k = 0; k < 3; ++k)
+        for (const Parts* p : {&r.given, static_cast<const Parts*>(&labelled)})
+            if (p->angle.count(r.letters.at(k)))
+                farthest = std::max(farthest, std::fabs(angles[k] - p->angle.at(r.letters.at(k))));
+    EXPECT_GT(farthest, 1);
 }
 
 TEST(LawOfSines, DirectionsFollowTheComplexity)

@@ -144,11 +144,18 @@ inline std::vector<double> scanRoots(const MExpression& lhs, const MExpression& 
         if (!broken && nearlyZeroAt(root) && root >= lo && root < hi)
             roots.push_back(root);
     }
+    // One root may be found several times a step or so apart, a flat one
+    // (a double root) on both sides of its place: roots that follow each
+    // other within two steps are one, at the middle of the run.
     std::sort(roots.begin(), roots.end());
     std::vector<double> unique;
-    for (double r : roots)
-        if (unique.empty() || std::fabs(r - unique.back()) > 2 * step)
-            unique.push_back(r);
+    for (size_t first = 0; first < roots.size();) {
+        size_t last = first;
+        while (last + 1 < roots.size() && roots[last + 1] - roots[last] <= 2 * step)
+            ++last;
+        unique.push_back((roots[first] + roots[last]) / 2);
+        first = last + 1;
+    }
     // A root at the excluded upper end that the scan reached from below.
     while (!unique.empty() && unique.back() >= hi - 1e-6 * std::max(1.0, std::fabs(hi)))
         unique.pop_back();

@@ -43,8 +43,10 @@ TEST(TrigEquationTemplates, CountsBySelector)
         EXPECT_EQ(trigLinearTemplates(row.selector).size(), row.linear) << row.selector;
     }
     // Selector 3 is csc and 4 sec; lists run sin, cos, tan, sec, csc, cot.
-    EXPECT_EQ(trigLinearTemplates(3).front().plainText(), MExpression("csc(THETA) + 1").plainText());
-    EXPECT_EQ(trigLinearTemplates(4).front().plainText(), MExpression("sec(THETA) + 1").plainText());
+    EXPECT_EQ(trigLinearTemplates(3).front().plainText(),
+              MExpression("csc(THETA) + 1").plainText());
+    EXPECT_EQ(trigLinearTemplates(4).front().plainText(),
+              MExpression("sec(THETA) + 1").plainText());
     EXPECT_EQ(trigSquareTemplates(-3).front().plainText(),
               MExpression("sec(THETA)^2 - 1").plainText());
     const std::vector<MExpression> functions = trigFunctionsOfTheta(-3);
@@ -80,9 +82,10 @@ TEST(TrigEquationsBase, WorkedExamplesInDegrees)
             runtimeSrand(seed);
             CountingOwner base;
             base.angleUnitCode = MExpression::AngleDegrees;
-            base.factoredForm = ex.factored ? MExpression(ex.factored)
-                                            : MMoreTrigEquationsGenerator::halfAnglePolynomial(
-                                                  5, MExpression(1), MExpression(1), MExpression(1));
+            base.factoredForm = ex.factored
+                                    ? MExpression(ex.factored)
+                                    : MMoreTrigEquationsGenerator::halfAnglePolynomial(
+                                          5, MExpression(1), MExpression(1), MExpression(1));
             base.displayForm = MExpression(ex.display);
             base.buildEquation(0);
             ASSERT_TRUE(base.solved);
@@ -93,7 +96,8 @@ TEST(TrigEquationsBase, WorkedExamplesInDegrees)
             EXPECT_TRUE(sameRoots(*values, ex.answer, 1e-9)) << text(base.solutions);
             const auto failing = setValues(base.failingSolutions);
             ASSERT_TRUE(failing.has_value());
-            EXPECT_EQ(failing->size(), ex.unfiltered.size() - (ex.unfiltered.empty() ? 0 : ex.answer.size()));
+            EXPECT_EQ(failing->size(),
+                      ex.unfiltered.size() - (ex.unfiltered.empty() ? 0 : ex.answer.size()));
             if (ex.unfiltered.empty()) {
                 EXPECT_EQ(base.offered(), 0);
             }
@@ -162,7 +166,8 @@ void expectAnswersMatchScan(const Record& options, int seeds, const char* name)
         const double turn = degrees ? 360.0 : 2 * kScanPi;
         const double step = degrees ? 0.02 : 0.02 * kScanPi / 180;
         for (int seed = 1; seed <= seeds; ++seed) {
-            SCOPED_TRACE(testing::Message() << name << " seed " << seed << " mc " << multipleChoice);
+            SCOPED_TRACE(testing::Message()
+                         << name << " seed " << seed << " mc " << multipleChoice);
             runtimeSrand(unsigned(seed));
             std::unique_ptr<MQuestion> made(set->produceQuestion());
             auto* q = dynamic_cast<MExpQuestion*>(made.get());
@@ -219,8 +224,8 @@ TEST(TrigEquationsProperty, EveryKindAndPresetAgreesWithTheScan)
     for (int kind = 0; kind < 5; ++kind) {
         for (int unit = 0; unit < 2; ++unit) {
             MTrigEquationsOptionsRecord r;
-            bool* kinds[5] = {&r.squareRoot, &r.commonFactor, &r.trinomial,
-                              &r.pythagoreanIdentity, &r.squareBothSides};
+            bool* kinds[5] = {&r.squareRoot, &r.commonFactor, &r.trinomial, &r.pythagoreanIdentity,
+                              &r.squareBothSides};
             for (bool* k : kinds)
                 *k = false;
             *kinds[kind] = true;
@@ -239,13 +244,27 @@ TEST(TrigEquationsProperty, EveryKindAndPresetAgreesWithTheScan)
     }
 }
 
+TEST(MoreTrigEquationsProperty, TheScanFindsAFlatDoubleRootOnce)
+{
+    // cos theta + 4 sin(theta/2) - 3 = -2 (sin(theta/2) - 1)^2 only touches
+    // 0, at 180 degrees, and is flat enough there to be found a few times
+    // on either side of it.
+    for (const auto& [code, turn] : {std::pair{int(MExpression::AngleDegrees), 360.0},
+                                     std::pair{int(MExpression::AngleRadians), 2 * kScanPi}}) {
+        MEquation e(MExpression("cos(THETA) + 4sin(THETA/2) - 3"), MExpression(0));
+        e.lhs().setDisplayCodeEverywhere(code);
+        const double step = 0.02 * turn / 360;
+        const std::vector<double> roots = scanInterval(e, 0, true, turn, false, step);
+        EXPECT_TRUE(sameRoots(roots, {turn / 2}, 1e-3 * turn)) << rootsText(roots).toStdString();
+    }
+}
+
 TEST(MoreTrigEquationsProperty, EveryKindAgreesWithTheScan)
 {
     for (int kind = 0; kind < 4; ++kind) {
         for (int unit = 0; unit < 2; ++unit) {
             MMoreTrigEquationsOptionsRecord r;
-            bool* kinds[4] = {&r.doubleAngle, &r.halfAngle, &r.sumToProduct,
-                              &r.sumToProductHarder};
+            bool* kinds[4] = {&r.doubleAngle, &r.halfAngle, &r.sumToProduct, &r.sumToProductHarder};
             for (bool* k : kinds)
                 *k = false;
             *kinds[kind] = true;
@@ -259,8 +278,7 @@ TEST(MoreTrigEquationsProperty, EveryKindAgreesWithTheScan)
 // Each value removed from a one-period answer as extraneous (and offered
 // among the wrong sets) fails the equation the student sees: a side has no
 // value there, or the sides differ; each value kept satisfies it.
-template <class Set, class Record>
-int expectExtraneousValuesFail(const Record& options, int seeds)
+template <class Set, class Record> int expectExtraneousValuesFail(const Record& options, int seeds)
 {
     int failing = 0;
     auto set = setWith<Set>(options, 1);
