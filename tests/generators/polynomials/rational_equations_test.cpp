@@ -138,16 +138,17 @@ TEST(RationalEquations, OptionBytesAndOptionsFromFiles)
 TEST(RationalEquations, ADoubleRootOfTheClearedEquationIsOneRoot)
 {
     // 1/(m + 1) + 1/(m^3 - 69m^2 - 70m) = 68/(m^2 + m) clears to
-    // (m - 69)^2 = 0, which the iteration finds as two values either side
-    // of 69 that no longer round to the same millionth.
-    const std::vector<double> parted = realRoots({4761, -138, 1});
-    std::set<long long> millionths;
-    for (double x : parted)
-        millionths.insert(std::llround(x * 1e6));
-    EXPECT_EQ(millionths.size(), 2u);
-    const std::vector<double> roots = distinctRoots(parted);
-    ASSERT_EQ(roots.size(), 1u);
-    EXPECT_EQ(std::llround(roots[0] * 1e6), 69000000);
+    // (m - 69)^2 = 0, which the iteration found (in one build) as two values
+    // either side of 69 that no longer round to the same millionth; how it
+    // parts them depends on the compiler, so the parted pair is also given.
+    for (const std::vector<double>& parted :
+         {realRoots({4761, -138, 1}), std::vector<double>{68.9999995, 69.0000005}}) {
+        const std::vector<double> roots = distinctRoots(parted);
+        ASSERT_EQ(roots.size(), 1u);
+        EXPECT_EQ(std::llround(roots[0] * 1e6), 69000000);
+    }
+    // Roots that differ in the fifth significant digit stay apart.
+    EXPECT_EQ(distinctRoots({69.0, 69.01}).size(), 2u);
 }
 
 TEST(RationalEquations, AnswersSolveTheShownEquationCompletely)

@@ -170,10 +170,12 @@ TEST(SimpleTrigEquationsProperty, PresetsAgreeWithTheScan)
                 ASSERT_NE(e, nullptr);
                 ASSERT_NE(answer, nullptr);
                 SCOPED_TRACE(e->plainText().toQString().toStdString() + " -> " + text(*answer));
-                for (int i = 0; i < q->numChoices(); ++i)
-                    if (const MSolutionSet* choice = setOfChoice(*q, i))
+                for (int i = 0; i < q->numChoices(); ++i) {
+                    if (const MSolutionSet* choice = setOfChoice(*q, i)) {
                         EXPECT_TRUE(valuesCarryDegreeSigns(*choice, degrees))
                             << "choice " << i << " " << text(*choice);
+                    }
+                }
                 struct Bounds
                 {
                     double lo;

@@ -196,10 +196,12 @@ void expectAnswersMatchScan(const Record& options, int seeds, const char* name)
             ASSERT_TRUE(values.has_value());
             EXPECT_TRUE(sameRoots(*values, scanned, 1e-3 * turn))
                 << rootsText(*values).toStdString() << " scan " << rootsText(scanned).toStdString();
-            for (int i = 0; i < q->numChoices(); ++i)
-                if (const MSolutionSet* choice = setOfChoice(*q, i))
+            for (int i = 0; i < q->numChoices(); ++i) {
+                if (const MSolutionSet* choice = setOfChoice(*q, i)) {
                     EXPECT_TRUE(valuesCarryDegreeSigns(*choice, degrees))
                         << "choice " << i << " " << text(*choice);
+                }
+            }
             for (int i = 0; i < 5; ++i) {
                 if (i == q->answerIndex())
                     continue;
