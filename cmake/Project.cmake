@@ -171,6 +171,7 @@ function(mt_add_test name)
     list(APPEND sources "${PROJECT_SOURCE_DIR}/tests/support/isolated_widgets_environment.cpp")
   endif()
   add_executable(${name} ${sources})
+  mt_unity_tests(${name} ${sources})
   mt_whole(libs ${ARG_LIBS})
   target_link_libraries(${name} PRIVATE ${libs} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -194,6 +195,44 @@ function(mt_add_test name)
   else()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 900)
+  endif()
+endfunction()
+
+# mt_unity_tests(<target> <sources>...): a test program's test files are
+# compiled eight to a unit. Each test file parses GoogleTest, the toolkit and
+# the project's headers for a few checks, so apart they cost four times as
+# much to compile. A test file joins a unit when its code after the includes
+# is in a namespace named after the file (its helpers then cannot meet
+# another file's); the others, and the shared support files, compile alone.
+set(MT_UNITY_BATCH 8)
+function(mt_unity_tests target)
+  set(joined)
+  foreach(source IN LISTS ARGN)
+    get_filename_component(stem "${source}" NAME_WE)
+    if(source MATCHES "_test\\.cpp$")
+      file(STRINGS "${source}" marker REGEX "^namespace ${stem} {$" LIMIT_COUNT 1)
+      if(marker)
+        list(APPEND joined "${source}")
+      endif()
+    endif()
+  endforeach()
+  list(LENGTH joined count)
+  if(count LESS 2)
+    return()
+  endif()
+  list(SORT joined)
+  set(index 0)
+  foreach(source IN LISTS joined)
+    math(EXPR unit "${index} / ${MT_UNITY_BATCH}")
+    set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${target}_${unit}")
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A fixture in a file's unnamed namespace is no longer in the unit's main
+    # file, which GCC takes for a header; each unit is a program's only
+    # definition of it all the same.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
 

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace latex_syntax_test {
+
 namespace {
 
 struct Formula
@@ -405,3 +407,5 @@ TEST(LatexSyntax, ReadingFaultsAreFound)
         EXPECT_EQ(!readingFault(c.first).empty(), c.second) << c.first;
     }
 }
+
+} // namespace latex_syntax_test

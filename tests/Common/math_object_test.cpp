@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+namespace math_object_test {
+
 namespace {
 
 MExpression ex(const char* text)
@@ -530,3 +532,5 @@ TEST(MathList, ArchiveRoundTripAndHostileRecords)
 }
 
 } // namespace
+
+} // namespace math_object_test

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+namespace printable_test {
+
 namespace {
 
 // A printable with set markup texts, digit counts and a drawing of a solid box. The box can be
@@ -275,3 +277,5 @@ TEST(PrintableClipboard, ImagesGoOnTheClipboardAsPngAndPlainImage)
 }
 
 } // namespace
+
+} // namespace printable_test

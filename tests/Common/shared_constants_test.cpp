@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace shared_constants_test {
+
 namespace {
 
 void expectSameNumber(const MNumber& shared, const MNumber& fresh)
@@ -81,3 +83,5 @@ TEST(SharedConstants, ExpressionsEqualFreshlyBuiltOnes)
     EXPECT_TRUE(e.isEquivalent(MExpression("e")));
     EXPECT_FALSE(e.isEquivalent(MExpression("x")));
 }
+
+} // namespace shared_constants_test

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QMessageBox>
 
+namespace about_box_test {
+
 namespace {
 
 TEST(AboutBoxVersion, TwoPartsWithTheMinorInTwoDigits)
@@ -72,3 +74,5 @@ TEST_F(MainWindowTest, AboutShowsTheProgramAndItsLogoAndLinksToTheToolkitsBox)
 }
 
 } // namespace
+
+} // namespace about_box_test

@@ -24,6 +24,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+namespace commands_test {
+
 namespace {
 
 struct Control
@@ -375,3 +377,5 @@ TEST_F(MainWindowTest, StartingNumberRenumbersFromTheValue)
     EXPECT_NE(document().findQuestionByNumber(9), nullptr);
     EXPECT_EQ(document().findQuestionByNumber(1), nullptr);
 }
+
+} // namespace commands_test

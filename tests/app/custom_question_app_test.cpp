@@ -29,6 +29,8 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace custom_question_app_test {
+
 namespace {
 
 QPlainTextEdit* field(QWidget* dialog, const char* name)
@@ -207,3 +209,5 @@ TEST_F(MainWindowTest, AnotherSetsQuestionIsRewrittenFromThePageView)
     EXPECT_EQ(window->undoCount(), undo + 1);
     EXPECT_TRUE(window->isWindowModified());
 }
+
+} // namespace custom_question_app_test

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QSettings>
 
+namespace dialogs_test {
+
 TEST_F(MainWindowTest, NotATopicTurnsTheWarningOffOnlyWhenAskedTo)
 {
     MPreferences& preferences = appContext().preferences();
@@ -110,3 +112,5 @@ TEST_F(MainWindowTest, ChangeDirectionsWrapsAtSevenEighthsOfThePrintableWidth)
     // The wider landscape lines need fewer of them.
     EXPECT_GT(portrait, landscape);
 }
+
+} // namespace dialogs_test

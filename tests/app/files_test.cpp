@@ -18,6 +18,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+namespace files_test {
+
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -289,3 +291,5 @@ TEST_F(MainWindowTest, ClosingAsksFirstThenSavesSettingsAndEmptiesTheDocument)
     EXPECT_EQ(settings.value(QStringLiteral("zoom")).toInt(), 100);
     EXPECT_EQ(settings.value(QStringLiteral("Defaults/WarnOnHeadingClick")).toInt(), 0);
 }
+
+} // namespace files_test

@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
+namespace full_disk_test {
+
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -216,3 +218,5 @@ TEST_F(FullDiskTest, AFullFileSystemFailsSaveAndExport)
     EXPECT_TRUE(window->exportPdf(pdf, options));
     EXPECT_TRUE(readAll(pdf).startsWith("%PDF"));
 }
+
+} // namespace full_disk_test

@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+namespace main_window_test {
+
 namespace {
 
 // What a menu or tool bar shows, in order: action object names, "-" for a
@@ -261,3 +263,5 @@ TEST_F(MainWindowTest, TheTopicDockCannotBeClosed)
     EXPECT_TRUE(dock->isVisible());
     window->hide();
 }
+
+} // namespace main_window_test

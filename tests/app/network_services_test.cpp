@@ -31,6 +31,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+namespace network_services_test {
+
 namespace {
 
 QString logSince(qint64 start)
@@ -293,3 +295,5 @@ TEST_F(ProxyLinkTest, TheSystemSectionCollapsesWithoutASystemProxy)
         dialog->reject();
     });
 }
+
+} // namespace network_services_test

@@ -33,6 +33,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+namespace online_service_test {
+
 namespace {
 
 QString tokenExpiringAt(qint64 exp)
@@ -206,3 +208,5 @@ TEST_F(OnlineServiceTest, ThePreferencesPageSignsOutAtCloseAndRestoresDefaults)
 }
 
 } // namespace
+
+} // namespace online_service_test

@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace page_view_test {
+
 namespace {
 
 class PageViewTest : public MainWindowTest
@@ -613,3 +615,5 @@ TEST_F(MainWindowTest, AViewChangedBeforeTheWindowShowsIsShownWithIt)
     EXPECT_TRUE(view->pageWidget(1)->hasPixmap()) << "painted, so rendered";
     window->hide();
 }
+
+} // namespace page_view_test

@@ -24,6 +24,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+namespace pdf_text_test {
+
 namespace {
 
 const QChar kPi(0x03C0);
@@ -125,3 +127,5 @@ TEST_F(PdfTextTest, SignsDrawnAsStrokesAreInTheText)
     EXPECT_EQ(text.count(kRadical), 1) << text.toStdString();
     EXPECT_EQ(text.count('|'), 2) << text.toStdString();
 }
+
+} // namespace pdf_text_test

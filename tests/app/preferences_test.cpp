@@ -41,6 +41,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace preferences_test {
+
 namespace {
 
 template <class Page> Page* pageOf(MPreferencesDlg& dialog)
@@ -685,3 +687,5 @@ TEST_F(MainWindowTest, TheLargestDefaultMarginsStillMakeAWorksheet)
     EXPECT_GE(document().pageCount(), 1);
     EXPECT_FALSE(window->pageView()->grab().isNull());
 }
+
+} // namespace preferences_test

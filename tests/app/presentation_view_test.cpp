@@ -33,6 +33,8 @@
 
 #include <memory>
 
+namespace presentation_view_test {
+
 namespace {
 
 void writeShot(QWidget* widget, const char* name)
@@ -704,3 +706,5 @@ TEST(PresentationSideLines, OnlyForATallQuestionWithRoomBesideIt)
 }
 
 } // namespace
+
+} // namespace presentation_view_test

@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace print_test {
+
 namespace {
 
 class PrintTest : public MainWindowTest
@@ -263,3 +265,5 @@ TEST_F(PrintTest, SavedVersionsAreNumberedAfterTheFirst)
     EXPECT_TRUE(QFile::exists(folder.filePath("quiz 3.qd-trv")));
     EXPECT_EQ(document().heading().Version, 1);
 }
+
+} // namespace print_test

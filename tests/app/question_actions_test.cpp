@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QMimeData>
 
+namespace question_actions_test {
+
 namespace {
 
 class QuestionActionsTest : public MainWindowTest
@@ -251,3 +253,5 @@ TEST_F(QuestionActionsTest, AQuestionsPictureIsCroppedToItsInkWithAMargin)
     EXPECT_EQ(copied.size(), image.size());
     EXPECT_EQ(copied.dotsPerMeterX(), 15118);
 }
+
+} // namespace question_actions_test

@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <QToolBar>
 
+namespace screenshot_test {
+
 namespace {
 
 void writeShot(QWidget* widget, const char* name)
@@ -69,3 +71,5 @@ TEST_F(MainWindowTest, WindowShowsTheTopicDockAndWhitePages)
     }
     window->hide();
 }
+
+} // namespace screenshot_test

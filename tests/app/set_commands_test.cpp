@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QMenu>
 
+namespace set_commands_test {
+
 namespace {
 
 class SetCommandsTest : public MainWindowTest
@@ -177,3 +179,5 @@ TEST_F(SetCommandsTest, WithoutACurrentRowNothingHappens)
     EXPECT_FALSE(document().isModified());
     EXPECT_EQ(document().setCount(), 1);
 }
+
+} // namespace set_commands_test

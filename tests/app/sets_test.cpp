@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+namespace sets_test {
+
 namespace {
 
 // What the options dialog answers, one entry per opening.
@@ -326,3 +328,5 @@ TEST_F(MergeTest, MergeAsksForFilesThenForTheMethod)
     EXPECT_EQ(document().setAt(1)->questionCount(), 3);
     EXPECT_TRUE(window->isWindowModified());
 }
+
+} // namespace sets_test

@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+namespace settings_test {
+
 namespace {
 
 void touch(const QString& path)
@@ -157,3 +159,5 @@ TEST_F(MainWindowTest, ProposedFileNameDropsCharactersFileNamesCannotHold)
     ASSERT_TRUE(window->saveToFile(file));
     EXPECT_EQ(window->proposedFileName(), QStringLiteral("unit.test"));
 }
+
+} // namespace settings_test

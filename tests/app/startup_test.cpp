@@ -20,6 +20,8 @@
 #include <QWindow>
 #include <QVariant>
 
+namespace startup_test {
+
 TEST_F(MainWindowTest, FirstStartShowsTheWindowMaximized)
 {
     window->applicationStartup();
@@ -144,3 +146,5 @@ TEST_F(MainWindowTest, SetListTakesInternalMovesOnlyAndTheDocumentFollows)
     EXPECT_TRUE(window->isWindowModified());
     EXPECT_EQ(list->item(2)->data(Qt::UserRole).value<MGenerator*>(), a);
 }
+
+} // namespace startup_test

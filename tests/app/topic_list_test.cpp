@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QSettings>
 
+namespace topic_list_test {
+
 namespace {
 
 QStringList shownRows(QListWidget* list)
@@ -133,3 +135,5 @@ TEST_F(MainWindowTest, SortOrderIsSavedOnlyWhenItChanges)
     search(QStringLiteral("angles"));
     EXPECT_FALSE(settings.contains(QStringLiteral("Defaults/Sort By")));
 }
+
+} // namespace topic_list_test

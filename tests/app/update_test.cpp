@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+namespace update_test {
+
 using namespace testnet;
 
 namespace {
@@ -249,3 +251,5 @@ TEST_F(Updates, WithoutAnInstallerServiceTheWindowStays)
 }
 
 } // namespace
+
+} // namespace update_test

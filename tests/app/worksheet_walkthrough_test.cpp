@@ -40,6 +40,8 @@
 
 #include <functional>
 
+namespace worksheet_walkthrough_test {
+
 namespace {
 
 struct TopicWalk
@@ -424,3 +426,5 @@ INSTANTIATE_TEST_SUITE_P(Trigonometry, WorksheetWalkthrough,
                              name.remove(' ');
                              return name.toStdString();
                          });
+
+} // namespace worksheet_walkthrough_test

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace chapter_list_test {
+
 namespace {
 
 bool isBlank(const MTopicRow& row)
@@ -109,3 +111,5 @@ TEST(ChapterList, TitlesAreTheirOwnTranslationSources)
         EXPECT_EQ(shown.isEmpty(), isBlank(row));
     }
 }
+
+} // namespace chapter_list_test

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace manifest_test {
+
 TEST(ClassManifest, NamesAreUniqueAndFitTheArchive)
 {
     const auto manifest = classManifest();
@@ -141,3 +143,5 @@ TEST(ClassManifest, HoldsEveryClassTheTopicListsName)
         }
     }
 }
+
+} // namespace manifest_test

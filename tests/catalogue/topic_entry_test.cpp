@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace topic_entry_test {
+
 TEST(TopicEntry, OwnsItsSubEntries)
 {
     // Run under the leak checker: deleting the entry frees every sub-entry.
@@ -79,3 +81,5 @@ TEST(TopicEntry, TitleOrderIsStrictAndStable)
     EXPECT_EQ(parent.children[1]->className, "MB");
     EXPECT_EQ(parent.children[2]->className, "MC");
 }
+
+} // namespace topic_entry_test

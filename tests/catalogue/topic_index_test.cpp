@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace topic_index_test {
+
 namespace {
 
 // The index as MainWindow::buildTopicIndex leaves it, before sorting.
@@ -226,3 +228,5 @@ TEST(TopicIndex, FourPolarCurvesOpenTheSameGenerator)
     ASSERT_NE(limacons, nullptr);
     EXPECT_EQ(limacons->className, "MPolarGraphingGenerator");
 }
+
+} // namespace topic_index_test

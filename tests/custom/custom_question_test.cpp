@@ -16,6 +16,8 @@
 #include <set>
 #include <string>
 
+namespace custom_question_test {
+
 namespace {
 
 struct NumChoicesPreference
@@ -310,3 +312,5 @@ TEST(CustomQuestionRecord, IsRegisteredAndStoredAsItself)
 }
 
 } // namespace
+
+} // namespace custom_question_test

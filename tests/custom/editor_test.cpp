@@ -28,6 +28,8 @@
 #include <functional>
 #include <memory>
 
+namespace editor_test {
+
 namespace {
 
 void pollForModal(std::function<void(QWidget*)> answer, std::shared_ptr<QElapsedTimer> waited)
@@ -421,3 +423,5 @@ TEST(CustomEditor, LongTypedTextStaysAsTypedAndBounded)
 }
 
 } // namespace
+
+} // namespace editor_test

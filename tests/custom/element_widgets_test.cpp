@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace element_widgets_test {
+
 namespace {
 
 // The quickest of five runs, so a busy machine does not fail a bound meant
@@ -249,3 +251,5 @@ TEST(PixmapCombo, DelegateSizeIsThePictureWithMargins)
 }
 
 } // namespace
+
+} // namespace element_widgets_test

@@ -26,6 +26,8 @@
 
 #include <algorithm>
 
+namespace graph_dialogs_test {
+
 namespace {
 
 template <class T> T* child(QWidget* w, const char* name)
@@ -234,3 +236,5 @@ TEST(AddGraphToChoice, EveryKeystrokeRedrawsBounded)
 }
 
 } // namespace
+
+} // namespace graph_dialogs_test

@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <set>
 
+namespace graph_paper_window_test {
+
 namespace {
 
 template <class T> T* child(QWidget* w, const char* name)
@@ -252,3 +254,5 @@ TEST(GraphPaperWindow, KeystrokesStayQuickWithManyRowsAndLongText)
 }
 
 } // namespace
+
+} // namespace graph_paper_window_test

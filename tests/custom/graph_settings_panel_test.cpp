@@ -21,6 +21,8 @@
 
 #include <cmath>
 
+namespace graph_settings_panel_test {
+
 namespace {
 
 struct BoundPanel
@@ -176,3 +178,5 @@ TEST(GraphSettingsPanel, StoredSizeUnitIsInchesOrCentimetres)
 }
 
 } // namespace
+
+} // namespace graph_settings_panel_test

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace insert_menus_test {
+
 namespace {
 
 std::vector<int> menuKeys(const QMenu* menu)
@@ -194,3 +196,5 @@ TEST(InsertIcons, CentreTheirInkAtThePixelRatio)
 }
 
 } // namespace
+
+} // namespace insert_menus_test

@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace text_fields_test {
+
 namespace {
 
 // One character per position of the whole text: 'm' for math that reads,
@@ -143,3 +145,5 @@ TEST(ResizingTextEdit, GrowsBetweenItsLineLimits)
 }
 
 } // namespace
+
+} // namespace text_fields_test

@@ -20,6 +20,8 @@
 #include <cstring>
 #include <limits>
 
+namespace user_graph_test {
+
 namespace {
 
 // Little-endian fields as the archive writes them.
@@ -412,3 +414,5 @@ TEST(GraphSettingsRecord, MoreRowsThanAGraphHoldsAreRefused)
 }
 
 } // namespace
+
+} // namespace user_graph_test

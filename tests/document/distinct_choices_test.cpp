@@ -14,6 +14,8 @@
 #include <deque>
 #include <memory>
 
+namespace distinct_choices_test {
+
 namespace {
 
 MMathList expr(const char* text)
@@ -132,3 +134,5 @@ TEST_F(DistinctChoicesTest, TooManyCandidatesEqualInValueRebuildTheQuestion)
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(patient.builds, 1);
 }
+
+} // namespace distinct_choices_test

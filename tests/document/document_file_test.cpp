@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace document_file_test {
+
 namespace {
 
 // A document of two sets with its own heading and paper.
@@ -483,3 +485,5 @@ TEST(BodyCompression, InflatesOnlyToTheDeclaredLength)
     EXPECT_TRUE(bodyCompression::inflate(qCompress(QByteArray()), out, 10));
     EXPECT_TRUE(out.isEmpty());
 }
+
+} // namespace document_file_test

@@ -10,6 +10,8 @@
 #include <QPageSize>
 #include <gtest/gtest.h>
 
+namespace document_model_test {
+
 class DocumentModelTest : public DocumentTest
 {
 };
@@ -172,3 +174,5 @@ TEST_F(DocumentModelTest, ColumnsAnswersAndSetQueries)
     EXPECT_TRUE(document.hasReadOnlySets());
     EXPECT_TRUE(document.allQuestionsHaveFormat(MQuestion::kMultipleChoice));
 }
+
+} // namespace document_model_test

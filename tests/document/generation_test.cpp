@@ -19,6 +19,8 @@
 
 #include <memory>
 
+namespace generation_test {
+
 namespace {
 
 // Follows a controller's signals on the GUI thread (so they arrive queued,
@@ -347,3 +349,5 @@ TEST_F(GenerationTest, StressRegeneratingWhileThePagesArePainted)
     painter.stop();
     EXPECT_GT(paints, 0);
 }
+
+} // namespace generation_test

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace generator_test {
+
 namespace {
 
 QStringList numbersAndLetters(const MGenerator& set)
@@ -391,3 +393,5 @@ TEST_F(GeneratorTest, TheSetRecordByteForByte)
     EXPECT_EQ(storeObject(*set), buffer.data());
     questions.RemoveAll();
 }
+
+} // namespace generator_test

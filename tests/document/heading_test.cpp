@@ -11,6 +11,8 @@
 #include <QBuffer>
 #include <gtest/gtest.h>
 
+namespace heading_test {
+
 namespace {
 
 const CRect kPrintable(720, -720, 11520, -15120);
@@ -114,3 +116,5 @@ TEST(Heading, TheDocumentCopiesOnlyADifferentHeading)
     document.setHeadingVersion(5);
     EXPECT_EQ(document.heading().Version, 5);
 }
+
+} // namespace heading_test

@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 
+namespace hostile_document_test {
+
 namespace {
 
 // A document with a set whose question is easy to find in the body: its
@@ -374,3 +376,5 @@ TEST_F(HostileDocumentTest, UndoOfAFailingSnapshotLeavesTheDocument)
     EXPECT_EQ(document.toByteArray(), before);
     EXPECT_TRUE(reporter().titles.isEmpty());
 }
+
+} // namespace hostile_document_test

@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+namespace options_record_test {
+
 namespace {
 
 QByteArray text(const QByteArray& bytes)
@@ -389,3 +391,5 @@ TEST(RecordTopic, ADamagedRecordInADocumentLeavesItsSetReadOnly)
         EXPECT_NE(std::unique_ptr<MQuestion>(topic->produceQuestion()), nullptr);
     }
 }
+
+} // namespace options_record_test

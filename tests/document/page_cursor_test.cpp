@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace page_cursor_test {
+
 namespace {
 
 // Letter with margins of 720: printable width 10800, lowest y 720 - 15840.
@@ -115,3 +117,5 @@ TEST(PageRect, ContainsItsEdgesOnItsPageOnly)
     EXPECT_FALSE(r.contains(3, CPoint(125, -99)));
     EXPECT_FALSE(MPageRect().contains(1, CPoint(0, 0)));
 }
+
+} // namespace page_cursor_test

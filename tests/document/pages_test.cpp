@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace pages_test {
+
 namespace {
 
 // A page of the document rendered at 96 dots per inch.
@@ -330,3 +332,5 @@ TEST_F(PagesTest, EveryLayoutPassPlacesTheDirections)
     EXPECT_TRUE(document().directionsAt(after.page, CPoint(after.x, after.y), nullptr, &set));
     EXPECT_EQ(set, second);
 }
+
+} // namespace pages_test

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace preferences_test {
+
 namespace {
 
 class Store
@@ -186,3 +188,5 @@ TEST(ProgramIdentity, FiltersCodesAndTheServiceInformation)
     EXPECT_EQ(unknown.displayName(), "Unknown product");
     EXPECT_EQ(unknown.extension(), "qd-err");
 }
+
+} // namespace preferences_test

@@ -22,6 +22,8 @@
 #include <memory>
 #include <typeinfo>
 
+namespace question_figures_test {
+
 namespace {
 
 MShape* labelShape(const char* text, double x, double y)
@@ -169,3 +171,5 @@ TEST_F(QuestionFiguresTest, TheAnswerShapeShowsOnlyOnTheTeachersCopy)
     q->setShowAnswerWithWorkShape(true);
     EXPECT_GT(inkPixels(drawnQuestion(*q)), withoutText);
 }
+
+} // namespace question_figures_test

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+namespace question_layout_test {
+
 namespace {
 
 int cellWidth(const char* text)
@@ -387,3 +389,5 @@ TEST_F(QuestionLayoutTest, APaperWithoutASizeLaysOutOnTheDefaultPage)
     std::unique_ptr<MExpQuestion> q(makeTestQuestion(6, 0));
     EXPECT_EQ(q->maxChoices(), 5) << "no choice is cut for a negative page";
 }
+
+} // namespace question_layout_test

@@ -17,6 +17,8 @@
 #include <vector>
 #include <set>
 
+namespace question_test {
+
 namespace {
 
 QByteArray keyedListBytes(MSerializeHelper& helper)
@@ -422,3 +424,5 @@ TEST_F(QuestionRecordTest, FlagsStoredAsIntsReadAsSetOrNot)
     q.setAnswersShown(true);
     EXPECT_EQ(storeObject(q), saved);
 }
+
+} // namespace question_test

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace read_only_test {
+
 class ReadOnlyTest : public DocumentTest
 {
 };
@@ -201,3 +203,5 @@ TEST_F(ReadOnlyTest, ACopySharingTheQuestionsWritesAsACopyOfThemAndLeavesThemToT
         EXPECT_EQ(storeTaggedObject(again.get()), expected);
     }
 }
+
+} // namespace read_only_test

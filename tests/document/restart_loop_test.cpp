@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+namespace restart_loop_test {
+
 namespace {
 
 // The shown and hidden choices' plain texts, in order.
@@ -479,3 +481,5 @@ TEST_F(RestartLoopTest, MultipleChoiceOnlyWhereTheDialogOffersIt)
     bare.setAnswerFormat(mc);
     EXPECT_EQ(bare.answerFormat(), mc);
 }
+
+} // namespace restart_loop_test

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace saving_test {
+
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -162,3 +164,5 @@ TEST_F(SavingTest, AFullFileSystemFailsTheSaveAndKeepsThePreviousFile)
         EXPECT_EQ(opened.setCount(), 1 + c.sets);
     }
 }
+
+} // namespace saving_test

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace set_operations_test {
+
 namespace {
 
 // The teacher's own questions are told apart by their registered name; this
@@ -373,3 +375,5 @@ TEST_F(SetOperationsTest, AFurtherVersionKeepsEveryQuestionAndRenumbers)
         EXPECT_EQ(values, (QList<int>{100, 101, 102, 103, 200, 201, 202, 203, 300, 301, 302, 303}));
     }
 }
+
+} // namespace set_operations_test

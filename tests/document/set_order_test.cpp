@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+namespace set_order_test {
+
 namespace {
 
 // The sets' directions in document order.
@@ -139,3 +141,5 @@ TEST_F(DocumentTest, InitializingTheContextLogsToTheDataFolder)
     else
         qputenv("XDG_DATA_HOME", oldData);
 }
+
+} // namespace set_order_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace title_case_test {
+
 TEST(TitleCase, CapitalisesWordsKeepsMinorWordsAndFixedForms)
 {
     const struct
@@ -29,3 +31,5 @@ TEST(TitleCase, CapitalisesWordsKeepsMinorWordsAndFixedForms)
     for (const auto& c : cases)
         EXPECT_EQ(titleCaseDescription(c.in), CString(c.out)) << c.in;
 }
+
+} // namespace title_case_test

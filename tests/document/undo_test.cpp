@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+namespace undo_test {
+
 class UndoTest : public DocumentTest
 {
 protected:
@@ -348,3 +350,5 @@ TEST_F(UndoTest, AQuestionTooDeepForTheBodyIsTooDeepForItsSnapshot)
     EXPECT_EQ(window.redoCount(), 1) << "the state too deep to write is refused";
     EXPECT_EQ(document().toByteArray(), deepest);
 }
+
+} // namespace undo_test

@@ -26,6 +26,8 @@
 #include <cmath>
 #include <memory>
 
+namespace drawing_test {
+
 namespace {
 
 constexpr double kDegree = M_PI / 180.0;
@@ -362,3 +364,5 @@ TEST(FigureImages, AxesInSpaceWithoutLetters)
     ticks(xUnit, yUnit);
     expectSameInk(actual, expected, 0.02);
 }
+
+} // namespace drawing_test

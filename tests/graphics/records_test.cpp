@@ -17,6 +17,8 @@
 #include <limits>
 #include <memory>
 
+namespace records_test {
+
 namespace {
 
 // A fresh object of the record's class, read from the bytes written by its
@@ -291,3 +293,5 @@ TEST(FigureRecords, AListOfFigureItemsSavesAndLoadsByteForByte)
         ASSERT_EQ(kept.getCount(), 1);
     }
 }
+
+} // namespace records_test

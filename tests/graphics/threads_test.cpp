@@ -24,6 +24,8 @@
 #include <memory>
 #include <vector>
 
+namespace threads_test {
+
 namespace {
 
 struct Result
@@ -123,3 +125,5 @@ TEST(FigureThreads, WorkersReadAndDrawTextsWithGraphsAsTheMainThreadDoes)
 {
     expectWorkersMakeTheSame(&makeTextWithGraphs, 2);
 }
+
+} // namespace threads_test

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace vector_arrow_test {
+
 namespace {
 
 class ArrowStyle
@@ -100,3 +102,5 @@ TEST(VectorArrow, ArrowFigureOfAVector)
     const std::unique_ptr<MShape> between(v.makeShape(1, MPoint(10, 20), MPoint(-90, 20), 1));
     EXPECT_EQ(static_cast<MLineSegment*>(between.get())->point2(), MPoint(-90, 20));
 }
+
+} // namespace vector_arrow_test

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace archive_test {
+
 // A stand-in registered under the name of the worked example.
 class ExampleMatrix : public CObject
 {
@@ -529,3 +531,5 @@ TEST(ArchiveHelpers, ANestedRecordIsReadWithinItsLength)
         }
     }
 }
+
+} // namespace archive_test

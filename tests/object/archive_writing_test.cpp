@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace archive_writing_test {
+
 namespace {
 
 // Every kind of write, one after another: numbers of each width, a double,
@@ -145,3 +147,5 @@ TEST(ArchiveWriting, TheExceptionKeepsItsKindAndCauseWhenCloned)
         EXPECT_EQ(e.cause(), "Input/output error");
     }
 }
+
+} // namespace archive_writing_test

@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <gtest/gtest.h>
 
+namespace cstring_test {
+
 TEST(CString, EmptyStringsAllocateOnlyWhenCopied)
 {
     CString empty;
@@ -214,3 +216,5 @@ TEST(CStringArray, RemoveDuplicates)
     b.RemoveAt(7);
     EXPECT_EQ(b.GetSize(), 3);
 }
+
+} // namespace cstring_test

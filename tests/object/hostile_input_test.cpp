@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+namespace hostile_input_test {
+
 namespace {
 
 // Reads one object the way a document reader would; true when it came back.
@@ -203,3 +205,5 @@ TEST(HostileArchive, DuplicateReferencesInOwningPositions)
                                 "FFFF 0100 0800 546573744974656D 01000000 01000000 00")),
                  MArchiveSharedObject);
 }
+
+} // namespace hostile_input_test

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace keyed_values_test {
+
 namespace {
 
 QByteArray storeHelper(MSerializeHelper& helper)
@@ -162,3 +164,5 @@ TEST(KeyedValues, WrongDirectionTouchesNothing)
     EXPECT_EQ(helper.GetCount(), 1);
     EXPECT_EQ(buffer.size(), 0);
 }
+
+} // namespace keyed_values_test

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace lists_test {
+
 namespace {
 std::vector<intptr_t> values(const CPtrList& list)
 {
@@ -80,3 +82,5 @@ TEST(CRect, ToolkitConversionAndHitTest)
     EXPECT_TRUE(CRect(10, 0, 0, 20).PtInRect(CPoint(5, 5)));
     EXPECT_TRUE(CRect(1, 2, 3, 4) != CRect(1, 2, 3, 5));
 }
+
+} // namespace lists_test

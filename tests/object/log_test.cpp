@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+namespace log_test {
+
 namespace {
 
 QStringList linesOf(const QString& path)
@@ -192,3 +194,5 @@ TEST_F(LogFixture, ThreadsNeitherTearNorLoseLines)
     for (const auto& entry : last)
         EXPECT_EQ(entry.second, perThread - 1) << "each thread's newest line is kept";
 }
+
+} // namespace log_test

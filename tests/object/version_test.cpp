@@ -3,6 +3,8 @@
 #include <climits>
 #include <gtest/gtest.h>
 
+namespace version_test {
+
 TEST(MVersion, Parse)
 {
     struct Case
@@ -43,3 +45,5 @@ TEST(MVersion, CompareAndNumber)
     EXPECT_EQ(v.toNumber(), 25200);
     EXPECT_TRUE(MVersion().isZero());
 }
+
+} // namespace version_test

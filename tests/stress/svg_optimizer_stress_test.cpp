@@ -12,6 +12,8 @@
 
 #include <atomic>
 
+namespace svg_optimizer_stress_test {
+
 namespace {
 
 QByteArray optimised(const QByteArray& svg)
@@ -46,3 +48,5 @@ TEST(SvgOptimizerStress, EightThreadsWriteTheSingleThreadBytes)
 }
 
 } // namespace
+
+} // namespace svg_optimizer_stress_test

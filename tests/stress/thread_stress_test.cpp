@@ -33,6 +33,8 @@
 #include <thread>
 #include <vector>
 
+namespace thread_stress_test {
+
 namespace {
 
 constexpr int kWorkers = 8;
@@ -380,3 +382,5 @@ TEST(ThreadStress, EightThreadsShareObjectsWhileTheNotationChanges)
 }
 
 } // namespace
+
+} // namespace thread_stress_test

@@ -15,6 +15,8 @@
 
 #include <string>
 
+namespace toolkit_stress_test {
+
 namespace {
 
 void note(std::string& out, bool ok, const MExpression& e)
@@ -68,3 +70,5 @@ TEST(ToolkitStress, WorkersBuildWhatOneThreadBuilds)
 }
 
 } // namespace
+
+} // namespace toolkit_stress_test

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+namespace integral_sign_power_test {
+
 namespace {
 
 // Rows and columns of the image that hold ink: [top, bottom] x [left, right];
@@ -75,3 +77,5 @@ TEST(IntegralDrawing, TheIntegrandStartsPastTheSignsInk)
         EXPECT_LT(signTop.right, bodyInk.left);
     }
 }
+
+} // namespace integral_sign_power_test

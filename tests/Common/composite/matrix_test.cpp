@@ -16,6 +16,8 @@
 
 #include <string>
 
+namespace matrix_test {
+
 namespace {
 
 std::string text(const CString& s)
@@ -498,3 +500,5 @@ TEST(MatrixChanges, RandomChangesReachEveryElement)
     EXPECT_TRUE(absorbed.absorbLeadingMinusOne());
     EXPECT_EQ(*absorbed.matrix(), MMatrix("[[2, 1]]"));
 }
+
+} // namespace matrix_test

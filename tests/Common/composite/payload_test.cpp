@@ -22,6 +22,8 @@
 
 #include <string>
 
+namespace payload_test {
+
 namespace {
 
 std::string text(const CString& s)
@@ -516,3 +518,5 @@ TEST(PayloadNodes, FontsOfSignsAndBounds)
     point.setBoundFont(font);
     EXPECT_EQ(point.firstBound()->getAt(0)->fontSize(), 240);
 }
+
+} // namespace payload_test

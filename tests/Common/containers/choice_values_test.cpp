@@ -18,6 +18,8 @@
 #include <functional>
 #include <string>
 
+namespace choice_values_test {
+
 namespace {
 
 MMathList expr(const char* text)
@@ -266,3 +268,5 @@ TEST(ChoiceValues, ShownNumbersAndTheirForms)
         }
     }
 }
+
+} // namespace choice_values_test

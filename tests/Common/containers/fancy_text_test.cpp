@@ -17,6 +17,8 @@
 
 #include <string>
 
+namespace fancy_text_test {
+
 namespace {
 
 const char kTimes[] = "Times New Roman";
@@ -333,3 +335,5 @@ TEST(FancyText, OverlineIsPaintedAboveTheText)
     EXPECT_GT(overlineTop, plainTop);
     EXPECT_NEAR(overlineTop, -700 + 23 * ascent / 20 + 10, 2 * 1440.0 / (96 * 4));
 }
+
+} // namespace fancy_text_test

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace figure_items_test {
+
 namespace {
 
 // A stand-in registered under the number line's class name: a width and a
@@ -210,3 +212,5 @@ TEST(FigureItems, RegisteredReadersTakeTagsInOrderBeforeTypedMath)
     ASSERT_EQ(line.getCount(), 1);
     EXPECT_NE(line.getAt(0)->kind(), MMathObject::ShapeKind);
 }
+
+} // namespace figure_items_test

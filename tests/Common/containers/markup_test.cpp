@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace markup_test {
+
 namespace {
 
 std::vector<std::string> corpus()
@@ -274,3 +276,5 @@ TEST(MarkupTest, TheTagsThatDoNotReadAreTheOnesPrintedAsTyped)
 }
 
 } // namespace
+
+} // namespace markup_test

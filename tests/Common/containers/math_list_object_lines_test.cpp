@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace math_list_object_lines_test {
+
 namespace {
 
 MMathObject equationItem(const char* lhs, const char* rhs)
@@ -69,3 +71,5 @@ TEST(MathListObjectLines, AnItemOfTheListItselfIsCopiedFirst)
 }
 
 } // namespace
+
+} // namespace math_list_object_lines_test

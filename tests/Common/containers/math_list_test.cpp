@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace math_list_test {
+
 namespace {
 
 TEST(MathListTest, EmptyListMeasuresZeroAndHasTrivialTexts)
@@ -479,3 +481,5 @@ TEST(MathListArchiveTest, DeepNestingIsRefused)
 }
 
 } // namespace
+
+} // namespace math_list_test

@@ -15,6 +15,8 @@
 #include <map>
 #include <memory>
 
+namespace math_list_wrap_test {
+
 namespace {
 
 int widthOf(const MMathObject& item)
@@ -383,3 +385,5 @@ TEST(MathListWrapTest, WidthBelowIsExactBelowTheLimitAndNeverLowAbove)
         }
     }
 }
+
+} // namespace math_list_wrap_test

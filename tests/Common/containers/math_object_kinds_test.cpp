@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace math_object_kinds_test {
+
 namespace {
 
 MVerticalList sampleStack()
@@ -208,3 +210,5 @@ TEST(MathObjectKindsTest, SingleItemGettersAndSimplify)
 }
 
 } // namespace
+
+} // namespace math_object_kinds_test

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace math_set_test {
+
 namespace {
 
 MMathObject value(const char* text)
@@ -71,3 +73,5 @@ TEST(MathSetTest, IntersectionFollowsTheSmallerSet)
 }
 
 } // namespace
+
+} // namespace math_set_test

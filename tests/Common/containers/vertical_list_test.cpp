@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace vertical_list_test {
+
 namespace {
 
 MVerticalList twoLines(int style = 0, int spacing = 0)
@@ -221,3 +223,5 @@ TEST(VerticalListArchiveTest, OlderSchemasAndRoundTrip)
 }
 
 } // namespace
+
+} // namespace vertical_list_test

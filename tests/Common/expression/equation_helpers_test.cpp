@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace equation_helpers_test {
+
 namespace {
 
 MExpression t(const char* text)
@@ -137,3 +139,5 @@ TEST(EquationHelpers, CommonTerms)
     EXPECT_TRUE(untouched.equalsInteger(9));
     EXPECT_FALSE(commonTerms(MExpression("x"), MExpression("x"), nullptr));
 }
+
+} // namespace equation_helpers_test

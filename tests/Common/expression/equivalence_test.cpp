@@ -7,6 +7,8 @@
 
 #include <climits>
 
+namespace equivalence_test {
+
 namespace {
 
 MExpression ex(const char* text)
@@ -180,3 +182,5 @@ TEST(OrderKey, SortTermsDescending)
     MExpression g = ex("x^2");
     EXPECT_FALSE(g.sortTermsByOrderKey());
 }
+
+} // namespace equivalence_test

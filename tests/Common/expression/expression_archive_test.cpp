@@ -12,6 +12,8 @@
 #include <random>
 #include <vector>
 
+namespace expression_archive_test {
+
 namespace {
 
 MExpression leaf(const char* text)
@@ -276,3 +278,5 @@ TEST(ExpressionArchive, SurvivesRandomAndMutatedBytes)
 }
 
 } // namespace
+
+} // namespace expression_archive_test

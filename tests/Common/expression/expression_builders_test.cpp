@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace expression_builders_test {
+
 namespace {
 
 // A leaf in the term syntax ("3xx" is 3x^2, "PI" is pi).
@@ -322,3 +324,5 @@ TEST(ExpressionBuilders, NegateAndSimplifyInTheLightMode)
 }
 
 } // namespace
+
+} // namespace expression_builders_test

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <limits>
 
+namespace expression_core_test {
+
 namespace {
 
 MExpression ex(const char* text)
@@ -607,3 +609,5 @@ TEST(ExpressionArchive, RefusesHostileRecords)
 }
 
 } // namespace
+
+} // namespace expression_core_test

@@ -30,6 +30,8 @@
 #include <thread>
 #include <vector>
 
+namespace expression_drawing_test {
+
 namespace {
 
 // ---- Corpus -------------------------------------------------------------------
@@ -817,3 +819,5 @@ TEST(ExpressionDrawingDepth, TreesDeeperThanTheWalkLimitDrawAndWriteSafely)
     std::thread worker(check, E::AbsoluteValue);
     worker.join();
 }
+
+} // namespace expression_drawing_test

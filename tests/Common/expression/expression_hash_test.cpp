@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace expression_hash_test {
+
 namespace {
 
 // A leaf in the term syntax ("3xx" is 3x^2, "PI" is pi).
@@ -176,3 +178,5 @@ TEST(ExpressionHash, ChildMatching)
 }
 
 } // namespace
+
+} // namespace expression_hash_test

@@ -15,6 +15,8 @@
 #include <random>
 #include <string>
 
+namespace expression_markup_test {
+
 namespace {
 
 using E = MExpression;
@@ -689,3 +691,5 @@ TEST_F(NotationTest, RandomTreesAlwaysWrite)
         }
     }
 }
+
+} // namespace expression_markup_test

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace expression_parser_test {
+
 namespace {
 
 // The tree as text: a leaf is its term's text, an illegal node "!", any
@@ -648,3 +650,5 @@ TEST(ExpressionParserHostile, RandomAndMutatedTexts)
 }
 
 } // namespace
+
+} // namespace expression_parser_test

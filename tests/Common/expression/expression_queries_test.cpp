@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace expression_queries_test {
+
 namespace {
 
 // A leaf in the term syntax ("3xx" is 3x^2, "PI" is pi).
@@ -540,3 +542,5 @@ TEST(TrigNames, NamesByCode)
 }
 
 } // namespace
+
+} // namespace expression_queries_test

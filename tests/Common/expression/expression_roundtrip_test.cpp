@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+namespace expression_roundtrip_test {
+
 namespace {
 
 const double kSamplePoints[] = {-7.25, -3,  -2, -1.5, -1, -0.5, -0.2, 0, 0.3, 0.5,
@@ -369,3 +371,5 @@ TEST(ExpressionRoundTrip, EditableTextsGrowLittleOverTheTypedOnes)
 }
 
 } // namespace
+
+} // namespace expression_roundtrip_test

@@ -11,6 +11,8 @@
 
 #include <initializer_list>
 
+namespace expression_text_test {
+
 namespace {
 
 // A leaf read by the term syntax alone, so that these tests do not depend on
@@ -240,3 +242,5 @@ TEST(ExpressionText, EditableTextLeavesFractionCoefficientsInTheTree)
 }
 
 } // namespace
+
+} // namespace expression_text_test

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace expression_variables_test {
+
 namespace {
 
 MExpression ex(const char* text)
@@ -156,3 +158,5 @@ TEST(ExpressionVariables, SumOfThree)
     EXPECT_TRUE(sumOfThree(x, zero, y).isEquivalent(ex("x+y")));
     EXPECT_TRUE(sumOfThree(MExpression(2), x, MExpression(3)).isEquivalent(ex("x+5")));
 }
+
+} // namespace expression_variables_test

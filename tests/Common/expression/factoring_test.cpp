@@ -12,6 +12,8 @@
 #include <cmath>
 #include <vector>
 
+namespace factoring_test {
+
 namespace {
 
 // a x^n as a term node.
@@ -415,3 +417,5 @@ TEST(FactorByRationalRoots, IsRootAt)
     EXPECT_FALSE(quadratic.isRootAt(MNumber(2), 'x', 2));
     EXPECT_FALSE(quadratic.isRootAt(MNumber(2, true), 'x', 1));
 }
+
+} // namespace factoring_test

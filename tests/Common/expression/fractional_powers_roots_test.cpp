@@ -9,6 +9,8 @@
 #include <cmath>
 #include <string>
 
+namespace fractional_powers_roots_test {
+
 namespace {
 
 // Equal values at a few x > 0 (where every root is defined).
@@ -73,3 +75,5 @@ TEST(FractionalPowersAsRoots, RewritesInsideSumsProductsAndNestedPowers)
 }
 
 } // namespace
+
+} // namespace fractional_powers_roots_test

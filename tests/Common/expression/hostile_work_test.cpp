@@ -24,6 +24,8 @@
 #include <functional>
 #include <string>
 
+namespace hostile_work_test {
+
 namespace {
 
 constexpr qint64 kRefusalSteps = 20000;
@@ -405,3 +407,5 @@ TEST(HostileWork, LongMarkupIsBoundedAndWrapsInLinearTime)
     EXPECT_TRUE(wrapped.setMarkup(CString(limit.c_str()), 8000, nullptr));
     EXPECT_GT(wrapped.lineCount(), 50);
 }
+
+} // namespace hostile_work_test

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+namespace pointer_array_test {
+
 namespace {
 
 MExpression* leaf(const char* text)
@@ -258,3 +260,5 @@ TEST(PointerArray, NegatesTheFirstTermOrPutsMinusOneInFront)
 }
 
 } // namespace
+
+} // namespace pointer_array_test

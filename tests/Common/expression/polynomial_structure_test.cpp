@@ -11,6 +11,8 @@
 #include <cmath>
 #include <initializer_list>
 
+namespace polynomial_structure_test {
+
 namespace {
 
 // A term node read by the term syntax ("3xxy" is 3x^2y), normalized.
@@ -262,3 +264,5 @@ TEST(PolynomialQueries, FactorsOfExpandedPowers)
     }
     EXPECT_EQ(leaf("3x").factorCount(), 1);
 }
+
+} // namespace polynomial_structure_test

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 
+namespace power_sum_forms_test {
+
 namespace {
 
 // The expression with n set to the number and every summation written out
@@ -125,3 +127,5 @@ TEST(PowerSumForms, ZeroSummandGivesZero)
     EXPECT_TRUE(sums.equalsInteger(0));
     EXPECT_TRUE(closed.equalsInteger(0));
 }
+
+} // namespace power_sum_forms_test

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+namespace simplify_driver_test {
+
 namespace {
 
 MExpression t(const char* text)
@@ -549,3 +551,5 @@ TEST(SimplifyDriver, MalformedNodesDoNotCrashAnyMode)
         }
     }
 }
+
+} // namespace simplify_driver_test

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace simplify_functions_test {
+
 namespace {
 
 MExpression simplified(const char* text, int angleUnit = MExpression::AngleDegrees)
@@ -335,3 +337,5 @@ TEST(SimplifyFunctionNodes, AwkwardInputsFinish)
 }
 
 } // namespace
+
+} // namespace simplify_functions_test

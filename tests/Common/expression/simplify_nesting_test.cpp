@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string>
 
+namespace simplify_nesting_test {
+
 namespace {
 
 // 1/(1+1/(1+ ... 1/(1+x))) with `levels` fraction bars.
@@ -71,3 +73,5 @@ TEST(SimplifyNesting, ContinuedFractionOfOnesIsTheFibonacciRatio)
     e.simplify(600, nullptr);
     EXPECT_EQ(CString(e.plainText()), "10946 / 17711");
 }
+
+} // namespace simplify_nesting_test

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace simplify_powers_test {
+
 namespace {
 
 MExpression simplified(const char* text, MSimplifyOptions* options = nullptr, int mode = 600)
@@ -446,3 +448,5 @@ TEST(SimplifyPower, OnlyWholeNumberQuotientsBecomeRoots)
         }
     }
 }
+
+} // namespace simplify_powers_test

@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace simplify_products_test {
+
 namespace {
 
 std::string readable(const MExpression& e)
@@ -378,3 +380,5 @@ TEST(SimplifyProduct, MultiplyingOutNeverLeavesTheExactRange)
         }
     }
 }
+
+} // namespace simplify_products_test

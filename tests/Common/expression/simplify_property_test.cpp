@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+namespace simplify_property_test {
+
 namespace {
 
 struct Sample
@@ -386,3 +388,5 @@ TEST(SimplifyProperty, ValuesKeptFactoringMultipliesBackAndSecondPassIsIdle)
     }
     std::printf("%d checks on %zu expressions\n", report.checks, samples.size());
 }
+
+} // namespace simplify_property_test

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+namespace simplify_quotients_test {
+
 TEST(QuotientPasses, WorkedExamplesByMode)
 {
     struct Case
@@ -245,3 +247,5 @@ TEST(QuotientPasses, CancellingPowersByExponents)
     MExpression root("x^(1/2)/x^2");
     EXPECT_FALSE(cancelPowersAcross(root, *root.child(0), *root.child(1)));
 }
+
+} // namespace simplify_quotients_test

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace simplify_rewrite_test {
+
 TEST(RewritePasses, CombineLikeBases)
 {
     struct Case
@@ -224,3 +226,5 @@ TEST(RewritePasses, ModesEndToEnd)
         EXPECT_EQ(out(e), c.expected) << c.input << " in mode " << c.mode;
     }
 }
+
+} // namespace simplify_rewrite_test

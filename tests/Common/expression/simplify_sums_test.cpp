@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace simplify_sums_test {
+
 namespace {
 
 std::string simplified(const char* text, int mode)
@@ -288,3 +290,5 @@ TEST(SumOperations, ModesKeepValuesOverAFamilyOfExpressions)
         }
     }
 }
+
+} // namespace simplify_sums_test

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace subexpression_index_test {
+
 // The index answers what the tree's own walk answers, for every target asked
 // of one index in turn (the subtrees' standard forms are made at the first
 // and reused by the later ones).
@@ -64,3 +66,5 @@ TEST(SubexpressionIndex, GivenFormsCompareAsMadeOnes)
     unreached.reached = false;
     EXPECT_FALSE(x.isEquivalent(MExpression("1+x"), unreached, x.comparisonForm()));
 }
+
+} // namespace subexpression_index_test

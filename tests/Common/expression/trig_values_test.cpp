@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace trig_values_test {
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -196,3 +198,5 @@ TEST(TrigRatioFromSides, Ratios)
 }
 
 } // namespace
+
+} // namespace trig_values_test

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace integer_polynomial_test {
+
 namespace {
 
 using Coefficients = std::vector<int>; // highest power first
@@ -588,3 +590,5 @@ TEST(Range, DegenerateAndSet)
 }
 
 } // namespace
+
+} // namespace integer_polynomial_test

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <vector>
 
+namespace number_test {
+
 namespace {
 
 // A compact description of a number for comparisons: kind, then its fields, then "i".
@@ -676,3 +678,5 @@ TEST(NumberFactorPairs, RefusesWhatHasNoPairs)
 }
 
 } // namespace
+
+} // namespace number_test

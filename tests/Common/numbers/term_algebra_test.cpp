@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string>
 
+namespace term_algebra_test {
+
 namespace {
 
 // c · s^e
@@ -327,3 +329,5 @@ TEST(ExpressionRewrites, ReplaceFactor)
 }
 
 } // namespace
+
+} // namespace term_algebra_test

@@ -16,6 +16,8 @@
 #include <string>
 #include <thread>
 
+namespace term_test {
+
 namespace {
 
 MTerm normalized(MTerm term)
@@ -492,3 +494,5 @@ TEST(TermArchive, DeeplyNestedSubscriptsAreRefused)
     // Reading would refuse it, so saving does.
     EXPECT_THROW(storeValue(term), MArchiveTooDeepToSave);
 }
+
+} // namespace term_test

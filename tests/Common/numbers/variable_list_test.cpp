@@ -17,6 +17,8 @@
 #include <string>
 #include <utility>
 
+namespace variable_list_test {
+
 namespace {
 
 MVariableList makeList(std::initializer_list<std::pair<char, int>> factors)
@@ -689,3 +691,5 @@ TEST(VariableListArchive, HostileBytesEndInAnException)
         tryLoadValue(flipped, damaged);
     }
 }
+
+} // namespace variable_list_test

@@ -43,6 +43,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace hostile_records_test {
+
 namespace {
 
 template <class T> QByteArray save(T& value)
@@ -482,3 +484,5 @@ TEST(HostileRecords, RecordsFoundByFuzzingAreHarmless)
         EXPECT_NO_THROW(c.reload(written, nullptr, false)) << written.toHex().constData();
     }
 }
+
+} // namespace hostile_records_test

@@ -17,6 +17,8 @@
 #include <functional>
 #include <string>
 
+namespace nesting_round_trip_test {
+
 namespace {
 
 // A nesting: grows a tree by one level of its kind, saves it, and reads
@@ -159,3 +161,5 @@ TEST(NestingRoundTrip, AVeryDeepTreeIsRefusedWithoutExhaustingTheStack)
 }
 
 } // namespace
+
+} // namespace nesting_round_trip_test

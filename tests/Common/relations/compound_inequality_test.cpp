@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace compound_inequality_test {
+
 namespace {
 
 struct CompoundCase
@@ -126,3 +128,5 @@ TEST(CompoundInequalityValues, FingerprintsAndEquality)
 }
 
 } // namespace
+
+} // namespace compound_inequality_test

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+namespace interval_test {
+
 namespace {
 
 void expectInterval(const MInterval& in, int lowIncluded, double low, double high, int highIncluded)
@@ -117,3 +119,5 @@ TEST(ExpressionInterval, CopiesOfTheTwoBounds)
 }
 
 } // namespace
+
+} // namespace interval_test

@@ -8,6 +8,8 @@
 
 #include <climits>
 
+namespace linear_equation_test {
+
 namespace {
 
 void expectLine(const MLinearEquation& line, int a, int b, int c)
@@ -115,3 +117,5 @@ TEST(LinearInequality, KeepsItsRelation)
 }
 
 } // namespace
+
+} // namespace linear_equation_test

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace relation_text_test {
+
 namespace {
 
 struct EquationCase
@@ -232,3 +234,5 @@ TEST(RelationText, EveryPrefixOfATypedRelationReadsOrIsRefused)
 }
 
 } // namespace
+
+} // namespace relation_text_test

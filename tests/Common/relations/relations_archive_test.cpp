@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+namespace relations_archive_test {
+
 namespace {
 
 MSolutionSet sampleSet()
@@ -201,3 +203,5 @@ TEST(RelationRecords, HostileBytesAreRefusedCleanly)
 }
 
 } // namespace
+
+} // namespace relations_archive_test

@@ -14,6 +14,8 @@
 #include <atomic>
 #include <thread>
 
+namespace relations_drawing_test {
+
 namespace {
 
 MSolutionSet listedSet(bool multiplicities)
@@ -132,3 +134,5 @@ TEST(RelationObjects, HolderAnswersByKind)
 }
 
 } // namespace
+
+} // namespace relations_drawing_test

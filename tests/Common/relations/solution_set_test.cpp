@@ -7,6 +7,8 @@
 
 #include <initializer_list>
 
+namespace solution_set_test {
+
 namespace {
 
 MSolutionSet listed(std::initializer_list<const char*> values, int kind = MSolutionSet::Listed)
@@ -228,3 +230,5 @@ TEST(SolutionSetDrawing, LayoutFollowsInPlaceChangesAndTheFont)
 }
 
 } // namespace
+
+} // namespace solution_set_test

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace program_test {
+
 namespace {
 
 // What the program had when its application object was made, and the first
@@ -116,3 +118,5 @@ TEST(Program, MakesATopicOfEveryFamilyByName)
         EXPECT_NE(made, nullptr);
     }
 }
+
+} // namespace program_test

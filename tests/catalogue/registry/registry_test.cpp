@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+namespace registry_test {
+
 namespace {
 
 // The libraries of registered classes that have landed and that this program
@@ -244,3 +246,5 @@ TEST(ClassRegistry, ATagWithAnotherSchemaIsRefused)
                       13);
     EXPECT_THROW(loadTaggedObject(object), MArchiveCreateObjectFailed);
 }
+
+} // namespace registry_test

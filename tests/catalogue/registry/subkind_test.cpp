@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace subkind_test {
+
 // A topic with two options stored after the base record: "Complexity"
 // (default 2) and "Provide a blank graph" (default off).
 class MSubKindTestTopic : public MRestartGenerator
@@ -145,3 +147,5 @@ TEST(PresetSubKinds, EveryRegisteredSubKindOfTheManifest)
     }
     EXPECT_FALSE(testOnlyClasses().empty());
 }
+
+} // namespace subkind_test

@@ -19,6 +19,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace data_exchange_test {
+
 TEST(DataExchange, LineEditsSlidersChecksAndTexts)
 {
     QLineEdit edit;
@@ -226,3 +228,5 @@ TEST(DataExchange, OkSavesAndCancelLeavesTheVariables)
         EXPECT_FALSE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
     }
 }
+
+} // namespace data_exchange_test

@@ -30,6 +30,8 @@
 #include <QtMath>
 #include <gtest/gtest.h>
 
+namespace framework_dialogs_test {
+
 namespace {
 
 class FrameworkDialogsTest : public DocumentTest
@@ -428,3 +430,5 @@ TEST_F(FrameworkDialogsTest, TheReadOnlyNoticeRemembersDontShowAgain)
             << label->text().toStdString();
     shown.hide();
 }
+
+} // namespace framework_dialogs_test

@@ -25,6 +25,8 @@
 
 #include <memory>
 
+namespace options_dialog_test {
+
 namespace {
 
 class OptionsDialogTest : public DocumentTest
@@ -404,3 +406,5 @@ TEST_F(OptionsDialogTest, AReadOnlySetOnlyShowsItsNotice)
     ASSERT_EQ(set.questionCount(), 1);
     EXPECT_EQ(set.questionAt(0)->signature()[1], 4);
 }
+
+} // namespace options_dialog_test

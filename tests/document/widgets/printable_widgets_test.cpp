@@ -19,6 +19,8 @@
 
 #include <memory>
 
+namespace printable_widgets_test {
+
 namespace {
 
 void wheel(QWidget* widget, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -205,3 +207,5 @@ TEST_F(DocumentTest, HeadingWidgetIsAPageWide)
     widget.setHeading(&heading);
     EXPECT_NE(widget.grab().toImage(), blank);
 }
+
+} // namespace printable_widgets_test

@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+namespace section_test {
+
 namespace {
 
 // A section holding a fixed-height block, laid out and shown.
@@ -146,3 +148,5 @@ TEST(MessageWithDetailsTest, TheDialogGrowsWithItsDetails)
     EXPECT_TRUE(driver.done());
     EXPECT_GT(openHeight, closedHeight + 100);
 }
+
+} // namespace section_test

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace area_by_limits_dialog_test {
+
 namespace {
 
 using Set = MIntegrationAreaByLimitsTRVGenerator;
@@ -149,3 +151,5 @@ TEST(AreaByLimitsDialog, ALoadedSetShowsItsOptionsAndPresetsChangeOnlyTheirField
     }
     d->hide();
 }
+
+} // namespace area_by_limits_dialog_test

@@ -23,6 +23,8 @@
 #include <set>
 #include <vector>
 
+namespace area_by_limits_test {
+
 namespace {
 
 using Record = MIntegrationAreaByLimitsTRVOptionsRecord;
@@ -297,3 +299,5 @@ TEST(AreaByLimitsQuestions, ASetHoldsNoTwoQuestionsOfOneSignature)
         EXPECT_TRUE(seen.insert(std::vector<int>(sig, sig + 7)).second) << i;
     }
 }
+
+} // namespace area_by_limits_test

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace definition_derivative_dialog_test {
+
 namespace {
 
 using Set = MDifferentiationDefinitionTRVGenerator;
@@ -90,3 +92,5 @@ TEST(DefinitionDerivativeDialog, ALoadedSetShowsItsOptionsAndPresetsChangeOnlyTh
     }
     d->hide();
 }
+
+} // namespace definition_derivative_dialog_test

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace definition_derivative_test {
+
 namespace {
 
 using Record = MDifferentiationDefinitionTRVOptionsRecord;
@@ -283,3 +285,5 @@ TEST(DefinitionDerivativeQuestions, AnswerIsTheNumericDerivativeOverManySeeds)
 }
 
 } // namespace
+
+} // namespace definition_derivative_test

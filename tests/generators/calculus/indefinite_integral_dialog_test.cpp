@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace indefinite_integral_dialog_test {
+
 namespace {
 
 using Set = MIntegrationIndefiniteTRVGenerator;
@@ -98,3 +100,5 @@ TEST(IndefiniteIntegralDialog, ALoadedSetShowsItsOptionsAndPresetsChangeOnlyThei
     }
     d->hide();
 }
+
+} // namespace indefinite_integral_dialog_test

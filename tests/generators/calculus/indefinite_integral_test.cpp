@@ -21,6 +21,8 @@
 #include <set>
 #include <vector>
 
+namespace indefinite_integral_test {
+
 namespace {
 
 using Record = MIntegrationIndefiniteTRVOptionsRecord;
@@ -289,3 +291,5 @@ TEST(IndefiniteIntegralQuestions, AnswersDifferentiateToTheIntegrandOverManySeed
 }
 
 } // namespace
+
+} // namespace indefinite_integral_test

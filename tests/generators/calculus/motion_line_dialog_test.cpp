@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace motion_line_dialog_test {
+
 namespace {
 
 using Set = MDiffAppMotionLineTRVGenerator;
@@ -108,3 +110,5 @@ TEST(MotionLineDialog, ALoadedSetShowsItsOptionsAndPresetsChangeOnlyTheirFields)
     }
     d->hide();
 }
+
+} // namespace motion_line_dialog_test

@@ -23,6 +23,8 @@
 #include <cmath>
 #include <memory>
 
+namespace motion_line_test {
+
 namespace {
 
 using Record = MDiffAppMotionLineTRVOptionsRecord;
@@ -331,3 +333,5 @@ TEST(MotionLineQuestions, VelocityIsTheDerivativeOverManySeeds)
 }
 
 } // namespace
+
+} // namespace motion_line_test

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace power_rule_dialog_test {
+
 namespace {
 
 using Set = MDifferentiationPowerRuleTRVGenerator;
@@ -126,3 +128,5 @@ TEST(PowerRuleDialog, ALoadedSetShowsItsOptionsAndPresetsChangeOnlyTheirFields)
     }
     d->hide();
 }
+
+} // namespace power_rule_dialog_test

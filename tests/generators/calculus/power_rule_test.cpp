@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace power_rule_test {
+
 namespace {
 
 using Record = MDifferentiationPowerRuleTRVOptionsRecord;
@@ -349,3 +351,5 @@ TEST(PowerRuleQuestions, AnswersAreTheDerivativeOverManySeeds)
 }
 
 } // namespace
+
+} // namespace power_rule_test

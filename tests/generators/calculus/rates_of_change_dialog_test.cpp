@@ -21,6 +21,8 @@
 
 #include <vector>
 
+namespace rates_of_change_dialog_test {
+
 namespace {
 
 using Instant = MDifferentiationInstROCTRVGenerator;
@@ -206,3 +208,5 @@ TEST(RatesOfChangeDialogs, PresetsAreStoredAsTheirClass)
     presetsStoredAsItself<Instant>("MDifferentiationInstROCTRVGenerator", kinds);
     presetsStoredAsItself<Secants>("MDifferentiationSecantsTRVGenerator", kinds);
 }
+
+} // namespace rates_of_change_dialog_test

@@ -24,6 +24,8 @@
 #include <set>
 #include <string>
 
+namespace rates_of_change_test {
+
 namespace {
 
 using Record = MDifferentiationInstROCTRVOptionsRecord;
@@ -440,3 +442,5 @@ TEST(RatesOfChangeQuestions, SetsFillWithDistinctSignatures)
 }
 
 } // namespace
+
+} // namespace rates_of_change_test

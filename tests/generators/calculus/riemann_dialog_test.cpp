@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace riemann_dialog_test {
+
 namespace {
 
 using Set = MIntegrationRiemannTRVGenerator;
@@ -139,3 +141,5 @@ TEST(RiemannDialog, FourSamplesQuickly)
     EXPECT_LT(timer.elapsed(), 2000); // sanitizer build; the bench times the real figure
     d->hide();
 }
+
+} // namespace riemann_dialog_test

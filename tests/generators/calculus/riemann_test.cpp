@@ -22,6 +22,8 @@
 #include <set>
 #include <vector>
 
+namespace riemann_test {
+
 namespace {
 
 using Record = MIntegrationRiemannTRVOptionsRecord;
@@ -358,3 +360,5 @@ TEST(RiemannQuestions, ASetHoldsNoTwoQuestionsOfOneSignature)
 }
 
 } // namespace
+
+} // namespace riemann_test

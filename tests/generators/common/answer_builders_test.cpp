@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+namespace answer_builders_test {
+
 namespace {
 
 QStringList itemTexts(const MMathList& list)
@@ -232,3 +234,5 @@ TEST(AnswerBuilders, PlaceholderWrongAnswer)
     // Any two are equal lists, so a question takes one of them at most.
     EXPECT_TRUE(first == placeholderWrongAnswer());
 }
+
+} // namespace answer_builders_test

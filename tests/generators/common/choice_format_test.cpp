@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace choice_format_test {
+
 namespace {
 
 MMathList text(const char* t)
@@ -184,3 +186,5 @@ TEST(ChoiceFormat, MeasurementsThatRoundToNothingGiveTheAnswer)
     EXPECT_EQ(shown(measurementsLikeAnswer(text("Not a triangle"), answer)),
               QString("Not a triangle"));
 }
+
+} // namespace choice_format_test

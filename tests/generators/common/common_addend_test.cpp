@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace common_addend_test {
+
 namespace {
 
 struct Case
@@ -51,3 +53,5 @@ TEST(CommonAddend, TheFirstSumDecidesBetweenSeveral)
 }
 
 } // namespace
+
+} // namespace common_addend_test

@@ -15,6 +15,8 @@
 #include <limits>
 #include <memory>
 
+namespace complex_number_test {
+
 namespace {
 
 MComplexNumber rect(int re, int im)
@@ -328,3 +330,5 @@ TEST(ComplexNumber, PolarGraph)
         EXPECT_EQ(point->style().width(), 80);
     }
 }
+
+} // namespace complex_number_test

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace measure_statements_test {
+
 namespace {
 
 std::string plain(const MMathList& list)
@@ -142,3 +144,5 @@ TEST(MeasureStatements, JoiningInRandomOrder)
         EXPECT_EQ(plain(joinThreeInRandomOrder(f, s, t, 0, false)), "F,  S,  T");
     }
 }
+
+} // namespace measure_statements_test

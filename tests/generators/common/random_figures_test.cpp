@@ -8,6 +8,8 @@
 #include <cmath>
 #include <memory>
 
+namespace random_figures_test {
+
 namespace {
 
 double cross(const MPoint& o, const MPoint& a, const MPoint& b)
@@ -118,3 +120,5 @@ TEST(RandomLetterRun, AvoidsOAndTheLettersInUse)
     EXPECT_TRUE(randomLetterRun(1, "AA").IsEmpty()) << "letters in use repeat";
     EXPECT_TRUE(randomLetterRun(0, "").IsEmpty());
 }
+
+} // namespace random_figures_test

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <set>
 
+namespace random_values_test {
+
 namespace {
 
 constexpr int kSeeds = 400;
@@ -217,3 +219,5 @@ TEST(RandomValues, JitterIsDeterministicWithinZeroAndOne)
     // It spreads: many different results.
     EXPECT_GT(values.size(), 500u);
 }
+
+} // namespace random_values_test

@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+namespace triangle_solving_test {
+
 TEST(TriangleSolving, TwoSidesAndAnAngleOpposite)
 {
     double c = -1, b = -1, side = -1;
@@ -306,3 +308,5 @@ TEST(TriangleSolving, ShownTenthsOfExactValues)
     for (const Case& c : cases)
         EXPECT_EQ(showsExactTenth(c.shown, c.exact), c.agrees) << c.shown << " " << c.exact;
 }
+
+} // namespace triangle_solving_test

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace trig_expression_builders_test {
+
 namespace {
 
 MExpression fraction(int n, int d)
@@ -197,3 +199,5 @@ TEST(TrigExpressionBuilders, EquationInFunctionNotation)
             << c.equation;
     }
 }
+
+} // namespace trig_expression_builders_test

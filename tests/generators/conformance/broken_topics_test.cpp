@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace broken_topics_test {
+
 namespace {
 
 MMathList typed(const char* text)
@@ -385,3 +387,5 @@ TEST(ConformanceChecks, SentinelsAreWholeWords)
     for (const auto& [text, found] : cases)
         EXPECT_EQ(sentinelIn(QString::fromUtf8(text)), found) << text;
 }
+
+} // namespace broken_topics_test

@@ -20,6 +20,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace conformance_test {
+
 namespace {
 
 // A report lists this many failures and counts the rest.
@@ -273,3 +275,5 @@ INSTANTIATE_TEST_SUITE_P(RegisteredTopics, Conformance, ::testing::ValuesIn(halv
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Conformance);
 
 } // namespace
+
+} // namespace conformance_test

@@ -176,7 +176,7 @@ inline bool sameValues(const std::vector<double>& a, const std::vector<double>& 
     return true;
 }
 
-inline std::optional<double> valueOf(const MExpression& e)
+inline std::optional<double> finiteValueOf(const MExpression& e)
 {
     double v = 0;
     if (!e.evaluate(v) || !std::isfinite(v))
@@ -204,18 +204,18 @@ inline void readItems(const MMathList& line, Line& out)
                 if (const MMathList* part = nested->line(k))
                     readItems(*part, out);
         } else if (const MOrderedPair* p = item->orderedPair()) {
-            const auto x = valueOf(p->x);
-            const auto y = valueOf(p->y);
+            const auto x = finiteValueOf(p->x);
+            const auto y = finiteValueOf(p->y);
             out.points.emplace_back(x ? *x : NAN, y ? *y : NAN);
         } else if (const MExpression* e = item->expression()) {
-            const auto v = valueOf(*e);
+            const auto v = finiteValueOf(*e);
             out.values.push_back(v ? *v : NAN);
         } else if (const MEquation* eq = item->equation()) {
             out.equations.push_back(*eq);
         } else if (const MApproximation* approx = item->approximation()) {
-            if (const auto v = valueOf(approx->lhs()))
+            if (const auto v = finiteValueOf(approx->lhs()))
                 out.values.push_back(*v);
-            if (const auto v = valueOf(approx->rhs()))
+            if (const auto v = finiteValueOf(approx->rhs()))
                 out.values.push_back(*v);
         }
     }

@@ -22,6 +22,8 @@
 #include <functional>
 #include <memory>
 
+namespace drawn_graphs_test {
+
 namespace {
 
 template <class Set> std::unique_ptr<MExpQuestion> make(Set& set)
@@ -163,3 +165,5 @@ TEST(DrawnGraphs, HyperbolaGraphsDrawBothBranchesOfTheAnswersHyperbola)
         }
     checkGraphs<MEquationsHyperbolaTRVGenerator>(table, 2, 7400);
 }
+
+} // namespace drawn_graphs_test

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace equations_circle_dialog_test {
+
 namespace {
 
 using Set = MEquationsCircleTRVGenerator;
@@ -122,3 +124,5 @@ TEST(EquationsCircleDialog, ALoadedSetShowsItsOptions)
     EXPECT_EQ(checkMarks(d, {"IDC_NICENUMBERS", "IDC_CENTER"}), QString("11"));
     d->hide();
 }
+
+} // namespace equations_circle_dialog_test

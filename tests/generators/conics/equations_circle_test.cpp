@@ -19,6 +19,8 @@
 #include <memory>
 #include <set>
 
+namespace equations_circle_test {
+
 namespace {
 
 using Record = MEquationsCircleTRVOptionsRecord;
@@ -421,3 +423,5 @@ TEST(EquationsCircle, QuestionsOverManySeeds)
         ++row;
     }
 }
+
+} // namespace equations_circle_test

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace equations_ellipse_dialog_test {
+
 namespace {
 
 using Set = MEquationsEllipseTRVGenerator;
@@ -88,3 +90,5 @@ TEST(EquationsEllipseDialog, ALoadedSetShowsItsOptions)
     EXPECT_EQ(checkMarks(d, {"IDC_NICENUMBERS", "IDC_CENTER"}), QString("10"));
     d->hide();
 }
+
+} // namespace equations_ellipse_dialog_test

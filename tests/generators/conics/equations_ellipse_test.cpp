@@ -19,6 +19,8 @@
 #include <memory>
 #include <set>
 
+namespace equations_ellipse_test {
+
 namespace {
 
 using Record = MEquationsEllipseTRVOptionsRecord;
@@ -327,3 +329,5 @@ TEST(EquationsEllipse, QuestionsOverManySeeds)
         ++row;
     }
 }
+
+} // namespace equations_ellipse_test

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace equations_hyperbola_dialog_test {
+
 namespace {
 
 using Set = MEquationsHyperbolaTRVGenerator;
@@ -94,3 +96,5 @@ TEST(EquationsHyperbolaDialog, ALoadedSetShowsItsOptions)
     EXPECT_EQ(checkMarks(d, {"IDC_NICENUMBERS", "IDC_CENTER"}), QString("01"));
     d->hide();
 }
+
+} // namespace equations_hyperbola_dialog_test

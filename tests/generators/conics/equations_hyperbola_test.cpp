@@ -18,6 +18,8 @@
 #include <memory>
 #include <set>
 
+namespace equations_hyperbola_test {
+
 namespace {
 
 using Record = MEquationsHyperbolaTRVOptionsRecord;
@@ -270,3 +272,5 @@ TEST(EquationsHyperbola, QuestionsOverManySeeds)
         ++row;
     }
 }
+
+} // namespace equations_hyperbola_test

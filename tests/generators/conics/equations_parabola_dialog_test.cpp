@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace equations_parabola_dialog_test {
+
 namespace {
 
 using Set = MEquationsParabolaTRVGenerator;
@@ -157,3 +159,5 @@ TEST(EquationsParabolaDialog, ALoadedSetShowsItsOptions)
     EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
     d->hide();
 }
+
+} // namespace equations_parabola_dialog_test

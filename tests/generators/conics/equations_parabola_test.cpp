@@ -18,6 +18,8 @@
 #include <memory>
 #include <set>
 
+namespace equations_parabola_test {
+
 namespace {
 
 using Record = MEquationsParabolaTRVOptionsRecord;
@@ -367,3 +369,5 @@ TEST(EquationsParabola, QuestionsOverManySeeds)
         ++row;
     }
 }
+
+} // namespace equations_parabola_test

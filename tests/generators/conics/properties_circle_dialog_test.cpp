@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace properties_circle_dialog_test {
+
 namespace {
 
 using Set = MPropertiesCircleTRVGenerator;
@@ -100,3 +102,5 @@ TEST(PropertiesCircleDialog, PresetsAndALoadedSet)
         EXPECT_EQ(q->prompt(), CString("Graph: "));
     d->hide();
 }
+
+} // namespace properties_circle_dialog_test

@@ -19,6 +19,8 @@
 #include <memory>
 #include <map>
 
+namespace properties_circle_test {
+
 namespace {
 
 using Record = MPropertiesCircleTRVOptionsRecord;
@@ -133,7 +135,7 @@ TEST(PropertiesCircle, WrongRadiiOfTheBareRadius)
     for (int i = 0; i < 150; ++i) {
         auto q = make(*set);
         ASSERT_NE(q, nullptr);
-        const auto r = valueOf(set->conic().radius());
+        const auto r = finiteValueOf(set->conic().radius());
         ASSERT_TRUE(r);
         const MMathList answer = q->choice(q->answerIndex());
         const std::vector<Line> lines = readBlock(answer);
@@ -284,3 +286,5 @@ TEST(PropertiesCircle, AnyFormIsMostlyShuffled)
     EXPECT_NEAR(counts[0] / double(n), 0.15, 0.05);
     EXPECT_NEAR(counts[1] / double(n), 0.15, 0.05);
 }
+
+} // namespace properties_circle_test

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace properties_ellipse_dialog_test {
+
 namespace {
 
 using Set = MPropertiesEllipseTRVGenerator;
@@ -100,3 +102,5 @@ TEST(PropertiesEllipseDialog, PresetsAndALoadedSet)
     EXPECT_FALSE(enabled(d, "IDC_MARKONGRAPH"));
     d->hide();
 }
+
+} // namespace properties_ellipse_dialog_test

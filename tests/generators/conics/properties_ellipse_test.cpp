@@ -20,6 +20,8 @@
 #include <map>
 #include <memory>
 
+namespace properties_ellipse_test {
+
 namespace {
 
 using Record = MPropertiesEllipseTRVOptionsRecord;
@@ -54,7 +56,7 @@ double lineValue(const Line& line)
     if (!line.values.empty())
         return line.values[0];
     if (!line.equations.empty())
-        if (const auto v = valueOf(line.equations[0].lhs()))
+        if (const auto v = finiteValueOf(line.equations[0].lhs()))
             return *v;
     return NAN;
 }
@@ -309,3 +311,5 @@ TEST(PropertiesEllipse, AnswersFollowFromTheShownEquation)
         }
     }
 }
+
+} // namespace properties_ellipse_test

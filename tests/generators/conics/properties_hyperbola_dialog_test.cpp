@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace properties_hyperbola_dialog_test {
+
 namespace {
 
 using Set = MPropertiesHyperbolasTRVGenerator;
@@ -107,3 +109,5 @@ TEST(PropertiesHyperbolaDialog, PresetsAndALoadedSet)
     }
     d->hide();
 }
+
+} // namespace properties_hyperbola_dialog_test

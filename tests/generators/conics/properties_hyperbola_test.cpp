@@ -19,6 +19,8 @@
 #include <map>
 #include <memory>
 
+namespace properties_hyperbola_test {
+
 namespace {
 
 using Record = MPropertiesHyperbolasTRVOptionsRecord;
@@ -51,7 +53,7 @@ double lineValue(const Line& line)
     if (!line.values.empty())
         return line.values[0];
     if (!line.equations.empty())
-        if (const auto v = valueOf(line.equations[0].lhs()))
+        if (const auto v = finiteValueOf(line.equations[0].lhs()))
             return *v;
     return NAN;
 }
@@ -297,3 +299,5 @@ TEST(PropertiesHyperbola, AnswersFollowFromTheShownEquation)
         }
     }
 }
+
+} // namespace properties_hyperbola_test

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace properties_parabola_dialog_test {
+
 namespace {
 
 using Set = MPropertiesParabolaTRVGenerator;
@@ -118,3 +120,5 @@ TEST(PropertiesParabolaDialog, ALoadedSetShowsItsOptions)
     EXPECT_FALSE(control<QCheckBox>(d, "IDC_SKETCH")->isChecked());
     d->hide();
 }
+
+} // namespace properties_parabola_dialog_test

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace properties_parabola_test {
+
 namespace {
 
 using Record = MPropertiesParabolaTRVOptionsRecord;
@@ -491,3 +493,5 @@ TEST(PropertiesParabola, NoWrongGraphStatesTheAnswersProperties)
         ++row;
     }
 }
+
+} // namespace properties_parabola_test

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace rotated_conics_dialog_test {
+
 namespace {
 
 using Set = MRotatedConicsGenerator;
@@ -86,3 +88,5 @@ TEST(RotatedConicsDialog, PresetsAndALoadedSet)
     }
     d->hide();
 }
+
+} // namespace rotated_conics_dialog_test

@@ -20,6 +20,8 @@
 #include <map>
 #include <memory>
 
+namespace rotated_conics_test {
+
 namespace {
 
 using Record = MRotatedConicsOptionsRecord;
@@ -226,7 +228,7 @@ TEST(RotatedConics, AnswersFollowFromTheCoefficients)
                     ASSERT_NE(conic, nullptr);
                     std::vector<double> values;
                     for (int k = 0; k < MConicSection::Count; ++k)
-                        values.push_back(valueOf(conic->coefficient(k)).value_or(NAN));
+                        values.push_back(finiteValueOf(conic->coefficient(k)).value_or(NAN));
                     const qint32* s = q->signature();
                     EXPECT_EQ(s[0], 538);
                     const auto known = signatures.emplace(std::vector<int>(s, s + 7), values);
@@ -236,3 +238,5 @@ TEST(RotatedConics, AnswersFollowFromTheCoefficients)
         }
     }
 }
+
+} // namespace rotated_conics_test

@@ -11,6 +11,8 @@
 #include <array>
 #include <set>
 
+namespace set_signatures_test {
+
 namespace {
 
 template <class Set> void fillsWithDistinctSignatures(Set& set, int wanted)
@@ -47,3 +49,5 @@ TEST(ConicSets, FillAtEachPresetWithDistinctSignatures)
         fillsWithDistinctSignatures(circles, 20);
     }
 }
+
+} // namespace set_signatures_test

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <memory>
 
+namespace compound_interest_test {
+
 namespace {
 
 using Record = MCompoundInterestOptionsRecord;
@@ -229,3 +231,5 @@ TEST(CompoundInterest, AnswersFollowFromTheStatedNumbers)
                 EXPECT_TRUE(set.defaultDirections().IsEmpty());
             }
 }
+
+} // namespace compound_interest_test

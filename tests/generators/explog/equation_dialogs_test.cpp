@@ -24,6 +24,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace equation_dialogs_test {
+
 namespace {
 
 // Shows the set's dialog as editOptions fills it, without running it.
@@ -431,3 +433,5 @@ TEST_F(EquationDialogsTest, RewritingLogsPresetsAndALoadedSet)
     shown->hide();
     d->hide();
 }
+
+} // namespace equation_dialogs_test

@@ -22,6 +22,8 @@
 #include <memory>
 #include <set>
 
+namespace evaluate_logs_test {
+
 namespace {
 
 using Record = MEvaluateLogsOptionsRecord;
@@ -336,3 +338,5 @@ TEST(EvaluateLogsDialog, PresetsChangeOnlyTheirFieldsAndALoadedSetShows)
     waitForSamples(*d);
     d->hide();
 }
+
+} // namespace evaluate_logs_test

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <memory>
 
+namespace exponential_equations_test {
+
 namespace {
 
 using Record = MExponentialEquationsTRVOptionsRecord;
@@ -251,3 +253,5 @@ TEST(ExponentialEquations, WrongExactAnswersNeverUseABaseOfOneOrZero)
         EXPECT_NEAR(numberOf(wrong), c.expected, 1e-9);
     }
 }
+
+} // namespace exponential_equations_test

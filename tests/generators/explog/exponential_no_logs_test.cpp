@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+namespace exponential_no_logs_test {
+
 namespace {
 
 using Record = MExponentialEquationsNoLogsTRVOptionsRecord;
@@ -212,3 +214,5 @@ TEST(ExponentialNoLogs, AnswersFollowFromTheLogarithmsOfBothSides)
         }
     }
 }
+
+} // namespace exponential_no_logs_test

@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+namespace graph_exponential_test {
+
 namespace {
 
 using Record = MGraphExponentialOptionsRecord;
@@ -341,3 +343,5 @@ TEST(GraphExponential, WrongGraphsAreNeverAnEarlierFunction)
         }
     }
 }
+
+} // namespace graph_exponential_test

@@ -24,6 +24,8 @@
 #include <memory>
 #include <set>
 
+namespace graph_logs_test {
+
 namespace {
 
 using Record = MGraphLogsOptionsRecord;
@@ -254,3 +256,5 @@ TEST(GraphLogsDialog, DomainAndRangeClearsTheBlankGraphAndPresets)
     EXPECT_EQ(samples(*d).size(), 4);
     d->hide();
 }
+
+} // namespace graph_logs_test

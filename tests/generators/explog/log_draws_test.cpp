@@ -15,9 +15,11 @@
 #include <string>
 #include <tuple>
 
+namespace log_draws_test {
+
 namespace {
 
-double valueOf(const MExpression& e)
+double numberOf(const MExpression& e)
 {
     double v = std::nan("");
     if (!e.evaluate(v))
@@ -100,9 +102,9 @@ TEST(LogDraws, ExactLogsHaveTheirValue)
         MExpression v;
         MExpression x;
         ASSERT_TRUE(randomExactLog(b, v, x, 7, true, false));
-        const double bv = valueOf(b);
-        const double vv = valueOf(v);
-        const double xv = valueOf(x);
+        const double bv = numberOf(b);
+        const double vv = numberOf(v);
+        const double xv = numberOf(x);
         ASSERT_TRUE(std::isfinite(bv) && std::isfinite(vv) && std::isfinite(xv));
         ASSERT_GT(bv, 0);
         ASSERT_NE(bv, 1);
@@ -124,9 +126,9 @@ TEST(LogDraws, ExactLogsHaveTheirValue)
         MExpression v;
         MExpression x;
         ASSERT_TRUE(randomExactLog(b, v, x, 7, false, false));
-        ASSERT_TRUE(isWhole(valueOf(b)));
-        ASSERT_TRUE(isWhole(valueOf(v)));
-        ASSERT_NEAR(std::pow(valueOf(b), valueOf(v)), valueOf(x), 1e-9);
+        ASSERT_TRUE(isWhole(numberOf(b)));
+        ASSERT_TRUE(isWhole(numberOf(v)));
+        ASSERT_NEAR(std::pow(numberOf(b), numberOf(v)), numberOf(x), 1e-9);
     }
 }
 
@@ -142,11 +144,11 @@ TEST(LogDraws, UndefinedLogsAreSpoiledButKeepTheirValue)
         MExpression v;
         MExpression x;
         ASSERT_TRUE(randomExactLog(b, v, x, 7, true, true));
-        const double bv = valueOf(b);
-        const double xv = valueOf(x);
+        const double bv = numberOf(b);
+        const double xv = numberOf(x);
         if (xv < 0) {
             ++negated;
-            EXPECT_NEAR(std::pow(bv, valueOf(v)), -xv, 1e-9 * std::max(1.0, -xv));
+            EXPECT_NEAR(std::pow(bv, numberOf(v)), -xv, 1e-9 * std::max(1.0, -xv));
         } else {
             ASSERT_TRUE(bv == 0 || bv == 1) << bv;
             ++badBase;
@@ -179,7 +181,7 @@ TEST(LogDraws, OperandsAreNumbersInRangeOrLetters)
                 ++letters;
                 continue;
             }
-            const double v = valueOf(*o.e);
+            const double v = numberOf(*o.e);
             ASSERT_TRUE(std::isfinite(v));
             EXPECT_NE(v, 0);
             // Within the range's bounds in size; a fraction (the fraction
@@ -205,3 +207,5 @@ TEST(LogDraws, OperandsAreNumbersInRangeOrLetters)
     EXPECT_GT(letterCounts[1], letterCounts[3]);
     EXPECT_GT(letterCounts[3], 0);
 }
+
+} // namespace log_draws_test

@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+namespace log_equations_hard_test {
+
 namespace {
 
 using Record = MLogEquationsHardTRVOptionsRecord;
@@ -314,3 +316,5 @@ TEST(LogEquationsHard, AnswersAreTheDefinedRootsOfTheCombinedEquation)
         }
     }
 }
+
+} // namespace log_equations_hard_test

@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+namespace log_equations_simple_test {
+
 namespace {
 
 using Record = MLogEquationsSimpleTRVOptionsRecord;
@@ -332,3 +334,5 @@ TEST(LogEquationsSimple, ADecimalExponentGivesTheRootNotARoundedNeighbour)
                 eq->rhs().evaluateAt(shown[0], r, letter));
     EXPECT_NEAR(l, r, 0.05) << q->questionMarkup().toQString().toStdString();
 }
+
+} // namespace log_equations_simple_test

@@ -20,6 +20,8 @@
 #include <cmath>
 #include <memory>
 
+namespace log_game_test {
+
 namespace {
 
 using Record = MLogGameTRVOptionsRecord;
@@ -313,3 +315,5 @@ TEST(LogGame, EveryWayToTheArgumentGivesTheKeyAndNoWrongChoice)
         }
     }
 }
+
+} // namespace log_game_test

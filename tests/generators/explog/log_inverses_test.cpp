@@ -20,6 +20,8 @@
 #include <cmath>
 #include <memory>
 
+namespace log_inverses_test {
+
 namespace {
 
 using Record = MLogInversesOptionsRecord;
@@ -240,3 +242,5 @@ TEST(LogInversesDialog, TheSliderRunsOneToSixOrOneToFour)
     EXPECT_EQ(samples(*d).size(), 4);
     d->hide();
 }
+
+} // namespace log_inverses_test

@@ -21,6 +21,8 @@
 #include <memory>
 #include <set>
 
+namespace log_properties_test {
+
 namespace {
 
 using Record = MLogPropertiesOptionsRecord;
@@ -348,3 +350,5 @@ TEST(LogProperties, WrongChoicesUseTheQuestionsLettersAndBase)
         }
     }
 }
+
+} // namespace log_properties_test

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <memory>
 
+namespace rewriting_logs_test {
+
 namespace {
 
 using Record = MRewritingLogsTRVOptionsRecord;
@@ -170,3 +172,5 @@ TEST(RewritingLogs, TheAnswerHoldsTheSameTripleInTheOtherForm)
         }
     }
 }
+
+} // namespace rewriting_logs_test

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace stored_options_test {
+
 namespace {
 
 const char* const kTopics[] = {
@@ -156,3 +158,5 @@ TEST(ExpLogStoredOptions, CopiesWithoutADialogMakeTheSameQuestions)
         }
     }
 }
+
+} // namespace stored_options_test

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace extrema_dialog_test {
+
 namespace {
 
 using Set = MExtremaIncreaseDecreaseGenerator;
@@ -67,3 +69,5 @@ TEST(ExtremaDialog, TheSubKindAsksForIntervals)
     EXPECT_FALSE(samples(*d).isEmpty());
     d->hide();
 }
+
+} // namespace extrema_dialog_test

@@ -17,6 +17,8 @@
 #include <map>
 #include <memory>
 
+namespace extrema_test {
+
 namespace {
 
 using Record = MExtremaIncreaseDecreaseOptionsRecord;
@@ -310,3 +312,4 @@ TEST(Extrema, DirectionsAndPrompt)
     EXPECT_EQ(answerLines(q->choice(q->answerIndex())).size(), 1);
 }
 
+} // namespace extrema_test

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace inverses_dialog_test {
+
 namespace {
 
 using Set = MFunctionInverseTRVGenerator;
@@ -118,3 +120,5 @@ TEST(FunctionInversesDialog, ALoadedSetsDialogShowsItsOptions)
         EXPECT_NE(static_cast<const MExpQuestion*>(q)->workShape(), nullptr);
     d->hide();
 }
+
+} // namespace inverses_dialog_test

@@ -15,6 +15,8 @@
 #include <memory>
 #include <set>
 
+namespace inverses_test {
+
 namespace {
 
 using Record = MFunctionInverseTRVOptionsRecord;
@@ -225,3 +227,5 @@ TEST(FunctionInverses, GraphingCarriesTheGraphsAsked)
         }
     }
 }
+
+} // namespace inverses_test

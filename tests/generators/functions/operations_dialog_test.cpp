@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace operations_dialog_test {
+
 namespace {
 
 using Set = MFunctionOperationsTRVGenerator;
@@ -88,3 +90,5 @@ TEST(FunctionOperationsDialog, PresetsChangeOnlyTheirFields)
     }
     d->hide();
 }
+
+} // namespace operations_dialog_test

@@ -17,6 +17,8 @@
 #include <memory>
 #include <set>
 
+namespace operations_test {
+
 namespace {
 
 using Record = MFunctionOperationsTRVOptionsRecord;
@@ -269,3 +271,5 @@ TEST(FunctionOperations, NoWrongPairAgreesWithHWhereBothAreDefined)
             }
     }
 }
+
+} // namespace operations_test

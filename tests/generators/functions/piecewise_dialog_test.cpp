@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace piecewise_dialog_test {
+
 namespace {
 
 using Set = MPiecewiseFunctionsGenerator;
@@ -99,3 +101,5 @@ TEST(PiecewiseFunctionsDialog, PresetsChangeOnlyTheirFields)
     }
     d->hide();
 }
+
+} // namespace piecewise_dialog_test

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace piecewise_test {
+
 namespace {
 
 using Record = MPiecewiseFunctionsOptionsRecord;
@@ -344,3 +346,5 @@ TEST(PiecewiseFunctions, QuestionsOverManySeeds)
     EXPECT_GT(seen.joins, 0);
     EXPECT_GT(seen.points, 0);
 }
+
+} // namespace piecewise_test

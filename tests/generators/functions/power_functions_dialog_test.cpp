@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace power_functions_dialog_test {
+
 namespace {
 
 using Set = MPowerFunctionsGenerator;
@@ -94,3 +96,5 @@ TEST(PowerFunctionsDialog, PresetsChangeOnlyTheirFields)
     }
     d->hide();
 }
+
+} // namespace power_functions_dialog_test

@@ -16,6 +16,8 @@
 #include <numeric>
 #include <set>
 
+namespace power_functions_test {
+
 namespace {
 
 using Record = MPowerFunctionsOptionsRecord;
@@ -172,3 +174,5 @@ TEST(PowerFunctions, TheAnswerFollowsFromThePower)
         }
     }
 }
+
+} // namespace power_functions_test

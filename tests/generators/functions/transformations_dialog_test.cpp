@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace transformations_dialog_test {
+
 namespace {
 
 using Set = MTransformationsOfGraphsGenerator;
@@ -117,3 +119,5 @@ TEST(TransformationsOfGraphsDialog, ASubKindsDialogShowsItsPreset)
     EXPECT_FALSE(made.isEmpty());
     d->hide();
 }
+
+} // namespace transformations_dialog_test

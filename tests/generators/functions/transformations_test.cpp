@@ -17,6 +17,8 @@
 #include <memory>
 #include <set>
 
+namespace transformations_test {
+
 namespace {
 
 using Record = MTransformationsOfGraphsOptionsRecord;
@@ -412,3 +414,5 @@ TEST(TransformationsOfGraphs, NoWrongDescriptionOfAStepFunctionDrawsTheAnswersSt
             }
     }
 }
+
+} // namespace transformations_test

@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <set>
 
+namespace engine_test {
+
 namespace {
 
 using Engine = MTrigIdentityEngine;
@@ -524,3 +526,5 @@ TEST(IdentityDerivation, RememberedWorkGivesWhatTheWorkGives)
 }
 
 } // namespace
+
+} // namespace engine_test

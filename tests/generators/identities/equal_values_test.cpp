@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace equal_values_test {
+
 namespace {
 
 MExpression degrees(int n)
@@ -86,3 +88,5 @@ TEST(IdentityChoiceValues, SinesOfComplementsAreCosines)
     set.record.angles = MProductToSumOptionsRecord::kNumeric;
     expectNoChoiceWorthTheAnswer(set, scaledSeeds(100));
 }
+
+} // namespace equal_values_test

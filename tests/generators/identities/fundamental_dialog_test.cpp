@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace fundamental_dialog_test {
+
 namespace {
 
 using Record = MFundmentalIdentitiesOptionsRecord;
@@ -140,3 +142,5 @@ TEST_F(FundamentalIdentitiesDialogTest, ALoadedSetsDialogShowsItsOptions)
 }
 
 } // namespace
+
+} // namespace fundamental_dialog_test

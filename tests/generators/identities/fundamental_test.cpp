@@ -23,6 +23,8 @@
 #include <set>
 #include <vector>
 
+namespace fundamental_test {
+
 namespace {
 
 using Record = MFundmentalIdentitiesOptionsRecord;
@@ -452,3 +454,5 @@ TEST(FundamentalIdentities, AProofDependsOnItsSeedAndItsSetAlone)
 }
 
 } // namespace
+
+} // namespace fundamental_test

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+namespace identities_dialog_test {
+
 namespace {
 
 template <class Set> auto* showDialog(Set& set)
@@ -185,3 +187,5 @@ TEST(IdentitiesDialogs, ALoadedSetShowsItsOptions)
     EXPECT_EQ(sums.dialog()->record, storedSums.record);
     EXPECT_EQ(sums.dialog()->answerFormatIndex, 1);
 }
+
+} // namespace identities_dialog_test

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace multiple_angle_test {
+
 namespace {
 
 using Record = MMultipleAngleOptionsRecord;
@@ -346,3 +348,5 @@ TEST(MultipleAngle, ProofsAreSound)
         }
     }
 }
+
+} // namespace multiple_angle_test

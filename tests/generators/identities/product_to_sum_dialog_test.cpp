@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+namespace product_to_sum_dialog_test {
+
 namespace {
 
 using Record = MProductToSumOptionsRecord;
@@ -138,3 +140,5 @@ TEST(ProductToSumDialog, ALoadedSetShowsItsOptions)
     EXPECT_EQ(set.dialog()->record, stored.record);
     EXPECT_EQ(set.dialog()->answerFormatIndex, 1);
 }
+
+} // namespace product_to_sum_dialog_test

@@ -14,6 +14,8 @@
 
 #include <set>
 
+namespace product_to_sum_test {
+
 namespace {
 
 using Record = MProductToSumOptionsRecord;
@@ -288,3 +290,5 @@ TEST(ProductToSum, ExactValuesAreWorthTheQuestion)
     checkWorthTheSame(
         {{"hard", recordOf(false, 1, 0, 2)}, {"exact, either", recordOf(false, 2, 0, 2)}});
 }
+
+} // namespace product_to_sum_test

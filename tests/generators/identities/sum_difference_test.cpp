@@ -14,6 +14,8 @@
 
 #include <set>
 
+namespace sum_difference_test {
+
 namespace {
 
 using Record = MSumDifferenceOptionsRecord;
@@ -267,3 +269,5 @@ TEST(SumDifference, ProofLinesAreWorthTheLeftSide)
 {
     checkAnswers({{"hard", recordOf(true, true, true, 2, 4)}}, 100);
 }
+
+} // namespace sum_difference_test

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace continuity_dialog_test {
+
 namespace {
 
 using Set = MContinuityTRGenerator;
@@ -151,3 +153,5 @@ TEST(ContinuityDialog, PresetsChangeOnlyTheirFields)
     }
     d->hide();
 }
+
+} // namespace continuity_dialog_test

@@ -21,6 +21,8 @@
 #include <memory>
 #include <set>
 
+namespace continuity_test {
+
 namespace {
 
 using Record = MContinuityTROptionsRecord;
@@ -435,3 +437,5 @@ TEST(ContinuityQuestions, AnswerFormatFollowsTheSet)
 }
 
 } // namespace
+
+} // namespace continuity_test

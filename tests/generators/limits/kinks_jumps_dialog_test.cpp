@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace kinks_jumps_dialog_test {
+
 namespace {
 
 using Set = MLimitsAtKinksJumpsTRVGenerator;
@@ -100,3 +102,5 @@ TEST(KinksJumpsDialog, GraphsAndPresets)
     EXPECT_FALSE(function->isEnabled());
     d->hide();
 }
+
+} // namespace kinks_jumps_dialog_test

@@ -20,6 +20,8 @@
 #include <memory>
 #include <set>
 
+namespace kinks_jumps_test {
+
 namespace {
 
 using Record = MLimitsAtKinksJumpsTRVOptionsRecord;
@@ -204,3 +206,5 @@ TEST(KinksJumpsQuestions, AnExistingTwoSidedLimitOffersDoesNotExist)
 }
 
 } // namespace
+
+} // namespace kinks_jumps_test

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace limits_asymptotes_dialog_test {
+
 namespace {
 
 using Set = MLimitsAtVerticalAsymptotesTRVGenerator;
@@ -131,3 +133,5 @@ TEST(LimitsAsymptotesDialog, ALoadedSetShowsItsOptionsAndPresetsChangeOnlyTheirF
     }
     d->hide();
 }
+
+} // namespace limits_asymptotes_dialog_test

@@ -22,6 +22,8 @@
 #include <memory>
 #include <set>
 
+namespace limits_asymptotes_test {
+
 namespace {
 
 using Record = MLimitsAtVerticalAsymptotesTRVOptionsRecord;
@@ -390,3 +392,5 @@ TEST(LimitsAsymptotesQuestions, LimitsAgreeWithTheOneSidedValuesOverManySeeds)
 }
 
 } // namespace
+
+} // namespace limits_asymptotes_test

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace limits_basic_dialog_test {
+
 namespace {
 
 using Set = MLimitsBasicTRVGenerator;
@@ -100,3 +102,5 @@ TEST(LimitsBasicDialog, ALoadedSetShowsItsOptionsAndPresetsChangeOnlyTheirFields
     }
     d->hide();
 }
+
+} // namespace limits_basic_dialog_test

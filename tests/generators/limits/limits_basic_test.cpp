@@ -20,6 +20,8 @@
 #include <memory>
 #include <set>
 
+namespace limits_basic_test {
+
 namespace {
 
 using Record = MLimitsBasicTRVOptionsRecord;
@@ -179,3 +181,5 @@ TEST(LimitsBasicQuestions, DirectionsAndPrompt)
 }
 
 } // namespace
+
+} // namespace limits_basic_test

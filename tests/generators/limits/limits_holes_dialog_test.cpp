@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace limits_holes_dialog_test {
+
 namespace {
 
 using Set = MLimitsAtHolesTRVGenerator;
@@ -93,3 +95,5 @@ TEST(LimitsHolesDialog, ALoadedSetShowsItsOptionsAndPresetsChangeOnlyTheirFields
     }
     d->hide();
 }
+
+} // namespace limits_holes_dialog_test

@@ -27,6 +27,8 @@
 #include <memory>
 #include <set>
 
+namespace limits_holes_test {
+
 namespace {
 
 using Record = MLimitsAtHolesTRVOptionsRecord;
@@ -220,3 +222,5 @@ TEST(LimitsHolesQuestions, HardSetOfTenGetsTwoQuestionsAndGivesUp)
 }
 
 } // namespace
+
+} // namespace limits_holes_test

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace limits_infinity_dialog_test {
+
 namespace {
 
 using Set = MLimitsAtInfinityTRVGenerator;
@@ -124,3 +126,5 @@ TEST(LimitsInfinityDialog, ASetReadFromItsBytesShowsItsOptions)
     EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
     d->hide();
 }
+
+} // namespace limits_infinity_dialog_test

@@ -26,6 +26,8 @@
 #include <set>
 #include <vector>
 
+namespace limits_infinity_test {
+
 namespace {
 
 using Record = MLimitsAtInfinityTRVOptionsRecord;
@@ -378,3 +380,5 @@ TEST(LimitsInfinityQuestions, ASetMadeOnTheWorkersHasDistinctSignatures)
 }
 
 } // namespace
+
+} // namespace limits_infinity_test

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace cramers_rule_dialog_test {
+
 namespace {
 
 using Set = MCramersRuleTRVGenerator;
@@ -95,3 +97,5 @@ TEST(CramersRuleDialog, PresetsChangeOnlyTheirFields)
     }
     d->hide();
 }
+
+} // namespace cramers_rule_dialog_test

@@ -18,6 +18,8 @@
 #include <memory>
 #include <set>
 
+namespace cramers_rule_test {
+
 namespace {
 
 using Record = MCramersRuleOptionsRecord;
@@ -298,3 +300,5 @@ TEST(CramersRule, EveryAnswerSolvesTheShownSystem)
     // made rarer by the checks it fails more often than a regular one.
     EXPECT_GT(allSingular, allQuestions / 10);
 }
+
+} // namespace cramers_rule_test

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace determinants_dialog_test {
+
 namespace {
 
 using Set = MDeterminantsTRVGenerator;
@@ -96,3 +98,5 @@ TEST(DeterminantsDialog, PresetsChangeOnlyTheirFields)
     }
     d->hide();
 }
+
+} // namespace determinants_dialog_test

@@ -14,6 +14,8 @@
 #include <memory>
 #include <set>
 
+namespace determinants_test {
+
 namespace {
 
 using Record = MDeterminantsOptionsRecord;
@@ -169,3 +171,5 @@ TEST(Determinants, EveryAnswerIsTheDeterminantOfTheShownMatrix)
         }
     }
 }
+
+} // namespace determinants_test

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace inverse_dialog_test {
+
 namespace {
 
 using Set = MMatrixInverseTRVGenerator;
@@ -62,3 +64,5 @@ TEST(MatrixInverseDialog, ALoadedSetsOptionsAreShown)
     EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
     d->hide();
 }
+
+} // namespace inverse_dialog_test

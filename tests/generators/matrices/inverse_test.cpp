@@ -12,6 +12,8 @@
 #include <memory>
 #include <set>
 
+namespace inverse_test {
+
 namespace {
 
 using Record = MMatrixInverseOptionsRecord;
@@ -156,3 +158,5 @@ TEST(MatrixInverse, EveryAnswerIsTheInverseOfTheShownMatrix)
         }
     }
 }
+
+} // namespace inverse_test

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace matrix_equations_dialog_test {
+
 namespace {
 
 using Set = MMatrixEquationsTRVGenerator;
@@ -87,3 +89,5 @@ TEST(MatrixEquationsDialog, ALoadedSetsOptionsAreShown)
     EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
     d->hide();
 }
+
+} // namespace matrix_equations_dialog_test

@@ -17,6 +17,8 @@
 #include <map>
 #include <memory>
 
+namespace matrix_equations_test {
+
 namespace {
 
 using Record = MMatrixEquationsOptionsRecord;
@@ -394,3 +396,5 @@ TEST(MatrixEquations, CreatedByNameAndStoredAsItself)
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->record, made->record);
 }
+
+} // namespace matrix_equations_test

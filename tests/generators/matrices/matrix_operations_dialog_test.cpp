@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace matrix_operations_dialog_test {
+
 namespace {
 
 using Set = MMatrixOperationsTRVGenerator;
@@ -103,3 +105,5 @@ TEST(MatrixOperationsDialog, ALoadedSetsOptionsAreShown)
     EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
     d->hide();
 }
+
+} // namespace matrix_operations_dialog_test

@@ -17,6 +17,8 @@
 #include <map>
 #include <memory>
 
+namespace matrix_operations_test {
+
 namespace {
 
 using Record = MMatrixOperationsOptionsRecord;
@@ -336,3 +338,5 @@ TEST(MatrixOperations, CreatedByNameAndStoredAsItself)
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->record, made->record);
 }
+
+} // namespace matrix_operations_test

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace partial_fractions_dialog_test {
+
 namespace {
 
 using Set = MPartialFractionsGenerator;
@@ -96,3 +98,5 @@ TEST(PartialFractionsDialog, ALoadedSetsOptionsAreShown)
     EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
     d->hide();
 }
+
+} // namespace partial_fractions_dialog_test

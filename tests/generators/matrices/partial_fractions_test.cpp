@@ -14,6 +14,8 @@
 #include <memory>
 #include <set>
 
+namespace partial_fractions_test {
+
 namespace {
 
 using Record = MPartialFractionsOptionsRecord;
@@ -390,3 +392,5 @@ TEST(PartialFractions, EveryAnswerRecombinesToTheShownFunction)
         }
     }
 }
+
+} // namespace partial_fractions_test

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace row_operations_dialog_test {
+
 namespace {
 
 using Set = MMultiVarSystemsRowOperationsGenerator;
@@ -101,3 +103,5 @@ TEST(RowOperationsDialog, PresetsChangeOnlyTheirFields)
     }
     d->hide();
 }
+
+} // namespace row_operations_dialog_test

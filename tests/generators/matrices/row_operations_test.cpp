@@ -19,6 +19,8 @@
 #include <memory>
 #include <set>
 
+namespace row_operations_test {
+
 namespace {
 
 using Record = MRowOperationsOptionsRecord;
@@ -290,3 +292,5 @@ TEST(RowOperations, EveryAnswerFollowsFromTheShownSystem)
         }
     }
 }
+
+} // namespace row_operations_test

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace transformations_dialog_test {
+
 namespace {
 
 using Set = MTransformationsTRVGenerator;
@@ -119,3 +121,5 @@ TEST(TransformationsDialog, ALoadedSetsOptionsAreShown)
     EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
     d->hide();
 }
+
+} // namespace transformations_dialog_test

@@ -18,6 +18,8 @@
 #include <memory>
 #include <set>
 
+namespace transformations_test {
+
 namespace {
 
 using Record = MTransformationsOptionsRecord;
@@ -555,3 +557,5 @@ TEST(Transformations, RotationsAloneBorrowOtherKindsForWrongRules)
         }
     }
 }
+
+} // namespace transformations_test

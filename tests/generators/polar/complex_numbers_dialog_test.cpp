@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace complex_numbers_dialog_test {
+
 namespace {
 
 using Set = MPolarComplexNumbersGenerator;
@@ -106,3 +108,5 @@ TEST(PolarComplexNumbersDialog, PresetsAndALoadedSet)
     }
     d->hide();
 }
+
+} // namespace complex_numbers_dialog_test

@@ -23,6 +23,8 @@
 #include <map>
 #include <vector>
 
+namespace complex_numbers_test {
+
 namespace {
 
 using Record = MPolarComplexNumbersOptionsRecord;
@@ -464,3 +466,5 @@ TEST(PolarComplexNumbers, AnswersFollowFromTheNumbers)
         }
     }
 }
+
+} // namespace complex_numbers_test

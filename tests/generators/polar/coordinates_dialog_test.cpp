@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace coordinates_dialog_test {
+
 namespace {
 
 using Set = MPolarCoordinatesGenerator;
@@ -105,3 +107,5 @@ TEST(PolarCoordinatesDialog, PresetsAndALoadedSet)
     }
     d->hide();
 }
+
+} // namespace coordinates_dialog_test

@@ -25,6 +25,8 @@
 #include <memory>
 #include <vector>
 
+namespace coordinates_test {
+
 namespace {
 
 using Record = MPolarCoordinatesOptionsRecord;
@@ -324,3 +326,5 @@ TEST(PolarCoordinates, NoWrongChoiceNamesTheAskedPoint)
         }
     }
 }
+
+} // namespace coordinates_test

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace parametric_equations_dialog_test {
+
 namespace {
 
 using Set = MParametricEquationsGenerator;
@@ -131,3 +133,5 @@ TEST(ParametricEquationsDialog, ALoadedSetShowsItsOptions)
     EXPECT_TRUE(control<QRadioButton>(d, "givenRectangularWriteAndSketch")->isChecked());
     d->hide();
 }
+
+} // namespace parametric_equations_dialog_test

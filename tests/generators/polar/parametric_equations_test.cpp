@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace parametric_equations_test {
+
 namespace {
 
 using Record = MParametricEquationsOptionsRecord;
@@ -614,3 +616,5 @@ TEST(ParametricEquations, WrongChoicesAreCurvesOfTheAnswersFamily)
         ++row;
     }
 }
+
+} // namespace parametric_equations_test

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace polar_conics_dialog_test {
+
 namespace {
 
 using Set = MPolarConicsGenerator;
@@ -109,3 +111,5 @@ TEST(PolarConicsDialog, PresetsAndALoadedSet)
     }
     d->hide();
 }
+
+} // namespace polar_conics_dialog_test

@@ -22,6 +22,8 @@
 #include <set>
 #include <vector>
 
+namespace polar_conics_test {
+
 namespace {
 
 using Record = MPolarConicsOptionsRecord;
@@ -360,3 +362,5 @@ TEST(PolarConics, AnswersFollowFromTheConic)
         ++index;
     }
 }
+
+} // namespace polar_conics_test

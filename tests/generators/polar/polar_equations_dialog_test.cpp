@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace polar_equations_dialog_test {
+
 namespace {
 
 using Set = MPolarEquationsGenerator;
@@ -131,3 +133,5 @@ TEST(PolarEquationsDialog, ALoadedSetShowsItsOptions)
     EXPECT_EQ(checkedIndex(d, {"convertRectangularToPolar", "convertPolarToRectangular"}), 1);
     d->hide();
 }
+
+} // namespace polar_equations_dialog_test

@@ -14,6 +14,8 @@
 
 #include <set>
 
+namespace polar_equations_test {
+
 namespace {
 
 using Record = MPolarEquationsOptionsRecord;
@@ -445,3 +447,5 @@ TEST(PolarEquations, CreatedByNameAndStoredAsItself)
     EXPECT_EQ(read.multipleChoice, 1);
     EXPECT_EQ(read.optionBytes(), set->optionBytes());
 }
+
+} // namespace polar_equations_test

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace polar_graphing_dialog_test {
+
 namespace {
 
 using Set = MPolarGraphingGenerator;
@@ -135,3 +137,5 @@ TEST(PolarGraphingDialog, PresetsAndALoadedSet)
     }
     d->hide();
 }
+
+} // namespace polar_graphing_dialog_test

@@ -24,6 +24,8 @@
 #include <set>
 #include <vector>
 
+namespace polar_graphing_test {
+
 namespace {
 
 using Record = MPolarGraphingOptionsRecord;
@@ -441,3 +443,5 @@ TEST(PolarGraphing, AnswersFollowFromSamplingTheCurve)
         ++index;
     }
 }
+
+} // namespace polar_graphing_test

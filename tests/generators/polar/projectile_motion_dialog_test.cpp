@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace projectile_motion_dialog_test {
+
 namespace {
 
 using Set = MParametricWordProblemsGenerator;
@@ -93,3 +95,5 @@ TEST(ProjectileMotionDialog, PresetsChangeOnlyTheirFields)
     }
     d->hide();
 }
+
+} // namespace projectile_motion_dialog_test

@@ -14,6 +14,8 @@
 
 #include <QRegularExpression>
 
+namespace projectile_motion_test {
+
 namespace {
 
 using Record = MParametricWordProblemsOptionsRecord;
@@ -303,3 +305,5 @@ TEST(ProjectileMotion, CreatedByNameAndStoredAsItself)
     runtimeSrand(2);
     EXPECT_NE(make(read), nullptr);
 }
+
+} // namespace projectile_motion_test

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace divide_poly_dialog_test {
+
 namespace {
 
 using Record = MDividePolyTRVOptionsRecord;
@@ -219,3 +221,5 @@ TEST_F(DividePolyDialogTest, ALoadedSetsDialogShowsItsOptions)
         d->hide();
     }
 }
+
+} // namespace divide_poly_dialog_test

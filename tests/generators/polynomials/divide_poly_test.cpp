@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace divide_poly_test {
+
 namespace {
 
 using Record = MDividePolyTRVOptionsRecord;
@@ -405,3 +407,5 @@ TEST_P(DividePolyPreset, EveryAnswerIsTheDivisionOfItsQuestion)
 
 INSTANTIATE_TEST_SUITE_P(Presets, DividePolyPreset, ::testing::ValuesIn(kPresets),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace divide_poly_test

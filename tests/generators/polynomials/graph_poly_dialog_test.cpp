@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+namespace graph_poly_dialog_test {
+
 namespace {
 
 using Set = MGraphPolyFunctionsTRVGenerator;
@@ -224,3 +226,5 @@ TEST(GraphRationalDialog, EnablingRulesAndPresets)
     waitForSamples(*d);
     d->hide();
 }
+
+} // namespace graph_poly_dialog_test

@@ -20,6 +20,8 @@
 #include <map>
 #include <set>
 
+namespace graph_poly_test {
+
 namespace {
 
 using Set = MGraphPolyFunctionsTRVGenerator;
@@ -536,3 +538,5 @@ TEST(GraphPolyFunctions, DirectionsAndSpaceFollowTheRequests)
         EXPECT_EQ(q->signature()[3] & 1, c.options.graphFunction);
     }
 }
+
+} // namespace graph_poly_test

@@ -16,6 +16,8 @@
 #include <map>
 #include <set>
 
+namespace graph_rational_test {
+
 namespace {
 
 using Set = MGraphRationalTRVGenerator;
@@ -556,3 +558,5 @@ TEST(GraphRational, PropertiesFollowTheShownFunction)
         }
     }
 }
+
+} // namespace graph_rational_test

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+namespace inequality_dialogs_test {
+
 namespace {
 
 const std::initializer_list<const char*> kDegreeBoxes = {"checkBoxQuadratic", "checkBoxCubic",
@@ -244,3 +246,5 @@ TEST(RationalEquationsDialog, ALoadedSetsDialogShowsItsOptions)
     waitForSamples(*d);
     d->hide();
 }
+
+} // namespace inequality_dialogs_test

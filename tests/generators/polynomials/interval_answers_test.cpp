@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace interval_answers_test {
+
 namespace {
 
 struct Value
@@ -108,3 +110,5 @@ TEST(IntervalAnswers, RationalSignCharts)
     for (const Case& c : cases)
         EXPECT_EQ(answerOf(c), c.answer) << c.name;
 }
+
+} // namespace interval_answers_test

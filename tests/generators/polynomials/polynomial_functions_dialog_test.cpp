@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace polynomial_functions_dialog_test {
+
 namespace {
 
 using Record = MPolynomialFunctionsTRVOptionsRecord;
@@ -212,3 +214,5 @@ TEST_F(PolynomialFunctionsDialogTest, ALoadedSetsDialogShowsItsOptions)
         d->hide();
     }
 }
+
+} // namespace polynomial_functions_dialog_test

@@ -29,6 +29,8 @@
 #include <set>
 #include <string>
 
+namespace polynomial_functions_test {
+
 namespace {
 
 using Record = MPolynomialFunctionsTRVOptionsRecord;
@@ -864,3 +866,5 @@ TEST(PolynomialFunctions, EveryChoiceFitsThePrintableLine)
         expectChoicesFitTheLine<MPolynomialEquationsTRVGenerator>(seed);
     }
 }
+
+} // namespace polynomial_functions_test

@@ -13,6 +13,8 @@
 
 #include <set>
 
+namespace polynomial_inequalities_test {
+
 namespace {
 
 using Set = MPolynomialInequalitiesGenerator;
@@ -177,3 +179,5 @@ TEST(PolynomialInequalities, FractionalZerosAreHalvesAndThirds)
         EXPECT_EQ(allowed.count(f), 1u) << f;
     EXPECT_GE(fractions.size(), 6u);
 }
+
+} // namespace polynomial_inequalities_test

@@ -17,6 +17,8 @@
 #include <complex>
 #include <set>
 
+namespace rational_equations_test {
+
 namespace {
 
 using Set = MRationalEquationsTRVGenerator;
@@ -235,3 +237,5 @@ TEST(RationalEquations, AnswersSolveTheShownEquationCompletely)
         }
     }
 }
+
+} // namespace rational_equations_test

@@ -14,6 +14,8 @@
 
 #include <set>
 
+namespace rational_inequalities_test {
+
 namespace {
 
 using Set = MRationalInequalitiesGenerator;
@@ -196,3 +198,5 @@ TEST(RationalInequalities, AnswersHoldAtEveryPointOfTheLine)
         }
     }
 }
+
+} // namespace rational_inequalities_test

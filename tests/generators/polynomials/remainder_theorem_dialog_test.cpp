@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace remainder_theorem_dialog_test {
+
 namespace {
 
 using Record = MRemainderTheoremTRVOptionsRecord;
@@ -157,3 +159,5 @@ TEST_F(RemainderTheoremDialogTest, ALoadedSetsDialogShowsItsOptions)
         d->hide();
     }
 }
+
+} // namespace remainder_theorem_dialog_test

@@ -18,6 +18,8 @@
 #include <memory>
 #include <set>
 
+namespace remainder_theorem_test {
+
 namespace {
 
 using Record = MRemainderTheoremTRVOptionsRecord;
@@ -310,3 +312,5 @@ TEST_P(RemainderTheoremPreset, EveryAnswerIsRedoneFromItsQuestion)
 
 INSTANTIATE_TEST_SUITE_P(Presets, RemainderTheoremPreset, ::testing::ValuesIn(kPresets),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace remainder_theorem_test

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace stored_options_test {
+
 namespace {
 
 // A topic's record after the version and the multiple-choice flag: so many
@@ -153,3 +155,5 @@ TEST(PolynomialStoredOptions, CopiesWithoutADialogMakeTheSameQuestions)
         }
     }
 }
+
+} // namespace stored_options_test

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace writing_poly_dialog_test {
+
 namespace {
 
 using Record = MWritingPolyFunctionsTRVOptionsRecord;
@@ -165,3 +167,5 @@ TEST_F(WritingPolyDialogTest, ALoadedSetsDialogShowsItsOptions)
         d->hide();
     }
 }
+
+} // namespace writing_poly_dialog_test

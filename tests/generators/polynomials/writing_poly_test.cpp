@@ -18,6 +18,8 @@
 #include <complex>
 #include <memory>
 
+namespace writing_poly_test {
+
 namespace {
 
 using Record = MWritingPolyFunctionsTRVOptionsRecord;
@@ -385,3 +387,5 @@ TEST_P(WritingPolyPreset, NoTwoChoicesListTheSameZeros)
         }
     }
 }
+
+} // namespace writing_poly_test

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace binomial_theorem_dialog_test {
+
 namespace {
 
 using Set = MBinomialTheoremTRVGenerator;
@@ -96,3 +98,5 @@ TEST(BinomialTheoremDialog, PresetsChangeOnlyTheirFields)
     }
     d->hide();
 }
+
+} // namespace binomial_theorem_dialog_test

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <set>
 
+namespace binomial_theorem_test {
+
 namespace {
 
 using Set = MBinomialTheoremTRVGenerator;
@@ -179,3 +181,5 @@ TEST(BinomialTheorem, TermChoicesShareTheAnswersPowers)
         }
     }
 }
+
+} // namespace binomial_theorem_test

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace combinations_dialog_test {
+
 namespace {
 
 using Set = MCombinationsTRVGenerator;
@@ -113,3 +115,5 @@ TEST(CombinationsDialog, PresetsChangeOnlyTheirFields)
     }
     d->hide();
 }
+
+} // namespace combinations_dialog_test

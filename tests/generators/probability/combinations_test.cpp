@@ -15,6 +15,8 @@
 
 #include <set>
 
+namespace combinations_test {
+
 namespace {
 
 using Record = MCombinationsTRVOptionsRecord;
@@ -202,3 +204,5 @@ TEST(Combinations, AnswersFollowFromTheQuestion)
             }
         }
 }
+
+} // namespace combinations_test

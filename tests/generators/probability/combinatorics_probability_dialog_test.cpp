@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace combinatorics_probability_dialog_test {
+
 namespace {
 
 using Set = MCombinatoricsProbabilityTRVGenerator;
@@ -79,3 +81,5 @@ TEST(CombinatoricsProbabilityDialog, PresetsChangeOnlyTheKind)
     }
     d->hide();
 }
+
+} // namespace combinatorics_probability_dialog_test

@@ -23,6 +23,8 @@
 #include <set>
 #include <tuple>
 
+namespace combinatorics_probability_test {
+
 namespace {
 
 using Set = MCombinatoricsProbabilityTRVGenerator;
@@ -603,3 +605,5 @@ TEST(CombinatoricsProbability, ChoicesShowPercentagesRounded)
     EXPECT_EQ(Set::valueChoice(eighth, true).getAt(0)->approximation(), nullptr);
     EXPECT_NE(Set::valueChoice(eighth, true).getAt(0)->equation(), nullptr);
 }
+
+} // namespace combinatorics_probability_test

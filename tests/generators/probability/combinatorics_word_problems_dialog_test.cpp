@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace combinatorics_word_problems_dialog_test {
+
 namespace {
 
 using Set = MCombinatoricsWordProblemsTRVGenerator;
@@ -75,3 +77,5 @@ TEST(CombinatoricsWordProblemsDialog, PresetsChangeOnlyTheirFields)
     }
     d->hide();
 }
+
+} // namespace combinatorics_word_problems_dialog_test

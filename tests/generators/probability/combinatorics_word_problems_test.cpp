@@ -21,6 +21,8 @@
 #include <set>
 #include <tuple>
 
+namespace combinatorics_word_problems_test {
+
 namespace {
 
 using Set = MCombinatoricsWordProblemsTRVGenerator;
@@ -363,3 +365,5 @@ TEST(CombinatoricsWordProblems, CatalogueTextsAsTheyStand)
     EXPECT_NE(lock.toQString().indexOf("on a four-digit lock.  You want to use the numbers 3817 "),
               -1);
 }
+
+} // namespace combinatorics_word_problems_test

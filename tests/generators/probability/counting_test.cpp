@@ -11,6 +11,8 @@
 #include <climits>
 #include <set>
 
+namespace counting_test {
+
 using namespace counting;
 
 TEST(CountingMachinery, EnumerationsInOrder)
@@ -124,3 +126,5 @@ TEST(CountingMachinery, SliderRescale)
     for (const Case& c : cases)
         EXPECT_EQ(rescaledSize(c.size, c.from, c.to), c.expected) << c.size << " " << c.from;
 }
+
+} // namespace counting_test

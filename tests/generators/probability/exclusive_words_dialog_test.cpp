@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace exclusive_words_dialog_test {
+
 namespace {
 
 using Set = MProbabilityMutuallyExclusiveWordProblemsTRVGenerator;
@@ -74,3 +76,5 @@ TEST(ExclusiveWordsDialog, PresetsChangeOnlyTheirFields)
     }
     d->hide();
 }
+
+} // namespace exclusive_words_dialog_test

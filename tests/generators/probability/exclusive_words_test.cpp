@@ -22,6 +22,8 @@
 #include <optional>
 #include <vector>
 
+namespace exclusive_words_test {
+
 namespace {
 
 using Set = MProbabilityMutuallyExclusiveWordProblemsTRVGenerator;
@@ -566,3 +568,5 @@ TEST(ExclusiveWords, GoldenTextOfEachStory)
         EXPECT_STREQ(drawExclusiveScenario(c.exclusive, c.number).text().constData(), c.text);
     }
 }
+
+} // namespace exclusive_words_test

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace independence_words_dialog_test {
+
 namespace {
 
 using Set = MProbabilityIndependenceWordProblemsTRVGenerator;
@@ -78,3 +80,5 @@ TEST(IndependenceWordsDialog, PresetsChangeOnlyTheirFields)
     }
     d->hide();
 }
+
+} // namespace independence_words_dialog_test

@@ -20,6 +20,8 @@
 #include <functional>
 #include <vector>
 
+namespace independence_words_test {
+
 namespace {
 
 using Set = MProbabilityIndependenceWordProblemsTRVGenerator;
@@ -1365,3 +1367,5 @@ TEST(IndependenceWords, GoldenTextOfEachStory)
                      c.text);
     }
 }
+
+} // namespace independence_words_test

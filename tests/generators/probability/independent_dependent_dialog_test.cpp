@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace independent_dependent_dialog_test {
+
 namespace {
 
 using Set = MProbabilityIndependentDependentTRVGenerator;
@@ -93,3 +95,5 @@ TEST(IndependentDependentDialog, PresetsChangeOnlyTheirFields)
     }
     d->hide();
 }
+
+} // namespace independent_dependent_dialog_test

@@ -17,6 +17,8 @@
 #include <map>
 #include <optional>
 
+namespace independent_dependent_test {
+
 namespace {
 
 using Set = MProbabilityIndependentDependentTRVGenerator;
@@ -240,3 +242,5 @@ TEST(IndependentDependent, AnswersFollowFromTheStatements)
             }
         }
 }
+
+} // namespace independent_dependent_test

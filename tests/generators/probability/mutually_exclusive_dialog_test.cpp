@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace mutually_exclusive_dialog_test {
+
 namespace {
 
 using Set = MProbabilityMutuallyExclusiveTRVGenerator;
@@ -74,3 +76,5 @@ TEST(MutuallyExclusiveDialog, PresetsChangeOnlyTheirFields)
     }
     d->hide();
 }
+
+} // namespace mutually_exclusive_dialog_test

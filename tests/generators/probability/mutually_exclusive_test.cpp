@@ -17,6 +17,8 @@
 #include <map>
 #include <optional>
 
+namespace mutually_exclusive_test {
+
 namespace {
 
 using Set = MProbabilityMutuallyExclusiveTRVGenerator;
@@ -226,3 +228,5 @@ TEST(MutuallyExclusive, AnswersFollowFromTheStatements)
             }
         }
 }
+
+} // namespace mutually_exclusive_test

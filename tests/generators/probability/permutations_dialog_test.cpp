@@ -20,6 +20,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace permutations_dialog_test {
+
 namespace {
 
 using Set = MPermutationsTRVGenerator;
@@ -115,3 +117,5 @@ TEST(PermutationsDialog, PresetsChangeOnlyTheirFields)
     }
     d->hide();
 }
+
+} // namespace permutations_dialog_test

@@ -17,6 +17,8 @@
 #include <map>
 #include <set>
 
+namespace permutations_test {
+
 using namespace arrangement_words;
 
 namespace {
@@ -265,3 +267,5 @@ TEST(Permutations, AnswersFollowFromTheQuestion)
             }
         }
 }
+
+} // namespace permutations_test

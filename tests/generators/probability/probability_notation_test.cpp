@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace probability_notation_test {
+
 namespace {
 
 double valueOf(const MExpression& e)
@@ -103,3 +105,5 @@ TEST(ProbabilityNotation, Statements)
     EXPECT_EQ(textOf(decimals.statementAandB(false)), QStringLiteral("P(A and B) = 0.1575  "));
     EXPECT_EQ(textOf(decimals.statementB(true)), QStringLiteral("P(B) = ?  "));
 }
+
+} // namespace probability_notation_test

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace sample_space_dialog_test {
+
 namespace {
 
 using Set = MProbabilitySampleSpaceWordProblemsTRVGenerator;
@@ -96,3 +98,5 @@ TEST(SampleSpaceDialog, ALoadedSetShowsItsOptions)
     EXPECT_TRUE(control<QRadioButton>(e, "freeResponse")->isChecked());
     e->hide();
 }
+
+} // namespace sample_space_dialog_test

@@ -18,6 +18,8 @@
 
 #include <map>
 
+namespace sample_space_test {
+
 namespace {
 
 using Set = MProbabilitySampleSpaceWordProblemsTRVGenerator;
@@ -808,3 +810,5 @@ TEST(SampleSpace, WrongChoiceSearchIsBounded)
         shown << c.plainText().toQString();
     EXPECT_EQ(shown, (QStringList{"{coin}", "{heads}", "{tails}", "{heads, heads}"}));
 }
+
+} // namespace sample_space_test

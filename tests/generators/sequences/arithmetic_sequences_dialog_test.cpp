@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace arithmetic_sequences_dialog_test {
+
 namespace {
 
 using Record = MArithmeticSequencesOptionsRecord;
@@ -219,3 +221,5 @@ TEST_F(ArithmeticSequencesDialogTest, ALoadedSetsDialogShowsItsOptions)
         d->hide();
     }
 }
+
+} // namespace arithmetic_sequences_dialog_test

@@ -13,6 +13,8 @@
 #include <memory>
 #include <set>
 
+namespace arithmetic_sequences_test {
+
 namespace {
 
 using Record = MArithmeticSequencesOptionsRecord;
@@ -472,3 +474,5 @@ TEST(ArithmeticSequences, EveryAnswerFollowsFromTheGivens)
         }
     }
 }
+
+} // namespace arithmetic_sequences_test

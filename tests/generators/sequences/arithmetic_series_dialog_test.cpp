@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace arithmetic_series_dialog_test {
+
 namespace {
 
 using Record = MArithmeticSeriesOptionsRecord;
@@ -101,3 +103,5 @@ TEST(ArithmeticSeriesDialog, ALoadedSetsDialogShowsItsOptions)
     EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
     d->hide();
 }
+
+} // namespace arithmetic_series_dialog_test

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace arithmetic_series_test {
+
 namespace {
 
 using Record = MArithmeticSeriesOptionsRecord;
@@ -282,3 +284,5 @@ TEST(ArithmeticSeries, EveryAnswerFollowsFromTheGivens)
         }
     }
 }
+
+} // namespace arithmetic_series_test

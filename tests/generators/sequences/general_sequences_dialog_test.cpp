@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace general_sequences_dialog_test {
+
 namespace {
 
 using Record = MGeneralSequencesOptionsRecord;
@@ -137,3 +139,5 @@ TEST(GeneralSequencesDialog, ALoadedSetsDialogShowsItsOptions)
     EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
     d->hide();
 }
+
+} // namespace general_sequences_dialog_test

@@ -13,6 +13,8 @@
 #include <map>
 #include <memory>
 
+namespace general_sequences_test {
+
 namespace {
 
 using Record = MGeneralSequencesOptionsRecord;
@@ -352,3 +354,5 @@ TEST(GeneralSequences, EveryAnswerFollowsFromWhatIsShown)
     // answer's.
     EXPECT_GT(wrongFirsts["own"], wrongFirsts["same"] / 4);
 }
+
+} // namespace general_sequences_test

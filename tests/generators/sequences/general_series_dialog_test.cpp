@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace general_series_dialog_test {
+
 namespace {
 
 using Record = MGeneralSeriesOptionsRecord;
@@ -101,3 +103,5 @@ TEST(GeneralSeriesDialog, ALoadedSetsDialogShowsItsOptions)
     EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
     d->hide();
 }
+
+} // namespace general_series_dialog_test

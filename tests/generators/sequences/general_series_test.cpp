@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace general_series_test {
+
 namespace {
 
 using Record = MGeneralSeriesOptionsRecord;
@@ -251,3 +253,5 @@ TEST(GeneralSeries, NoValueOfferedIsUndefined)
     }
     EXPECT_GT(walked, 1000);
 }
+
+} // namespace general_series_test

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace geometric_sequences_dialog_test {
+
 namespace {
 
 using Record = MGeometricSequencesOptionsRecord;
@@ -216,3 +218,5 @@ TEST_F(GeometricSequencesDialogTest, ALoadedSetsDialogShowsItsOptions)
         d->hide();
     }
 }
+
+} // namespace geometric_sequences_dialog_test

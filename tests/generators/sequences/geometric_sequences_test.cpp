@@ -15,6 +15,8 @@
 #include <cmath>
 #include <set>
 
+namespace geometric_sequences_test {
+
 namespace {
 
 using Record = MGeometricSequencesOptionsRecord;
@@ -539,3 +541,5 @@ TEST(GeometricSequences, VerticalSpaceByFormat)
         EXPECT_EQ(q->spaceTrailing(), multipleChoice ? 400 : 2000);
     }
 }
+
+} // namespace geometric_sequences_test

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace geometric_series_dialog_test {
+
 namespace {
 
 using Record = MGeometricSeriesOptionsRecord;
@@ -146,3 +148,5 @@ TEST(GeometricSeriesDialog, ALoadedSetsDialogShowsItsOptions)
     EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
     d->hide();
 }
+
+} // namespace geometric_series_dialog_test

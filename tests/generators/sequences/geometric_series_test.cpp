@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace geometric_series_test {
+
 namespace {
 
 using Record = MGeometricSeriesOptionsRecord;
@@ -379,3 +381,5 @@ TEST(GeometricSeries, PositiveTermsAreNeverOfferedANegativeSum)
         EXPECT_GT(positive, 0);
     }
 }
+
+} // namespace geometric_series_test

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace induction_dialog_test {
+
 namespace {
 
 using Record = MInductionOptionsRecord;
@@ -100,3 +102,5 @@ TEST(InductionDialog, ALoadedSetsDialogShowsItsOptions)
     EXPECT_EQ(boxes(d), ".xx.");
     d->hide();
 }
+
+} // namespace induction_dialog_test

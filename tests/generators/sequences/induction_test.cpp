@@ -17,6 +17,8 @@
 #include <memory>
 #include <set>
 
+namespace induction_test {
+
 namespace {
 
 using Record = MInductionOptionsRecord;
@@ -546,3 +548,5 @@ TEST(Induction, TheAnchorStepOfTheStepsHolds)
         }
     }
 }
+
+} // namespace induction_test

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace power_series_dialog_test {
+
 namespace {
 
 using Record = MFunctionsAsInfiniteSeriesOptionsRecord;
@@ -177,3 +179,5 @@ TEST(PowerSeriesDialog, LoadedSetsAndSubKindsShowTheirOptions)
         shown->hide();
     }
 }
+
+} // namespace power_series_dialog_test

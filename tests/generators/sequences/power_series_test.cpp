@@ -22,6 +22,8 @@
 #include <map>
 #include <memory>
 
+namespace power_series_test {
+
 namespace {
 
 using Record = MFunctionsAsInfiniteSeriesOptionsRecord;
@@ -654,3 +656,5 @@ INSTANTIATE_TEST_SUITE_P(
         {"MExponentialEquationsOverComplexNumbersGenerator", -1, false, false, false},
         {"MExponentialEquationsOverComplexNumbersGenerator", -1, true, false, false},
     }));
+
+} // namespace power_series_test

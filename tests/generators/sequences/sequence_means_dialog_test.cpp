@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace sequence_means_dialog_test {
+
 namespace {
 
 using Record = MSequenceMeanOptionsRecord;
@@ -106,3 +108,5 @@ TEST(SequenceMeansDialog, TheSubKindsDialogShowsGeometricMeans)
     EXPECT_EQ(checked(d), "x....");
     d->hide();
 }
+
+} // namespace sequence_means_dialog_test

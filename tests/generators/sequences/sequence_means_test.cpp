@@ -16,6 +16,8 @@
 #include <cmath>
 #include <memory>
 
+namespace sequence_means_test {
+
 namespace {
 
 using Record = MSequenceMeanOptionsRecord;
@@ -257,3 +259,5 @@ TEST(SequenceMeans, TheRunWithTheOppositeRatioIsNeverAWrongChoice)
         }
     }
 }
+
+} // namespace sequence_means_test

@@ -18,6 +18,8 @@
 #include <set>
 #include <string>
 
+namespace values_test {
+
 namespace {
 
 MArithmeticSequence arithmetic(int first, int difference)
@@ -269,3 +271,5 @@ TEST(RandomBuilders, TemplateQuotientsNeverReduceToPowersOfN)
         EXPECT_EQ(std::fabs(value) > 50, divergent == 1) << shown;
     }
 }
+
+} // namespace values_test

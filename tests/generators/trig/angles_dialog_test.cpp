@@ -20,6 +20,8 @@
 
 #include <tuple>
 
+namespace angles_dialog_test {
+
 namespace {
 
 using Record = MTrigAnglesOptionsRecord;
@@ -185,3 +187,5 @@ TEST_F(TrigAnglesDialogTest, GivenFollowsTheKindOfQuestion)
     }
     d->hide();
 }
+
+} // namespace angles_dialog_test

@@ -21,6 +21,8 @@
 #include <set>
 #include <tuple>
 
+namespace angles_test {
+
 namespace {
 
 using Record = MTrigAnglesOptionsRecord;
@@ -480,3 +482,5 @@ TEST(TrigAngles, AQuadrantQuestionShowsFourChoices)
     }
     preferences.numChoices = kept;
 }
+
+} // namespace angles_test

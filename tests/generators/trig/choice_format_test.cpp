@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+namespace choice_format_test {
+
 namespace {
 
 // A topic by class name with some of its stored option ints changed: the
@@ -159,3 +161,5 @@ TEST(TrigChoiceFormat, TheAnswersFormatDoesNotGiveItAway)
         }
     }
 }
+
+} // namespace choice_format_test

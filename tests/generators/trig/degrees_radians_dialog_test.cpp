@@ -24,6 +24,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace degrees_radians_dialog_test {
+
 namespace {
 
 using Record = MDegreesAndRadiansOptionsRecord;
@@ -244,3 +246,5 @@ TEST_F(DegreesAndRadiansDialogTest, EditOptionsTakesTheOptionsOnlyWhenAccepted)
     EXPECT_EQ(set.defaultDirections(), CString("Convert each radian measure into degrees."));
     EXPECT_EQ(set.description(), CString("Converting Radians to Degrees"));
 }
+
+} // namespace degrees_radians_dialog_test

@@ -18,6 +18,8 @@
 #include <set>
 #include <tuple>
 
+namespace degrees_radians_test {
+
 namespace {
 
 using Record = MDegreesAndRadiansOptionsRecord;
@@ -369,3 +371,5 @@ TEST(DegreesAndRadians, AStoredSetMakesTheSameQuestions)
             EXPECT_EQ(qa->choice(i), qb->choice(i));
     }
 }
+
+} // namespace degrees_radians_test

@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace graph_trig_dialog_test {
+
 namespace {
 
 using Record = MGraphTrigOptionsRecord;
@@ -261,3 +263,5 @@ TEST(GraphTrigDialog, SubKindsOpenOnTheirPresets)
         d->hide();
     }
 }
+
+} // namespace graph_trig_dialog_test

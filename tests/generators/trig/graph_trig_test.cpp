@@ -28,6 +28,8 @@
 #include <set>
 #include <vector>
 
+namespace graph_trig_test {
+
 namespace {
 
 using Record = MGraphTrigOptionsRecord;
@@ -917,3 +919,5 @@ TEST(GraphTrig, ASetNeverHoldsOneSignatureTwice)
             EXPECT_FALSE(std::equal(a, a + 7, b));
         }
 }
+
+} // namespace graph_trig_test

@@ -17,6 +17,8 @@
 #include <QSlider>
 #include <gtest/gtest.h>
 
+namespace law_of_cosines_dialog_test {
+
 namespace {
 
 using Record = MLawOfCosinesOptionsRecord;
@@ -183,3 +185,5 @@ TEST(LawOfCosinesDialog, ALoadedSetsDialogShowsItsOptions)
     }
     d->hide();
 }
+
+} // namespace law_of_cosines_dialog_test

@@ -25,6 +25,8 @@
 #include <set>
 #include <vector>
 
+namespace law_of_cosines_test {
+
 namespace {
 
 using Record = MLawOfCosinesOptionsRecord;
@@ -587,3 +589,5 @@ TEST(LawOfCosines, ASetNeverHoldsOneTriangleTwice)
         EXPECT_TRUE(questions.insert(questionLines(q->question()).join('|')).second);
     }
 }
+
+} // namespace law_of_cosines_test

@@ -17,6 +17,8 @@
 #include <QSlider>
 #include <gtest/gtest.h>
 
+namespace law_of_sines_area_dialog_test {
+
 namespace {
 
 using Record = MLawOfSinesAreaOptionsRecord;
@@ -131,3 +133,5 @@ TEST(LawOfSinesAreaDialog, ALoadedSetsDialogShowsItsOptions)
     }
     d->hide();
 }
+
+} // namespace law_of_sines_area_dialog_test

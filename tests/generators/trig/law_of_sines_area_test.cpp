@@ -23,6 +23,8 @@
 #include <memory>
 #include <set>
 
+namespace law_of_sines_area_test {
+
 namespace {
 
 using Record = MLawOfSinesAreaOptionsRecord;
@@ -448,3 +450,5 @@ TEST(LawOfSinesArea, ASetNeverHoldsOneTriangleTwice)
         EXPECT_TRUE(triangles.insert({sig[1], sig[2], sig[3]}).second);
     }
 }
+
+} // namespace law_of_sines_area_test

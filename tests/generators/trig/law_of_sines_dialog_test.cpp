@@ -18,6 +18,8 @@
 #include <QSlider>
 #include <gtest/gtest.h>
 
+namespace law_of_sines_dialog_test {
+
 namespace {
 
 using Record = MLawOfSinesOptionsRecord;
@@ -180,3 +182,5 @@ TEST(LawOfSinesDialog, ALoadedSetsDialogShowsItsOptions)
     }
     d->hide();
 }
+
+} // namespace law_of_sines_dialog_test

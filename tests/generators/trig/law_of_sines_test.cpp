@@ -26,6 +26,8 @@
 #include <set>
 #include <vector>
 
+namespace law_of_sines_test {
+
 namespace {
 
 using Record = MLawOfSinesOptionsRecord;
@@ -1085,3 +1087,5 @@ TEST(LawOfSines, EveryKeyValueIsTheDirectComputationOfTheStatedMeasurements)
         }
     }
 }
+
+} // namespace law_of_sines_test

@@ -18,6 +18,8 @@
 #include <QSlider>
 #include <gtest/gtest.h>
 
+namespace right_triangle_angles_sides_dialog_test {
+
 namespace {
 
 using Record = MRightTriTrigAnglesSidesOptionsRecord;
@@ -128,3 +130,5 @@ TEST(RightTriangleAnglesSidesDialog, ALoadedSetsDialogShowsItsOptions)
     }
     d->hide();
 }
+
+} // namespace right_triangle_angles_sides_dialog_test

@@ -21,6 +21,8 @@
 #include <memory>
 #include <set>
 
+namespace right_triangle_angles_sides_test {
+
 namespace {
 
 using Record = MRightTriTrigAnglesSidesOptionsRecord;
@@ -429,3 +431,5 @@ TEST(RightTriangleAnglesSides, EveryAnswerSolvesTheTriangle)
         }
     }
 }
+
+} // namespace right_triangle_angles_sides_test

@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+namespace right_triangle_ratios_dialog_test {
+
 namespace {
 
 using Record = MRightTriTrigRatiosOptionsRecord;
@@ -156,3 +158,5 @@ TEST(RightTriangleRatiosDialog, ALoadedSetsDialogShowsItsOptions)
     }
     d->hide();
 }
+
+} // namespace right_triangle_ratios_dialog_test

@@ -18,6 +18,8 @@
 #include <memory>
 #include <set>
 
+namespace right_triangle_ratios_test {
+
 namespace {
 
 using Record = MRightTriTrigRatiosOptionsRecord;
@@ -400,3 +402,5 @@ TEST(RightTriangleRatios, TheGivenRatioIsOneEquationOfTheFunctionOfTheta)
     }
     EXPECT_EQ(given.size(), 6u);
 }
+
+} // namespace right_triangle_ratios_test

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace stored_options_test {
+
 namespace {
 
 const char* const kTopics[] = {
@@ -154,3 +156,5 @@ TEST(TrigStoredOptions, CopiesWithoutADialogMakeTheSameQuestions)
         }
     }
 }
+
+} // namespace stored_options_test

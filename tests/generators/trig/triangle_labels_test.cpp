@@ -31,6 +31,8 @@
 #include <utility>
 #include <vector>
 
+namespace triangle_labels_test {
+
 namespace {
 
 int propertySeeds()
@@ -319,3 +321,5 @@ TEST(TriangleLabels, MirroredFiguresAreReadByTheirPlacedVertices)
     EXPECT_TRUE(moved.figure->angleLabelFits(*label2, 2));
     EXPECT_FALSE(angleLabelsFit(*moved.figure, moved.answer.get()));
 }
+
+} // namespace triangle_labels_test

@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace trig_ratios_any_test {
+
 namespace {
 
 using Record = MTrigRatiosAnyOptionsRecord;
@@ -431,3 +433,5 @@ TEST(TrigRatiosAny, TheDialogFixesWhatOneRatioQuestionsNeed)
         EXPECT_EQ(q->signature()[6], 0);
     d->hide();
 }
+
+} // namespace trig_ratios_any_test

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+namespace dialogs_test {
+
 namespace {
 
 // Shows the set's dialog as editOptions fills it, without running it.
@@ -323,3 +325,5 @@ TEST(MoreTrigEquationsDialog, ALoadedSetsDialogShowsItsOptions)
 }
 
 } // namespace
+
+} // namespace dialogs_test

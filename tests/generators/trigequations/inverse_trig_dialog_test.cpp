@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace inverse_trig_dialog_test {
+
 namespace {
 
 using Record = MInverseTrigFunctionsOptionsRecord;
@@ -105,3 +107,5 @@ TEST(InverseTrigFunctionsDialog, PresetsAndAStoredSetShowTheirOptions)
     }
     waitForSamples(*dialog);
 }
+
+} // namespace inverse_trig_dialog_test

@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 
+namespace inverse_trig_functions_test {
+
 namespace {
 
 using Record = MInverseTrigFunctionsOptionsRecord;
@@ -265,3 +267,5 @@ TEST(InverseTrigGraphs, CompositionListsOfTheTables)
             }
         }
 }
+
+} // namespace inverse_trig_functions_test

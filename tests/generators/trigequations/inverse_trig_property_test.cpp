@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+namespace inverse_trig_property_test {
+
 namespace {
 
 using Record = MInverseTrigFunctionsOptionsRecord;
@@ -277,3 +279,5 @@ TEST(InverseTrigGraphs, SameCurveOfDifferentCompositions)
     EXPECT_TRUE(Generator::showsSameCurve(composed(3, 1), composed(4, 0)));
     EXPECT_FALSE(Generator::showsSameCurve(composed(3, 0), composed(4, 0)));
 }
+
+} // namespace inverse_trig_property_test

@@ -18,6 +18,8 @@
 
 #include <string>
 
+namespace simple_trig_equations_test {
+
 namespace {
 
 using Record = MSimpleTrigEquationsOptionsRecord;
@@ -245,3 +247,5 @@ TEST(SimpleTrigEquationsQuestions, EachQuestionPromptsWithTheDirections)
 }
 
 } // namespace
+
+} // namespace simple_trig_equations_test

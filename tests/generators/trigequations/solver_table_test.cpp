@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace solver_table_test {
+
 namespace {
 
 struct Unit
@@ -221,3 +223,5 @@ TEST(TrigSolverTable, SumToProductForms)
 }
 
 } // namespace
+
+} // namespace solver_table_test

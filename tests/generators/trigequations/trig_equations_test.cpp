@@ -15,6 +15,8 @@
 
 #include <string>
 
+namespace trig_equations_test {
+
 namespace {
 
 std::string text(const MSolutionSet& set)
@@ -343,3 +345,5 @@ TEST(TrigEquationsProperty, OfferedExtraneousValuesFailTheShownEquation)
 }
 
 } // namespace
+
+} // namespace trig_equations_test

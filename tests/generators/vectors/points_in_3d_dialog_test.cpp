@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace points_in_3d_dialog_test {
+
 namespace {
 
 using Set = MPointsIn3DGenerator;
@@ -102,3 +104,5 @@ TEST(PointsIn3DDialog, ALoadedSetShowsItsOptions)
     EXPECT_FALSE(control<QCheckBox>(d, "IDC_PROVIDEGRAPH")->isChecked());
     d->hide();
 }
+
+} // namespace points_in_3d_dialog_test

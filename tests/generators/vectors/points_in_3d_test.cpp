@@ -19,6 +19,8 @@
 #include <memory>
 #include <set>
 
+namespace points_in_3d_test {
+
 namespace {
 
 using Record = MPointsIn3DOptionsRecord;
@@ -175,3 +177,5 @@ TEST(PointsIn3D, CreatedByNameAndStoredAsItself)
     ASSERT_TRUE(tryLoadObject(storeObject(*set), read));
     EXPECT_EQ(read.record, set->record);
 }
+
+} // namespace points_in_3d_test

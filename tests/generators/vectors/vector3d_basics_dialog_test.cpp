@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vector3d_basics_dialog_test {
+
 namespace {
 
 using Set = MVector3DBasicsGenerator;
@@ -154,3 +156,5 @@ TEST(Vector3DBasicsDialog, ALoadedSetShowsItsOptions)
     EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
     d->hide();
 }
+
+} // namespace vector3d_basics_dialog_test

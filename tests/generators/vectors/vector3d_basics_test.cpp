@@ -20,6 +20,8 @@
 #include <memory>
 #include <set>
 
+namespace vector3d_basics_test {
+
 namespace {
 
 using Record = MVector3DBasicsOptionsRecord;
@@ -298,3 +300,5 @@ TEST(Vector3DBasics, CreatedByNameAndStoredAsItself)
     ASSERT_TRUE(tryLoadObject(storeObject(*set), read));
     EXPECT_EQ(read.record, set->record);
 }
+
+} // namespace vector3d_basics_test

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vector3d_cross_dialog_test {
+
 namespace {
 
 using Set = MVector3DCrossGenerator;
@@ -78,3 +80,5 @@ TEST(Vector3DCrossDialog, PresetsLeaveTheVectorFormat)
     }
     d->hide();
 }
+
+} // namespace vector3d_cross_dialog_test

@@ -20,6 +20,8 @@
 #include <memory>
 #include <set>
 
+namespace vector3d_cross_test {
+
 namespace {
 
 using Record = MVector3DCrossOptionsRecord;
@@ -389,3 +391,5 @@ TEST(Vector3DCross, AnswersRecomputedFromTheGivenVectors)
         }
     }
 }
+
+} // namespace vector3d_cross_test

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vector3d_operations_dialog_test {
+
 namespace {
 
 using Set = MVector3DOperationsGenerator;
@@ -90,3 +92,5 @@ TEST(Vector3DOperationsDialog, PresetsLeaveTheFormat)
     }
     d->hide();
 }
+
+} // namespace vector3d_operations_dialog_test

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <memory>
 
+namespace vector3d_operations_test {
+
 namespace {
 
 using Record = MVector3DOperationsOptionsRecord;
@@ -258,3 +260,5 @@ TEST(Vector3DOperations, NoUnitVectorOfTheZeroVector)
     ASSERT_TRUE(summand);
     EXPECT_EQ(norm(*summand), 0);
 }
+
+} // namespace vector3d_operations_test

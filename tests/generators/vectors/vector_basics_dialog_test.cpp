@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vector_basics_dialog_test {
+
 namespace {
 
 using Set = MVectorBasicsGenerator;
@@ -197,3 +199,5 @@ TEST(VectorBasicsDialog, ALoadedSetShowsItsOptions)
     EXPECT_TRUE(control<QRadioButton>(d, "multipleChoice")->isChecked());
     d->hide();
 }
+
+} // namespace vector_basics_dialog_test

@@ -24,6 +24,8 @@
 #include <memory>
 #include <set>
 
+namespace vector_basics_test {
+
 namespace {
 
 using Record = MVectorBasicsOptionsRecord;
@@ -450,3 +452,5 @@ TEST(VectorBasics, AnswersFollowFromTheVector)
         ++index;
     }
 }
+
+} // namespace vector_basics_test

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vector_diagram_dialog_test {
+
 namespace {
 
 using Set = MVectorDiagramGenerator;
@@ -126,3 +128,5 @@ TEST(VectorDiagramDialog, ALoadedSetShowsItsOptions)
     loaded.dialogToOptions();
     EXPECT_EQ(loaded.optionBytes().toHex(), bytes.toHex());
 }
+
+} // namespace vector_diagram_dialog_test

@@ -24,6 +24,8 @@
 #include <memory>
 #include <set>
 
+namespace vector_diagram_test {
+
 namespace {
 
 using Record = MVectorDiagramOptionsRecord;
@@ -475,3 +477,5 @@ TEST(VectorDiagram, NoTwoChoicesStateTheSameValuesUnderADiagram)
         }
     }
 }
+
+} // namespace vector_diagram_test

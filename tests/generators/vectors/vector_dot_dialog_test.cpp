@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vector_dot_dialog_test {
+
 namespace {
 
 using Set = MVectorDotGenerator;
@@ -98,3 +100,5 @@ TEST(VectorDotDialog, PresetsAndALoadedSet)
     }
     d->hide();
 }
+
+} // namespace vector_dot_dialog_test

@@ -21,6 +21,8 @@
 #include <memory>
 #include <set>
 
+namespace vector_dot_test {
+
 namespace {
 
 using Record = MVectorDotOptionsRecord;
@@ -283,3 +285,5 @@ TEST(VectorDot, AnswersFollowFromTheVectors)
         ++index;
     }
 }
+
+} // namespace vector_dot_test

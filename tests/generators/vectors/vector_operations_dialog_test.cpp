@@ -13,6 +13,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace vector_operations_dialog_test {
+
 namespace {
 
 using Set = MVectorOperationsGenerator;
@@ -117,3 +119,5 @@ TEST(VectorOperationsDialog, ALoadedSetShowsItsOptions)
     EXPECT_TRUE(set.record.opOpposite);
     d->hide();
 }
+
+} // namespace vector_operations_dialog_test

@@ -22,6 +22,8 @@
 #include <memory>
 #include <set>
 
+namespace vector_operations_test {
+
 namespace {
 
 using Record = MVectorOperationsOptionsRecord;
@@ -421,3 +423,5 @@ TEST(VectorOperations, ResultantsByComponentArithmetic)
         }
     }
 }
+
+} // namespace vector_operations_test

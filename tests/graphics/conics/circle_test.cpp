@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace circle_test {
+
 namespace {
 
 MConicCircle circleOf(int a, int b, int c, int d, int e)
@@ -150,3 +152,5 @@ TEST(Circle, FitAndFittedGraph)
     EXPECT_LE(yMin, -8);
     EXPECT_GE(yMax, 4);
 }
+
+} // namespace circle_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace conic_image_test {
+
 namespace {
 
 // -10..10 on 2880 units: 144 units per graph unit, the graph's origin at
@@ -47,3 +49,5 @@ TEST(ConicImage, CircleMatchesAPainterCircle)
     const MConicCircle circle(MOrderedPair(MExpression(-3), MExpression(4)), MExpression(16));
     expectSameAsPainterEllipse(circle, -3, 4, 4, 4);
 }
+
+} // namespace conic_image_test

@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace conic_section_test {
+
 namespace {
 
 MEllipse conicOf(std::initializer_list<const char*> texts)
@@ -220,3 +222,5 @@ TEST(ConicSectionRecord, DamagedOrNewerRecordsChangeNothing)
     EXPECT_EQ(storeObject(e), before);
     EXPECT_TRUE(pairIs(e.center(), "0", "0"));
 }
+
+} // namespace conic_section_test

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace ellipse_test {
+
 namespace {
 
 MEllipse ellipseOf(int a, int b, int c, int d, int e)
@@ -201,3 +203,5 @@ TEST(Ellipse, MarkersAndFittedGraph)
     EXPECT_GE(yMax, 3);
     EXPECT_LE(std::abs((xMax - xMin) - (yMax - yMin)), 1);
 }
+
+} // namespace ellipse_test

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace hostile_conics_test {
+
 namespace {
 
 template <class Kind> Kind withCoefficients(std::initializer_list<const char*> texts)
@@ -88,3 +90,5 @@ TEST(HostileConics, ValuesBeyondTheWindow)
     EXPECT_EQ(far.drawOnGraph(&graph), nullptr);
     EXPECT_EQ(far.makeFittedGraph(1600), nullptr);
 }
+
+} // namespace hostile_conics_test

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <memory>
 
+namespace hyperbola_test {
+
 namespace {
 
 MHyperbola hyperbolaOf(int a, int b, int c, int d, int e)
@@ -284,3 +286,5 @@ TEST(Hyperbola, RectangleAsymptotesAndDots)
     EXPECT_NEAR(focus->center.x, std::sqrt(13.0) * 100, 1e-6);
     EXPECT_EQ(focus->style().width(), 72);
 }
+
+} // namespace hyperbola_test

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <memory>
 
+namespace parabola_test {
+
 namespace {
 
 MParabola fromVertex(const char* h, const char* k, const char* a, bool vertical)
@@ -256,3 +258,5 @@ TEST(Parabola, RoundTripAndNewerVersion)
     EXPECT_FALSE(tryLoadObject(newer, back));
     EXPECT_EQ(storeObject(back), bytes);
 }
+
+} // namespace parabola_test

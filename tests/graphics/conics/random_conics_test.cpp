@@ -15,6 +15,8 @@
 #include <set>
 #include <utility>
 
+namespace random_conics_test {
+
 namespace {
 
 constexpr int kDraws = 60;
@@ -302,3 +304,5 @@ TEST(RandomHyperbola, PerturbWithoutFlipKeepsTheOrientation)
         EXPECT_TRUE(copy.isTransverseAxisHorizontal());
     }
 }
+
+} // namespace random_conics_test

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+namespace threads_test {
+
 namespace {
 
 struct Result
@@ -80,3 +82,5 @@ TEST(ConicThreads, WorkersMakeTheSameConicsAsTheMainThread)
         }
     }
 }
+
+} // namespace threads_test

@@ -11,6 +11,8 @@
 #include <climits>
 #include <cmath>
 
+namespace element_base_test {
+
 TEST(ElementBase, NamesAreTrimmed)
 {
     MSimpleLineSegment s("  AB\n");
@@ -108,3 +110,5 @@ TEST(ElementBase, DumpLines)
     EXPECT_TRUE(dump.startsWith(" Fig (MShape)\t *10 x Black x Solid-Round-Miter*"));
     EXPECT_GE(dump.Find(" | a (MSimpleLineSegment)\t [10 x Black"), 0);
 }
+
+} // namespace element_base_test

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+namespace element_style_test {
+
 namespace {
 
 // The line-thickness preference for one test.
@@ -165,3 +167,5 @@ TEST(ElementStyle, Records)
     EXPECT_EQ(read.colorBGR(), 0x0000FF);
     EXPECT_EQ(read.width(), 20);
 }
+
+} // namespace element_style_test

@@ -16,6 +16,8 @@
 #include <memory>
 #include <tuple>
 
+namespace label_test {
+
 namespace {
 
 MLabel wordLabel(const char* text = "Word")
@@ -310,3 +312,5 @@ TEST(Label, CopiesOfALabelPaintItsInkOnce)
     ASSERT_TRUE(other.getExtent(0, 0, minX, maxX, minY, maxY, true));
     EXPECT_EQ(inkcache::size(), kept + 1);
 }
+
+} // namespace label_test

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace point_lists_test {
+
 namespace {
 
 MSimplePolygon polygonOf(std::initializer_list<MPoint> points, int filled = 0)
@@ -208,3 +210,5 @@ TEST(PointList, AccessAndMoves)
     EXPECT_EQ(c.pointCount(), 2);
     EXPECT_TRUE(MSimplePolyLine(c).isEqual(c));
 }
+
+} // namespace point_lists_test

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <limits>
 
+namespace simple_elements_test {
+
 namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -363,3 +365,5 @@ TEST(PaintGuard, FarFiguresPaintNothingAndEndlessDashesTurnSolid)
     arc.draw(canvas.painter(), &moved, false);
     EXPECT_TRUE(canvas.blank());
 }
+
+} // namespace simple_elements_test

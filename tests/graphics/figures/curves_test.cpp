@@ -16,6 +16,8 @@
 #include <limits>
 #include <vector>
 
+namespace curves_test {
+
 namespace {
 
 std::vector<MPoint> anchors(const MBezierFigure& f)
@@ -205,3 +207,5 @@ TEST(Spiral, RecordsAndCopies)
     const std::unique_ptr<MGeometryElement> copy(s.clone());
     EXPECT_STREQ(copy->GetRuntimeClass()->className().constData(), "MSpiral");
 }
+
+} // namespace curves_test

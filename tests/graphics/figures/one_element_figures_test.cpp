@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace one_element_figures_test {
+
 TEST(ArcFigure, ShorterArcAndNames)
 {
     const MArc shorter(MPoint(0, 0), 100, 10, 350, true, "a");
@@ -173,3 +175,5 @@ TEST(ParallelAndTransversal, EmptyByNameCopiedDeeply)
     plain.addElement(new MSimpleLineSegment(0, 0, 100, 0, "l1"));
     EXPECT_EQ(storeObject(figure), storeObject(plain));
 }
+
+} // namespace one_element_figures_test

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace quadrilaterals_test {
+
 namespace {
 
 std::vector<MPoint> vertices(const MPolygon& p)
@@ -119,3 +121,5 @@ TEST(Quadrilaterals, AShapeAppendsADeepRectangleCopy)
     EXPECT_STREQ(squareCopy->GetRuntimeClass()->className().constData(), "MRectangle");
     EXPECT_EQ(vertices(*squareCopy), vertices(square));
 }
+
+} // namespace quadrilaterals_test

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+namespace angle_helpers_test {
+
 namespace {
 
 void expectVector(const MVector& v, double degrees)
@@ -195,3 +197,5 @@ TEST(TextLabels, PlainTextLabelIsCentredOnTheOrigin)
     EXPECT_STREQ(label.text().plainText().constData(), "Base");
     EXPECT_TRUE(label.name().IsEmpty());
 }
+
+} // namespace angle_helpers_test

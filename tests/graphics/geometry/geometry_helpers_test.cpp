@@ -15,6 +15,8 @@
 #include <set>
 #include <tuple>
 
+namespace geometry_helpers_test {
+
 namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -214,3 +216,5 @@ TEST(GeometryHelpers, ExtentsOverlapGrowsBothBoxesByTheMargin)
     const MSimpleLineSegment broken(kNaN, 0, 1, 1, "broken");
     EXPECT_FALSE(extentsOverlap(a, broken, 100, false));
 }
+
+} // namespace geometry_helpers_test

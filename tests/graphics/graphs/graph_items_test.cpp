@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace graph_items_test {
+
 namespace {
 
 MGraphFunction curve(const char* typed)
@@ -177,3 +179,5 @@ TEST(GraphItems, InAMathListOfSeveralLines)
     EXPECT_EQ(back.getAt(1)->kind(), MMathObject::GraphKind);
     EXPECT_EQ(storeObject(back), bytes);
 }
+
+} // namespace graph_items_test

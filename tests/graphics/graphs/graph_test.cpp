@@ -21,6 +21,8 @@
 #include <cmath>
 #include <limits>
 
+namespace graph_test {
+
 namespace {
 
 MGraphFunction curve(const char* typed, int relation = graphRelation::kEqual)
@@ -319,3 +321,5 @@ TEST(OlderGraph, AxesAndGridFollowTheModeAndTheLineThickness)
     MNotationSettings::setLineThickness(1);
     EXPECT_EQ(MGraph().gridPen().color(), QColor(130, 130, 130));
 }
+
+} // namespace graph_test

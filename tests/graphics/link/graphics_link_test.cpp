@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace graphics_link_test {
+
 TEST(GraphicsLink, GraphItemsAreCreatedByName)
 {
     for (int kind : {MMathObject::GraphKind, MMathObject::LineGraphKind, MMathObject::ShapeKind}) {
@@ -53,3 +55,5 @@ TEST(GraphicsLink, MarkupTagReadersAreRegistered)
         EXPECT_EQ(list.toMarkup(), c.written);
     }
 }
+
+} // namespace graphics_link_test

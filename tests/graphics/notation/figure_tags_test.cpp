@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace figure_tags_test {
+
 namespace {
 
 CString markupOf(const MShape& s)
@@ -189,3 +191,5 @@ TEST(FigureNameMarkup, LatexAndAsciiMath)
     bare.setName("ManualEdit=");
     EXPECT_FALSE(bare.isManuallyEdited());
 }
+
+} // namespace figure_tags_test

@@ -17,6 +17,8 @@
 #include <functional>
 #include <string>
 
+namespace notation_figures_test {
+
 namespace {
 
 const MShape& figureOf(const MMathList& list)
@@ -221,3 +223,5 @@ TEST(NotationFigures, InlineFiguresMeasureAsTheyPaint)
     expectDrawingMatchesExtent(line, "a line of every notation figure");
     expectDrawingMatchesExtent(MMathList(makeCongruentSignObject()), "congruence sign");
 }
+
+} // namespace notation_figures_test

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace sign_text_test {
+
 namespace {
 
 // The one text run of a label's list.
@@ -59,3 +61,5 @@ TEST(InlineFigures, LeaningLettersStayInsideTheExtent)
     expectDrawingMatchesExtent(makeAngleNameList("XYN", false), "angle XYN");
     expectDrawingMatchesExtent(makeAngleNameList("XYK", true), "measure of angle XYK");
 }
+
+} // namespace sign_text_test

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace nesting_cost_test {
+
 namespace {
 
 // Far above the half second these take on a loaded machine, so that only a
@@ -116,3 +118,5 @@ TEST(PiecewiseNesting, GraphRowsPastTheBoundSayWhyAndDrawNothing)
         }
     }
 }
+
+} // namespace nesting_cost_test

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace piecewise_display_test {
+
 namespace {
 
 const char* const kSquareOrDouble = "[piecewise function [ x^2 ] if [x < 0], [ 2x ] if [x >= 0]]";
@@ -189,3 +191,5 @@ TEST(PiecewiseDisplay, NestedInItsOwnConditionsEndsQuickly)
     ASSERT_NE(onlyFigure(nested), nullptr);
     EXPECT_EQ(nested.toMarkup(), shallow);
 }
+
+} // namespace piecewise_display_test

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+namespace piecewise_test {
+
 namespace {
 
 const char* const kSquareOrDouble = "piecewise function [ x^2 ] if [x < 0], [ 2x ] if [x >= 0]";
@@ -220,3 +222,5 @@ TEST(PiecewiseFunction, MakeGraph)
     EXPECT_NE(graph->findXAxis(), nullptr);
     EXPECT_EQ(dotsOf(*graph).filled.size(), 1u);
 }
+
+} // namespace piecewise_test

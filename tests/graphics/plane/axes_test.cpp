@@ -14,6 +14,8 @@
 #include <limits>
 #include <vector>
 
+namespace axes_test {
+
 namespace {
 
 // The grid lines of a graph, split into vertical and horizontal.
@@ -233,3 +235,5 @@ TEST(AxesAndGrid, AbsurdSizesBuildBoundedGrids)
     EXPECT_LT(wide.elementCount(), 100);
     EXPECT_NE(wide.findXAxis(), nullptr);
 }
+
+} // namespace axes_test

@@ -22,6 +22,8 @@
 #include <memory>
 #include <string>
 
+namespace commands_test {
+
 namespace {
 
 std::unique_ptr<MGeometryGraph> plane()
@@ -556,3 +558,5 @@ TEST(DrawingCommands, HugeAndUndefinedArguments)
         }
     }
 }
+
+} // namespace commands_test

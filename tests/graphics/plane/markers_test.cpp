@@ -19,6 +19,8 @@
 #include <limits>
 #include <memory>
 
+namespace markers_test {
+
 namespace {
 
 // -10..10 both ways on 2000 x 2000: 100 layout units per graph unit.
@@ -221,3 +223,5 @@ TEST(AreaBars, HeightsAndBounds)
     for (double width : {0.0, -1.0, nan, std::numeric_limits<double>::infinity(), 1e-9})
         EXPECT_TRUE(bars("1", 0, 0, 2, width).empty()) << width;
 }
+
+} // namespace markers_test

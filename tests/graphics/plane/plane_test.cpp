@@ -17,6 +17,8 @@
 #include <cmath>
 #include <limits>
 
+namespace plane_test {
+
 namespace {
 
 // The window -10..10 by -5..5 on 4320 x 2880 layout units: sx 216, sy 288.
@@ -290,3 +292,5 @@ TEST(CoordinatePlaneRecord, HostileWindowsAndSizes)
     EXPECT_EQ(loaded.addPoint(MPoint(0, 0)), nullptr);
     EXPECT_EQ(loaded.elementCount(), 1);
 }
+
+} // namespace plane_test

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace plot_image_test {
+
 TEST(PlotImage, CurveMatchesAFinePolylineThroughTheFunction)
 {
     // -10..10 on 2880 units: 144 units per graph unit. The domain keeps both
@@ -44,3 +46,5 @@ TEST(PlotImage, CurveMatchesAFinePolylineThroughTheFunction)
 
     expectSameInk(actual, expected, 0.02);
 }
+
+} // namespace plot_image_test

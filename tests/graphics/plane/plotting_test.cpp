@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+namespace plotting_test {
+
 namespace {
 
 // A plane without axes, so that what plotting adds starts at index 0.
@@ -235,3 +237,5 @@ TEST(Plotting, DomainsThatAreNotNumbers)
     ASSERT_EQ(whole.size(), 1u);
     EXPECT_EQ(firstOf(*graph, *whole[0]), MPoint(-5, -5));
 }
+
+} // namespace plotting_test

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <memory>
 
+namespace relations_test {
+
 namespace {
 
 std::unique_ptr<MGeometryGraph> square(int lo = -10, int hi = 10)
@@ -292,3 +294,5 @@ TEST(GraphRelation, FigureItemIsCopiedInGraphUnits)
     EXPECT_EQ(empty.graphRelation(&math, 0xFF, 1.0), nullptr);
     EXPECT_EQ(empty.elementCount(), 0);
 }
+
+} // namespace relations_test

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+namespace threads_test {
+
 namespace {
 
 struct Result
@@ -71,3 +73,5 @@ TEST(PlaneThreads, WorkersMakeTheSamePlanesAsTheMainThread)
         }
     }
 }
+
+} // namespace threads_test

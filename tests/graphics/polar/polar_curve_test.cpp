@@ -16,6 +16,8 @@
 #include <limits>
 #include <memory>
 
+namespace polar_curve_test {
+
 namespace {
 
 constexpr char kTheta = 2; // the symbol θ
@@ -332,3 +334,5 @@ TEST(PolarSampler, KeepsOnlyWhatTheDrawingNeeds)
     EXPECT_EQ(MPolarCurveSampler(g.get(), MExpression("1/(theta-10)"), kTheta, 1, 20).run(),
               nullptr);
 }
+
+} // namespace polar_curve_test

@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+namespace polar_grid_test {
+
 namespace {
 
 std::unique_ptr<MPolarGraph> grid(double size, int diameter, bool fractional = false,
@@ -396,3 +398,5 @@ TEST(ShapeMoves, LineSegmentsLeaveTheTreeInWalkOrder)
     target.moveLineSegmentsTo(nullptr);
     EXPECT_EQ(target.elementCount(), 0);
 }
+
+} // namespace polar_grid_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace polar_image_test {
+
 TEST(PolarImage, CircleMatchesAPainterCircle)
 {
     MPolarGraph graph("Polar");
@@ -32,3 +34,5 @@ TEST(PolarImage, CircleMatchesAPainterCircle)
     expected.painter()->drawEllipse(QPointF(origin.x, origin.y), radius, radius);
     expectSameInk(actual, expected, 0.02);
 }
+
+} // namespace polar_image_test

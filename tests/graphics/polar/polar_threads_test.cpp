@@ -14,6 +14,8 @@
 
 #include <vector>
 
+namespace polar_threads_test {
+
 namespace {
 
 struct Result
@@ -60,3 +62,5 @@ TEST(PolarThreads, WorkersBuildTheSameGraphsAsTheMainThread)
         }
     }
 }
+
+} // namespace polar_threads_test

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace decorations_test {
+
 TEST(Decorations, ArrowheadShape)
 {
     MShape shape;
@@ -159,3 +161,5 @@ TEST(Decorations, LabelsInAndOutsideAnAngle)
     EXPECT_LT(outside->anchor().x, 0);
     EXPECT_NEAR(outside->anchor().x, outside->anchor().y, 1e-9);
 }
+
+} // namespace decorations_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace line_segment_test {
+
 TEST(LineSegmentFigure, Names)
 {
     MLineSegment figure(0, 0, 1000, 0, "AB");
@@ -153,3 +155,5 @@ TEST(LineSegmentFigure, RecordsMakeTheFirstChildTheSegment)
     EXPECT_EQ(storeObject(read), bytes);
     EXPECT_TRUE(read.isEqual(&figure));
 }
+
+} // namespace line_segment_test

@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+namespace polygon_test {
+
 namespace {
 
 MPolygon polygonOf(std::initializer_list<MPoint> vertices, const char* name = "P")
@@ -377,3 +379,5 @@ TEST(Polygon, RecordsAndCopies)
     EXPECT_EQ(copy.vertexCount(), 3);
     EXPECT_TRUE(copy.isEqual(&t));
 }
+
+} // namespace polygon_test

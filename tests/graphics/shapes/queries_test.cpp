@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace queries_test {
+
 namespace {
 
 // A, B: two different leaves.
@@ -165,3 +167,5 @@ TEST(ShapeQueries, PolygonSidesCompareAsLeaves)
     b.moveVertex(2, MPoint(1, 100));
     EXPECT_FALSE(a.isEqual(&b));
 }
+
+} // namespace queries_test

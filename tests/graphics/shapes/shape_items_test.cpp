@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace shape_items_test {
+
 namespace {
 
 // A line-segment figure with an arrow and a label, marked by its markup.
@@ -141,3 +143,5 @@ TEST(ShapeItems, ADerivedFigureWrittenByHandIntoAnItemIsHarmless)
     ASSERT_EQ(kept.getCount(), 1);
     EXPECT_STREQ(kept.getAt(0)->plainText().constData(), "kept");
 }
+
+} // namespace shape_items_test

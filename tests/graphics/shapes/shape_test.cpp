@@ -18,6 +18,8 @@
 
 #include <typeinfo>
 
+namespace shape_test {
+
 namespace {
 
 // A polygon class the shape does not know: it copies as its base.
@@ -286,3 +288,5 @@ TEST(Shape, RecordsOfOlderAndNewerSchemas)
     EXPECT_THROW(loadObject(newer, read), MLoadingFutureVersionException);
     EXPECT_EQ(read.elementCount(), 1);
 }
+
+} // namespace shape_test

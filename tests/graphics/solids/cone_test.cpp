@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace cone_test {
+
 TEST(Cone, SidesTouchTheTiltedBase)
 {
     const MCone cone(300, 100, 60, "K");
@@ -121,3 +123,5 @@ TEST(Cone, RoundSolidRecords)
     EXPECT_DOUBLE_EQ(kept.measures[0], 1);
     EXPECT_STREQ(kept.name().constData(), "kept");
 }
+
+} // namespace cone_test

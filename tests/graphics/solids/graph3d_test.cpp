@@ -13,6 +13,8 @@
 #include <cmath>
 #include <limits>
 
+namespace graph3d_test {
+
 namespace {
 
 const MShape* group(const M3DGraph& g, const char* name)
@@ -228,3 +230,5 @@ TEST(Graph3D, ARecordKeepsTheGraphAndItsPlots)
     EXPECT_THROW(loadObject(newer, kept), MLoadingFutureVersionException);
     EXPECT_DOUBLE_EQ(kept.size(), 1000);
 }
+
+} // namespace graph3d_test

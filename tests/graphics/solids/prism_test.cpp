@@ -17,6 +17,8 @@
 #include <cmath>
 #include <memory>
 
+namespace prism_test {
+
 namespace {
 
 MPolygon squareBase()
@@ -416,3 +418,5 @@ TEST(LabelledSolids, RandomPlacementRollsTheTriangles)
         }
     }
 }
+
+} // namespace prism_test

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+namespace table_test {
+
 namespace {
 
 MMathList text(const char* t)
@@ -197,3 +199,5 @@ TEST(TableFigure, AsALineOfText)
     EXPECT_TRUE(figure->isEqual(shape.get()));
     EXPECT_TRUE(one.getAt(0)->containsGraphic());
 }
+
+} // namespace table_test

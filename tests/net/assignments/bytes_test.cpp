@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+namespace bytes_test {
+
 namespace {
 
 TEST(CorvelBytes, Base64UrlTextsAndBytes)
@@ -151,3 +153,5 @@ TEST_F(CorvelSignature, MissingOrMisfitValuesSignNothing)
 }
 
 } // namespace
+
+} // namespace bytes_test

@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+namespace client_test {
+
 namespace {
 
 QByteArray sortedCompact(const QByteArray& json)
@@ -535,3 +537,5 @@ TEST_F(ClientTest, TheSignInBodyIsWipedWhereTheNetworkLayerHeldIt)
 }
 
 } // namespace
+
+} // namespace client_test

@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
+namespace courses_test {
+
 namespace {
 
 QJsonObject object(const char* json)
@@ -167,3 +169,5 @@ TEST(AssignmentOptions, JsonLeavesOutWhatIsOff)
 }
 
 } // namespace
+
+} // namespace courses_test

@@ -4,6 +4,8 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+namespace token_test {
+
 namespace {
 
 TEST(WebToken, ExpiryIsOneSecondBeforeExp)
@@ -106,3 +108,5 @@ TEST(RefreshDelay, FallsTwentyMinutesAheadNeverBackToBack)
 }
 
 } // namespace
+
+} // namespace token_test

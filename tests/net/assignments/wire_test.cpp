@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+namespace wire_test {
+
 using namespace testnet;
 
 namespace {
@@ -212,3 +214,5 @@ TEST_F(Wire, ACertificateForAnotherHostSendsNothing)
 }
 
 } // namespace
+
+} // namespace wire_test

@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+namespace feedback_test {
+
 namespace {
 
 // The server side of a form: pairs split at "&" and the first "=", "+" read
@@ -303,3 +305,5 @@ TEST_F(FeedbackTest, ASlowAnswerShowsProgress)
 }
 
 } // namespace
+
+} // namespace feedback_test

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace downloader_test {
+
 using namespace testnet;
 
 namespace {
@@ -144,3 +146,5 @@ TEST(DownloaderText, ProgressAmountsAndSpeed)
 }
 
 } // namespace
+
+} // namespace downloader_test

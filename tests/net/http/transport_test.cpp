@@ -21,6 +21,8 @@
 #include <limits>
 #include <memory>
 
+namespace transport_test {
+
 using namespace testnet;
 
 namespace {
@@ -484,3 +486,5 @@ TEST(ServiceEndpoints, StoredHostsMustBeBareNames)
 }
 
 } // namespace
+
+} // namespace transport_test

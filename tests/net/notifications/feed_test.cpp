@@ -5,6 +5,8 @@
 #include <QCryptographicHash>
 #include <QMap>
 
+namespace feed_test {
+
 namespace {
 
 const MServiceEndpoint kWeb{"web.school.test", -1};
@@ -255,3 +257,5 @@ TEST(NotificationFeed, HostileFeeds)
 }
 
 } // namespace
+
+} // namespace feed_test

@@ -27,6 +27,8 @@
 
 #include <memory>
 
+namespace proxy_test {
+
 namespace {
 
 MMemorySecretStore& memoryStore()
@@ -678,3 +680,5 @@ TEST_F(ProxyTest, RequestsGoThroughTheCustomProxyWithTheStoredCredentials)
 }
 
 } // namespace
+
+} // namespace proxy_test

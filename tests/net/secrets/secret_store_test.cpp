@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace secret_store_test {
+
 namespace {
 
 // A core application whose home and configuration folders are an empty
@@ -282,3 +284,5 @@ TEST(KeychainSecretStore, WithoutAKeyStoreAnswersFailureLaterAndWritesNoFile)
 }
 
 } // namespace
+
+} // namespace secret_store_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace svg_optimizer_test {
+
 namespace {
 
 const QByteArray kDeclaration("<?xml version='1.0' encoding='UTF-8'?>");
@@ -270,3 +272,5 @@ TEST(SvgOptimizer, GeneratorOutputGivesTheseExactBytes)
 }
 
 } // namespace
+
+} // namespace svg_optimizer_test

@@ -19,6 +19,8 @@
 #include <atomic>
 #include <cstdlib>
 
+namespace svg_picture_test {
+
 namespace {
 
 // With the views, which take a rendering each; the determinism tests need
@@ -178,3 +180,5 @@ TEST(SvgDeterminism, ProcessesWithOtherHashSeedsWriteTheSameBytes)
 }
 
 } // namespace
+
+} // namespace svg_picture_test

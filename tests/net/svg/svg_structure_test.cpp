@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace svg_structure_test {
+
 namespace {
 
 struct PassCase
@@ -307,3 +309,5 @@ TEST(SvgRegroup, SearchStopsAtTheFirstLengthThatSavesNoMore)
 }
 
 } // namespace
+
+} // namespace svg_structure_test

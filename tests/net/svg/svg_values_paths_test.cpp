@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace svg_values_paths_test {
+
 namespace {
 
 TEST(SvgNameTable, HoldsTheNineteenPropertiesBeforeAnyStartUp)
@@ -299,3 +301,5 @@ TEST(SvgPathData, JoinsOnlyPathsWhoseJoinDrawsTheSame)
 }
 
 } // namespace
+
+} // namespace svg_values_paths_test

@@ -8,6 +8,8 @@
 
 #include <QSignalSpy>
 
+namespace check_task_test {
+
 using namespace updatetest;
 
 namespace {
@@ -221,3 +223,5 @@ TEST(UpdateFile, HostileInput)
 }
 
 } // namespace
+
+} // namespace check_task_test

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 
+namespace wizard_test {
+
 using namespace updatetest;
 
 namespace {
@@ -324,3 +326,5 @@ TEST_F(UpdateWizard, TheUpdateAvailableDialog)
 }
 
 } // namespace
+
+} // namespace wizard_test

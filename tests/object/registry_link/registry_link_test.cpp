@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace registry_link_test {
+
 TEST(RegistryLink, ClassesOfALinkedLibraryAreCreatedByName)
 {
     CRuntimeClass* cls = CRuntimeClass::FromName("CObList");
@@ -13,3 +15,5 @@ TEST(RegistryLink, ClassesOfALinkedLibraryAreCreatedByName)
     EXPECT_EQ(cls->getBaseClassName(), "CObject");
     EXPECT_EQ(cls->schema(), 0);
 }
+
+} // namespace registry_link_test

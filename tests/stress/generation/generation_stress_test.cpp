@@ -33,6 +33,8 @@
 #include <memory>
 #include <vector>
 
+namespace generation_stress_test {
+
 namespace {
 
 // The undo window is a main window; the log, the settings store and the
@@ -182,3 +184,5 @@ TEST(GenerationStress, SetsRegenerateOnThePoolWhileTheGuiThreadEditsUndoesAndSav
     document.reset();
     pool->setMaxThreadCount(poolSize);
 }
+
+} // namespace generation_stress_test

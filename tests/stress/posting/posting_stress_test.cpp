@@ -27,6 +27,8 @@
 #include <memory>
 #include <set>
 
+namespace posting_stress_test {
+
 namespace {
 
 // Starts the run and waits for its end. The workers emit on their own
@@ -161,3 +163,5 @@ TEST(PostingStressTest, AdditionalQuestionsAreKeptOnceAndNumberedInOrder)
     EXPECT_EQ(*numbers.rbegin(), 1000 + kept);
     EXPECT_EQ(static_cast<int>(numbers.size()), posted + kept);
 }
+
+} // namespace posting_stress_test

@@ -9,6 +9,8 @@
 #include <climits>
 #include <vector>
 
+namespace argument_lists_test {
+
 namespace {
 
 std::vector<CString> items(const CStringArray& array)
@@ -182,3 +184,5 @@ TEST(IntegerHelpers, SortIntsDescending)
 }
 
 } // namespace
+
+} // namespace argument_lists_test

@@ -7,6 +7,8 @@
 
 #ifdef Q_OS_LINUX
 #include <sched.h>
+
+namespace cores_test {
 #endif
 
 TEST(Cores, PoolGetsTheProcessorsTheProcessMayRunOn)
@@ -42,3 +44,5 @@ TEST(Cores, PoolGetsTheProcessorsTheProcessMayRunOn)
     EXPECT_EQ(confined, 1);
 #endif
 }
+
+} // namespace cores_test

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <limits>
 
+namespace device_mapping_test {
+
 namespace {
 
 // A painter on a small image with its own window and viewport.
@@ -228,3 +230,5 @@ TEST_F(ImageMarginsTest, OddImagesDoNotBreakIt)
 }
 
 } // namespace
+
+} // namespace device_mapping_test

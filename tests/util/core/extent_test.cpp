@@ -9,6 +9,8 @@
 #include <climits>
 #include <thread>
 
+namespace extent_test {
+
 void PrintTo(const MExtent& e, std::ostream* os)
 {
     *os << "(" << e.width() << ", " << e.height() << ", " << e.descent() << ")";
@@ -277,3 +279,5 @@ TEST(RadicalSignPoints, FiveFractionsOfTheBox)
 }
 
 } // namespace
+
+} // namespace extent_test

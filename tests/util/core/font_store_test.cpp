@@ -18,6 +18,8 @@
 #include <memory>
 #include <thread>
 
+namespace font_store_test {
+
 namespace {
 
 TEST(FontStore, DerivedFontsAreBuiltOncePerThread)
@@ -180,3 +182,5 @@ TEST(FontStore, PdfPaintsTheTextAndAdvancesAsMeasured)
 }
 
 } // namespace
+
+} // namespace font_store_test

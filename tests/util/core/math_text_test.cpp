@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+namespace math_text_test {
+
 namespace {
 
 struct JoinCase
@@ -401,3 +403,5 @@ TEST(MathTextSweep, EveryPrefixOfMalformedTextsEndsCleanly)
 }
 
 } // namespace
+
+} // namespace math_text_test

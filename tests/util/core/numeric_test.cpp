@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace numeric_test {
+
 namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
@@ -374,3 +376,5 @@ TEST(NumericCharacters, AsciiClasses)
         EXPECT_EQ(isAsciiDigit(ch), c >= '0' && c <= '9') << c;
     }
 }
+
+} // namespace numeric_test

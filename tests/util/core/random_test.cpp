@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+namespace random_test {
+
 namespace {
 
 std::vector<int> drawRuntime(unsigned seed, int count)
@@ -383,3 +385,5 @@ TEST(Shuffles, ListKeepsEveryElementOnce)
     shuffleList(empty);
     EXPECT_EQ(empty.GetCount(), 0);
 }
+
+} // namespace random_test

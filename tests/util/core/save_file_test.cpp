@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace save_file_test {
+
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -82,3 +84,5 @@ TEST(SaveFile, AFolderThatCannotHoldTheFileIsRefusedAtOpening)
     EXPECT_FALSE(file.errorString().isEmpty());
     EXPECT_FALSE(file.commit());
 }
+
+} // namespace save_file_test

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace scanning_test {
+
 namespace {
 
 struct BracketCase
@@ -321,3 +323,5 @@ TEST(ScannerSweep, EveryPrefixOfMalformedTextsEndsCleanly)
 }
 
 } // namespace
+
+} // namespace scanning_test

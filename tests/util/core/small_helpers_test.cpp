@@ -5,6 +5,8 @@
 #include <climits>
 #include <limits>
 
+namespace small_helpers_test {
+
 TEST(TextTests, RepeatedCharacterAndLetters)
 {
     EXPECT_FALSE(hasRepeatedCharacter(CString()));
@@ -145,3 +147,5 @@ TEST(HtmlColour, ShortAndLongForms)
     // Bits above the blue byte play no part.
     EXPECT_STREQ(colorToHtml(static_cast<int>(0xFF123456u)).constData(), "#563412");
 }
+
+} // namespace small_helpers_test

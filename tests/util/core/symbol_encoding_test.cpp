@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace symbol_encoding_test {
+
 TEST(SymbolEncoding, PositionsDrawTheCharactersTheyStandFor)
 {
     struct Case
@@ -78,3 +80,5 @@ TEST(SymbolEncoding, ASymbolFontDrawsInTheMathFamilyAtItsSizeAndStyle)
     EXPECT_EQ(drawingFont(italic), italic);
     EXPECT_EQ(drawingText(italic, "2p-q"), QString("2p-q"));
 }
+
+} // namespace symbol_encoding_test

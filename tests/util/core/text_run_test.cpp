@@ -9,6 +9,8 @@
 
 #include <thread>
 
+namespace text_run_test {
+
 namespace {
 
 // Antialiasing may tint one pixel beyond a glyph's outline.
@@ -167,3 +169,5 @@ TEST(TextRun, WithoutAPainterItMeasuresAndAdvances)
 }
 
 } // namespace
+
+} // namespace text_run_test

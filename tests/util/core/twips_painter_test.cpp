@@ -13,6 +13,8 @@
 
 #include <climits>
 
+namespace twips_painter_test {
+
 void PrintTo(const MExtent& e, std::ostream* os);
 
 namespace {
@@ -425,3 +427,5 @@ TEST(DebugDrawing, ExtentBoxOutlinesAscentAndDescent)
 }
 
 } // namespace
+
+} // namespace twips_painter_test

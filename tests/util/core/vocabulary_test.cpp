@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 
+namespace vocabulary_test {
+
 namespace {
 
 struct TextCase
@@ -261,3 +263,5 @@ TEST(MinusSign, ALeadingHyphenBecomesTheMinusSign)
     for (const TextCase& c : cases)
         EXPECT_EQ(withMinusSign(CString(c.input)), CString(c.expected)) << c.input;
 }
+
+} // namespace vocabulary_test

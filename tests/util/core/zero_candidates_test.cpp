@@ -4,6 +4,8 @@
 
 #include <climits>
 
+namespace zero_candidates_test {
+
 TEST(ZeroCandidates, DivisorCount)
 {
     struct Case
@@ -51,3 +53,5 @@ TEST(ZeroCandidates, LargeCoefficientsStayQuickAndExact)
     // 1/q for q = 2^k: from 1/2048 on every value rounds to 0.000.
     EXPECT_EQ(countRationalCandidates(INT_MIN, 1), 24);
 }
+
+} // namespace zero_candidates_test

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace points_vectors_test {
+
 namespace {
 
 QByteArray coordinateRecord(qint32 schema, double x, double y)
@@ -170,3 +172,5 @@ TEST(PlanePoint, RegisteredByName)
         EXPECT_EQ(cls->schema(), 1);
     }
 }
+
+} // namespace points_vectors_test

@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+namespace tuples_test {
+
 namespace {
 
 MExpression ex(const char* text)
@@ -256,3 +258,5 @@ TEST(OrderedNTuple, HeldByTheMathObject)
     }
     EXPECT_NE(pair, MMathObject(MOrderedPair(ex("1"), ex("2"))));
 }
+
+} // namespace tuples_test

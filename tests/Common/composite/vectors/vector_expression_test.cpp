@@ -18,6 +18,8 @@
 
 #include <cmath>
 
+namespace vector_expression_test {
+
 namespace {
 
 MExpression ex(const char* text)
@@ -398,3 +400,5 @@ TEST(VectorPayloads, DrawingMeasuresWhatItPaints)
     MNotationSettings::resetToDefaults();
     EXPECT_NE(bold, arrows);
 }
+
+} // namespace vector_expression_test

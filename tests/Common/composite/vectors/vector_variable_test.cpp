@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+namespace vector_variable_test {
+
 namespace {
 
 // Sets the vector style for one test and puts the default back.
@@ -211,3 +213,5 @@ TEST_F(VectorStyle, MeasuredWidthIsThePaintedAdvance)
     useArrows(true);
     EXPECT_GE(read("AB").measure().width(), bold / 2);
 }
+
+} // namespace vector_variable_test

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace derivative_property_test {
+
 namespace {
 
 std::vector<std::string> corpus()
@@ -152,3 +154,5 @@ TEST(DerivativeProperty, EveryOptionCodeGivesAWellFormedTree)
 }
 
 } // namespace
+
+} // namespace derivative_property_test

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <string>
 
+namespace derivative_test {
+
 namespace {
 
 MExpression parsed(const char* text)
@@ -604,3 +606,5 @@ TEST(LeibnizDerivative, SimplifyingCarriesItOut)
 }
 
 } // namespace
+
+} // namespace derivative_test

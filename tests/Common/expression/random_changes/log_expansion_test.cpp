@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace log_expansion_test {
+
 namespace {
 
 CString expandedText(const char* text)
@@ -141,3 +143,5 @@ TEST(ExpandLogarithms, AChangedTreeIsMeasuredAnew)
     EXPECT_EQ(e.draw(nullptr, origin, font, false, false, false, true, false),
               fresh.draw(nullptr, origin, font, false, false, false, true, false));
 }
+
+} // namespace log_expansion_test

@@ -13,6 +13,8 @@
 #include <set>
 #include <vector>
 
+namespace random_changes_test {
+
 namespace {
 
 // The addends of nested sums, left to right (the sides that addFolding builds
@@ -504,3 +506,5 @@ TEST(RandomChanges, MatrixElementsChangeLikeExpressions)
         EXPECT_LE(v, 4.0);
     }
 }
+
+} // namespace random_changes_test

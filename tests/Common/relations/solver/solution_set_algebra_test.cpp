@@ -11,6 +11,8 @@
 #include <cmath>
 #include <initializer_list>
 
+namespace solution_set_algebra_test {
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -307,3 +309,5 @@ TEST(TrigEquationSolutionSet, NumericValuesAndFailures)
     EXPECT_FALSE(trigEquationSolutionSet(0, MExpression(2), &set, true, 0, 'n', nullptr));
     EXPECT_EQ(set.getCount(), 1); // untouched through every failure
 }
+
+} // namespace solution_set_algebra_test

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace solver_property_test {
+
 namespace {
 
 struct Generated
@@ -232,3 +234,5 @@ TEST(SolverProperty, RandomEquationsSolveToTrueRootsAndMissNone)
     }
     EXPECT_GT(checkedRoots, 300);
 }
+
+} // namespace solver_property_test

@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace solver_test {
+
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -778,3 +780,5 @@ TEST(NumericRoots, NewtonIteration)
     x = 1.0;
     EXPECT_FALSE(newtonRoot(ex("x + y"), ex("1"), x, 1e-8, 0));
 }
+
+} // namespace solver_test

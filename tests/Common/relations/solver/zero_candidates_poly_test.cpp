@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zero_candidates_poly_test {
+
 namespace {
 
 MExpression ex(const char* text)
@@ -90,3 +92,5 @@ TEST(PolynomialZeroCandidates, ZeroLeadsTheListWhenItIsARoot)
     EXPECT_EQ(rows[0].Find("0"), 0) << rows[0].constData();
     EXPECT_GT(rows[0].Find("4"), 0) << rows[0].constData();
 }
+
+} // namespace zero_candidates_poly_test

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace bounded_loops_test {
+
 namespace {
 
 const MExpression x("x");
@@ -78,3 +80,5 @@ TEST(BoundedLoops, ImpossibleRequestsAreRefused)
 }
 
 } // namespace
+
+} // namespace bounded_loops_test

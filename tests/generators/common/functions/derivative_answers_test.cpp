@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace derivative_answers_test {
+
 namespace {
 
 TEST(AddDerivativeAnswer, PrimeOrLeibnizReplacingTheOldAnswer)
@@ -58,3 +60,5 @@ TEST(AddDerivativeAnswer, OtherCodesLeaveTheAnswer)
 }
 
 } // namespace
+
+} // namespace derivative_answers_test

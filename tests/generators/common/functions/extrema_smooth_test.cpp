@@ -12,20 +12,22 @@
 
 #include <string>
 
+namespace extrema_smooth_test {
+
 namespace {
 
 const MExpression x("x");
 
-std::string text(const MExpression& e)
+std::string plainOf(const MExpression& e)
 {
     return std::string(e.plainText().constData());
 }
 
 double slopeAt(const MExpression& f, double t, double d)
 {
-    const auto right = valueAt(f, t + d);
-    const auto left = valueAt(f, t - d);
-    EXPECT_TRUE(right && left) << text(f) << " near " << t;
+    const auto right = finiteValueAt(f, t + d);
+    const auto left = finiteValueAt(f, t - d);
+    EXPECT_TRUE(right && left) << plainOf(f) << " near " << t;
     return right && left ? (*right - *left) / (2 * d) : 0.0;
 }
 
@@ -36,14 +38,14 @@ TEST(ExtremaFunctionProperty, DerivativeZerosAndCusp)
         runtimeSrand(unsigned(seed));
         MExpression f;
         randomExtremaFunction(x, f, false, false);
-        SCOPED_TRACE(text(f));
+        SCOPED_TRACE(plainOf(f));
         // The point where f' is undefined: the one-sided difference quotient
         // grows without bound (like d^(-1/3)) at u = 0, that is x = -h.
         int cusp = 99;
         for (int t = -4; t <= 4; ++t) {
-            const auto at = valueAt(f, t);
-            const auto near = valueAt(f, t + 1e-9);
-            const auto far = valueAt(f, t + 1e-6);
+            const auto at = finiteValueAt(f, t);
+            const auto near = finiteValueAt(f, t + 1e-9);
+            const auto far = finiteValueAt(f, t + 1e-6);
             ASSERT_TRUE(at && near && far) << t;
             const double steep = std::fabs(*near - *at) / 1e-9;
             const double mild = std::fabs(*far - *at) / 1e-6;
@@ -91,12 +93,12 @@ TEST(SmoothFunctionProperty, DegreeAndLeadingSign)
             runtimeSrand(unsigned(seed));
             MExpression f;
             ASSERT_TRUE(randomSmoothFunction(c.degree, x, f, c.negation, c.variant, 0));
-            SCOPED_TRACE(text(f) + " degree " + std::to_string(c.degree) + " variant " +
+            SCOPED_TRACE(plainOf(f) + " degree " + std::to_string(c.degree) + " variant " +
                          std::to_string(c.variant));
             // f(t) / t^n tends to the leading coefficient: not 0, and
             // f(t) / t^(n+1) tends to 0.
             const double t = 1e4;
-            const auto big = valueAt(f, t);
+            const auto big = finiteValueAt(f, t);
             ASSERT_TRUE(big);
             const double lead = *big / std::pow(t, c.degree);
             EXPECT_GT(std::fabs(lead), 0.4);
@@ -107,15 +109,15 @@ TEST(SmoothFunctionProperty, DegreeAndLeadingSign)
             // Small integer coefficients, turning points near the origin:
             // the values at the integers in [-8, 8] are whole or halves.
             for (int s = -8; s <= 8; ++s) {
-                const auto v = valueAt(f, s);
+                const auto v = finiteValueAt(f, s);
                 ASSERT_TRUE(v);
                 EXPECT_NEAR(2 * *v, std::round(2 * *v), 1e-6) << s;
             }
             if (c.variant == 2 && c.degree == 4) { // an even quartic moved up or down
-                EXPECT_NEAR(*valueAt(f, 3), *valueAt(f, -3), 1e-9);
+                EXPECT_NEAR(*finiteValueAt(f, 3), *finiteValueAt(f, -3), 1e-9);
             }
             if (c.variant == 2 && c.degree == 5) { // an unmoved odd quintic
-                EXPECT_NEAR(*valueAt(f, 3), -*valueAt(f, -3), 1e-9);
+                EXPECT_NEAR(*finiteValueAt(f, 3), -*finiteValueAt(f, -3), 1e-9);
             }
             if (c.variant == 1 && c.degree == 2) {
                 EXPECT_NEAR(lead, 1.0, 1e-3);
@@ -161,3 +163,5 @@ TEST(ExtremaSmooth, SameSeedSameFunction)
 }
 
 } // namespace
+
+} // namespace extrema_smooth_test

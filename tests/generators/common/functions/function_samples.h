@@ -56,7 +56,7 @@ inline std::vector<std::pair<double, double>> pairValues(const MMathList& list)
 
 // f at x (its only variable), radians for trigonometric nodes as the tree
 // says; none where undefined.
-inline std::optional<double> valueAt(const MExpression& f, double x)
+inline std::optional<double> finiteValueAt(const MExpression& f, double x)
 {
     double v = 0.0;
     if (f.evaluateAt(x, v, 0) && std::isfinite(v))

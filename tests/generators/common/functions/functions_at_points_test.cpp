@@ -14,11 +14,13 @@
 
 #include <QString>
 
+namespace functions_at_points_test {
+
 namespace {
 
 const MExpression x("x");
 
-std::string text(const MExpression& e)
+std::string plainOf(const MExpression& e)
 {
     return std::string(e.plainText().constData());
 }
@@ -34,7 +36,7 @@ Claim claimOf(const MExpression& limit, double& value)
         return Claim::PlusInfinity;
     if (limit.isEquivalent(minusInfinity()))
         return Claim::MinusInfinity;
-    EXPECT_TRUE(limit.evaluate(value, 0, 0.0)) << text(limit);
+    EXPECT_TRUE(limit.evaluate(value, 0, 0.0)) << plainOf(limit);
     return Claim::Finite;
 }
 
@@ -52,7 +54,7 @@ std::optional<double> closeValueAt(const MExpression& f, double t)
         }
         return result;
     }
-    return valueAt(f, t);
+    return finiteValueAt(f, t);
 }
 
 // The function's values at p -+ 1e-7 (and 1e-5, to see growth) agree with
@@ -108,26 +110,26 @@ TEST(FunctionsAtPoints, WorkedExamples)
         double value = 0.0;
         ASSERT_TRUE(limit.evaluate(value));
         EXPECT_DOUBLE_EQ(std::fabs(value), 0.5);
-        EXPECT_FALSE(valueAt(f, 1.0)) << text(f);
-        expectLimitAt(f, 1.0, 0, limit, text(f));
+        EXPECT_FALSE(finiteValueAt(f, 1.0)) << plainOf(f);
+        expectLimitAt(f, 1.0, 0, limit, plainOf(f));
         // Only b a fraction: 1/(2(1 - 1/2)) = 1 up to the sign.
         const MExpression half("1/2");
         ASSERT_TRUE(randomFunctionAtPoints(0, x, MExpression(1), half, f, 0, 0, limit));
         ASSERT_TRUE(limit.evaluate(value));
         EXPECT_DOUBLE_EQ(std::fabs(value), 1.0);
-        expectLimitAt(f, 1.0, 0, limit, text(f));
+        expectLimitAt(f, 1.0, 0, limit, plainOf(f));
     }
     MExpression f;
     MExpression limit;
     ASSERT_TRUE(randomFunctionAtPoints(2, x, MExpression(5), MExpression(2), f, 0, 0, limit));
-    EXPECT_TRUE(limit.isEquivalent(minusInfinity())) << text(limit);
+    EXPECT_TRUE(limit.isEquivalent(minusInfinity())) << plainOf(limit);
     EXPECT_TRUE(f.isEquivalent(MExpression("(x-5)/(x-2)^2")) ||
                 numericallyEquivalent(f, MExpression("(x-5)/(x-2)^2")))
-        << text(f);
+        << plainOf(f);
     // Type 8 tends to b at infinity, not to an undefined value.
     ASSERT_TRUE(randomFunctionAtPoints(8, x, MExpression(2), MExpression(3), f, 0, 0, limit));
-    EXPECT_TRUE(limit.isEquivalent(MExpression(3))) << text(limit);
-    const auto far = valueAt(f, 1e7);
+    EXPECT_TRUE(limit.isEquivalent(MExpression(3))) << plainOf(limit);
+    const auto far = finiteValueAt(f, 1e7);
     ASSERT_TRUE(far);
     EXPECT_NEAR(*far, 3.0, 1e-6);
 }
@@ -190,7 +192,7 @@ TEST(FunctionsAtPointsProperty, ClaimedLimitsHoldNumerically)
             MExpression f;
             MExpression limit;
             const std::string what = "type " + std::to_string(c.type) + " side " +
-                                     std::to_string(c.side) + " a " + text(a) + " b " + text(b);
+                                     std::to_string(c.side) + " a " + plainOf(a) + " b " + plainOf(b);
             if (!randomFunctionAtPoints(c.type, x, a, b, f, c.side, c.selector, limit)) {
                 // Refused only for the points the type cannot build on.
                 double va = 0, vb = 0;
@@ -202,13 +204,13 @@ TEST(FunctionsAtPointsProperty, ClaimedLimitsHoldNumerically)
             }
             double p = 0.0;
             (c.type == 2 || (c.type == 0 && c.selector == 1) ? b : a).evaluate(p);
-            SCOPED_TRACE(what + ": " + text(f) + " -> " + text(limit));
+            SCOPED_TRACE(what + ": " + plainOf(f) + " -> " + plainOf(limit));
             expectLimitAt(f, p, c.side, limit, what);
             if (c.type == 0 && c.selector == 0) {
-                EXPECT_FALSE(valueAt(f, p)) << "a hole is undefined at its point";
+                EXPECT_FALSE(finiteValueAt(f, p)) << "a hole is undefined at its point";
             }
             if (c.type == 3) {
-                EXPECT_FALSE(valueAt(f, p)) << "a hole is undefined at its point";
+                EXPECT_FALSE(finiteValueAt(f, p)) << "a hole is undefined at its point";
             }
         }
     }
@@ -227,15 +229,15 @@ TEST(FunctionsAtPointsProperty, LimitsAtInfinity)
             ASSERT_TRUE(
                 randomFunctionAtPoints(type, x, MExpression(na), MExpression(nb), f, 0, 0, limit));
             double value = 0.0;
-            ASSERT_TRUE(limit.evaluate(value)) << text(limit);
+            ASSERT_TRUE(limit.evaluate(value)) << plainOf(limit);
             for (double far : {-1e7, 1e7}) {
-                const auto v = valueAt(f, far);
-                ASSERT_TRUE(v) << text(f);
-                EXPECT_NEAR(*v, value, 1e-5) << text(f) << " type " << type;
+                const auto v = finiteValueAt(f, far);
+                ASSERT_TRUE(v) << plainOf(f);
+                EXPECT_NEAR(*v, value, 1e-5) << plainOf(f) << " type " << type;
             }
             if (type == 4 || type == 9) { // their denominators never vanish
                 for (double t = -10; t <= 10; t += 0.25) {
-                    EXPECT_TRUE(valueAt(f, t)) << text(f) << " at " << t;
+                    EXPECT_TRUE(finiteValueAt(f, t)) << plainOf(f) << " at " << t;
                 }
             }
         }
@@ -268,7 +270,7 @@ TEST(PiecewiseAtPointProperty, ValueAtPointAndGap)
             double p = 0.0;
             a.evaluate(p);
             // The formula's value at a, and the value given at a.
-            const auto g = valueAt(pieces.piece(0), p);
+            const auto g = finiteValueAt(pieces.piece(0), p);
             double w = 0.0;
             ASSERT_TRUE(g);
             ASSERT_TRUE(pieces.piece(1).evaluate(w));
@@ -289,3 +291,5 @@ TEST(PiecewiseAtPointProperty, ValueAtPointAndGap)
 }
 
 } // namespace
+
+} // namespace functions_at_points_test

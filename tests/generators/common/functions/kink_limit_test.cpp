@@ -14,12 +14,14 @@
 
 #include <string>
 
+namespace kink_limit_test {
+
 namespace {
 
 const MExpression x("x");
 const MExpression pi("PI");
 
-std::string text(const MExpression& e)
+std::string plainOf(const MExpression& e)
 {
     return std::string(e.plainText().constData());
 }
@@ -67,13 +69,13 @@ TEST(KinkJumpProperty, OneSidedValuesAtTheBreak)
                                                             int(MInequality::Greater)));
                     EXPECT_EQ(meet, kink);
                 }
-                SCOPED_TRACE(text(left) + " | " + text(right) + " at " + text(c) + " pivot " +
-                             text(p));
-                const auto fromLeft = valueAt(left, cv - 1e-7);
-                const auto fromRight = valueAt(right, cv + 1e-7);
+                SCOPED_TRACE(plainOf(left) + " | " + plainOf(right) + " at " + plainOf(c) + " pivot " +
+                             plainOf(p));
+                const auto fromLeft = finiteValueAt(left, cv - 1e-7);
+                const auto fromRight = finiteValueAt(right, cv + 1e-7);
                 ASSERT_TRUE(fromLeft && fromRight);
                 // Both pieces pass through one point at the pivot.
-                EXPECT_NEAR(*valueAt(left, np / 2.0), *valueAt(right, np / 2.0), 1e-9);
+                EXPECT_NEAR(*finiteValueAt(left, np / 2.0), *finiteValueAt(right, np / 2.0), 1e-9);
                 EXPECT_FALSE(left.isEquivalent(right));
                 if (kink)
                     EXPECT_NEAR(*fromLeft, *fromRight, 1e-5);
@@ -93,7 +95,7 @@ TEST(KinkJumpProperty, OneSidedValuesAtTheBreak)
 std::optional<double> radiansAt(MExpression f, double t)
 {
     f.setDisplayCodeEverywhere(91);
-    return valueAt(f, t);
+    return finiteValueAt(f, t);
 }
 
 TEST(LimitFunctionProperty, LimitsInRadiansBesideThePoint)
@@ -107,7 +109,7 @@ TEST(LimitFunctionProperty, LimitsInRadiansBesideThePoint)
                 runtimeSrand(unsigned(seed));
                 MExpression f, limit, point;
                 ASSERT_TRUE(randomLimitFunction(kind, x, f, limit, point, side));
-                SCOPED_TRACE(text(f) + " at " + text(point) + " -> " + text(limit));
+                SCOPED_TRACE(plainOf(f) + " at " + plainOf(point) + " -> " + plainOf(limit));
                 double c = 0.0;
                 ASSERT_TRUE(point.evaluate(c));
                 EXPECT_LE(std::fabs(c), M_PI + 1e-12);
@@ -199,3 +201,5 @@ TEST(LimitFunction, AngleUnitOfTheFunction)
 }
 
 } // namespace
+
+} // namespace kink_limit_test

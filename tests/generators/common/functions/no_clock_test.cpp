@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace no_clock_test {
+
 namespace {
 
 TEST(ToolkitSources, ReadNoClock)
@@ -27,3 +29,5 @@ TEST(ToolkitSources, ReadNoClock)
 }
 
 } // namespace
+
+} // namespace no_clock_test

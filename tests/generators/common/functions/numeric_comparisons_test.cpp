@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace numeric_comparisons_test {
+
 namespace {
 
 struct Comparison
@@ -147,3 +149,5 @@ TEST(OrderKeysNearlyEqual, AnyTwoOfThree)
 }
 
 } // namespace
+
+} // namespace numeric_comparisons_test

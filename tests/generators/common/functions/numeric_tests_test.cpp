@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace numeric_tests_test {
+
 namespace {
 
 TEST(ValueFingerprint, ElevenTimesTheTruncatedValueAtTwo)
@@ -120,3 +122,5 @@ TEST(FitsGraphWindow, DegreesOnTheFunctionDoNotMatter)
 }
 
 } // namespace
+
+} // namespace numeric_tests_test

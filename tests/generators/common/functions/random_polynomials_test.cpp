@@ -14,6 +14,8 @@
 #include <cmath>
 #include <functional>
 
+namespace random_polynomials_test {
+
 namespace {
 
 const MExpression kX("x");
@@ -246,3 +248,5 @@ TEST(RandomPolynomialsLoops, ImpossibleRangesFail)
 }
 
 } // namespace
+
+} // namespace random_polynomials_test

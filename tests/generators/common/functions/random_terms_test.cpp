@@ -13,6 +13,8 @@
 #include <cmath>
 #include <set>
 
+namespace random_terms_test {
+
 namespace {
 
 const double kPi = 3.14159265358979323846;
@@ -429,3 +431,5 @@ TEST(RandomTermsLoops, ImpossibleRangesFail)
 }
 
 } // namespace
+
+} // namespace random_terms_test

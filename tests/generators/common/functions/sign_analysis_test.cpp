@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace sign_analysis_test {
+
 namespace {
 
 const double inf = std::numeric_limits<double>::infinity();
@@ -205,9 +207,9 @@ TEST(SignAnalysisProperty, IntervalsAndExtremaBySampling)
                 ASSERT_LT(lo, hi);
                 const double from = std::max(lo, -10.0) + 0.02;
                 const double to = std::min(hi, 10.0) - 0.02;
-                std::optional<double> previous = valueAt(f, from);
+                std::optional<double> previous = finiteValueAt(f, from);
                 for (double t = from + 0.02; t <= to; t += 0.02) {
-                    const auto v = valueAt(f, t);
+                    const auto v = finiteValueAt(f, t);
                     ASSERT_TRUE(v && previous) << t;
                     EXPECT_GT(sign * (*v - *previous), -1e-9) << "at " << t;
                     previous = v;
@@ -227,9 +229,9 @@ TEST(SignAnalysisProperty, IntervalsAndExtremaBySampling)
             for (const auto& [list, sign] : {std::make_pair(&minima, -1.0),
                                              std::make_pair(&maxima, 1.0)}) {
                 for (const auto& [px, py] : pairValues(*list)) {
-                    ASSERT_NEAR(*valueAt(f, px), py, 1e-9);
+                    ASSERT_NEAR(*finiteValueAt(f, px), py, 1e-9);
                     for (double t = px - span; t <= px + span; t += span / 50) {
-                        const auto v = valueAt(f, t);
+                        const auto v = finiteValueAt(f, t);
                         if (v) {
                             EXPECT_LE(sign * (*v - py), 1e-9) << "at " << t << " mode " << mode;
                         }
@@ -278,3 +280,5 @@ TEST(Extremum, AnswersDoNotDependOnEarlierQuestions)
 }
 
 } // namespace
+
+} // namespace sign_analysis_test

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <map>
 
+namespace wrong_answer_perturbation_test {
+
 namespace {
 
 // The ten steps from 5 in the order of the chain, and how often each comes.
@@ -64,3 +66,5 @@ TEST(PerturbExpression, MayRepeatTheAnswerNeverNegative)
 }
 
 } // namespace
+
+} // namespace wrong_answer_perturbation_test

@@ -25,6 +25,8 @@
 
 #include <atomic>
 
+namespace additional_test {
+
 namespace {
 
 using Keys = QHash<QByteArray, QList<int>>;
@@ -278,3 +280,5 @@ TEST(AdditionalQuestionsTest, TheFailedDialogsTextsAndButtons)
         EXPECT_EQ(dialog.exec(), b.result);
     }
 }
+
+} // namespace additional_test

@@ -19,6 +19,8 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
+namespace export_test {
+
 namespace {
 
 QString bodyShape(const MExportedQuestion& q)
@@ -224,3 +226,5 @@ TEST(ExportThreadsTest, AWorksheetWithFiguresCustomAndReadOnlySets)
     // The figures and graphs travel as images.
     EXPECT_GT(images, 0);
 }
+
+} // namespace export_test

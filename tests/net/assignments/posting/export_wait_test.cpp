@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace export_wait_test {
+
 TEST(ExportWaitTest, RemainingTimeIsTheMeanCostOfTheJobsLeft)
 {
     struct Case
@@ -125,3 +127,5 @@ TEST(ExportWaitTest, OnlyTheEndOfTheExportClosesTheDialog)
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(dialog.progressBar()->value(), 40);
 }
+
+} // namespace export_wait_test

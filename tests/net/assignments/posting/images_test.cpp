@@ -12,6 +12,8 @@
 #include <atomic>
 #include <zlib.h>
 
+namespace images_test {
+
 namespace {
 
 QByteArray gunzip(const QByteArray& gz)
@@ -159,3 +161,5 @@ TEST(MathImagesTest, EqualDrawingsGiveOneImage)
     EXPECT_NE(first.hash(), other.hash());
     EXPECT_EQ(gunzip(first.gzippedSvg()), first.svg());
 }
+
+} // namespace images_test

@@ -31,6 +31,8 @@
 
 #include "document/widgets/modal_driver.h"
 
+namespace options_dialog_test {
+
 namespace {
 
 void writeShot(QWidget* widget, const char* name)
@@ -239,3 +241,5 @@ TEST_F(OptionsDialogTest, SetsThatCannotMakeAdditionalQuestions)
     EXPECT_TRUE(group->isEnabled());
     EXPECT_TRUE(different->toolTip().isEmpty());
 }
+
+} // namespace options_dialog_test

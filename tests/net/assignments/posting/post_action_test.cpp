@@ -48,6 +48,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+namespace post_action_test {
+
 namespace {
 
 void writeShot(QWidget* widget, const QString& name)
@@ -296,3 +298,5 @@ TEST(PostActionTest, TheFailedDialogWithItsDetailsOpen)
     QApplication::processEvents();
     writeShot(&failure, "posting-error-details.png");
 }
+
+} // namespace post_action_test

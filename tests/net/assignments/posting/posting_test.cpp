@@ -32,6 +32,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace posting_test {
+
 namespace {
 
 class PostingTest : public ::testing::Test
@@ -312,3 +314,5 @@ TEST_F(PostingTest, WithoutTheSigningValuesNothingIsExported)
     EXPECT_TRUE(m_service.server.requests().isEmpty());
     settings.setValue(corvel::kSignatureKeySetting, key);
 }
+
+} // namespace posting_test

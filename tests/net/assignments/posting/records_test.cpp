@@ -15,6 +15,8 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
+namespace records_test {
+
 namespace {
 
 MExportedText* text(const char* html)
@@ -245,3 +247,5 @@ TEST(ExportRecordsTest, FreeResponseOnlyNumbers)
         EXPECT_EQ(counter, c.distinct.size());
     }
 }
+
+} // namespace records_test

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace random_bias_test {
+
 // The shared engines start at their first draw in the process. An environment records how they
 // start before any test runs, so the tests below hold in any order and under any filter.
 
@@ -133,3 +135,5 @@ TEST(BiasedEngine, WideRangesKeepTheirShape)
     EXPECT_NEAR(highSum / calls / n, 2 / 3.0, 0.01);
     EXPECT_NEAR(lowUpperHalf / double(calls), 0.25, 0.01);
 }
+
+} // namespace random_bias_test
