@@ -150,7 +150,10 @@ public:
     // Sets firstEnd and secondEnd (the more complex first); false after
     // kMaxPairDraws draws found no acceptable pair.
     bool pickCandidatePair();
-    MTrigIdentityDerivation searchDerivation();
+    // The cheapest derivation joining firstEnd and secondEnd. With
+    // fewestLines above 0 the search may stop, empty, once it knows that
+    // the derivation has fewer lines than that.
+    MTrigIdentityDerivation searchDerivation(int fewestLines = 0);
     void clearSearchGraph();
     void resetSearchMarks();
     MTrigIdentityNode* addNode(MTrigIdentityNode* from, const MExpression& numerator,
@@ -236,7 +239,10 @@ private:
     // searchDerivation of the two ends, remembered: a search depends on the
     // ends and the tables only, and pairs are drawn again and again from
     // one pool.
-    MTrigIdentityDerivation rememberedSearch();
+    MTrigIdentityDerivation rememberedSearch(int fewestLines);
+    // The cost of the cheapest path from one node to another in the graph
+    // as it stands; -1 when there is none.
+    int cheapestCost(MTrigIdentityNode* from, MTrigIdentityNode* to) const;
     // The rewrites of node by the tables, from this thread's memo while a
     // derivation is drawn, else made afresh.
     void expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next);
@@ -272,6 +278,9 @@ private:
         MExpression first;
         MExpression second;
         MTrigIdentityDerivation result;
+        // Above 0: the search stopped, empty, knowing its derivation has
+        // fewer lines than this.
+        int shorterThan = 0;
     };
     std::unordered_map<quint64, RememberedSearch> m_searches;
     bool m_memoEnabled = true;
