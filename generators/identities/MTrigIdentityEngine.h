@@ -36,10 +36,19 @@ struct MTrigIdentityEntry
     MExpression expression;
 };
 
-struct MTrigIdentityEdge;
+struct MTrigIdentityNode;
 struct MTrigIdentityMemo;
 struct MTrigIdentityPoolMemo;
 class MTable;
+
+struct MTrigIdentityEdge
+{
+    MTrigIdentityNode* from = nullptr;
+    MTrigIdentityNode* to = nullptr;
+    int cost = 0;
+    int action = 0;
+    int mode = 0;
+};
 
 // A fraction met by the proof search.
 struct MTrigIdentityNode
@@ -53,23 +62,23 @@ struct MTrigIdentityNode
     int index = 0;
     int distance = -1;
     MTrigIdentityEdge* predecessor = nullptr;
-    // The edges out of this node in the order they were made, and the same
-    // edges by target (at most one edge to each target).
+    // The edges out of this node in the order they were made, at most one
+    // to each target. The list is short: a walk of it is cheaper than a map
+    // made for every node.
     std::vector<MTrigIdentityEdge*> out;
-    std::unordered_map<const MTrigIdentityNode*, MTrigIdentityEdge*> outByTarget;
+    bool hasEdgeTo(const MTrigIdentityNode* target) const
+    {
+        for (const MTrigIdentityEdge* edge : out) {
+            if (edge->to == target)
+                return true;
+        }
+        return false;
+    }
     // The numerator alone over 1, else the quotient.
     MExpression toExpression() const;
     int size() const;
 };
 
-struct MTrigIdentityEdge
-{
-    MTrigIdentityNode* from = nullptr;
-    MTrigIdentityNode* to = nullptr;
-    int cost = 0;
-    int action = 0;
-    int mode = 0;
-};
 
 // Makes "verify the identity" exercises with worked proofs. A pool of random
 // trigonometric expressions in x is grouped by numeric fingerprint, so two

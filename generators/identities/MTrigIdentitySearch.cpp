@@ -364,7 +364,7 @@ void MTrigIdentityEngine::addEdge(MTrigIdentityNode* from, MTrigIdentityNode* to
 {
     // A rewrite that gives the fraction back is no step; the first edge
     // between two nodes stays, whatever a later one costs.
-    if (from == to || from->outByTarget.count(to))
+    if (from == to || from->hasEdgeTo(to))
         return;
     auto edge = std::make_unique<MTrigIdentityEdge>();
     edge->from = from;
@@ -373,7 +373,6 @@ void MTrigIdentityEngine::addEdge(MTrigIdentityNode* from, MTrigIdentityNode* to
     edge->action = action;
     edge->mode = mode;
     from->out.push_back(edge.get());
-    from->outByTarget.emplace(to, edge.get());
     edges.push_back(std::move(edge));
 }
 
