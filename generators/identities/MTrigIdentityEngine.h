@@ -36,10 +36,19 @@ struct MTrigIdentityEntry
     MExpression expression;
 };
 
-struct MTrigIdentityEdge;
+struct MTrigIdentityNode;
 struct MTrigIdentityMemo;
 struct MTrigIdentityPoolMemo;
 class MTable;
+
+struct MTrigIdentityEdge
+{
+    MTrigIdentityNode* from = nullptr;
+    MTrigIdentityNode* to = nullptr;
+    int cost = 0;
+    int action = 0;
+    int mode = 0;
+};
 
 // A fraction met by the proof search.
 struct MTrigIdentityNode
@@ -53,23 +62,23 @@ struct MTrigIdentityNode
     int index = 0;
     int distance = -1;
     MTrigIdentityEdge* predecessor = nullptr;
-    // The edges out of this node in the order they were made, and the same
-    // edges by target (at most one edge to each target).
+    // The edges out of this node in the order they were made, at most one
+    // to each target. The list is short: a walk of it is cheaper than a map
+    // made for every node.
     std::vector<MTrigIdentityEdge*> out;
-    std::unordered_map<const MTrigIdentityNode*, MTrigIdentityEdge*> outByTarget;
+    bool hasEdgeTo(const MTrigIdentityNode* target) const
+    {
+        for (const MTrigIdentityEdge* edge : out) {
+            if (edge->to == target)
+                return true;
+        }
+        return false;
+    }
     // The numerator alone over 1, else the quotient.
     MExpression toExpression() const;
     int size() const;
 };
 
-struct MTrigIdentityEdge
-{
-    MTrigIdentityNode* from = nullptr;
-    MTrigIdentityNode* to = nullptr;
-    int cost = 0;
-    int action = 0;
-    int mode = 0;
-};
 
 // Makes "verify the identity" exercises with worked proofs. A pool of random
 // trigonometric expressions in x is grouped by numeric fingerprint, so two
@@ -150,7 +159,10 @@ public:
     // Sets firstEnd and secondEnd (the more complex first); false after
     // kMaxPairDraws draws found no acceptable pair.
     bool pickCandidatePair();
-    MTrigIdentityDerivation searchDerivation();
+    // The cheapest derivation joining firstEnd and secondEnd. With
+    // fewestLines above 0 the search may stop, empty, once it knows that
+    // the derivation has fewer lines than that.
+    MTrigIdentityDerivation searchDerivation(int fewestLines = 0);
     void clearSearchGraph();
     void resetSearchMarks();
     MTrigIdentityNode* addNode(MTrigIdentityNode* from, const MExpression& numerator,
@@ -236,7 +248,10 @@ private:
     // searchDerivation of the two ends, remembered: a search depends on the
     // ends and the tables only, and pairs are drawn again and again from
     // one pool.
-    MTrigIdentityDerivation rememberedSearch();
+    MTrigIdentityDerivation rememberedSearch(int fewestLines);
+    // The cost of the cheapest path from one node to another in the graph
+    // as it stands; -1 when there is none.
+    int cheapestCost(MTrigIdentityNode* from, MTrigIdentityNode* to) const;
     // The rewrites of node by the tables, from this thread's memo while a
     // derivation is drawn, else made afresh.
     void expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next);
@@ -272,6 +287,9 @@ private:
         MExpression first;
         MExpression second;
         MTrigIdentityDerivation result;
+        // Above 0: the search stopped, empty, knowing its derivation has
+        // fewer lines than this.
+        int shorterThan = 0;
     };
     std::unordered_map<quint64, RememberedSearch> m_searches;
     bool m_memoEnabled = true;

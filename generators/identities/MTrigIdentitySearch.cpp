@@ -10,6 +10,7 @@
 #include "util/core/Random.h"
 #include "util/core/SmallHelpers.h"
 
+#include <algorithm>
 #include <deque>
 #include <queue>
 #include <unordered_set>
@@ -24,6 +25,9 @@ constexpr int kReasonColour = MMathObject::kAnnotationGrey;
 constexpr int kReasonFontSize = 200;
 constexpr int kCellBottomMargin = 288;
 constexpr int kReasonLeftMargin = 360;
+// The cost of the cheapest step (actionCost): a rewrite by an identity or a
+// cancellation.
+constexpr int kCheapestStep = 10;
 // Rewrites of one kind repeated along a chain this often at most become one
 // shortcut step.
 constexpr int kMaxRepeatChain = 5;
@@ -360,7 +364,7 @@ void MTrigIdentityEngine::addEdge(MTrigIdentityNode* from, MTrigIdentityNode* to
 {
     // A rewrite that gives the fraction back is no step; the first edge
     // between two nodes stays, whatever a later one costs.
-    if (from == to || from->outByTarget.count(to))
+    if (from == to || from->hasEdgeTo(to))
         return;
     auto edge = std::make_unique<MTrigIdentityEdge>();
     edge->from = from;
@@ -369,7 +373,6 @@ void MTrigIdentityEngine::addEdge(MTrigIdentityNode* from, MTrigIdentityNode* to
     edge->action = action;
     edge->mode = mode;
     from->out.push_back(edge.get());
-    from->outByTarget.emplace(to, edge.get());
     edges.push_back(std::move(edge));
 }
 
@@ -668,7 +671,34 @@ void MTrigIdentityEngine::mergeCancelSteps()
     }
 }
 
-MTrigIdentityDerivation MTrigIdentityEngine::searchDerivation()
+int MTrigIdentityEngine::cheapestCost(MTrigIdentityNode* from, MTrigIdentityNode* to) const
+{
+    using Entry = std::pair<int, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    std::vector<int> cost(m_nodeList.size(), -1);
+    cost[size_t(from->index)] = 0;
+    open.emplace(0, from->index);
+    while (!open.empty()) {
+        const Entry top = open.top();
+        open.pop();
+        if (top.first != cost[size_t(top.second)])
+            continue;
+        const MTrigIdentityNode* current = m_nodeList[size_t(top.second)].get();
+        if (current == to)
+            return top.first;
+        for (const MTrigIdentityEdge* edge : current->out) {
+            const int d = top.first + edge->cost;
+            int& known = cost[size_t(edge->to->index)];
+            if (known == -1 || d < known) {
+                known = d;
+                open.emplace(d, edge->to->index);
+            }
+        }
+    }
+    return -1;
+}
+
+MTrigIdentityDerivation MTrigIdentityEngine::searchDerivation(int fewestLines)
 {
     MExpression n1, d1, n2, d2;
     firstEnd.splitFraction(n1, d1);
@@ -698,6 +728,19 @@ MTrigIdentityDerivation MTrigIdentityEngine::searchDerivation()
     }
     if (!found)
         return result;
+    if (fewestLines > 0) {
+        // What comes below only adds edges, so the derivation costs at most
+        // the cheapest path now (shortestDerivation keeps the cheaper
+        // direction), and each of its steps costs at least kCheapestStep: a
+        // path too cheap for fewestLines lines needs no more work.
+        const int forward = cheapestCost(a, b);
+        const int backward = cheapestCost(b, a);
+        const int bound = forward < 0 ? backward
+                          : backward < 0 ? forward
+                                         : std::min(forward, backward);
+        if (bound >= 0 && bound / kCheapestStep + 1 < fewestLines)
+            return result;
+    }
     if (c > 0)
         expandFrontier();
     addRepeatShortcuts();
@@ -708,19 +751,23 @@ MTrigIdentityDerivation MTrigIdentityEngine::searchDerivation()
 
 // ---- Accepting a derivation ------------------------------------------------
 
-MTrigIdentityDerivation MTrigIdentityEngine::rememberedSearch()
+MTrigIdentityDerivation MTrigIdentityEngine::rememberedSearch(int fewestLines)
 {
     if (!m_memo)
-        return searchDerivation();
+        return searchDerivation(fewestLines);
     const quint64 key = (quint64(firstEnd.hash()) << 32) | secondEnd.hash();
     const auto known = m_searches.find(key);
+    // A search stopped for a longer proof than the one asked for now is
+    // made again.
     if (known != m_searches.end() &&
-        sameFraction(known->second.first, known->second.second, firstEnd, secondEnd))
+        sameFraction(known->second.first, known->second.second, firstEnd, secondEnd) &&
+        (known->second.shorterThan == 0 || known->second.shorterThan <= fewestLines))
         return known->second.result;
-    MTrigIdentityDerivation result = searchDerivation();
+    MTrigIdentityDerivation result = searchDerivation(fewestLines);
     if (m_searches.size() >= memoLimit(kMaxMemoSearches))
         m_searches.clear();
-    m_searches[key] = RememberedSearch{firstEnd, secondEnd, result};
+    m_searches[key] =
+        RememberedSearch{firstEnd, secondEnd, result, result.isEmpty() ? fewestLines : 0};
     return result;
 }
 
@@ -796,7 +843,7 @@ bool MTrigIdentityEngine::randomDerivation(MTrigIdentityDerivation& out, int cat
             addRandomExpressions(kPoolBatch);
             continue;
         }
-        out = rememberedSearch();
+        out = rememberedSearch(minSteps);
         const int lines = out.count();
         if ((category <= 0 || usesCategory(out, category)) && lines >= 1 && lines <= maxSteps &&
             lines >= minSteps) {

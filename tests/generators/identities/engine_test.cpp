@@ -470,6 +470,38 @@ TEST(IdentityDerivation, RandomProofsAreSound)
     }
 }
 
+// A search told how many lines a proof needs stops early only for a proof
+// that would have fewer; otherwise it finds what the full search finds.
+TEST(IdentitySearch, StoppingForShortProofsLosesNoLongerOne)
+{
+    Engine engine;
+    engine.loadFundamentalIdentities();
+    runtimeSrand(500);
+    engine.growPool();
+    int stopped = 0;
+    for (int draw = 0; draw < 20; ++draw) {
+        ASSERT_TRUE(engine.pickCandidatePair());
+        const MTrigIdentityDerivation full = engine.searchDerivation();
+        for (int fewest : {4, 5}) {
+            SCOPED_TRACE("draw " + std::to_string(draw) + " fewest " + std::to_string(fewest));
+            const MTrigIdentityDerivation cut = engine.searchDerivation(fewest);
+            if (cut.isEmpty() && !full.isEmpty()) {
+                EXPECT_LT(full.count(), fewest);
+                ++stopped;
+                continue;
+            }
+            ASSERT_EQ(cut.steps.size(), full.steps.size());
+            for (size_t i = 0; i < full.steps.size(); ++i) {
+                EXPECT_TRUE(cut.steps[i].expression.isIdentical(full.steps[i].expression));
+                EXPECT_EQ(cut.steps[i].action, full.steps[i].action);
+                EXPECT_EQ(cut.steps[i].mode, full.steps[i].mode);
+            }
+        }
+    }
+    // The draws include proofs short enough to stop for.
+    EXPECT_GT(stopped, 0);
+}
+
 // What an engine draws with its memo, cold in the first question and warm in
 // the next, is what it draws without; and so does an engine whose memo is so
 // small that it fills and is emptied many times within a question, never
