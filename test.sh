@@ -82,13 +82,14 @@ background=$!
 
 # The conformance test writes every question it makes in each build, so that
 # the two builds' questions compare without making them again.
-lines_of() { echo "$PWD/$1/question-lines"; }
-rm -rf "$(lines_of "$build")" "$(lines_of "$shipped")"
-mkdir -p "$(lines_of "$build")" "$(lines_of "$shipped")"
+build_lines="$PWD/$build/question-lines"
+shipped_lines="$PWD/$shipped/question-lines"
+rm -rf "$build_lines" "$shipped_lines"
+mkdir -p "$build_lines" "$shipped_lines"
 
 status=0
 phase_begin "sanitizer tests"
-(cd "$build" && QT_QPA_PLATFORM=offscreen MT_QUESTION_LINES="$(lines_of "$build")" \
+(cd "$build" && QT_QPA_PLATFORM=offscreen MT_QUESTION_LINES="$build_lines" \
      ctest --output-on-failure -j "$jobs") || status=1
 phase_end
 
@@ -109,11 +110,11 @@ if [ $background_rc -ne 0 ]; then
 fi
 echo "Running every test on the release build"
 phase_begin "release tests"
-(cd "$shipped" && QT_QPA_PLATFORM=offscreen MT_QUESTION_LINES="$(lines_of "$shipped")" \
+(cd "$shipped" && QT_QPA_PLATFORM=offscreen MT_QUESTION_LINES="$shipped_lines" \
      ctest --output-on-failure -j "$jobs") || status=1
 phase_end
 phase_begin "comparing the two builds' questions"
-scripts/compare-builds.sh --lines "$(lines_of "$build")" "$(lines_of "$shipped")" || status=1
+scripts/compare-builds.sh --lines "$build_lines" "$shipped_lines" || status=1
 phase_end
 
 # The stress tests again under ThreadSanitizer. The suppressions cover locks
