@@ -79,7 +79,6 @@ struct MTrigIdentityNode
     int size() const;
 };
 
-
 // Makes "verify the identity" exercises with worked proofs. A pool of random
 // trigonometric expressions in x is grouped by numeric fingerprint, so two
 // members of a group are equal as functions; a search through rewrites by the

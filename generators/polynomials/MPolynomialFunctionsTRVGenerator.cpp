@@ -1140,11 +1140,13 @@ MMathList MPolynomialFunctionsTRVGenerator::makeWrongAnswer()
 // high degree (a long list of zeros or candidates) may still run past it.
 MMathList MPolynomialFunctionsTRVGenerator::fitting(MMathList wrong)
 {
-    for (int draw = 0; draw < kMaxFittingDraws && !restart && laidOutWidth(wrong) > kMaxLineWidth;
-         ++draw)
+    for (int draw = 0; !restart && laidOutWidth(wrong) > kMaxLineWidth; ++draw) {
+        if (draw == kMaxFittingDraws) {
+            restart = true;
+            break;
+        }
         wrong = makeWrongCandidate();
-    if (!restart && laidOutWidth(wrong) > kMaxLineWidth)
-        restart = true;
+    }
     return wrong;
 }
 

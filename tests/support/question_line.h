@@ -13,6 +13,8 @@
 #include <QCryptographicHash>
 #include <QString>
 
+#include <string>
+
 namespace questionline {
 
 inline QString oneLine(const CString& text)
@@ -46,6 +48,15 @@ inline QString describe(MQuestion* made)
             line += QString(" | %1%2").arg(i == question->answerIndex() ? "*" : "").arg(oneLine(choice));
     }
     return line + " #" + QString::fromLatin1(recordHash(made));
+}
+
+// The whole line: the topic class, the case and the seed, then describe().
+inline std::string line(const std::string& className, int preset, bool multipleChoice, int seed,
+                        MQuestion* made)
+{
+    return className + " preset " + std::to_string(preset) + " mc " +
+           (multipleChoice ? "1" : "0") + " seed " + std::to_string(seed) + ": " +
+           describe(made).toStdString();
 }
 
 } // namespace questionline

@@ -64,8 +64,8 @@ int main(int argc, char** argv)
                     runtimeSrand(unsigned(seed));
                     randomtesting::seedEngines(quint32(seed), quint32(seed) + 1000u);
                     std::unique_ptr<MQuestion> question(set->produceQuestion());
-                    out << QString::fromStdString(name) << " preset " << preset << " mc "
-                        << multipleChoice << " seed " << seed << ": " << questionline::describe(question.get())
+                    out << QString::fromStdString(questionline::line(
+                               name, preset, multipleChoice != 0, seed, question.get()))
                         << "\n";
                 }
             }

@@ -738,9 +738,7 @@ ConformanceResult checkTopic(const ConformanceCase& c, int seeds, const Conforma
         std::unique_ptr<MQuestion> made(set->produceQuestion());
         if (c.questionLines)
             result.questionLines.push_back(
-                c.className + " preset " + std::to_string(c.preset) + " mc " +
-                (c.multipleChoice ? "1" : "0") + " seed " + std::to_string(seed) + ": " +
-                questionline::describe(made.get()).toStdString());
+                questionline::line(c.className, c.preset, c.multipleChoice, seed, made.get()));
         const std::string atSeed = name + ", seed " + std::to_string(seed);
         if (!made) {
             result.failures.push_back(atSeed + ": no question within the loop's bounds");

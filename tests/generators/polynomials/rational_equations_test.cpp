@@ -10,6 +10,8 @@
 #include "generators/polynomials/MRationalEquationsTRVGenerator.h"
 #include "util/core/Random.h"
 
+#include "support/root_runs.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,17 +81,9 @@ std::vector<double> realRoots(std::vector<double> c)
 // one, at the middle of the run.
 std::vector<double> distinctRoots(std::vector<double> roots)
 {
-    std::sort(roots.begin(), roots.end());
-    std::vector<double> distinct;
-    for (size_t first = 0; first < roots.size();) {
-        size_t last = first;
-        while (last + 1 < roots.size() &&
-               roots[last + 1] - roots[last] <= 1e-4 * std::max(1.0, std::fabs(roots[last + 1])))
-            ++last;
-        distinct.push_back((roots[first] + roots[last]) / 2);
-        first = last + 1;
-    }
-    return distinct;
+    return rootRuns(std::move(roots), [](double previous, double next) {
+        return next - previous <= 1e-4 * std::max(1.0, std::fabs(next));
+    });
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "Common/relations/MEquation.h"
 #include "Common/relations/MSolutionSet.h"
 
+#include "support/root_runs.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -147,15 +149,9 @@ inline std::vector<double> scanRoots(const MExpression& lhs, const MExpression& 
     // One root may be found several times a step or so apart, a flat one
     // (a double root) on both sides of its place: roots that follow each
     // other within two steps are one, at the middle of the run.
-    std::sort(roots.begin(), roots.end());
-    std::vector<double> unique;
-    for (size_t first = 0; first < roots.size();) {
-        size_t last = first;
-        while (last + 1 < roots.size() && roots[last + 1] - roots[last] <= 2 * step)
-            ++last;
-        unique.push_back((roots[first] + roots[last]) / 2);
-        first = last + 1;
-    }
+    std::vector<double> unique = rootRuns(std::move(roots), [step](double previous, double next) {
+        return next - previous <= 2 * step;
+    });
     // A root at the excluded upper end that the scan reached from below.
     while (!unique.empty() && unique.back() >= hi - 1e-6 * std::max(1.0, std::fabs(hi)))
         unique.pop_back();
