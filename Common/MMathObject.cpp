@@ -38,7 +38,7 @@ M_IMPLEMENT_SERIAL(MMathObject, CObject, 1)
 
 namespace {
 
-constexpr qint32 kVersion = 3;
+constexpr qint32 kMathObjectVersion = 3;
 
 // |v| without overflow: the most negative int gives the largest.
 int magnitude(int v)
@@ -862,7 +862,7 @@ bool MMathObject::isEditable() const
 void MMathObject::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kVersion << m_kind;
+        ar << kMathObjectVersion << m_kind;
         if (object()) {
             switch (m_kind) {
             case ExpressionKind: {
@@ -926,7 +926,7 @@ void MMathObject::Serialize(CArchive& ar)
 
     qint32 version = 0;
     ar >> version;
-    if (version > kVersion) {
+    if (version > kMathObjectVersion) {
         throwLoadingFutureVersion();
     }
     // Everything is read into a loose object first: a damaged record leaves

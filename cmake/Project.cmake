@@ -104,11 +104,12 @@ function(mt_precompile target)
   target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
 endfunction()
 
-# mt_add_library(<target> [DEPS <targets>...] [EXCLUDE <files>...])
+# mt_add_library(<target> [DEPS <targets>...] [EXCLUDE <files>...] [ALONE <files>...])
 # Every .cpp/.h below the calling folder belongs to the library, except the
-# files named in EXCLUDE (relative to the folder; a program's main, say).
+# files named in EXCLUDE (relative to the folder; a program's main, say). The
+# files named in ALONE are compiled on their own (see mt_unity_library).
 function(mt_add_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE;ALONE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   foreach(excluded IN LISTS ARG_EXCLUDE)
@@ -145,6 +146,24 @@ function(mt_add_library name)
   target_link_libraries(${name} PUBLIC ${project_deps} ${external})
   set_target_properties(${name} PROPERTIES MT_CLOSURE "${closure}" MT_EXTERNAL "${external}")
   mt_precompile(${name} ${ARG_DEPS})
+  foreach(alone IN LISTS ARG_ALONE)
+    set_source_files_properties("${CMAKE_CURRENT_SOURCE_DIR}/${alone}" PROPERTIES
+                                SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+  mt_unity_library(${name})
+endfunction()
+
+# mt_unity_library(<target>): a library's sources are compiled eight to a
+# unit. Nearly all of a source's compile time went to parsing the toolkit's and
+# the project's headers, which a unit parses once. So the names a source keeps
+# to itself (in its unnamed namespace, or static) must differ from those of the
+# other sources in its unit; the compiler says where two meet. A source whose
+# helpers share a name with another's is named in ALONE where renaming them
+# would only make them harder to read.
+set(MT_UNITY_LIBRARY_BATCH 8)
+function(mt_unity_library target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                        UNITY_BUILD_BATCH_SIZE ${MT_UNITY_LIBRARY_BATCH})
 endfunction()
 
 # mt_add_test(<target> [GUI|WIDGETS|ISOLATED] [SHARDS <n>] LIBS <targets>...):

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr qint32 kVersion = 1;
+constexpr qint32 kGraphSettingsVersion = 1;
 constexpr int kDefaultMin = -8;
 constexpr int kDefaultMax = 8;
 
@@ -85,14 +85,14 @@ double MGraphSettings::clampedSize(double layoutUnits)
 void MGraphSettings::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kVersion << m_physicalWidth << m_physicalHeight;
+        ar << kGraphSettingsVersion << m_physicalWidth << m_physicalHeight;
         ar << m_xMin << m_xMax << m_yMin << m_yMax << m_xUnits << m_yUnits;
         ar << m_xVariable << m_yVariable << m_graphName;
         ar << m_labelAxes << m_drawGrid << m_squareAspectRatio << m_labelScale
            << m_noFractionalGridlines;
         return;
     }
-    readRecordSchema(ar, kVersion);
+    readRecordSchema(ar, kGraphSettingsVersion);
     double width = 0;
     double height = 0;
     qint32 xMin = 0, xMax = 0, yMin = 0, yMax = 0, xUnits = 0, yUnits = 0;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr qint32 kVersion = 1;
+constexpr qint32 kUserGraphVersion = 1;
 
 void readRows(CArchive& ar, MUserGraphElementList& list)
 {
@@ -84,13 +84,13 @@ MUserQuestionGraph::~MUserQuestionGraph() = default;
 void MUserQuestionGraph::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kVersion << partOfQuestion << alwaysShowWorkShape << belowText;
+        ar << kUserGraphVersion << partOfQuestion << alwaysShowWorkShape << belowText;
         settings.Serialize(ar);
         questionElements.Serialize(ar);
         answerElements.Serialize(ar);
         return;
     }
-    readRecordSchema(ar, kVersion);
+    readRecordSchema(ar, kUserGraphVersion);
     qint32 part = 0;
     qint32 always = 0;
     qint32 below = 0;
@@ -162,12 +162,12 @@ MUserChoiceGraph::~MUserChoiceGraph() = default;
 void MUserChoiceGraph::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kVersion << belowText;
+        ar << kUserGraphVersion << belowText;
         settings.Serialize(ar);
         elements.Serialize(ar);
         return;
     }
-    readRecordSchema(ar, kVersion);
+    readRecordSchema(ar, kUserGraphVersion);
     qint32 below = 0;
     ar >> below;
     MGraphSettings readSettings;

@@ -31,7 +31,7 @@ M_IMPLEMENT_SERIAL(MEvaluation, CObject, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
+constexpr qint32 kEvaluationSchema = 1;
 constexpr int kTidyMode = 605;
 constexpr int kRed = 255;
 
@@ -548,7 +548,7 @@ QList<const MPrintable*> MEvaluation::children() const
 void MEvaluation::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kSchema << qint32(isValid() ? 1 : 0);
+        ar << kEvaluationSchema << qint32(isValid() ? 1 : 0);
         if (!isValid()) {
             return;
         }
@@ -561,7 +561,7 @@ void MEvaluation::Serialize(CArchive& ar)
         }
         return;
     }
-    readRecordSchema(ar, kSchema);
+    readRecordSchema(ar, kEvaluationSchema);
     qint32 present = 0;
     ar >> present;
     clear();

@@ -31,7 +31,7 @@ M_IMPLEMENT_SERIAL(MIntegral, CObject, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
+constexpr qint32 kIntegralSchema = 1;
 constexpr int kTidyMode = 605;
 constexpr int kRed = 255;
 constexpr int kIntegralGlyph = 79;
@@ -644,7 +644,7 @@ QList<const MPrintable*> MIntegral::children() const
 void MIntegral::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kSchema;
+        ar << kIntegralSchema;
         const MArchiveDepthGuard depth(ar);
         ar << qint32(m_integrand ? 1 : 0);
         if (m_integrand) {
@@ -664,7 +664,7 @@ void MIntegral::Serialize(CArchive& ar)
         }
         return;
     }
-    readRecordSchema(ar, kSchema);
+    readRecordSchema(ar, kIntegralSchema);
     clear();
     MArchiveDepthGuard depth;
     qint32 flag = 0;

@@ -22,7 +22,7 @@ M_IMPLEMENT_SERIAL(MMatrix, CObject, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 2;
+constexpr qint32 kMatrixSchema = 2;
 const char* const kAugmentedKey = "printAsAugmentedMatrix";
 
 // Cuts text at every comma outside brackets and parentheses. Commas inside
@@ -648,7 +648,7 @@ QList<const MPrintable*> MMatrix::children() const
 void MMatrix::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kSchema << qint32(m_rows) << qint32(m_columns) << qint32(isDeterminant);
+        ar << kMatrixSchema << qint32(m_rows) << qint32(m_columns) << qint32(isDeterminant);
         const MArchiveDepthGuard depth(ar);
         for (const MExpression& element : m_elements) {
             ar << element;
@@ -658,7 +658,7 @@ void MMatrix::Serialize(CArchive& ar)
         keyed.store(ar);
         return;
     }
-    const qint32 schema = readRecordSchema(ar, kSchema);
+    const qint32 schema = readRecordSchema(ar, kMatrixSchema);
     qint32 rows = 0;
     qint32 columns = 0;
     qint32 determinant = 0;

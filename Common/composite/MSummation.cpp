@@ -24,7 +24,7 @@ M_IMPLEMENT_SERIAL(MSummation, CObject, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
+constexpr qint32 kSummationSchema = 1;
 constexpr int kTidyMode = 605;
 // A written-out sum longer than this is refused: a typed summation may have
 // bounds far apart, and no worksheet shows more terms.
@@ -436,14 +436,14 @@ QList<const MPrintable*> MSummation::children() const
 void MSummation::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kSchema << qint32(isValid() ? 1 : 0);
+        ar << kSummationSchema << qint32(isValid() ? 1 : 0);
         if (isValid()) {
             const MArchiveDepthGuard depth(ar);
             ar << *m_start << *m_upper << *m_body;
         }
         return;
     }
-    readRecordSchema(ar, kSchema);
+    readRecordSchema(ar, kSummationSchema);
     qint32 flag = 0;
     ar >> flag;
     deleteParts();

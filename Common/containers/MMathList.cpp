@@ -18,7 +18,7 @@ M_IMPLEMENT_SERIAL(MMathList, CObject, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
+constexpr qint32 kMathListSchema = 1;
 
 MMathObject* itemAt(POSITION position)
 {
@@ -254,7 +254,7 @@ void MMathList::invalidateLayout(bool deep)
 void MMathList::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kSchema;
+        ar << kMathListSchema;
         const MArchiveDepthGuard depth(ar);
         qint64 textBytes = 0;
         {
@@ -274,7 +274,7 @@ void MMathList::Serialize(CArchive& ar)
         }
         return;
     }
-    readRecordSchema(ar, kSchema);
+    readRecordSchema(ar, kMathListSchema);
     // Read aside: a damaged record leaves this list as it was, and what was
     // read so far is freed with the loose list.
     MMathList loaded;

@@ -21,7 +21,7 @@ M_IMPLEMENT_SERIAL(MVerticalList, CObject, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 3;
+constexpr qint32 kVerticalListSchema = 3;
 
 MMathList* lineOf(POSITION position)
 {
@@ -433,7 +433,7 @@ CString MVerticalList::toMarkup() const
 void MVerticalList::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kSchema;
+        ar << kVerticalListSchema;
         const MArchiveDepthGuard depth(ar);
         ar.WriteCount(quint32(m_lines.GetCount()));
         for (POSITION pos = m_lines.GetHeadPosition(); pos; pos = pos->next) {
@@ -442,7 +442,7 @@ void MVerticalList::Serialize(CArchive& ar)
         ar << m_bracketStyle << m_bracketColour << m_lineSpacing;
         return;
     }
-    const qint32 schema = readRecordSchema(ar, kSchema);
+    const qint32 schema = readRecordSchema(ar, kVerticalListSchema);
     // Read aside: a damaged record leaves this list as it was.
     MVerticalList loaded;
     {

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr qint32 kMarker = 50;
-constexpr qint32 kVersion = 3;
+constexpr qint32 kExpressionArchiveVersion = 3;
 
 // The smallest node a reader can meet: the older framing of a node without
 // body (three display codes, node type and state).
@@ -80,7 +80,7 @@ CArchive& operator<<(CArchive& ar, const MExpression& node)
                node.m_children.count() != fixedChildCount(nodeType)) {
         nodeType = MExpression::Illegal;
     }
-    ar << kMarker << kVersion << node.m_quotientStyle << node.m_productSign << node.m_negativeParens
+    ar << kMarker << kExpressionArchiveVersion << node.m_quotientStyle << node.m_productSign << node.m_negativeParens
        << node.m_imaginaryParens << node.m_angleUnit << nodeType << node.m_state;
     if (hasStoredChildCount(nodeType)) {
         ar << qint32(node.m_children.count());
@@ -112,7 +112,7 @@ void MExpression::readNode(CArchive& ar)
     if (first == kMarker) {
         qint32 version = 0;
         ar >> version;
-        if (version > kVersion) {
+        if (version > kExpressionArchiveVersion) {
             throwLoadingFutureVersion();
         }
         ar >> m_quotientStyle >> m_productSign >> m_negativeParens >> m_imaginaryParens >>

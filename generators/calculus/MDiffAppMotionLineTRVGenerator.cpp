@@ -13,8 +13,6 @@
 #include <cmath>
 #include <memory>
 
-using Record = MDiffAppMotionLineTRVOptionsRecord;
-
 namespace {
 
 // Colours are 0x00BBGGRR.
@@ -158,7 +156,7 @@ void MDiffAppMotionLineTRVGenerator::makeAnswer(const MExpression& v, const MExp
                                                 MMathList& out) const
 {
     MMathList line;
-    if (m_complexity == Record::kVelocityAtTime) {
+    if (m_complexity == MDiffAppMotionLineTRVOptionsRecord::kVelocityAtTime) {
         MExpression w = v.substituted(T);
         w.simplifyWith(600);
         line.add(MMathObject(MEquation(makeEvaluation(MExpression("v"), T), w)));
@@ -170,7 +168,7 @@ void MDiffAppMotionLineTRVGenerator::makeAnswer(const MExpression& v, const MExp
     out.add(MMathObject(lines));
 }
 
-void MDiffAppMotionLineTRVGenerator::buildGraphs(const Record& o)
+void MDiffAppMotionLineTRVGenerator::buildGraphs(const MDiffAppMotionLineTRVOptionsRecord& o)
 {
     MExpQuestion* q = currentQuestion();
     if (!q || !o.provideGraph)
@@ -225,7 +223,7 @@ void MDiffAppMotionLineTRVGenerator::buildGraphs(const Record& o)
 void MDiffAppMotionLineTRVGenerator::buildQuestion(bool variant)
 {
     Q_UNUSED(variant);
-    const Record o = activeOptions();
+    const MDiffAppMotionLineTRVOptionsRecord o = activeOptions();
     m_complexity = o.complexity;
     m_family = randomEnabledIndex(o.quadratic, o.cubic, o.quartic);
     if (!drawPosition(m_position, m_velocity)) {
@@ -238,7 +236,7 @@ void MDiffAppMotionLineTRVGenerator::buildQuestion(bool variant)
     const MExpression& t = variableT();
     MMathList line;
     line.add(MMathObject(MEquation(makeEvaluation(MExpression("s"), t), m_position)));
-    if (m_complexity == Record::kVelocityAtTime) {
+    if (m_complexity == MDiffAppMotionLineTRVOptionsRecord::kVelocityAtTime) {
         line.add(MMathObject(";  at "));
         line.add(MMathObject(t));
         line.add(MMathObject(" = "));
@@ -252,7 +250,9 @@ void MDiffAppMotionLineTRVGenerator::buildQuestion(bool variant)
 
     signature[0] = int(m_position.hash());
     signature[1] = valueFingerprint(m_position);
-    signature[2] = m_complexity == Record::kVelocityAtTime ? int(m_time.hash()) : 0;
+    signature[2] = m_complexity == MDiffAppMotionLineTRVOptionsRecord::kVelocityAtTime
+                       ? int(m_time.hash())
+                       : 0;
 
     answerContent = MMathList();
     makeAnswer(m_velocity, m_time, answerContent);
@@ -285,7 +285,7 @@ MMathList MDiffAppMotionLineTRVGenerator::integerStandIn(int value) const
     // right answer; it comes back as the answer itself, which the question
     // refuses like any repeat.
     double asked = 0;
-    if (m_complexity == Record::kVelocityAtTime) {
+    if (m_complexity == MDiffAppMotionLineTRVOptionsRecord::kVelocityAtTime) {
         MExpression w = m_velocity.substituted(m_time);
         w.simplifyWith(600);
         if (w.evaluate(asked) && asked == double(value))
@@ -294,11 +294,11 @@ MMathList MDiffAppMotionLineTRVGenerator::integerStandIn(int value) const
     return MMathList(MMathObject(MExpression(value)));
 }
 
-CString MDiffAppMotionLineTRVGenerator::directionsFor(const Record& o)
+CString MDiffAppMotionLineTRVGenerator::directionsFor(const MDiffAppMotionLineTRVOptionsRecord& o)
 {
     CString text("A particle moves along a horizontal line.  Its position function is "
                  "[eval(s,t)] for [t>=0].  For each problem, find ");
-    if (o.complexity == Record::kVelocityAtTime) {
+    if (o.complexity == MDiffAppMotionLineTRVOptionsRecord::kVelocityAtTime) {
         text += "the ";
         text += "velocity";
         text += " at the given value for [t].";

@@ -10,27 +10,25 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MDiffAppMotionLineTRVOptionsRecord;
-
 namespace {
 
-const char* const kFamilyNames[Record::kFamilyCount] = {"IDC_CHECK_QUADRATIC", "IDC_CHECK_CUBIC",
-                                                        "IDC_CHECK_QUARTIC"};
+const char* const kFamilyNames[MDiffAppMotionLineTRVOptionsRecord::kFamilyCount] = {
+    "IDC_CHECK_QUADRATIC", "IDC_CHECK_CUBIC", "IDC_CHECK_QUARTIC"};
 
 } // namespace
 
-int* Record::familyField(int index)
+int* MDiffAppMotionLineTRVOptionsRecord::familyField(int index)
 {
     int* fields[kFamilyCount] = {&quadratic, &cubic, &quartic};
     return fields[index];
 }
 
-bool Record::anyFamily() const
+bool MDiffAppMotionLineTRVOptionsRecord::anyFamily() const
 {
     return quadratic || cubic || quartic;
 }
 
-void Record::normalise()
+void MDiffAppMotionLineTRVOptionsRecord::normalise()
 {
     provideGraph = zeroOrOne(provideGraph);
     graphOfFunction = zeroOrOne(graphOfFunction);
@@ -43,7 +41,8 @@ void Record::normalise()
     keepWithin(complexity, kVelocityFunction, kVelocityAtTime, kVelocityFunction);
 }
 
-bool Record::operator==(const Record& other) const
+bool MDiffAppMotionLineTRVOptionsRecord::operator==(
+    const MDiffAppMotionLineTRVOptionsRecord& other) const
 {
     return provideGraph == other.provideGraph && graphOfFunction == other.graphOfFunction &&
            quadratic == other.quadratic && cubic == other.cubic && quartic == other.quartic &&
@@ -67,7 +66,7 @@ MDiffAppMotionLineTRVOptions::MDiffAppMotionLineTRVOptions(QWidget* parent)
     degreeGroup->setObjectName(QStringLiteral("groupBox"));
     auto* degrees = new QHBoxLayout(degreeGroup);
     degrees->setObjectName(QStringLiteral("horizontalLayout_2"));
-    for (int i = 0; i < Record::kFamilyCount; ++i)
+    for (int i = 0; i < MDiffAppMotionLineTRVOptionsRecord::kFamilyCount; ++i)
         familyBoxes[i] = addCheckBox(degreeGroup, degrees, kFamilyNames[i]);
     options->addWidget(degreeGroup);
     graphBox = addCheckBox(optionsGroup, options, "IDC_CHECK_GRAPH");
@@ -107,8 +106,9 @@ void MDiffAppMotionLineTRVOptions::retranslateUi()
     optionsGroup->setTitle(tr("Options"));
     degreeGroup->setTitle(tr("Position function s(t)"));
     complexityGroup->setTitle(tr("Complexity"));
-    const char* degrees[Record::kFamilyCount] = {"Quadratic", "Cubic", "Quartic"};
-    for (int i = 0; i < Record::kFamilyCount; ++i)
+    const char* degrees[MDiffAppMotionLineTRVOptionsRecord::kFamilyCount] = {"Quadratic", "Cubic",
+                                                                             "Quartic"};
+    for (int i = 0; i < MDiffAppMotionLineTRVOptionsRecord::kFamilyCount; ++i)
         familyBoxes[i]->setText(tr(degrees[i]));
     graphBox->setText(tr("Provide blank graphs to sketch relevant functions"));
     functionGraphBox->setText(tr("With the graph of the given function"));
@@ -121,7 +121,7 @@ void MDiffAppMotionLineTRVOptions::DoDataExchange(MDataExchange* dx)
     MStandardQueryOptions::DoDataExchange(dx);
     exchangeCheckInt(dx, graphBox, &record.provideGraph);
     exchangeCheckInt(dx, functionGraphBox, &record.graphOfFunction);
-    for (int i = 0; i < Record::kFamilyCount; ++i)
+    for (int i = 0; i < MDiffAppMotionLineTRVOptionsRecord::kFamilyCount; ++i)
         exchangeCheckInt(dx, familyBoxes[i], record.familyField(i));
     exchangeRadioIndex(dx, complexityButtons[0], &record.complexity);
 }

@@ -11,8 +11,6 @@
 
 #include <vector>
 
-using Record = MDifferentiationDefinitionTRVOptionsRecord;
-
 namespace {
 
 const MExpression& variableX()
@@ -124,9 +122,10 @@ bool MDifferentiationDefinitionTRVGenerator::drawFunction()
 void MDifferentiationDefinitionTRVGenerator::buildQuestion(bool variant)
 {
     Q_UNUSED(variant);
-    const Record o = activeOptions();
-    m_lagrange = o.notation == Record::kLagrange ||
-                 (o.notation == Record::kEitherNotation && randomChance(50));
+    const MDifferentiationDefinitionTRVOptionsRecord o = activeOptions();
+    m_lagrange = o.notation == MDifferentiationDefinitionTRVOptionsRecord::kLagrange ||
+                 (o.notation == MDifferentiationDefinitionTRVOptionsRecord::kEitherNotation &&
+                  randomChance(50));
     m_kind =
         randomEnabledIndex(o.linear, o.pureQuadratic, o.fullQuadratic, o.squareRoot, o.rational);
     if (!drawFunction()) {
@@ -168,7 +167,8 @@ MMathList MDifferentiationDefinitionTRVGenerator::makeWrongAnswer()
     return MMathList();
 }
 
-CString MDifferentiationDefinitionTRVGenerator::directionsFor(const Record& o)
+CString MDifferentiationDefinitionTRVGenerator::directionsFor(
+    const MDifferentiationDefinitionTRVOptionsRecord& o)
 {
     if (o.otherVariables != 0)
         return CString("Use the definition of the derivative to find the derivative of each "

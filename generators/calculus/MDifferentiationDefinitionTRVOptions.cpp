@@ -11,30 +11,28 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MDifferentiationDefinitionTRVOptionsRecord;
-
 namespace {
 
-const char* const kKindNames[Record::kKindCount] = {"IDC_CHECK_LINEAR", "IDC_CHECK_SQUARE",
-                                                    "IDC_CHECK_FULL_QUADRATIC", "IDC_CHECK_ROOT",
-                                                    "IDC_CHECK_QUOTIENT"};
+const char* const kKindNames[MDifferentiationDefinitionTRVOptionsRecord::kKindCount] = {
+    "IDC_CHECK_LINEAR", "IDC_CHECK_SQUARE", "IDC_CHECK_FULL_QUADRATIC", "IDC_CHECK_ROOT",
+    "IDC_CHECK_QUOTIENT"};
 
 const char* const kNotationNames[3] = {"IDC_FORMATY", "IDC_FORMATFX", "IDC_FORMATBOTH"};
 
 } // namespace
 
-int* Record::kindField(int index)
+int* MDifferentiationDefinitionTRVOptionsRecord::kindField(int index)
 {
     int* fields[kKindCount] = {&linear, &pureQuadratic, &fullQuadratic, &squareRoot, &rational};
     return fields[index];
 }
 
-bool Record::anyKind() const
+bool MDifferentiationDefinitionTRVOptionsRecord::anyKind() const
 {
     return linear || pureQuadratic || fullQuadratic || squareRoot || rational;
 }
 
-void Record::normalise()
+void MDifferentiationDefinitionTRVOptionsRecord::normalise()
 {
     keepWithin(notation, kLeibniz, kEitherNotation, kLeibniz);
     for (int i = 0; i < kKindCount; ++i)
@@ -43,7 +41,8 @@ void Record::normalise()
         linear = 1;
 }
 
-bool Record::operator==(const Record& other) const
+bool MDifferentiationDefinitionTRVOptionsRecord::operator==(
+    const MDifferentiationDefinitionTRVOptionsRecord& other) const
 {
     return notation == other.notation && otherVariables == other.otherVariables &&
            linear == other.linear && pureQuadratic == other.pureQuadratic &&
@@ -80,7 +79,7 @@ MDifferentiationDefinitionTRVOptions::MDifferentiationDefinitionTRVOptions(QWidg
     complexityGroup->setObjectName(QStringLiteral("groupBox_Complexity"));
     auto* column = new QVBoxLayout(complexityGroup);
     column->setObjectName(QStringLiteral("verticalLayout_3"));
-    for (int i = 0; i < Record::kKindCount; ++i)
+    for (int i = 0; i < MDifferentiationDefinitionTRVOptionsRecord::kKindCount; ++i)
         kindBoxes[i] = addCheckBox(complexityGroup, column, kKindNames[i]);
     form.topicPane->addWidget(complexityGroup);
 
@@ -100,11 +99,11 @@ void MDifferentiationDefinitionTRVOptions::retranslateUi()
     const char* notations[3] = {"Leibniz", "Lagrange", "Either"};
     for (int i = 0; i < 3; ++i)
         notationButtons[i]->setText(tr(notations[i]));
-    const char* kinds[Record::kKindCount] = {
+    const char* kinds[MDifferentiationDefinitionTRVOptionsRecord::kKindCount] = {
         "Linear", "Quadratic (ax\u00b2 + c)", "Quadratic (ax\u00b2 + bx + c)",
         "Square root: Requires rationalizing numerator",
         "Rational: Requires adding expressions with unlike denominators"};
-    for (int i = 0; i < Record::kKindCount; ++i)
+    for (int i = 0; i < MDifferentiationDefinitionTRVOptionsRecord::kKindCount; ++i)
         kindBoxes[i]->setText(tr(kinds[i]));
 }
 
@@ -112,7 +111,7 @@ void MDifferentiationDefinitionTRVOptions::DoDataExchange(MDataExchange* dx)
 {
     MStandardQueryOptions::DoDataExchange(dx);
     exchangeRadioIndex(dx, notationButtons[0], &record.notation);
-    for (int i = 0; i < Record::kKindCount; ++i)
+    for (int i = 0; i < MDifferentiationDefinitionTRVOptionsRecord::kKindCount; ++i)
         exchangeCheckInt(dx, kindBoxes[i], record.kindField(i));
 }
 
@@ -127,9 +126,10 @@ void MDifferentiationDefinitionTRVOptions::optionsChanged()
     updateExamples();
 }
 
-void MDifferentiationDefinitionTRVOptions::applyPreset(const int (&kinds)[Record::kKindCount])
+void MDifferentiationDefinitionTRVOptions::applyPreset(
+    const int (&kinds)[MDifferentiationDefinitionTRVOptionsRecord::kKindCount])
 {
-    for (int i = 0; i < Record::kKindCount; ++i)
+    for (int i = 0; i < MDifferentiationDefinitionTRVOptionsRecord::kKindCount; ++i)
         *record.kindField(i) = kinds[i];
 }
 

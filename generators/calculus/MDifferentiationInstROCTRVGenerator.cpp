@@ -6,8 +6,6 @@
 #include "generators/common/functions/NumericTests.h"
 #include "util/core/Random.h"
 
-using Record = MDifferentiationInstROCTRVOptionsRecord;
-
 M_IMPLEMENT_SERIAL(MDifferentiationInstROCTRVGenerator, CObject, 1)
 
 MDifferentiationInstROCTRVGenerator::MDifferentiationInstROCTRVGenerator()
@@ -48,8 +46,8 @@ bool MDifferentiationInstROCTRVGenerator::drawPoint()
 void MDifferentiationInstROCTRVGenerator::buildQuestion(bool variant)
 {
     Q_UNUSED(variant);
-    const Record o = activeOptions();
-    m_lineMode = o.complexity == Record::kLine;
+    const MDifferentiationInstROCTRVOptionsRecord o = activeOptions();
+    m_lineMode = o.complexity == MDifferentiationInstROCTRVOptionsRecord::kLine;
     if (!drawRatesFunction(o, m_function) || !drawPoint()) {
         restart = true;
         return;
@@ -92,9 +90,10 @@ void MDifferentiationInstROCTRVGenerator::buildQuestion(bool variant)
                                             : answerContent.measure().height() + kSpaceBelowAnswer);
 }
 
-CString MDifferentiationInstROCTRVGenerator::directionsFor(const Record& o)
+CString
+MDifferentiationInstROCTRVGenerator::directionsFor(const MDifferentiationInstROCTRVOptionsRecord& o)
 {
-    CString text(o.complexity == Record::kLine
+    CString text(o.complexity == MDifferentiationInstROCTRVOptionsRecord::kLine
                      ? "For each problem, find the equation of the tangent line to the function "
                        "at the given point."
                      : "For each problem, find the instantaneous rate of change of the function "

@@ -10,8 +10,6 @@
 #include "generators/common/functions/RandomTerms.h"
 #include "util/core/Random.h"
 
-using Record = MDifferentiationPowerRuleTRVOptionsRecord;
-
 namespace {
 
 const MExpression& variableX()
@@ -62,7 +60,8 @@ MDifferentiationPowerRuleTRVGenerator::MDifferentiationPowerRuleTRVGenerator()
 
 MDifferentiationPowerRuleTRVGenerator::~MDifferentiationPowerRuleTRVGenerator() = default;
 
-bool MDifferentiationPowerRuleTRVGenerator::drawFunction(const Record& o)
+bool MDifferentiationPowerRuleTRVGenerator::drawFunction(
+    const MDifferentiationPowerRuleTRVOptionsRecord& o)
 {
     const MExpression& x = variableX();
     const int r = o.coefficientBound();
@@ -118,7 +117,7 @@ void MDifferentiationPowerRuleTRVGenerator::buildQuestion(bool variant)
 {
     Q_UNUSED(variant);
     m_options = activeOptions();
-    const Record& o = m_options;
+    const MDifferentiationPowerRuleTRVOptionsRecord& o = m_options;
     m_lagrange = o.notation == 1 || (o.notation == 2 && randomChance(50));
     m_termCount = o.complexity == 3 ? randomInt(1, 3) : o.complexity + 1;
     m_nextCode = kFirstErrorCode;
@@ -165,7 +164,8 @@ MMathList MDifferentiationPowerRuleTRVGenerator::makeWrongAnswer()
     return MMathList();
 }
 
-CString MDifferentiationPowerRuleTRVGenerator::directionsFor(const Record& o)
+CString MDifferentiationPowerRuleTRVGenerator::directionsFor(
+    const MDifferentiationPowerRuleTRVOptionsRecord& o)
 {
     CString text(o.otherVariables ? "Differentiate each function with respect to the given variable."
                                   : "Differentiate each function with respect to [x].");

@@ -12,8 +12,6 @@
 
 #include <algorithm>
 
-using Record = MDifferentiationPowerRuleTRVOptionsRecord;
-
 namespace {
 
 constexpr int kSmallestBound = 2;
@@ -26,19 +24,19 @@ int boundOfText(const CString& text)
 
 } // namespace
 
-bool Record::anyTermKind() const
+bool MDifferentiationPowerRuleTRVOptionsRecord::anyTermKind() const
 {
     return integerExponents || negativeExponents || radicalPowers || rationalExponents ||
            reciprocalPowers || constantTerms || letterExponents;
 }
 
-bool Record::anyCoefficientKind() const
+bool MDifferentiationPowerRuleTRVOptionsRecord::anyCoefficientKind() const
 {
     return integerCoefficients || rationalCoefficients || radicalCoefficients ||
            letterCoefficients;
 }
 
-void Record::normalise()
+void MDifferentiationPowerRuleTRVOptionsRecord::normalise()
 {
     keepWithin(complexity, 0, 3, 0);
     keepWithin(notation, 0, 2, 0);
@@ -54,17 +52,18 @@ void Record::normalise()
         integerCoefficients = 1;
 }
 
-int Record::coefficientBound() const
+int MDifferentiationPowerRuleTRVOptionsRecord::coefficientBound() const
 {
     return boundOfText(coefficientRange);
 }
 
-int Record::exponentBound() const
+int MDifferentiationPowerRuleTRVOptionsRecord::exponentBound() const
 {
     return boundOfText(exponentRange);
 }
 
-bool Record::operator==(const Record& o) const
+bool MDifferentiationPowerRuleTRVOptionsRecord::operator==(
+    const MDifferentiationPowerRuleTRVOptionsRecord& o) const
 {
     return coefficientRange == o.coefficientRange && exponentRange == o.exponentRange &&
            complexity == o.complexity && notation == o.notation && answerForm == o.answerForm &&

@@ -7,8 +7,6 @@
 #include "generators/common/functions/NumericTests.h"
 #include "util/core/Random.h"
 
-using Record = MDifferentiationInstROCTRVOptionsRecord;
-
 M_IMPLEMENT_SERIAL(MDifferentiationSecantsTRVGenerator, CObject, 1)
 
 MDifferentiationSecantsTRVGenerator::MDifferentiationSecantsTRVGenerator()
@@ -69,8 +67,8 @@ bool MDifferentiationSecantsTRVGenerator::drawInterval()
 void MDifferentiationSecantsTRVGenerator::buildQuestion(bool variant)
 {
     Q_UNUSED(variant);
-    const Record o = activeOptions();
-    m_lineMode = o.complexity == Record::kLine;
+    const MDifferentiationInstROCTRVOptionsRecord o = activeOptions();
+    m_lineMode = o.complexity == MDifferentiationInstROCTRVOptionsRecord::kLine;
     if (!drawRatesFunction(o, m_function) || !drawInterval()) {
         restart = true;
         return;
@@ -113,9 +111,10 @@ void MDifferentiationSecantsTRVGenerator::buildQuestion(bool variant)
                                             : answerContent.measure().height() + kSpaceBelowAnswer);
 }
 
-CString MDifferentiationSecantsTRVGenerator::directionsFor(const Record& o)
+CString
+MDifferentiationSecantsTRVGenerator::directionsFor(const MDifferentiationInstROCTRVOptionsRecord& o)
 {
-    CString text(o.complexity == Record::kRate
+    CString text(o.complexity == MDifferentiationInstROCTRVOptionsRecord::kRate
                      ? "For each problem, find the average rate of change of the function over "
                        "the given interval."
                      : "For each problem, find the equation of the secant line that intersects "

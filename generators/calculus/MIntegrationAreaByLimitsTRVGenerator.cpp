@@ -17,8 +17,6 @@
 #include <cmath>
 #include <memory>
 
-using Record = MIntegrationAreaByLimitsTRVOptionsRecord;
-
 namespace {
 
 // Colours are 0x00BBGGRR.
@@ -61,11 +59,12 @@ MIntegrationAreaByLimitsTRVGenerator::MIntegrationAreaByLimitsTRVGenerator()
 
 MIntegrationAreaByLimitsTRVGenerator::~MIntegrationAreaByLimitsTRVGenerator() = default;
 
-bool MIntegrationAreaByLimitsTRVGenerator::drawInterval(const Record& o)
+bool MIntegrationAreaByLimitsTRVGenerator::drawInterval(
+    const MIntegrationAreaByLimitsTRVOptionsRecord& o)
 {
     for (int tries = 0; tries < kDrawAttempts; ++tries) {
         int a = 0;
-        if (Record::isAreaType(m_type) &&
+        if (MIntegrationAreaByLimitsTRVOptionsRecord::isAreaType(m_type) &&
             (o.startAtZero == 1 || (o.startAtZero == 2 && randomChance(50))))
             a = randomInt(1, 3);
         const int length = randomInt(1, 9);
@@ -86,10 +85,11 @@ MMathList MIntegrationAreaByLimitsTRVGenerator::choiceList(const MMathList& last
     return MMathList(MMathObject(lines));
 }
 
-void MIntegrationAreaByLimitsTRVGenerator::buildGraph(const Record& o)
+void MIntegrationAreaByLimitsTRVGenerator::buildGraph(
+    const MIntegrationAreaByLimitsTRVOptionsRecord& o)
 {
     MExpQuestion* q = currentQuestion();
-    if (!q || !o.provideGraph || !Record::isAreaType(m_type))
+    if (!q || !o.provideGraph || !MIntegrationAreaByLimitsTRVOptionsRecord::isAreaType(m_type))
         return;
     auto makePlane = [] {
         auto plane =
@@ -106,7 +106,7 @@ void MIntegrationAreaByLimitsTRVGenerator::buildGraph(const Record& o)
     const int curve = onWork ? kBlueCurve : kRedCurve;
     const int marks = onWork ? kBlueMarks : kRedMarks;
     target->plotFunction(m_function, curve, marks, 1, 1, 1, 1, 0.01, nullptr);
-    const int barRule = m_type == Record::kLowerSum ? 0 : 1;
+    const int barRule = m_type == MIntegrationAreaByLimitsTRVOptionsRecord::kLowerSum ? 0 : 1;
     double a = 0, b = 0;
     if (m_a.evaluate(a) && m_b.evaluate(b))
         target->addAreaBars(m_function, barRule, a, b, kBarWidth, curve, 150, marks, 50);
@@ -120,7 +120,7 @@ void MIntegrationAreaByLimitsTRVGenerator::buildGraph(const Record& o)
 void MIntegrationAreaByLimitsTRVGenerator::buildQuestion(bool variant)
 {
     Q_UNUSED(variant);
-    const Record o = activeOptions();
+    const MIntegrationAreaByLimitsTRVOptionsRecord o = activeOptions();
     m_type = o.problemType;
     m_showWork = o.showWork != 0;
     const MExpression x("x");
@@ -152,10 +152,10 @@ void MIntegrationAreaByLimitsTRVGenerator::buildQuestion(bool variant)
     const MExpression length = simplified(m_b - m_a);
     MExpression point;
     MExpression width;
-    if (m_type == Record::kSum) {
+    if (m_type == MIntegrationAreaByLimitsTRVOptionsRecord::kSum) {
         point = m_a + length * k;
         width = length;
-    } else if (m_type == Record::kLowerSum) {
+    } else if (m_type == MIntegrationAreaByLimitsTRVOptionsRecord::kLowerSum) {
         point = m_a + length / n * (k - MExpression(1));
         width = length / n;
     } else {
@@ -187,9 +187,9 @@ void MIntegrationAreaByLimitsTRVGenerator::buildQuestion(bool variant)
 
     // The question.
     MMathList line;
-    if (m_type == Record::kSum) {
+    if (m_type == MIntegrationAreaByLimitsTRVOptionsRecord::kSum) {
         line = single(SB);
-    } else if (m_type == Record::kLimit) {
+    } else if (m_type == MIntegrationAreaByLimitsTRVOptionsRecord::kLimit) {
         line = single(limitAtInfinity(SB));
     } else {
         line = MMathList(MMathObject(MEquation(makeEvaluation(MExpression("f"), x), m_function)));
@@ -202,13 +202,13 @@ void MIntegrationAreaByLimitsTRVGenerator::buildQuestion(bool variant)
     MVerticalList questionLines;
     questionLines.addLine(line);
     questionContent = MMathList(MMathObject(questionLines));
-    if (Record::isAreaType(m_type) && m_showWork)
+    if (MIntegrationAreaByLimitsTRVOptionsRecord::isAreaType(m_type) && m_showWork)
         questionContent.add(MMathObject(CString(QByteArray(kWorkBlanks, ' ').constData())));
 
     // The answer: the working (on request), then the result.
     m_working.clear();
     MMathList last;
-    if (m_type == Record::kSum) {
+    if (m_type == MIntegrationAreaByLimitsTRVOptionsRecord::kSum) {
         if (m_showWork) {
             m_working.push_back(single(sums));
             m_working.push_back(single(closed));
@@ -216,7 +216,7 @@ void MIntegrationAreaByLimitsTRVGenerator::buildQuestion(bool variant)
         last = single(m_closed);
     } else {
         if (m_showWork) {
-            if (Record::isAreaType(m_type)) {
+            if (MIntegrationAreaByLimitsTRVOptionsRecord::isAreaType(m_type)) {
                 m_working.push_back(single(limitAtInfinity(SA)));
                 m_working.push_back(single(limitAtInfinity(SB)));
             }
@@ -239,22 +239,23 @@ void MIntegrationAreaByLimitsTRVGenerator::buildQuestion(bool variant)
                                             : answerContent.measure().height() + kSpaceBelowAnswer);
 }
 
-CString MIntegrationAreaByLimitsTRVGenerator::directionsFor(const Record& o)
+CString MIntegrationAreaByLimitsTRVGenerator::directionsFor(
+    const MIntegrationAreaByLimitsTRVOptionsRecord& o)
 {
     CString text;
     switch (o.problemType) {
-    case Record::kSum:
+    case MIntegrationAreaByLimitsTRVOptionsRecord::kSum:
         text = CString("Evaluate each sum.");
         break;
-    case Record::kLimit:
+    case MIntegrationAreaByLimitsTRVOptionsRecord::kLimit:
         text = CString("Evaluate each limit.");
         break;
-    case Record::kUpperSum:
+    case MIntegrationAreaByLimitsTRVOptionsRecord::kUpperSum:
         text = CString("For each problem, find the area under the curve over the given interval.  "
                        "Set up your solution using the limit as [n] goes to [infinity] of the "
                        "upper sum.");
         break;
-    case Record::kLowerSum:
+    case MIntegrationAreaByLimitsTRVOptionsRecord::kLowerSum:
         text = CString("For each problem, find the area under the curve over the given interval.  "
                        "Set up your solution using the limit as [n] goes to [infinity] of the "
                        "lower sum.");
@@ -283,7 +284,7 @@ void MIntegrationAreaByLimitsTRVGenerator::updateDirections()
 
 MMathList MIntegrationAreaByLimitsTRVGenerator::makeWrongAnswer()
 {
-    if (m_type == Record::kSum) {
+    if (m_type == MIntegrationAreaByLimitsTRVOptionsRecord::kSum) {
         MExpression e = m_closed;
         if (randomChance(17))
             e = MExpression(2) * e;

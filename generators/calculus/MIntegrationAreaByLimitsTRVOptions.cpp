@@ -12,9 +12,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-using Record = MIntegrationAreaByLimitsTRVOptionsRecord;
-
-void Record::normalise()
+void MIntegrationAreaByLimitsTRVOptionsRecord::normalise()
 {
     keepWithin(problemType, kSum, kArea, kSum);
     linear = zeroOrOne(linear);
@@ -35,7 +33,8 @@ void Record::normalise()
         graphOfFunction = 0;
 }
 
-bool Record::operator==(const Record& o) const
+bool MIntegrationAreaByLimitsTRVOptionsRecord::operator==(
+    const MIntegrationAreaByLimitsTRVOptionsRecord& o) const
 {
     return problemType == o.problemType && linear == o.linear && quadratic == o.quadratic &&
            cubic == o.cubic && numberOfTerms == o.numberOfTerms && startAtZero == o.startAtZero &&
@@ -171,7 +170,7 @@ void MIntegrationAreaByLimitsTRVOptions::DoDataExchange(MDataExchange* dx)
 void MIntegrationAreaByLimitsTRVOptions::updateDependentControls()
 {
     UpdateData(true);
-    const bool area = Record::isAreaType(record.problemType);
+    const bool area = MIntegrationAreaByLimitsTRVOptionsRecord::isAreaType(record.problemType);
     if (!area) {
         graphBox->setChecked(false);
         graphBox->setEnabled(false);
@@ -180,7 +179,8 @@ void MIntegrationAreaByLimitsTRVOptions::updateDependentControls()
         for (QRadioButton* b : startButtons)
             b->setEnabled(false);
     } else {
-        const bool lower = record.problemType == Record::kLowerSum;
+        const bool lower =
+            record.problemType == MIntegrationAreaByLimitsTRVOptionsRecord::kLowerSum;
         if (lower)
             startButtons[0]->setChecked(true);
         for (QRadioButton* b : startButtons)
@@ -217,15 +217,15 @@ void MIntegrationAreaByLimitsTRVOptions::applyPreset(int problemType)
 
 void MIntegrationAreaByLimitsTRVOptions::setEasyOptions()
 {
-    applyPreset(Record::kSum);
+    applyPreset(MIntegrationAreaByLimitsTRVOptionsRecord::kSum);
 }
 
 void MIntegrationAreaByLimitsTRVOptions::setMediumOptions()
 {
-    applyPreset(Record::kLimit);
+    applyPreset(MIntegrationAreaByLimitsTRVOptionsRecord::kLimit);
 }
 
 void MIntegrationAreaByLimitsTRVOptions::setHardOptions()
 {
-    applyPreset(Record::kUpperSum);
+    applyPreset(MIntegrationAreaByLimitsTRVOptionsRecord::kUpperSum);
 }

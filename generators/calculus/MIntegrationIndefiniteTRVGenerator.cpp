@@ -9,8 +9,6 @@
 #include "generators/common/functions/RandomTerms.h"
 #include "util/core/Random.h"
 
-using Record = MIntegrationIndefiniteTRVOptionsRecord;
-
 namespace {
 
 const MExpression& variableX()
@@ -82,7 +80,8 @@ MIntegrationIndefiniteTRVGenerator::MIntegrationIndefiniteTRVGenerator()
 
 MIntegrationIndefiniteTRVGenerator::~MIntegrationIndefiniteTRVGenerator() = default;
 
-bool MIntegrationIndefiniteTRVGenerator::drawFunction(const Record& o)
+bool MIntegrationIndefiniteTRVGenerator::drawFunction(
+    const MIntegrationIndefiniteTRVOptionsRecord& o)
 {
     const MExpression& x = variableX();
     const int r = o.rangeBound();
@@ -188,7 +187,7 @@ MMathList MIntegrationIndefiniteTRVGenerator::choiceFor(const MExpression& a)
 void MIntegrationIndefiniteTRVGenerator::buildQuestion(bool variant)
 {
     Q_UNUSED(variant);
-    const Record o = activeOptions();
+    const MIntegrationIndefiniteTRVOptionsRecord o = activeOptions();
     m_termCount = o.complexity == 3 ? randomInt(1, 3) : o.complexity + 1;
     m_nextCode = kFirstErrorCode;
     m_wrong.clear();

@@ -11,15 +11,13 @@
 
 #include <algorithm>
 
-using Record = MIntegrationIndefiniteTRVOptionsRecord;
-
-bool Record::anyTermKind() const
+bool MIntegrationIndefiniteTRVOptionsRecord::anyTermKind() const
 {
     return integerExponents || negativeExponents || radicalPowers || rationalExponents ||
            reciprocalPowers;
 }
 
-void Record::normalise()
+void MIntegrationIndefiniteTRVOptionsRecord::normalise()
 {
     keepWithin(complexity, 0, 3, 0);
     keepWithin(combineIntegrand, 0, 2, 0);
@@ -30,12 +28,13 @@ void Record::normalise()
         integerExponents = 1;
 }
 
-int Record::rangeBound() const
+int MIntegrationIndefiniteTRVOptionsRecord::rangeBound() const
 {
     return std::clamp(wholeNumberOfText(range), 2, 20);
 }
 
-bool Record::operator==(const Record& o) const
+bool MIntegrationIndefiniteTRVOptionsRecord::operator==(
+    const MIntegrationIndefiniteTRVOptionsRecord& o) const
 {
     return range == o.range && complexity == o.complexity && reservedOption == o.reservedOption &&
            integerExponents == o.integerExponents && negativeExponents == o.negativeExponents &&

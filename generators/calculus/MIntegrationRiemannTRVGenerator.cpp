@@ -16,8 +16,6 @@
 #include <cmath>
 #include <memory>
 
-using Record = MIntegrationRiemannTRVOptionsRecord;
-
 namespace {
 
 // Colours are 0x00BBGGRR.
@@ -106,14 +104,14 @@ MIntegrationRiemannTRVGenerator::~MIntegrationRiemannTRVGenerator() = default;
 int MIntegrationRiemannTRVGenerator::ruleCode(int sumMethod)
 {
     switch (sumMethod) {
-    case Record::kInscribed:
+    case MIntegrationRiemannTRVOptionsRecord::kInscribed:
         return 4;
-    case Record::kCircumscribed:
+    case MIntegrationRiemannTRVOptionsRecord::kCircumscribed:
         return 5;
-    case Record::kTrapezoids:
+    case MIntegrationRiemannTRVOptionsRecord::kTrapezoids:
         return 3;
-    case Record::kRight:
-    case Record::kMidpoint:
+    case MIntegrationRiemannTRVOptionsRecord::kRight:
+    case MIntegrationRiemannTRVOptionsRecord::kMidpoint:
         return sumMethod;
     default:
         return 0;
@@ -236,7 +234,7 @@ bool MIntegrationRiemannTRVGenerator::drawFunction()
     return m_function.isWellFormed();
 }
 
-bool MIntegrationRiemannTRVGenerator::drawInterval(const Record& o)
+bool MIntegrationRiemannTRVGenerator::drawInterval(const MIntegrationRiemannTRVOptionsRecord& o)
 {
     const MExpression n(m_count);
     for (int tries = 0; tries < kDrawAttempts; ++tries) {
@@ -285,7 +283,7 @@ MMathList MIntegrationRiemannTRVGenerator::answerList(const MExpression& sum, bo
     return MMathList(MMathObject(lines));
 }
 
-void MIntegrationRiemannTRVGenerator::buildGraph(const Record& o)
+void MIntegrationRiemannTRVGenerator::buildGraph(const MIntegrationRiemannTRVOptionsRecord& o)
 {
     MExpQuestion* q = currentQuestion();
     if (!q || !o.provideGraph)
@@ -318,7 +316,7 @@ void MIntegrationRiemannTRVGenerator::buildGraph(const Record& o)
 void MIntegrationRiemannTRVGenerator::buildQuestion(bool variant)
 {
     Q_UNUSED(variant);
-    const Record o = activeOptions();
+    const MIntegrationRiemannTRVOptionsRecord o = activeOptions();
     m_count = o.complexity + 3;
     m_withExact = o.exactArea != 0;
     m_family = randomEnabledIndex(o.quadratic, o.rational, o.linear);
@@ -360,7 +358,7 @@ void MIntegrationRiemannTRVGenerator::buildQuestion(bool variant)
                                             : answerContent.measure().height() + kSpaceBelowAnswer);
 }
 
-CString MIntegrationRiemannTRVGenerator::directionsFor(const Record& o)
+CString MIntegrationRiemannTRVGenerator::directionsFor(const MIntegrationRiemannTRVOptionsRecord& o)
 {
     static const char* const phrases[6] = {
         " left endpoint rectangles.",   " right endpoint rectangles.", " midpoint rectangles.",
@@ -372,7 +370,7 @@ CString MIntegrationRiemannTRVGenerator::directionsFor(const Record& o)
     if (o.sumMethod >= 0 && o.sumMethod <= 5)
         text += phrases[o.sumMethod];
     if (o.provideGraph && !o.graphOfFunction) {
-        text += o.sumMethod == Record::kTrapezoids
+        text += o.sumMethod == MIntegrationRiemannTRVOptionsRecord::kTrapezoids
                     ? "  You may use the provided graph to sketch the curve and trapezoids."
                     : "  You may use the provided graph to sketch the curve and rectangles.";
     }

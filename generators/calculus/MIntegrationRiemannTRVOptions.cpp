@@ -12,9 +12,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-using Record = MIntegrationRiemannTRVOptionsRecord;
-
-void Record::normalise()
+void MIntegrationRiemannTRVOptionsRecord::normalise()
 {
     keepWithin(complexity, 0, 2, 0);
     keepWithin(sumMethod, kLeft, kTrapezoids, kLeft);
@@ -31,7 +29,8 @@ void Record::normalise()
         graphOfFunction = 0;
 }
 
-bool Record::operator==(const Record& o) const
+bool MIntegrationRiemannTRVOptionsRecord::operator==(
+    const MIntegrationRiemannTRVOptionsRecord& o) const
 {
     return reservedOption == o.reservedOption && complexity == o.complexity &&
            sumMethod == o.sumMethod && exactArea == o.exactArea && halfWidths == o.halfWidths &&
@@ -161,7 +160,7 @@ void MIntegrationRiemannTRVOptions::optionsChanged()
 void MIntegrationRiemannTRVOptions::applyPreset(int complexity, int linear, int quadratic)
 {
     record.complexity = complexity;
-    record.sumMethod = Record::kLeft;
+    record.sumMethod = MIntegrationRiemannTRVOptionsRecord::kLeft;
     record.exactArea = 0;
     record.halfWidths = 1;
     record.linear = linear;

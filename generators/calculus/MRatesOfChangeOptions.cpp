@@ -12,9 +12,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-using Record = MDifferentiationInstROCTRVOptionsRecord;
-
-void Record::normaliseWith(int defaultNotation)
+void MDifferentiationInstROCTRVOptionsRecord::normaliseWith(int defaultNotation)
 {
     keepWithin(notation, kNotationY, kNotationEither, defaultNotation);
     quadratic = zeroOrOne(quadratic);
@@ -26,7 +24,8 @@ void Record::normaliseWith(int defaultNotation)
     keepWithin(complexity, kRate, kLine, kRate);
 }
 
-bool Record::operator==(const Record& other) const
+bool MDifferentiationInstROCTRVOptionsRecord::operator==(
+    const MDifferentiationInstROCTRVOptionsRecord& other) const
 {
     return notation == other.notation && reservedOption == other.reservedOption &&
            quadratic == other.quadratic && rational == other.rational &&
@@ -104,7 +103,7 @@ void MRatesOfChangeOptions::retranslateCommon()
 void MRatesOfChangeOptions::DoDataExchange(MDataExchange* dx)
 {
     MStandardQueryOptions::DoDataExchange(dx);
-    Record& r = rates();
+    MDifferentiationInstROCTRVOptionsRecord& r = rates();
     exchangeRadioIndex(dx, notationButtons[0], &r.notation);
     exchangeCheckInt(dx, quadraticBox, &r.quadratic);
     exchangeCheckInt(dx, rationalBox, &r.rational);
@@ -116,7 +115,7 @@ void MRatesOfChangeOptions::DoDataExchange(MDataExchange* dx)
 void MRatesOfChangeOptions::updateDependentControls()
 {
     UpdateData(true);
-    const Record& r = rates();
+    const MDifferentiationInstROCTRVOptionsRecord& r = rates();
     if (!r.provideGraph) {
         functionBox->setChecked(false);
         functionBox->setEnabled(false);
@@ -137,7 +136,7 @@ void MRatesOfChangeOptions::optionsChanged()
 
 void MRatesOfChangeOptions::applyPreset(int quadratic, int rational, int complexity)
 {
-    Record& r = rates();
+    MDifferentiationInstROCTRVOptionsRecord& r = rates();
     r.quadratic = quadratic;
     r.rational = rational;
     r.complexity = complexity;
@@ -145,17 +144,17 @@ void MRatesOfChangeOptions::applyPreset(int quadratic, int rational, int complex
 
 void MRatesOfChangeOptions::setEasyOptions()
 {
-    applyPreset(1, 0, Record::kRate);
+    applyPreset(1, 0, MDifferentiationInstROCTRVOptionsRecord::kRate);
 }
 
 void MRatesOfChangeOptions::setMediumOptions()
 {
-    applyPreset(0, 1, Record::kRate);
+    applyPreset(0, 1, MDifferentiationInstROCTRVOptionsRecord::kRate);
 }
 
 void MRatesOfChangeOptions::setHardOptions()
 {
-    applyPreset(1, 1, Record::kLine);
+    applyPreset(1, 1, MDifferentiationInstROCTRVOptionsRecord::kLine);
 }
 
 MDifferentiationInstROCTRVOptions::MDifferentiationInstROCTRVOptions(QWidget* parent)

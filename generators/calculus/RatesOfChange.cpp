@@ -12,8 +12,6 @@
 
 #include <memory>
 
-using Record = MDifferentiationInstROCTRVOptionsRecord;
-
 namespace {
 
 // Colours are 0x00BBGGRR.
@@ -44,11 +42,11 @@ MExpression ratesStep(int numerator, int denominator)
     return simplifiedIn(MExpression(numerator) / MExpression(denominator), 600);
 }
 
-bool drawRatesFunction(const Record& o, MRatesFunction& out)
+bool drawRatesFunction(const MDifferentiationInstROCTRVOptionsRecord& o, MRatesFunction& out)
 {
     const MExpression& x = ratesVariable();
-    out.functionNotation = o.notation == Record::kNotationFunction;
-    if (o.notation == Record::kNotationEither)
+    out.functionNotation = o.notation == MDifferentiationInstROCTRVOptionsRecord::kNotationFunction;
+    if (o.notation == MDifferentiationInstROCTRVOptionsRecord::kNotationEither)
         out.functionNotation = randomChance(50);
     out.rational = randomEnabledIndex(o.quadratic != 0, o.rational != 0, false) == 1;
     out.pole = 0;
@@ -108,8 +106,9 @@ MExpression wrongSlope(const MExpression& m)
     return g;
 }
 
-void addRatesGraphs(MExpQuestion* q, const Record& o, const MRatesFunction& function,
-                    const MExpression* line, int lineCurve, int lineMarks)
+void addRatesGraphs(MExpQuestion* q, const MDifferentiationInstROCTRVOptionsRecord& o,
+                    const MRatesFunction& function, const MExpression* line, int lineCurve,
+                    int lineMarks)
 {
     if (!q || !o.provideGraph)
         return;

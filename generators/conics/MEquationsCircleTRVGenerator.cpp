@@ -17,8 +17,6 @@
 
 namespace {
 
-using Record = MEquationsCircleTRVOptionsRecord;
-
 CString number(int n)
 {
     return CString(QByteArray::number(n).constData());
@@ -168,7 +166,7 @@ bool MEquationsCircleTRVGenerator::tangentLinesText()
 
 bool MEquationsCircleTRVGenerator::chooseCircle()
 {
-    const int range = m_kind == Record::kGraph ? 8 : 0;
+    const int range = m_kind == MEquationsCircleTRVOptionsRecord::kGraph ? 8 : 0;
     const bool atOrigin = m_options.centerAtOrigin != 0;
     const bool nice = m_options.niceNumbers != 0;
     bool integerCenter = true;
@@ -177,7 +175,7 @@ bool MEquationsCircleTRVGenerator::chooseCircle()
     const bool integerRadius =
         nice || m_kind == 10 || m_kind == 11 || m_kind == 14 || randomChance(75);
     const bool general = m_kind == 1 || m_kind == 2 || m_kind == 4 || m_kind == 5 ||
-                         m_options.equationForm == Record::kGeneralConic;
+                         m_options.equationForm == MEquationsCircleTRVOptionsRecord::kGeneralConic;
     const int maxCoefficient = general ? 800 : 0;
     for (int draw = 0; draw < kMaxRedraws; ++draw) {
         switch (m_kind) {
@@ -203,7 +201,7 @@ bool MEquationsCircleTRVGenerator::chooseCircle()
         }
         if (!m_circle.isValid())
             continue;
-        if (m_kind != Record::kTangentLines || tangentLinesText())
+        if (m_kind != MEquationsCircleTRVOptionsRecord::kTangentLines || tangentLinesText())
             return true;
     }
     return false;
@@ -289,9 +287,10 @@ MMathList MEquationsCircleTRVGenerator::answerEquation(MConicCircle circle, bool
         }
         circle.translate(MExpression(dx), MExpression(dy));
     }
-    const MEquation equation = m_options.equationForm == Record::kGeneralConic
-                                   ? circle.generalFormEquation()
-                                   : circle.standardForm();
+    const MEquation equation =
+        m_options.equationForm == MEquationsCircleTRVOptionsRecord::kGeneralConic
+            ? circle.generalFormEquation()
+            : circle.standardForm();
     if (store)
         m_equation = equation;
     return MMathList(MMathObject(equation));
@@ -302,7 +301,7 @@ void MEquationsCircleTRVGenerator::buildQuestion(bool)
     m_options = activeOptions();
     setSpaceTrailing(conic_frame::kOtherTrailing);
     m_kind = m_options.givenKind;
-    const bool standard = m_options.equationForm == Record::kStandard;
+    const bool standard = m_options.equationForm == MEquationsCircleTRVOptionsRecord::kStandard;
     if (m_kind == 2 && !randomChance(75))
         m_kind = standard ? 1 : 0;
     else if (m_kind == 5 && !randomChance(75))
@@ -336,7 +335,7 @@ void MEquationsCircleTRVGenerator::buildQuestion(bool)
 
 void MEquationsCircleTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MEquationsCircleTRVOptionsRecord options = activeOptions();
     conic_frame::applyTexts(*this, currentQuestion(), conic_frame::kCircleTexts,
                             kFormTexts[options.equationForm],
                             kGivenDescriptions[options.givenKind]);
@@ -346,7 +345,8 @@ MMathList MEquationsCircleTRVGenerator::makeWrongAnswer()
 {
     if (translated() && !randomChance(15))
         return answerEquation(MConicCircle(m_circle), false);
-    if (m_options.equationForm == Record::kGeneralConic && randomChance(50)) {
+    if (m_options.equationForm == MEquationsCircleTRVOptionsRecord::kGeneralConic &&
+        randomChance(50)) {
         MExpression left = m_equation.leftSide();
         left.randomlyNegateTerms(10);
         left.perturbNumbers(4, 30, false, false);

@@ -12,12 +12,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-namespace {
-
-using Record = MEquationsCircleTRVOptionsRecord;
-
-} // namespace
-
 void MEquationsCircleTRVOptionsRecord::normalise()
 {
     keepWithin(givenKind, 0, kGivenKinds - 1, 6);
@@ -105,11 +99,12 @@ void MEquationsCircleTRVOptions::DoDataExchange(MDataExchange* dx)
     exchangeCheckInt(dx, centerBox, &record.centerAtOrigin);
 }
 
-void MEquationsCircleTRVOptions::setPresetFields(Record& r, int level)
+void MEquationsCircleTRVOptions::setPresetFields(MEquationsCircleTRVOptionsRecord& r, int level)
 {
     static const int given[3] = {0, 9, 13};
     r.givenKind = given[level];
-    r.equationForm = level == 0 ? Record::kGeneralConic : Record::kStandard;
+    r.equationForm = level == 0 ? MEquationsCircleTRVOptionsRecord::kGeneralConic
+                                : MEquationsCircleTRVOptionsRecord::kStandard;
     r.niceNumbers = level == 0 ? 1 : 0;
     r.centerAtOrigin = 0;
 }
@@ -133,15 +128,17 @@ void MEquationsCircleTRVOptions::updateControls()
 {
     UpdateData(true);
     const bool givenEquation =
-        record.givenKind == Record::kGivenStandard || record.givenKind == Record::kGivenGeneral;
+        record.givenKind == MEquationsCircleTRVOptionsRecord::kGivenStandard ||
+        record.givenKind == MEquationsCircleTRVOptionsRecord::kGivenGeneral;
     if (givenEquation) {
-        record.equationForm =
-            record.givenKind == Record::kGivenStandard ? Record::kGeneralConic : Record::kStandard;
+        record.equationForm = record.givenKind == MEquationsCircleTRVOptionsRecord::kGivenStandard
+                                  ? MEquationsCircleTRVOptionsRecord::kGeneralConic
+                                  : MEquationsCircleTRVOptionsRecord::kStandard;
         formButtons[record.equationForm]->setChecked(true);
     }
     for (QRadioButton* b : formButtons)
         b->setEnabled(!givenEquation);
-    const bool tangentLines = record.givenKind == Record::kTangentLines;
+    const bool tangentLines = record.givenKind == MEquationsCircleTRVOptionsRecord::kTangentLines;
     if (tangentLines) {
         record.centerAtOrigin = 0;
         centerBox->setChecked(false);

@@ -13,8 +13,6 @@
 
 namespace {
 
-using Record = MEquationsEllipseTRVOptionsRecord;
-
 // Which pair of points a line names.
 enum Points
 {
@@ -94,10 +92,13 @@ void MEquationsEllipseTRVGenerator::chooseEllipse()
     bool focusKind = false;
     for (int k : kFocusKinds)
         focusKind = focusKind || k == m_kind;
-    const int range = m_kind == Record::kGraph ? 8 : 0;
-    const bool atOrigin = m_options.centerAtOrigin != 0 || m_kind == Record::kOriginIntercept;
-    const bool integers = m_options.niceNumbers != 0 || m_kind == Record::kGraph;
-    const bool general = m_kind == 1 || m_kind == 2 || m_options.equationForm == Record::kGeneralConic;
+    const int range = m_kind == MEquationsEllipseTRVOptionsRecord::kGraph ? 8 : 0;
+    const bool atOrigin = m_options.centerAtOrigin != 0 ||
+                          m_kind == MEquationsEllipseTRVOptionsRecord::kOriginIntercept;
+    const bool integers =
+        m_options.niceNumbers != 0 || m_kind == MEquationsEllipseTRVOptionsRecord::kGraph;
+    const bool general = m_kind == 1 || m_kind == 2 ||
+                         m_options.equationForm == MEquationsEllipseTRVOptionsRecord::kGeneralConic;
     m_ellipse = makeRandomEllipse(range, 50, atOrigin, integers, general ? 400 : 0,
                                   m_options.niceNumbers != 0 && focusKind);
 }
@@ -244,7 +245,7 @@ MMathList MEquationsEllipseTRVGenerator::givenFacts()
                         axisLine("Major axis is ", e.majorAxisLength()),
                         axisLine("Minor axis is ", e.minorAxisLength())});
     }
-    case Record::kGraph: {
+    case MEquationsEllipseTRVOptionsRecord::kGraph: {
         MMathList graph;
         if (MGeometryGraph* g = e.makeFittedGraph(kGraphSize))
             graph.add(g);
@@ -273,9 +274,10 @@ MMathList MEquationsEllipseTRVGenerator::givenFacts()
 
 MMathList MEquationsEllipseTRVGenerator::answerEquation(const MEllipse& ellipse) const
 {
-    return MMathList(MMathObject(m_options.equationForm == Record::kGeneralConic
-                                     ? ellipse.generalFormEquation()
-                                     : ellipse.standardForm()));
+    return MMathList(
+        MMathObject(m_options.equationForm == MEquationsEllipseTRVOptionsRecord::kGeneralConic
+                        ? ellipse.generalFormEquation()
+                        : ellipse.standardForm()));
 }
 
 void MEquationsEllipseTRVGenerator::buildQuestion(bool)
@@ -283,8 +285,8 @@ void MEquationsEllipseTRVGenerator::buildQuestion(bool)
     m_options = activeOptions();
     setSpaceTrailing(conic_frame::kOtherTrailing);
     m_kind = m_options.givenKind;
-    if (m_kind == Record::kAnyEquation && !randomChance(75))
-        m_kind = m_options.equationForm == Record::kStandard ? 1 : 0;
+    if (m_kind == MEquationsEllipseTRVOptionsRecord::kAnyEquation && !randomChance(75))
+        m_kind = m_options.equationForm == MEquationsEllipseTRVOptionsRecord::kStandard ? 1 : 0;
     chooseEllipse();
     if (!m_ellipse.isValid()) {
         restart = true;
@@ -308,7 +310,7 @@ void MEquationsEllipseTRVGenerator::buildQuestion(bool)
 
 void MEquationsEllipseTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MEquationsEllipseTRVOptionsRecord options = activeOptions();
     conic_frame::applyTexts(*this, currentQuestion(), conic_frame::kEllipseTexts,
                             kFormTexts[options.equationForm],
                             kGivenDescriptions[options.givenKind]);

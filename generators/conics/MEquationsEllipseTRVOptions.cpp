@@ -12,12 +12,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-namespace {
-
-using Record = MEquationsEllipseTRVOptionsRecord;
-
-} // namespace
-
 void MEquationsEllipseTRVOptionsRecord::normalise()
 {
     keepWithin(givenKind, 0, kGivenKinds - 1, 4);
@@ -118,11 +112,12 @@ void MEquationsEllipseTRVOptions::DoDataExchange(MDataExchange* dx)
     exchangeCheckInt(dx, centerBox, &record.centerAtOrigin);
 }
 
-void MEquationsEllipseTRVOptions::setPresetFields(Record& r, int level)
+void MEquationsEllipseTRVOptions::setPresetFields(MEquationsEllipseTRVOptionsRecord& r, int level)
 {
     static const int given[3] = {0, 4, 21};
     r.givenKind = given[level];
-    r.equationForm = level == 0 ? Record::kGeneralConic : Record::kStandard;
+    r.equationForm = level == 0 ? MEquationsEllipseTRVOptionsRecord::kGeneralConic
+                                : MEquationsEllipseTRVOptionsRecord::kStandard;
     r.niceNumbers = level == 0 ? 1 : 0;
     r.centerAtOrigin = level == 0 ? 1 : 0;
 }
@@ -146,10 +141,12 @@ void MEquationsEllipseTRVOptions::updateControls()
 {
     UpdateData(true);
     const bool givenEquation =
-        record.givenKind == Record::kGivenStandard || record.givenKind == Record::kGivenGeneral;
+        record.givenKind == MEquationsEllipseTRVOptionsRecord::kGivenStandard ||
+        record.givenKind == MEquationsEllipseTRVOptionsRecord::kGivenGeneral;
     if (givenEquation) {
-        record.equationForm =
-            record.givenKind == Record::kGivenStandard ? Record::kGeneralConic : Record::kStandard;
+        record.equationForm = record.givenKind == MEquationsEllipseTRVOptionsRecord::kGivenStandard
+                                  ? MEquationsEllipseTRVOptionsRecord::kGeneralConic
+                                  : MEquationsEllipseTRVOptionsRecord::kStandard;
         formButtons[record.equationForm]->setChecked(true);
     }
     for (QRadioButton* b : formButtons)

@@ -12,8 +12,6 @@
 
 namespace {
 
-using Record = MEquationsHyperbolaTRVOptionsRecord;
-
 MMathList stacked(std::initializer_list<MMathList> lines)
 {
     MVerticalList list;
@@ -86,12 +84,14 @@ void MEquationsHyperbolaTRVGenerator::chooseHyperbola()
     bool focusKind = false;
     for (int k : kFocusKinds)
         focusKind = focusKind || k == m_kind;
-    const int range = m_kind == Record::kGraph ? 8 : 0;
+    const int range = m_kind == MEquationsHyperbolaTRVOptionsRecord::kGraph ? 8 : 0;
     const int percentUpDown =
         m_options.orientation == 0 ? 100 : (m_options.orientation == 1 ? 0 : 50);
-    const bool integers = m_options.niceNumbers != 0 || m_kind == Record::kGraph;
+    const bool integers =
+        m_options.niceNumbers != 0 || m_kind == MEquationsHyperbolaTRVOptionsRecord::kGraph;
     const bool general =
-        m_kind == 1 || m_kind == 2 || m_options.equationForm == Record::kGeneralConic;
+        m_kind == 1 || m_kind == 2 ||
+        m_options.equationForm == MEquationsHyperbolaTRVOptionsRecord::kGeneralConic;
     m_hyperbola = makeRandomHyperbola(range, percentUpDown, m_options.centerAtOrigin != 0,
                                       integers, general ? 400 : 0,
                                       m_options.niceNumbers != 0 && focusKind);
@@ -183,7 +183,7 @@ MMathList MEquationsHyperbolaTRVGenerator::givenFacts()
                         line({MMathObject("is "), MMathObject(h.xAxisLength()),
                               MMathObject(" units wide and "), MMathObject(h.yAxisLength()),
                               MMathObject(" units tall")})});
-    case Record::kGraph: {
+    case MEquationsHyperbolaTRVOptionsRecord::kGraph: {
         MMathList graph;
         if (MGeometryGraph* g = h.makeFittedGraph(kGraphSize)) {
             h.drawCentralRectangle(g, kGuideColour);
@@ -211,9 +211,10 @@ MMathList MEquationsHyperbolaTRVGenerator::givenFacts()
 
 MMathList MEquationsHyperbolaTRVGenerator::answerEquation(const MHyperbola& hyperbola) const
 {
-    return MMathList(MMathObject(m_options.equationForm == Record::kGeneralConic
-                                     ? hyperbola.generalFormEquation()
-                                     : hyperbola.standardForm()));
+    return MMathList(
+        MMathObject(m_options.equationForm == MEquationsHyperbolaTRVOptionsRecord::kGeneralConic
+                        ? hyperbola.generalFormEquation()
+                        : hyperbola.standardForm()));
 }
 
 void MEquationsHyperbolaTRVGenerator::buildQuestion(bool)
@@ -221,8 +222,8 @@ void MEquationsHyperbolaTRVGenerator::buildQuestion(bool)
     m_options = activeOptions();
     setSpaceTrailing(conic_frame::kOtherTrailing);
     m_kind = m_options.givenKind;
-    if (m_kind == Record::kAnyEquation && !randomChance(75))
-        m_kind = m_options.equationForm == Record::kStandard ? 1 : 0;
+    if (m_kind == MEquationsHyperbolaTRVOptionsRecord::kAnyEquation && !randomChance(75))
+        m_kind = m_options.equationForm == MEquationsHyperbolaTRVOptionsRecord::kStandard ? 1 : 0;
     chooseHyperbola();
     if (!m_hyperbola.isValid()) {
         restart = true;
@@ -246,7 +247,7 @@ void MEquationsHyperbolaTRVGenerator::buildQuestion(bool)
 
 void MEquationsHyperbolaTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MEquationsHyperbolaTRVOptionsRecord options = activeOptions();
     conic_frame::applyTexts(*this, currentQuestion(), conic_frame::kHyperbolaTexts,
                             kFormTexts[options.equationForm],
                             kGivenDescriptions[options.givenKind]);

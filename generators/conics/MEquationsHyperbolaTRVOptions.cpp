@@ -12,12 +12,6 @@
 #include <QLabel>
 #include <QRadioButton>
 
-namespace {
-
-using Record = MEquationsHyperbolaTRVOptionsRecord;
-
-} // namespace
-
 void MEquationsHyperbolaTRVOptionsRecord::normalise()
 {
     keepWithin(givenKind, 0, kGivenKinds - 1, 4);
@@ -127,12 +121,14 @@ void MEquationsHyperbolaTRVOptions::DoDataExchange(MDataExchange* dx)
     exchangeCheckInt(dx, centerBox, &record.centerAtOrigin);
 }
 
-void MEquationsHyperbolaTRVOptions::setPresetFields(Record& r, int level)
+void MEquationsHyperbolaTRVOptions::setPresetFields(MEquationsHyperbolaTRVOptionsRecord& r,
+                                                    int level)
 {
     static const int given[3] = {0, 3, 9};
     r.givenKind = given[level];
     r.orientation = 2;
-    r.equationForm = level == 0 ? Record::kGeneralConic : Record::kStandard;
+    r.equationForm = level == 0 ? MEquationsHyperbolaTRVOptionsRecord::kGeneralConic
+                                : MEquationsHyperbolaTRVOptionsRecord::kStandard;
     r.niceNumbers = level < 2 ? 1 : 0;
     r.centerAtOrigin = level == 0 ? 1 : 0;
 }
@@ -156,10 +152,13 @@ void MEquationsHyperbolaTRVOptions::updateControls()
 {
     UpdateData(true);
     const bool givenEquation =
-        record.givenKind == Record::kGivenStandard || record.givenKind == Record::kGivenGeneral;
+        record.givenKind == MEquationsHyperbolaTRVOptionsRecord::kGivenStandard ||
+        record.givenKind == MEquationsHyperbolaTRVOptionsRecord::kGivenGeneral;
     if (givenEquation) {
         record.equationForm =
-            record.givenKind == Record::kGivenStandard ? Record::kGeneralConic : Record::kStandard;
+            record.givenKind == MEquationsHyperbolaTRVOptionsRecord::kGivenStandard
+                ? MEquationsHyperbolaTRVOptionsRecord::kGeneralConic
+                : MEquationsHyperbolaTRVOptionsRecord::kStandard;
         formButtons[record.equationForm]->setChecked(true);
     }
     for (QRadioButton* b : formButtons)

@@ -14,8 +14,6 @@
 
 namespace {
 
-using Record = MEquationsParabolaTRVOptionsRecord;
-
 MMathList textList(const char* text)
 {
     return MMathList(MMathObject(text));
@@ -62,13 +60,13 @@ MEquationsParabolaTRVGenerator::~MEquationsParabolaTRVGenerator() = default;
 MEquation MEquationsParabolaTRVGenerator::equationInForm(const MParabola& parabola, int form)
 {
     switch (form) {
-    case Record::kStandard:
+    case MEquationsParabolaTRVOptionsRecord::kStandard:
         return parabola.solvedForm();
-    case Record::kInterceptForm:
+    case MEquationsParabolaTRVOptionsRecord::kInterceptForm:
         return parabola.interceptForm();
-    case Record::kTransformational:
+    case MEquationsParabolaTRVOptionsRecord::kTransformational:
         return parabola.focusDirectrixForm();
-    case Record::kGeneralConic:
+    case MEquationsParabolaTRVOptionsRecord::kGeneralConic:
         return parabola.generalFormEquation();
     default:
         return parabola.vertexForm();
@@ -84,15 +82,16 @@ MMathList MEquationsParabolaTRVGenerator::shown(const MEquation& equation,
 
 bool MEquationsParabolaTRVGenerator::chooseParabola()
 {
-    const int range = m_kind == Record::kGraph ? 8 : 0;
+    const int range = m_kind == MEquationsParabolaTRVOptionsRecord::kGraph ? 8 : 0;
     const int percentVertical =
         m_options.orientation == 0 ? 100 : (m_options.orientation == 1 ? 0 : 50);
     const bool atOrigin = m_kind == 6 || m_kind == 7 || m_kind == 15;
     const bool fromIntercepts =
-        m_kind == Record::kInterceptForm || m_options.equationForm == Record::kInterceptForm;
+        m_kind == MEquationsParabolaTRVOptionsRecord::kInterceptForm ||
+        m_options.equationForm == MEquationsParabolaTRVOptionsRecord::kInterceptForm;
     for (int draw = 0; draw < kMaxRedraws; ++draw) {
         m_parabola = makeRandomParabola(range, percentVertical, atOrigin, fromIntercepts, false,
-                                        m_kind == Record::kGraph);
+                                        m_kind == MEquationsParabolaTRVOptionsRecord::kGraph);
         if (!m_parabola.isValid())
             continue;
         if (m_kind != 10)
@@ -121,7 +120,7 @@ MMathList MEquationsParabolaTRVGenerator::givenFacts() const
     case 3:
     case 4:
         return MMathList(MMathObject(equationInForm(p, m_kind)));
-    case Record::kAnyEquation:
+    case MEquationsParabolaTRVOptionsRecord::kAnyEquation:
         return MMathList(MMathObject(p.shuffledEquation()));
     case 6:
         q.add(MMathObject("Vertex at origin, Focus: "));
@@ -178,7 +177,7 @@ MMathList MEquationsParabolaTRVGenerator::givenFacts() const
         lines.addLine(second);
         return MMathList(MMathObject(lines));
     }
-    case Record::kGraph:
+    case MEquationsParabolaTRVOptionsRecord::kGraph:
         if (MGeometryGraph* graph = p.makeFittedGraph(kGraphSize))
             q.add(graph);
         return q;
@@ -227,7 +226,8 @@ MMathList MEquationsParabolaTRVGenerator::answerEquation(const MParabola& parabo
     const MEquation equation = equationInForm(parabola, m_options.equationForm);
     if (store)
         m_equation = equation;
-    return shown(equation, m_options.equationForm <= Record::kInterceptForm);
+    return shown(equation,
+                 m_options.equationForm <= MEquationsParabolaTRVOptionsRecord::kInterceptForm);
 }
 
 void MEquationsParabolaTRVGenerator::buildQuestion(bool)
@@ -235,7 +235,7 @@ void MEquationsParabolaTRVGenerator::buildQuestion(bool)
     m_options = activeOptions();
     setSpaceTrailing(conic_frame::kParabolaTrailing);
     m_kind = m_options.givenKind;
-    if (m_kind == Record::kAnyEquation) {
+    if (m_kind == MEquationsParabolaTRVOptionsRecord::kAnyEquation) {
         int draws = 0;
         do {
             m_kind = randomInt(0, 5);
@@ -267,7 +267,7 @@ void MEquationsParabolaTRVGenerator::buildQuestion(bool)
 
 void MEquationsParabolaTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MEquationsParabolaTRVOptionsRecord options = activeOptions();
     conic_frame::applyTexts(*this, currentQuestion(), conic_frame::kParabolaTexts,
                             kFormTexts[options.equationForm],
                             kGivenDescriptions[options.givenKind]);
@@ -276,7 +276,8 @@ void MEquationsParabolaTRVGenerator::updateDirections()
 MMathList MEquationsParabolaTRVGenerator::makeWrongAnswer()
 {
     if (randomChance(25)) {
-        const bool general = m_options.equationForm == Record::kGeneralConic;
+        const bool general =
+            m_options.equationForm == MEquationsParabolaTRVOptionsRecord::kGeneralConic;
         for (int tries = 1; tries < kMaxPerturbTries; ++tries) {
             MExpression left = m_equation.leftSide();
             MExpression right = m_equation.rightSide();
@@ -293,7 +294,8 @@ MMathList MEquationsParabolaTRVGenerator::makeWrongAnswer()
             // form) would be the answer again.
             if (conic_frame::sameConic(wrong, m_equation))
                 break;
-            return shown(wrong, m_options.equationForm <= Record::kInterceptForm);
+            return shown(wrong, m_options.equationForm <=
+                                    MEquationsParabolaTRVOptionsRecord::kInterceptForm);
         }
     }
     MParabola nearby(m_parabola);

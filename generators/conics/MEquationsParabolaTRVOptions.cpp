@@ -13,17 +13,17 @@
 
 namespace {
 
-using Record = MEquationsParabolaTRVOptionsRecord;
-
 bool givesFormOf(int givenKind)
 {
-    return givenKind >= 0 && givenKind < Record::kForms;
+    return givenKind >= 0 && givenKind < MEquationsParabolaTRVOptionsRecord::kForms;
 }
 
-bool withoutFunctionNotation(const Record& r)
+bool withoutFunctionNotation(const MEquationsParabolaTRVOptionsRecord& r)
 {
-    return r.givenKind == Record::kTransformational || r.givenKind == Record::kGeneralConic ||
-           r.equationForm == Record::kTransformational || r.equationForm == Record::kGeneralConic;
+    return r.givenKind == MEquationsParabolaTRVOptionsRecord::kTransformational ||
+           r.givenKind == MEquationsParabolaTRVOptionsRecord::kGeneralConic ||
+           r.equationForm == MEquationsParabolaTRVOptionsRecord::kTransformational ||
+           r.equationForm == MEquationsParabolaTRVOptionsRecord::kGeneralConic;
 }
 
 } // namespace
@@ -139,13 +139,13 @@ void MEquationsParabolaTRVOptions::DoDataExchange(MDataExchange* dx)
     exchangeRadioIndex(dx, formButtons[0], &record.equationForm);
 }
 
-void MEquationsParabolaTRVOptions::setPresetFields(Record& r, int level)
+void MEquationsParabolaTRVOptions::setPresetFields(MEquationsParabolaTRVOptionsRecord& r, int level)
 {
     static const int given[3] = {6, 9, 13};
     r.givenKind = given[level];
     r.orientation = level == 0 ? 0 : 2;
     r.notation = 0;
-    r.equationForm = Record::kVertexForm;
+    r.equationForm = MEquationsParabolaTRVOptionsRecord::kVertexForm;
 }
 
 void MEquationsParabolaTRVOptions::setEasyOptions()
@@ -167,11 +167,11 @@ void MEquationsParabolaTRVOptions::updateControls()
 {
     UpdateData(true);
     const int formBefore = record.equationForm;
-    for (int k = 0; k < Record::kForms; ++k) {
+    for (int k = 0; k < MEquationsParabolaTRVOptionsRecord::kForms; ++k) {
         if (record.givenKind == k) {
             formButtons[k]->setEnabled(false);
             if (record.equationForm == k)
-                record.equationForm = Record::formInstead(k);
+                record.equationForm = MEquationsParabolaTRVOptionsRecord::formInstead(k);
         } else {
             formButtons[k]->setEnabled(true);
         }

@@ -9,7 +9,6 @@
 #include "graphics/plane/MGeometryGraph.h"
 #include "util/core/Random.h"
 
-using Record = MPropertiesCircleTRVOptionsRecord;
 using namespace conic_properties;
 
 namespace {
@@ -64,7 +63,7 @@ bool MPropertiesCircleTRVGenerator::bareRadius() const
 void MPropertiesCircleTRVGenerator::buildQuestion(bool)
 {
     m_options = activeOptions();
-    const Record& o = m_options;
+    const MPropertiesCircleTRVOptionsRecord& o = m_options;
     m_studentGraph.reset();
     m_answerGraph.reset();
     m_questionForm = drawQuestionForm(o.givenForm);
@@ -137,9 +136,9 @@ MMathList MPropertiesCircleTRVGenerator::questionText()
     return list;
 }
 
-bool MPropertiesCircleTRVGenerator::drawAnswerGraph(MGeometryGraph* graph,
-                                                    const MConicCircle& circle,
-                                                    const Record& options, double size)
+bool MPropertiesCircleTRVGenerator::drawAnswerGraph(
+    MGeometryGraph* graph, const MConicCircle& circle,
+    const MPropertiesCircleTRVOptionsRecord& options, double size)
 {
     if (options.sketchGraph) {
         if (!circle.drawOnGraph(graph))
@@ -153,7 +152,7 @@ bool MPropertiesCircleTRVGenerator::drawAnswerGraph(MGeometryGraph* graph,
 }
 
 MMathList MPropertiesCircleTRVGenerator::answerFor(const MConicCircle& circle,
-                                                   const Record& options)
+                                                   const MPropertiesCircleTRVOptionsRecord& options)
 {
     if (!options.sketchGraph)
         return answerBlock(circle, options);
@@ -164,8 +163,9 @@ MMathList MPropertiesCircleTRVGenerator::answerFor(const MConicCircle& circle,
     return graphList(*graph);
 }
 
-MMathList MPropertiesCircleTRVGenerator::answerBlock(const MConicCircle& circle,
-                                                     const Record& options)
+MMathList
+MPropertiesCircleTRVGenerator::answerBlock(const MConicCircle& circle,
+                                           const MPropertiesCircleTRVOptionsRecord& options)
 {
     const bool labelled = options.propertyCount() > 1 || options.sketchGraph;
     MVerticalList lines;
@@ -228,7 +228,7 @@ MMathList MPropertiesCircleTRVGenerator::makeWrongAnswer()
 
 void MPropertiesCircleTRVGenerator::updateDirections()
 {
-    const Record& o = m_options;
+    const MPropertiesCircleTRVOptionsRecord& o = m_options;
     const CString phrase =
         propertiesPhrase({{o.identifyCenter != 0, "center"}, {o.identifyRadius != 0, "radius"}});
     const int length = phrase.toQString().length();

@@ -11,9 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MPropertiesCircleTRVOptionsRecord;
-
-void Record::normalise()
+void MPropertiesCircleTRVOptionsRecord::normalise()
 {
     keepWithin(givenForm, 0, 2, 0);
     for (int* flag : {&centerAtOrigin, &provideGraph, &sketchGraph, &identifyCenter,
@@ -27,7 +25,8 @@ void Record::normalise()
     }
 }
 
-bool Record::operator==(const Record& other) const
+bool MPropertiesCircleTRVOptionsRecord::operator==(
+    const MPropertiesCircleTRVOptionsRecord& other) const
 {
     return givenForm == other.givenForm && centerAtOrigin == other.centerAtOrigin &&
            provideGraph == other.provideGraph && sketchGraph == other.sketchGraph &&

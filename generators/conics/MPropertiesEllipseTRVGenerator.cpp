@@ -11,7 +11,6 @@
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
 
-using Record = MPropertiesEllipseTRVOptionsRecord;
 using namespace conic_properties;
 
 namespace {
@@ -61,7 +60,7 @@ MPropertiesEllipseTRVGenerator::~MPropertiesEllipseTRVGenerator() = default;
 
 int MPropertiesEllipseTRVGenerator::valueChoiceKind() const
 {
-    const Record& o = m_options;
+    const MPropertiesEllipseTRVOptionsRecord& o = m_options;
     if (o.propertyCount() != 1 || o.sketchGraph)
         return 0;
     if (o.identifyMajorAxis || o.identifyMinorAxis)
@@ -72,7 +71,7 @@ int MPropertiesEllipseTRVGenerator::valueChoiceKind() const
 void MPropertiesEllipseTRVGenerator::buildQuestion(bool)
 {
     m_options = activeOptions();
-    const Record& o = m_options;
+    const MPropertiesEllipseTRVOptionsRecord& o = m_options;
     m_studentGraph.reset();
     m_answerGraph.reset();
     m_questionForm = drawQuestionForm(o.givenForm);
@@ -152,9 +151,9 @@ MMathList MPropertiesEllipseTRVGenerator::questionText()
     return list;
 }
 
-bool MPropertiesEllipseTRVGenerator::drawAnswerGraph(MGeometryGraph* graph,
-                                                     const MEllipse& ellipse,
-                                                     const Record& options, double size)
+bool MPropertiesEllipseTRVGenerator::drawAnswerGraph(
+    MGeometryGraph* graph, const MEllipse& ellipse,
+    const MPropertiesEllipseTRVOptionsRecord& options, double size)
 {
     if (options.sketchGraph && !ellipse.drawOnGraph(graph))
         return false;
@@ -173,7 +172,9 @@ bool MPropertiesEllipseTRVGenerator::drawAnswerGraph(MGeometryGraph* graph,
     return true;
 }
 
-MMathList MPropertiesEllipseTRVGenerator::answerFor(const MEllipse& ellipse, const Record& options)
+MMathList
+MPropertiesEllipseTRVGenerator::answerFor(const MEllipse& ellipse,
+                                          const MPropertiesEllipseTRVOptionsRecord& options)
 {
     if (!options.sketchGraph)
         return answerBlock(ellipse, options);
@@ -190,8 +191,9 @@ MMathList MPropertiesEllipseTRVGenerator::lengthLine(const MExpression& length)
     return line;
 }
 
-MMathList MPropertiesEllipseTRVGenerator::answerBlock(const MEllipse& ellipse,
-                                                      const Record& options)
+MMathList
+MPropertiesEllipseTRVGenerator::answerBlock(const MEllipse& ellipse,
+                                            const MPropertiesEllipseTRVOptionsRecord& options)
 {
     if (options.propertyCount() == 0)
         return MMathList();
@@ -306,7 +308,7 @@ MMathList MPropertiesEllipseTRVGenerator::makeWrongAnswer()
 
 void MPropertiesEllipseTRVGenerator::updateDirections()
 {
-    const Record& o = m_options;
+    const MPropertiesEllipseTRVOptionsRecord& o = m_options;
     const CString phrase =
         propertiesPhrase({{o.identifyCenter != 0, "center"},
                           {o.identifyVertices != 0, "vertices"},

@@ -14,9 +14,7 @@
 
 #include <vector>
 
-using Record = MPropertiesEllipseTRVOptionsRecord;
-
-int Record::propertyCount() const
+int MPropertiesEllipseTRVOptionsRecord::propertyCount() const
 {
     int n = 0;
     for (int flag : {identifyVertices, identifyFoci, identifyCoVertices, identifyCenter,
@@ -26,12 +24,12 @@ int Record::propertyCount() const
     return n;
 }
 
-bool Record::asksPoints() const
+bool MPropertiesEllipseTRVOptionsRecord::asksPoints() const
 {
     return identifyVertices || identifyFoci || identifyCoVertices || identifyCenter;
 }
 
-void Record::normalise()
+void MPropertiesEllipseTRVOptionsRecord::normalise()
 {
     keepWithin(givenForm, 0, 2, 0);
     for (int* flag : {&centerAtOrigin, &provideGraph, &sketchGraph, &markOnGraph,
@@ -47,10 +45,11 @@ void Record::normalise()
         provideGraph = 0;
 }
 
-bool Record::operator==(const Record& other) const
+bool MPropertiesEllipseTRVOptionsRecord::operator==(
+    const MPropertiesEllipseTRVOptionsRecord& other) const
 {
-    Record a = *this;
-    Record b = other;
+    MPropertiesEllipseTRVOptionsRecord a = *this;
+    MPropertiesEllipseTRVOptionsRecord b = other;
     bool same = true;
     std::vector<int> left;
     a.forEachField([&](int& v) { left.push_back(v); });

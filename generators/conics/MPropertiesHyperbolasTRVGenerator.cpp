@@ -10,7 +10,6 @@
 #include "graphics/plane/MGeometryGraph.h"
 #include "util/core/Random.h"
 
-using Record = MPropertiesHyperbolasTRVOptionsRecord;
 using namespace conic_properties;
 
 namespace {
@@ -75,11 +74,11 @@ bool MPropertiesHyperbolasTRVGenerator::axisLengthAlone() const
 
 MHyperbola MPropertiesHyperbolasTRVGenerator::drawConic() const
 {
-    const Record& o = m_options;
+    const MPropertiesHyperbolasTRVOptionsRecord& o = m_options;
     const int range = o.sketchGraph ? kRange : 0;
-    const int upDown = o.orientation == Record::kUpDown      ? 100
-                       : o.orientation == Record::kLeftRight ? 0
-                                                             : 50;
+    const int upDown = o.orientation == MPropertiesHyperbolasTRVOptionsRecord::kUpDown      ? 100
+                       : o.orientation == MPropertiesHyperbolasTRVOptionsRecord::kLeftRight ? 0
+                                                                                            : 50;
     const int limit = m_questionForm != kStandardForm ? 800 : 0;
     return makeRandomHyperbola(range, upDown, o.centerAtOrigin != 0, false, limit, false);
 }
@@ -87,7 +86,7 @@ MHyperbola MPropertiesHyperbolasTRVGenerator::drawConic() const
 void MPropertiesHyperbolasTRVGenerator::buildQuestion(bool)
 {
     m_options = activeOptions();
-    const Record& o = m_options;
+    const MPropertiesHyperbolasTRVOptionsRecord& o = m_options;
     m_studentGraph.reset();
     m_answerGraph.reset();
     m_questionForm = drawQuestionForm(o.givenForm);
@@ -155,9 +154,9 @@ MMathList MPropertiesHyperbolasTRVGenerator::questionText()
     return list;
 }
 
-bool MPropertiesHyperbolasTRVGenerator::drawAnswerGraph(MGeometryGraph* graph,
-                                                        const MHyperbola& hyperbola,
-                                                        const Record& options, double size)
+bool MPropertiesHyperbolasTRVGenerator::drawAnswerGraph(
+    MGeometryGraph* graph, const MHyperbola& hyperbola,
+    const MPropertiesHyperbolasTRVOptionsRecord& options, double size)
 {
     const bool guides = options.sketchGraph && options.drawCentralRectangle;
     if (options.sketchGraph) {
@@ -181,8 +180,9 @@ bool MPropertiesHyperbolasTRVGenerator::drawAnswerGraph(MGeometryGraph* graph,
     return true;
 }
 
-MMathList MPropertiesHyperbolasTRVGenerator::answerFor(const MHyperbola& hyperbola,
-                                                       const Record& options)
+MMathList
+MPropertiesHyperbolasTRVGenerator::answerFor(const MHyperbola& hyperbola,
+                                             const MPropertiesHyperbolasTRVOptionsRecord& options)
 {
     if (!options.sketchGraph)
         return answerBlock(hyperbola, options);
@@ -192,8 +192,9 @@ MMathList MPropertiesHyperbolasTRVGenerator::answerFor(const MHyperbola& hyperbo
     return graphList(*graph);
 }
 
-MMathList MPropertiesHyperbolasTRVGenerator::answerBlock(const MHyperbola& hyperbola,
-                                                         const Record& options)
+MMathList
+MPropertiesHyperbolasTRVGenerator::answerBlock(const MHyperbola& hyperbola,
+                                               const MPropertiesHyperbolasTRVOptionsRecord& options)
 {
     const int count = options.propertyCount();
     if (count == 0)
@@ -302,7 +303,7 @@ MMathList MPropertiesHyperbolasTRVGenerator::makeWrongAnswer()
 
 void MPropertiesHyperbolasTRVGenerator::updateDirections()
 {
-    const Record& o = m_options;
+    const MPropertiesHyperbolasTRVOptionsRecord& o = m_options;
     const CString phrase =
         propertiesPhrase({{o.identifyVertices != 0, "vertices"},
                           {o.identifyFoci != 0, "foci"},

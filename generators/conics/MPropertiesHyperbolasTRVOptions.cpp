@@ -14,9 +14,7 @@
 
 #include <vector>
 
-using Record = MPropertiesHyperbolasTRVOptionsRecord;
-
-int Record::propertyCount() const
+int MPropertiesHyperbolasTRVOptionsRecord::propertyCount() const
 {
     int n = 0;
     for (int flag : {identifyVertices, identifyFoci, identifyAsymptotes, identifyOpening,
@@ -26,7 +24,7 @@ int Record::propertyCount() const
     return n;
 }
 
-void Record::normalise()
+void MPropertiesHyperbolasTRVOptionsRecord::normalise()
 {
     keepWithin(givenForm, 0, 2, 0);
     keepWithin(orientation, kUpDown, kEither, kEither);
@@ -45,12 +43,13 @@ void Record::normalise()
     }
 }
 
-bool Record::operator==(const Record& other) const
+bool MPropertiesHyperbolasTRVOptionsRecord::operator==(
+    const MPropertiesHyperbolasTRVOptionsRecord& other) const
 {
     std::vector<int> left;
-    Record a = *this;
+    MPropertiesHyperbolasTRVOptionsRecord a = *this;
     a.forEachField([&](int& v) { left.push_back(v); });
-    Record b = other;
+    MPropertiesHyperbolasTRVOptionsRecord b = other;
     size_t i = 0;
     bool same = true;
     b.forEachField([&](int& v) { same = same && left[i++] == v; });
@@ -82,7 +81,7 @@ MPropertiesHyperbolasTRVOptions::MPropertiesHyperbolasTRVOptions(QWidget* parent
     orientationGroup =
         addRadioGroup(this, optionsGroup, "groupBox_Orientation", "buttonGroup28",
                       {"IDC_UPDOWN", "IDC_LEFTRIGHT", "IDC_EITHER"}, orientationButtons);
-    orientationButtons[Record::kEither]->setChecked(true);
+    orientationButtons[MPropertiesHyperbolasTRVOptionsRecord::kEither]->setChecked(true);
     row->addWidget(orientationGroup);
     column->addLayout(row);
     originBox = named(new QCheckBox(optionsGroup), "IDC_ORIGIN");
@@ -210,7 +209,7 @@ void MPropertiesHyperbolasTRVOptions::optionsChanged()
 
 void MPropertiesHyperbolasTRVOptions::setEasyOptions()
 {
-    Record r;
+    MPropertiesHyperbolasTRVOptionsRecord r;
     r.givenForm = 0;
     r.centerAtOrigin = 1;
     r.identifyVertices = r.identifyFoci = 0;
@@ -219,14 +218,14 @@ void MPropertiesHyperbolasTRVOptions::setEasyOptions()
 
 void MPropertiesHyperbolasTRVOptions::setMediumOptions()
 {
-    Record r;
+    MPropertiesHyperbolasTRVOptionsRecord r;
     r.givenForm = 1;
     record = r;
 }
 
 void MPropertiesHyperbolasTRVOptions::setHardOptions()
 {
-    Record r;
+    MPropertiesHyperbolasTRVOptionsRecord r;
     r.givenForm = 2;
     r.provideGraph = r.drawCentralRectangle = r.sketchGraph = 0;
     r.identifyVertices = r.identifyFoci = 0;

@@ -16,8 +16,6 @@
 
 namespace {
 
-using Record = MPropertiesParabolaTRVOptionsRecord;
-
 constexpr int kBlue = 0xFF0000;
 constexpr int kRed = 0x0000FF;
 
@@ -84,15 +82,16 @@ void MPropertiesParabolaTRVGenerator::chooseParabola(bool keepOrientation, bool 
     int percentVertical = m_options.orientation == 0 ? 100 : (m_options.orientation == 1 ? 0 : 50);
     if (keepOrientation)
         percentVertical = vertical ? 100 : 0;
-    const bool needZeros =
-        m_currentForm == Record::kInterceptForm || m_options.identifyHardIntercepts;
-    m_parabola = makeRandomParabola(range, percentVertical, m_options.vertexAtOrigin != 0,
-                                    needZeros, m_currentForm != Record::kInterceptForm, false);
+    const bool needZeros = m_currentForm == MPropertiesParabolaTRVOptionsRecord::kInterceptForm ||
+                           m_options.identifyHardIntercepts;
+    m_parabola = makeRandomParabola(
+        range, percentVertical, m_options.vertexAtOrigin != 0, needZeros,
+        m_currentForm != MPropertiesParabolaTRVOptionsRecord::kInterceptForm, false);
 }
 
 MMathList MPropertiesParabolaTRVGenerator::propertiesList(const MParabola& p) const
 {
-    const Record& o = m_options;
+    const MPropertiesParabolaTRVOptionsRecord& o = m_options;
     const bool labelled = o.propertyCount() > 1 || o.sketchGraph;
     MVerticalList lines;
     auto line = [&](const char* label, const MMathObject& value) {
@@ -245,7 +244,7 @@ void MPropertiesParabolaTRVGenerator::buildQuestion(bool)
 {
     m_options = activeOptions();
     m_currentForm = m_options.equationForm;
-    if (m_currentForm == Record::kAnyForm && randomChance(50))
+    if (m_currentForm == MPropertiesParabolaTRVOptionsRecord::kAnyForm && randomChance(50))
         m_currentForm = randomInt(0, 4);
     chooseParabola(false, false);
     if (!m_parabola.isValid()) {
@@ -275,7 +274,7 @@ void MPropertiesParabolaTRVGenerator::buildQuestion(bool)
         setSpaceTrailing(480);
 }
 
-CString MPropertiesParabolaTRVGenerator::propertyWords(const Record& o)
+CString MPropertiesParabolaTRVGenerator::propertyWords(const MPropertiesParabolaTRVOptionsRecord& o)
 {
     std::vector<const char*> words;
     if (o.identifyVertex)
@@ -318,7 +317,7 @@ CString MPropertiesParabolaTRVGenerator::propertyWords(const Record& o)
 
 void MPropertiesParabolaTRVGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MPropertiesParabolaTRVOptionsRecord o = activeOptions();
     static const char* const kForms[6] = {"Standard Form",         "Vertex Form",
                                           "Intercept Form",        "Transformational Form",
                                           "General Conic Form",    "Any Form"};

@@ -17,9 +17,7 @@
 
 namespace {
 
-using Record = MPropertiesParabolaTRVOptionsRecord;
-
-bool marksSomething(const Record& r)
+bool marksSomething(const MPropertiesParabolaTRVOptionsRecord& r)
 {
     return r.identifyVertex || r.identifyFocus || r.identifyAxis || r.identifyDirectrix;
 }
@@ -184,10 +182,11 @@ void MPropertiesParabolaTRVOptions::DoDataExchange(MDataExchange* dx)
         exchangeCheckInt(dx, propertyBoxes[i], properties[i]);
 }
 
-void MPropertiesParabolaTRVOptions::setPresetFields(Record& r, int level)
+void MPropertiesParabolaTRVOptions::setPresetFields(MPropertiesParabolaTRVOptionsRecord& r,
+                                                    int level)
 {
-    r = Record();
-    r.equationForm = level == 2 ? Record::kAnyForm : 0;
+    r = MPropertiesParabolaTRVOptionsRecord();
+    r.equationForm = level == 2 ? MPropertiesParabolaTRVOptionsRecord::kAnyForm : 0;
     r.orientation = level == 0 ? 0 : 2;
     r.notation = 0;
     r.vertexAtOrigin = level == 0 ? 1 : 0;

@@ -11,8 +11,6 @@
 #include "graphics/conics/MParabola.h"
 #include "util/core/Random.h"
 
-using Record = MRotatedConicsOptionsRecord;
-
 namespace {
 
 MMathList oneLine(const MMathList& line)
@@ -77,7 +75,7 @@ MMathList MRotatedConicsGenerator::angleItem(double angle)
 
 std::unique_ptr<MConicSection> MRotatedConicsGenerator::drawConic() const
 {
-    const Record& o = m_options;
+    const MRotatedConicsOptionsRecord& o = m_options;
     const int kind = randomEnabledIndex(o.useParabola != 0, false, o.useEllipse != 0,
                                         o.useHyperbola != 0);
     switch (kind) {
@@ -107,7 +105,7 @@ void MRotatedConicsGenerator::buildQuestion(bool)
     m_conic->hashKey(&signature[0], &signature[1], &signature[2]);
     setSpaceTrailing(kSpace);
     choiceCount = 5;
-    if (m_options.complexity == Record::kClassify) {
+    if (m_options.complexity == MRotatedConicsOptionsRecord::kClassify) {
         // The three other names; the answer's own is refused as equal to it.
         choiceCount = 4;
         for (const char* name : {"Parabola", "Circle", "Ellipse", "Hyperbola"})
@@ -123,14 +121,14 @@ MMathList MRotatedConicsGenerator::questionText()
         m_angle = 45;
     else
         m_angle = 60;
-    const Record& o = m_options;
+    const MRotatedConicsOptionsRecord& o = m_options;
     MEquation equation;
     switch (o.complexity) {
-    case Record::kXYToUV:
+    case MRotatedConicsOptionsRecord::kXYToUV:
         equation = o.equationForm == 0 ? m_conic->standardFormEquation()
                                        : m_conic->rotatedAxesGeneralForm(false);
         break;
-    case Record::kEliminateXY: {
+    case MRotatedConicsOptionsRecord::kEliminateXY: {
         const auto turned = rotated(*m_conic, -m_angle);
         if (!turned)
             return MMathList();
@@ -146,7 +144,8 @@ MMathList MRotatedConicsGenerator::questionText()
     }
     }
     MMathList list((MMathObject(equation)));
-    if (o.complexity == Record::kXYToUV || o.complexity == Record::kUVToXY) {
+    if (o.complexity == MRotatedConicsOptionsRecord::kXYToUV ||
+        o.complexity == MRotatedConicsOptionsRecord::kUVToXY) {
         list.add(MMathObject(",  "));
         list.append(angleItem(m_angle));
     }
@@ -154,21 +153,21 @@ MMathList MRotatedConicsGenerator::questionText()
 }
 
 MMathList MRotatedConicsGenerator::answerFor(const MConicSection& conic, double angle,
-                                             const Record& options)
+                                             const MRotatedConicsOptionsRecord& options)
 {
     MMathList line;
     switch (options.complexity) {
-    case Record::kClassify:
+    case MRotatedConicsOptionsRecord::kClassify:
         line.add(MMathObject(conic.typeName().constData()));
         break;
-    case Record::kXYToUV: {
+    case MRotatedConicsOptionsRecord::kXYToUV: {
         const auto turned = rotated(conic, angle);
         if (!turned)
             return MMathList();
         line.add(MMathObject(turned->rotatedAxesGeneralForm(true)));
         break;
     }
-    case Record::kEliminateXY: {
+    case MRotatedConicsOptionsRecord::kEliminateXY: {
         MEquation equation;
         if (options.equationForm == 1) {
             equation = conic.rotatedAxesGeneralForm(true);
@@ -182,7 +181,7 @@ MMathList MRotatedConicsGenerator::answerFor(const MConicSection& conic, double 
         line.append(angleItem(angle));
         break;
     }
-    case Record::kUVToXY:
+    case MRotatedConicsOptionsRecord::kUVToXY:
         line.add(MMathObject(options.equationForm == 1 ? conic.rotatedAxesGeneralForm(false)
                                                        : conic.standardFormEquation()));
         break;
@@ -232,30 +231,30 @@ MMathList MRotatedConicsGenerator::makeWrongAnswer()
 
 void MRotatedConicsGenerator::updateDirections()
 {
-    const Record& o = m_options;
+    const MRotatedConicsOptionsRecord& o = m_options;
     CString text;
     switch (o.complexity) {
-    case Record::kClassify:
+    case MRotatedConicsOptionsRecord::kClassify:
         text = "Classify each conic section.";
         break;
-    case Record::kXYToUV:
+    case MRotatedConicsOptionsRecord::kXYToUV:
         text = "Transform each equation from the [xy]-plane to the rotated [uv]-plane.  The "
                "[uv]-plane's angle of rotation is provided.";
         break;
-    case Record::kEliminateXY:
+    case MRotatedConicsOptionsRecord::kEliminateXY:
         text = "Eliminate the cross-product term by determining an angle of rotation between "
                "[0]° and [90]° and transforming the equation from the [xy]-plane to the rotated "
                "[uv]-plane.";
         break;
-    case Record::kUVToXY:
+    case MRotatedConicsOptionsRecord::kUVToXY:
         text = "Transform each equation from the rotated [uv]-plane to the [xy]-plane.  The "
                "[uv]-plane's angle of rotation is provided.";
         break;
     default:
         break;
     }
-    if (o.equationForm == 0 &&
-        (o.complexity == Record::kEliminateXY || o.complexity == Record::kUVToXY))
+    if (o.equationForm == 0 && (o.complexity == MRotatedConicsOptionsRecord::kEliminateXY ||
+                                o.complexity == MRotatedConicsOptionsRecord::kUVToXY))
         text += "  Write the equation in standard form.";
     setDefaultDirections(text);
     setDescription("Rotations of Conic Sections");

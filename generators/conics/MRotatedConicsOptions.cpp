@@ -10,9 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MRotatedConicsOptionsRecord;
-
-void Record::normalise()
+void MRotatedConicsOptionsRecord::normalise()
 {
     keepWithin(equationForm, 0, 1, 1);
     keepWithin(complexity, kClassify, kUVToXY, kClassify);
@@ -22,7 +20,7 @@ void Record::normalise()
         useParabola = 1;
 }
 
-bool Record::operator==(const Record& other) const
+bool MRotatedConicsOptionsRecord::operator==(const MRotatedConicsOptionsRecord& other) const
 {
     return equationForm == other.equationForm && complexity == other.complexity &&
            useParabola == other.useParabola && useEllipse == other.useEllipse &&
@@ -118,7 +116,7 @@ void MRotatedConicsOptions::updateControls()
         record.useParabola = 1;
         parabolaBox->setChecked(true);
     }
-    const bool forms = record.complexity != Record::kClassify;
+    const bool forms = record.complexity != MRotatedConicsOptionsRecord::kClassify;
     for (QRadioButton* button : formButtons)
         button->setEnabled(forms);
 }
@@ -139,15 +137,15 @@ void MRotatedConicsOptions::setPreset(int complexity)
 
 void MRotatedConicsOptions::setEasyOptions()
 {
-    setPreset(Record::kClassify);
+    setPreset(MRotatedConicsOptionsRecord::kClassify);
 }
 
 void MRotatedConicsOptions::setMediumOptions()
 {
-    setPreset(Record::kXYToUV);
+    setPreset(MRotatedConicsOptionsRecord::kXYToUV);
 }
 
 void MRotatedConicsOptions::setHardOptions()
 {
-    setPreset(Record::kEliminateXY);
+    setPreset(MRotatedConicsOptionsRecord::kEliminateXY);
 }

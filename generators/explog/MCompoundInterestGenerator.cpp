@@ -13,8 +13,6 @@
 
 namespace {
 
-using Record = MCompoundInterestOptionsRecord;
-
 // x to the power n by repeated squaring, as a bank compounds whole periods.
 double powerBySquaring(double x, long long n)
 {
@@ -60,7 +58,7 @@ CString MCompoundInterestGenerator::dollars(double amount, bool cents)
     return "$" + groupThousands(number);
 }
 
-void MCompoundInterestGenerator::drawProblem(const Record& options)
+void MCompoundInterestGenerator::drawProblem(const MCompoundInterestOptionsRecord& options)
 {
     principal = randomInt(1000, 9000);
     years = randomInt(4, 20);
@@ -80,10 +78,10 @@ void MCompoundInterestGenerator::drawProblem(const Record& options)
         perYear = 12;
 }
 
-void MCompoundInterestGenerator::moveOneValue(const Record& options)
+void MCompoundInterestGenerator::moveOneValue(const MCompoundInterestOptionsRecord& options)
 {
     switch (options.solveFor) {
-    case Record::kFinalBalance:
+    case MCompoundInterestOptionsRecord::kFinalBalance:
         if (randomChance(25) && years > 2)
             years -= 1;
         else if (randomChance(33))
@@ -93,13 +91,13 @@ void MCompoundInterestGenerator::moveOneValue(const Record& options)
         else
             rate += 0.005;
         break;
-    case Record::kTime:
+    case MCompoundInterestOptionsRecord::kTime:
         if (randomChance(50) && years > 2)
             years -= 1;
         else
             years += 1;
         break;
-    case Record::kRate:
+    case MCompoundInterestOptionsRecord::kRate:
         if (options.nonIntegerRates) {
             if (randomChance(50) && rate > 0.015)
                 rate -= 0.0027;
@@ -122,7 +120,7 @@ void MCompoundInterestGenerator::moveOneValue(const Record& options)
 
 void MCompoundInterestGenerator::buildQuestion(bool variant)
 {
-    const Record options = activeOptions();
+    const MCompoundInterestOptionsRecord options = activeOptions();
     if (variant)
         moveOneValue(options);
     else
@@ -148,14 +146,14 @@ void MCompoundInterestGenerator::buildQuestion(bool variant)
     CString sentence;
     CString answer;
     switch (options.solveFor) {
-    case Record::kFinalBalance:
+    case MCompoundInterestOptionsRecord::kFinalBalance:
         sentence.Format("%s invests %s in a %s account with a fixed annual interest rate of %s "
                         "compounded %s.  What will the account balance be after %s?",
                         name.constData(), principalText.constData(), account.constData(),
                         rateText.constData(), compounding.constData(), timeText.constData());
         answer = balanceText;
         break;
-    case Record::kTime:
+    case MCompoundInterestOptionsRecord::kTime:
         sentence.Format("%s invests %s in a %s account with a fixed annual interest rate of %s "
                         "compounded %s.  How long will it take for the account balance to "
                         "reach %s?",
@@ -163,7 +161,7 @@ void MCompoundInterestGenerator::buildQuestion(bool variant)
                         rateText.constData(), compounding.constData(), balanceText.constData());
         answer = timeText;
         break;
-    case Record::kRate:
+    case MCompoundInterestOptionsRecord::kRate:
         sentence.Format("%s invests %s in a %s account with a fixed annual interest rate "
                         "compounded %s.  After %s, the balance reaches %s.  What is the "
                         "interest rate of the account?",

@@ -11,8 +11,6 @@
 
 namespace {
 
-using Record = MEvaluateLogsOptionsRecord;
-
 // A value to the thousandth as a decimal number; a whole value as an
 // integer.
 MExpression decimalNumber(double v)
@@ -48,19 +46,19 @@ bool MEvaluateLogsTRVGenerator::drawLogParameters()
 {
     const int largest = largestNumber(m_options.numRange);
     undefinedAnswer = m_options.includeUndefined && randomChance(10);
-    if (m_options.complexity == Record::kExact) {
+    if (m_options.complexity == MEvaluateLogsOptionsRecord::kExact) {
         if (!randomExactLog(base, value, argument, largest, m_options.allowFractions != 0,
                             undefinedAnswer))
             return false;
     } else {
         switch (m_options.baseChoice) {
-        case Record::kBase10:
+        case MEvaluateLogsOptionsRecord::kBase10:
             base = MExpression(10);
             break;
-        case Record::kBase10OrE:
+        case MEvaluateLogsOptionsRecord::kBase10OrE:
             base = randomChance(50) ? MExpression(10) : MExpression("e");
             break;
-        case Record::kBaseE:
+        case MEvaluateLogsOptionsRecord::kBaseE:
             base = MExpression("e");
             break;
         default:
@@ -110,7 +108,7 @@ void MEvaluateLogsTRVGenerator::buildQuestion(bool)
     // The special wrong choices, offered in this order before the others.
     if (m_options.includeUndefined && randomChance(40))
         addDeferredChoice(CString("Undefined"));
-    if (m_options.complexity == Record::kExact) {
+    if (m_options.complexity == MEvaluateLogsOptionsRecord::kExact) {
         if (randomChance(60))
             addDeferredChoice(simplifiedCopy(-value));
         if (randomChance(80) && base.isNotEquivalent(MExpression(0)))
@@ -131,7 +129,7 @@ void MEvaluateLogsTRVGenerator::buildQuestion(bool)
 
 MMathList MEvaluateLogsTRVGenerator::makeWrongAnswer()
 {
-    if (m_options.complexity == Record::kExact) {
+    if (m_options.complexity == MEvaluateLogsOptionsRecord::kExact) {
         // The value of another logarithm drawn alike; this overwrites the
         // question's parameters, which are no longer needed.
         for (int draw = 0; draw < kMaxDraws; ++draw) {
@@ -158,9 +156,9 @@ MMathList MEvaluateLogsTRVGenerator::makeWrongAnswer()
 
 void MEvaluateLogsTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MEvaluateLogsOptionsRecord options = activeOptions();
     const char* prompt = nullptr;
-    if (options.complexity == Record::kExact) {
+    if (options.complexity == MEvaluateLogsOptionsRecord::kExact) {
         prompt = "Evaluate: ";
         setDefaultDirections("Evaluate each expression.");
         setDescription("Evaluating Logarithms Exactly");

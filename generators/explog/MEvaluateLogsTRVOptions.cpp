@@ -11,17 +11,11 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-namespace {
-
-using Record = MEvaluateLogsOptionsRecord;
-
-} // namespace
-
 int largestNumber(int sliderPosition)
 {
-    static const int kLargest[Record::kMaxRange + 1] = {3,  4,  5,  6,  7,  8,  9,
-                                                        10, 11, 12, 13, 14, 15, 20};
-    if (sliderPosition < 0 || sliderPosition > Record::kMaxRange)
+    static const int kLargest[MEvaluateLogsOptionsRecord::kMaxRange + 1] = {
+        3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 20};
+    if (sliderPosition < 0 || sliderPosition > MEvaluateLogsOptionsRecord::kMaxRange)
         return 13;
     return kLargest[sliderPosition];
 }
@@ -78,7 +72,7 @@ MEvaluateLogsTRVOptions::MEvaluateLogsTRVOptions(QWidget* parent) : MStandardQue
     retranslateUi();
     resize(897, 441);
     // The slider's range is set once the form is built.
-    rangeSlider->setRange(0, Record::kMaxRange);
+    rangeSlider->setRange(0, MEvaluateLogsOptionsRecord::kMaxRange);
     initCommonControls();
 }
 
@@ -114,35 +108,35 @@ void MEvaluateLogsTRVOptions::DoDataExchange(MDataExchange* dx)
 void MEvaluateLogsTRVOptions::setEasyOptions()
 {
     record.numRange = 2;
-    record.complexity = Record::kApproximate;
+    record.complexity = MEvaluateLogsOptionsRecord::kApproximate;
     record.includeUndefined = 0;
-    record.baseChoice = Record::kBase10OrE;
+    record.baseChoice = MEvaluateLogsOptionsRecord::kBase10OrE;
 }
 
 void MEvaluateLogsTRVOptions::setMediumOptions()
 {
     record.numRange = 4;
-    record.complexity = Record::kExact;
+    record.complexity = MEvaluateLogsOptionsRecord::kExact;
     record.includeUndefined = 1;
-    record.baseChoice = Record::kAnyBase;
+    record.baseChoice = MEvaluateLogsOptionsRecord::kAnyBase;
 }
 
 void MEvaluateLogsTRVOptions::setHardOptions()
 {
     record.numRange = 4;
-    record.complexity = Record::kApproximate;
+    record.complexity = MEvaluateLogsOptionsRecord::kApproximate;
     record.includeUndefined = 1;
-    record.baseChoice = Record::kAnyBase;
+    record.baseChoice = MEvaluateLogsOptionsRecord::kAnyBase;
 }
 
 void MEvaluateLogsTRVOptions::optionsChanged()
 {
     UpdateData(true);
     rangeLabel->setText(QString::number(largestNumber(record.numRange)));
-    const bool exact = record.complexity == Record::kExact;
+    const bool exact = record.complexity == MEvaluateLogsOptionsRecord::kExact;
     if (exact) {
-        record.baseChoice = Record::kAnyBase;
-        baseButtons[Record::kAnyBase]->setChecked(true);
+        record.baseChoice = MEvaluateLogsOptionsRecord::kAnyBase;
+        baseButtons[MEvaluateLogsOptionsRecord::kAnyBase]->setChecked(true);
     }
     for (QRadioButton* button : baseButtons)
         button->setEnabled(!exact);

@@ -11,8 +11,6 @@
 
 namespace {
 
-using Record = MExponentialEquationsNoLogsTRVOptionsRecord;
-
 bool isSpecial(const MSolutionSet& set)
 {
     return set.getKind() == MSolutionSet::AllReals ||
@@ -198,7 +196,7 @@ MMathList MExponentialEquationsNoLogsTRVGenerator::makeWrongAnswer()
 
 void MExponentialEquationsNoLogsTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MExponentialEquationsNoLogsTRVOptionsRecord options = activeOptions();
     setDefaultDirections("Solve each equation.");
     CString description = "Exponential Equations Not Requiring Logs";
     if (options.baseChange != 0)

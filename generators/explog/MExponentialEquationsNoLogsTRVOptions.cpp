@@ -9,11 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MExponentialEquationsNoLogsTRVOptionsRecord;
-
 void MExponentialEquationsNoLogsTRVOptionsRecord::normalise()
 {
-    const Record defaults;
+    const MExponentialEquationsNoLogsTRVOptionsRecord defaults;
     keepWithin(baseChange, 0, 2, defaults.baseChange);
     keepWithin(combineExponents, 0, 2, defaults.combineExponents);
     negativeExponents = zeroOrOne(negativeExponents);

@@ -14,8 +14,6 @@ using namespace logequations;
 
 namespace {
 
-using Record = MExponentialEquationsTRVOptionsRecord;
-
 const char kNoSolution[] = "No solution.";
 
 void permuteThree(MExpression& x, MExpression& y, MExpression& z)
@@ -257,7 +255,7 @@ MMathList MExponentialEquationsTRVGenerator::makeWrongAnswer()
 
 void MExponentialEquationsTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MExponentialEquationsTRVOptionsRecord options = activeOptions();
     setDefaultDirections(precisionDirections(options.precision));
     CString description;
     description.Format("%i-Step Exponential Equations Requiring %sLogs",

@@ -16,8 +16,6 @@
 
 namespace {
 
-using Record = MGraphExponentialOptionsRecord;
-
 // Candidates of one wrong choice after which a coefficient may appear even
 // without the coefficient options.
 constexpr int kRefusalsBeforeVariant = 20;
@@ -75,7 +73,7 @@ int MGraphExponentialTRVGenerator::baseBound(const MExpression& a)
 
 bool MGraphExponentialTRVGenerator::drawParameters(int sig[4], bool variant)
 {
-    const Record& o = m_options;
+    const MGraphExponentialOptionsRecord& o = m_options;
     for (int round = 0; round < kMaxDraws; ++round) {
         MExpression a(1);
         MExpression b(0);
@@ -101,7 +99,8 @@ bool MGraphExponentialTRVGenerator::drawParameters(int sig[4], bool variant)
             b = MExpression("e");
         else
             b = MExpression(randomInt(2, bound));
-        if (o.useIndex == Record::kDecay || (o.useIndex == Record::kEither && randomChance(50)))
+        if (o.useIndex == MGraphExponentialOptionsRecord::kDecay ||
+            (o.useIndex == MGraphExponentialOptionsRecord::kEither && randomChance(50)))
             b = MExpression(1) / b;
         if (o.shiftLeftRight)
             h = MExpression(randomInt(-2, 2, true));
@@ -298,7 +297,7 @@ void MGraphExponentialTRVGenerator::buildQuestion(bool)
         writeCharacteristics(description, m_options.notationIndex == 1);
     const int large = roundToInt(kLargeGraphSize * 1440);
 
-    if (m_options.complexityIndex == Record::kSketch) {
+    if (m_options.complexityIndex == MGraphExponentialOptionsRecord::kSketch) {
         questionContent = q;
         if (m_options.provideGraph) {
             MGeometryGraph graph{CString()};
@@ -329,7 +328,8 @@ void MGraphExponentialTRVGenerator::buildQuestion(bool)
     }
 
     // Room to sketch when no grid is given.
-    setSpaceTrailing(m_options.complexityIndex == Record::kSketch && !m_options.provideGraph
+    setSpaceTrailing(m_options.complexityIndex == MGraphExponentialOptionsRecord::kSketch &&
+                             !m_options.provideGraph
                          ? 2500
                          : 400);
 }
@@ -384,7 +384,7 @@ MMathList MGraphExponentialTRVGenerator::makeWrongAnswer()
         MMathList description;
         if (m_options.describeCharacteristics)
             writeCharacteristics(description, m_options.notationIndex == 1);
-        if (m_options.complexityIndex == Record::kSketch)
+        if (m_options.complexityIndex == MGraphExponentialOptionsRecord::kSketch)
             return graphChoice(description);
         description.appendToLine(m_options.describeCharacteristics ? 8 : 0, equationList());
         return description;
@@ -395,9 +395,9 @@ MMathList MGraphExponentialTRVGenerator::makeWrongAnswer()
 
 void MGraphExponentialTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MGraphExponentialOptionsRecord options = activeOptions();
     const bool describe = options.describeCharacteristics != 0;
-    const bool sketch = options.complexityIndex == Record::kSketch;
+    const bool sketch = options.complexityIndex == MGraphExponentialOptionsRecord::kSketch;
     if (sketch) {
         setDefaultDirections(describe
                                  ? "For each function, determine the domain, range, intercepts, "

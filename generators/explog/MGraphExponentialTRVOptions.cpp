@@ -9,12 +9,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-using Record = MGraphExponentialOptionsRecord;
-
-} // namespace
-
 void MGraphExponentialOptionsRecord::normalise()
 {
     keepWithin(useIndex, kGrowth, kEither, kEither);
@@ -149,9 +143,9 @@ void MGraphExponentialTRVOptions::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void assignPreset(Record& r, int complexity, int baseE)
+void assignPreset(MGraphExponentialOptionsRecord& r, int complexity, int baseE)
 {
-    r.useIndex = Record::kGrowth;
+    r.useIndex = MGraphExponentialOptionsRecord::kGrowth;
     r.notationIndex = 0;
     r.complexityIndex = complexity;
     r.provideGraph = 1;
@@ -167,23 +161,23 @@ void assignPreset(Record& r, int complexity, int baseE)
 
 void MGraphExponentialTRVOptions::setEasyOptions()
 {
-    assignPreset(record, Record::kSketch, 0);
+    assignPreset(record, MGraphExponentialOptionsRecord::kSketch, 0);
 }
 
 void MGraphExponentialTRVOptions::setMediumOptions()
 {
-    assignPreset(record, Record::kSketch, 1);
+    assignPreset(record, MGraphExponentialOptionsRecord::kSketch, 1);
 }
 
 void MGraphExponentialTRVOptions::setHardOptions()
 {
-    assignPreset(record, Record::kEquation, 0);
+    assignPreset(record, MGraphExponentialOptionsRecord::kEquation, 0);
 }
 
 void MGraphExponentialTRVOptions::updateControls()
 {
     UpdateData(true);
-    if (record.complexityIndex == Record::kEquation) {
+    if (record.complexityIndex == MGraphExponentialOptionsRecord::kEquation) {
         record.provideGraph = 1;
         provideGraphBox->setChecked(true);
         provideGraphBox->setEnabled(false);

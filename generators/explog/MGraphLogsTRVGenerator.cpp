@@ -14,8 +14,6 @@
 
 namespace {
 
-using Record = MGraphLogsOptionsRecord;
-
 // The label's text size: 7 points, in twentieths of a point (negative: a
 // size in points, as labels take it).
 constexpr int kLabelFontSize = -140;
@@ -114,7 +112,7 @@ MMathList MGraphLogsTRVGenerator::makeAnswer(const MExpression& b, const MExpres
                                              const MExpression& c, const MExpression& k,
                                              bool swapped) const
 {
-    if (m_options.complexity == Record::kDomainRange)
+    if (m_options.complexity == MGraphLogsOptionsRecord::kDomainRange)
         return makeDomainRangeAnswer(m, c, swapped);
     std::unique_ptr<MGeometryGraph> graph = makeGraph(kChoiceGraphSize);
     drawOnGraph(*graph, b, m, c, k, kChoiceGraphSize);
@@ -126,13 +124,13 @@ MMathList MGraphLogsTRVGenerator::makeAnswer(const MExpression& b, const MExpres
 void MGraphLogsTRVGenerator::drawParameters()
 {
     switch (m_options.base) {
-    case Record::kBase10:
+    case MGraphLogsOptionsRecord::kBase10:
         m_base = MExpression(10);
         break;
-    case Record::kBaseE:
+    case MGraphLogsOptionsRecord::kBaseE:
         m_base = MExpression("e");
         break;
-    case Record::kBase10OrE:
+    case MGraphLogsOptionsRecord::kBase10OrE:
         m_base = randomChance(50) ? MExpression(10) : MExpression("e");
         break;
     default:
@@ -167,7 +165,7 @@ MMathList MGraphLogsTRVGenerator::makeQuestionContent()
         question.add(MMathObject("f(x) = "));
         question.add(MMathObject(m_function));
     }
-    if (m_options.complexity != Record::kDomainRange && m_options.provideGraph) {
+    if (m_options.complexity != MGraphLogsOptionsRecord::kDomainRange && m_options.provideGraph) {
         std::unique_ptr<MGeometryGraph> work = makeGraph(kWorkGraphSize);
         std::unique_ptr<MGeometryGraph> overlay = makeGraph(kWorkGraphSize);
         // The overlay keeps only what drawing adds, after the graph's own
@@ -200,7 +198,7 @@ void MGraphLogsTRVGenerator::addSpecialWrongChoices()
         if (offer(taken, candidate))
             addDeferredChoice(candidate);
     };
-    if (m_options.complexity != Record::kDomainRange) {
+    if (m_options.complexity != MGraphLogsOptionsRecord::kDomainRange) {
         const MExpression reciprocal = MExpression(1) / b;
         add(makeAnswer(b, m, negC, k, false));
         add(makeAnswer(b, m, c, negK, false));
@@ -246,7 +244,7 @@ void MGraphLogsTRVGenerator::buildQuestion(bool)
     m_innerConstant = MExpression(1);
     m_verticalShift = MExpression(1);
     m_function = MExpression(1);
-    m_nDomainRangeLines = m_options.complexity != Record::kGraph ? 2 : 0;
+    m_nDomainRangeLines = m_options.complexity != MGraphLogsOptionsRecord::kGraph ? 2 : 0;
     drawParameters();
     m_function = makeFunction(m_base, m_coefficient, m_innerConstant, m_verticalShift);
     questionContent = makeQuestionContent();
@@ -259,7 +257,7 @@ void MGraphLogsTRVGenerator::buildQuestion(bool)
     addSpecialWrongChoices();
 
     int space = 480;
-    if (m_options.complexity == Record::kDomainRange)
+    if (m_options.complexity == MGraphLogsOptionsRecord::kDomainRange)
         space = 1400;
     else if (!m_options.provideGraph)
         space = 2400;
@@ -275,17 +273,17 @@ MMathList MGraphLogsTRVGenerator::makeWrongAnswer()
 
 void MGraphLogsTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MGraphLogsOptionsRecord options = activeOptions();
     static const char* const kBaseWords[4] = {"Common ", "Natural ", "Common and Natural ", ""};
     const CString baseWord(kBaseWords[options.base]);
     const char* prompt = nullptr;
     switch (options.complexity) {
-    case Record::kGraph:
+    case MGraphLogsOptionsRecord::kGraph:
         prompt = "Graph: ";
         setDefaultDirections("Sketch the graph of each function.");
         setDescription(CString("Graphing ") + baseWord + "Log Functions");
         break;
-    case Record::kDomainRange:
+    case MGraphLogsOptionsRecord::kDomainRange:
         prompt = "State the domain and range: ";
         setDefaultDirections("Identify the domain and range of each.");
         setDescription(CString("Domain and Range of ") + baseWord + "Log Functions");

@@ -9,12 +9,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-using Record = MGraphLogsOptionsRecord;
-
-} // namespace
-
 void MGraphLogsOptionsRecord::normalise()
 {
     keepWithin(base, kBase10, kAnyBase, kAnyBase);
@@ -114,9 +108,9 @@ void MGraphLogsTRVOptions::DoDataExchange(MDataExchange* dx)
 
 void MGraphLogsTRVOptions::setEasyOptions()
 {
-    record.base = Record::kBase10;
+    record.base = MGraphLogsOptionsRecord::kBase10;
     record.notation = 0;
-    record.complexity = Record::kGraph;
+    record.complexity = MGraphLogsOptionsRecord::kGraph;
     record.provideGraph = 1;
     record.useCoefficient = 0;
     record.fractionalBases = 0;
@@ -124,9 +118,9 @@ void MGraphLogsTRVOptions::setEasyOptions()
 
 void MGraphLogsTRVOptions::setMediumOptions()
 {
-    record.base = Record::kAnyBase;
+    record.base = MGraphLogsOptionsRecord::kAnyBase;
     record.notation = 0;
-    record.complexity = Record::kBoth;
+    record.complexity = MGraphLogsOptionsRecord::kBoth;
     record.provideGraph = 1;
     record.useCoefficient = 0;
     record.fractionalBases = 1;
@@ -134,9 +128,9 @@ void MGraphLogsTRVOptions::setMediumOptions()
 
 void MGraphLogsTRVOptions::setHardOptions()
 {
-    record.base = Record::kAnyBase;
+    record.base = MGraphLogsOptionsRecord::kAnyBase;
     record.notation = 0;
-    record.complexity = Record::kBoth;
+    record.complexity = MGraphLogsOptionsRecord::kBoth;
     record.provideGraph = 1;
     record.useCoefficient = 1;
     record.fractionalBases = 1;
@@ -145,14 +139,14 @@ void MGraphLogsTRVOptions::setHardOptions()
 void MGraphLogsTRVOptions::enableDependentControls()
 {
     UpdateData(true);
-    if (record.complexity == Record::kDomainRange) {
+    if (record.complexity == MGraphLogsOptionsRecord::kDomainRange) {
         record.provideGraph = 0;
         provideGraphBox->setChecked(false);
         provideGraphBox->setEnabled(false);
     } else {
         provideGraphBox->setEnabled(true);
     }
-    if (record.base != Record::kAnyBase) {
+    if (record.base != MGraphLogsOptionsRecord::kAnyBase) {
         record.fractionalBases = 0;
         fractionalBasesBox->setChecked(false);
         fractionalBasesBox->setEnabled(false);

@@ -16,8 +16,6 @@ using namespace logequations;
 
 namespace {
 
-using Record = MLogEquationsHardTRVOptionsRecord;
-
 double largest(const MExpression& e)
 {
     double out = 0;
@@ -459,7 +457,7 @@ MMathList MLogEquationsHardTRVGenerator::makeWrongAnswer()
 
 void MLogEquationsHardTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MLogEquationsHardTRVOptionsRecord options = activeOptions();
     setDefaultDirections(precisionDirections(options.precision));
     CString kinds;
     const char* names[3] = {"Linear", "Rational", "Quadratic"};

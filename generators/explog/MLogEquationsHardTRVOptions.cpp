@@ -11,11 +11,10 @@
 #include <QVBoxLayout>
 
 using namespace logequations;
-using Record = MLogEquationsHardTRVOptionsRecord;
 
 void MLogEquationsHardTRVOptionsRecord::normalise()
 {
-    const Record defaults;
+    const MLogEquationsHardTRVOptionsRecord defaults;
     keepWithin(base, kBase10, kAnyBase, defaults.base);
     keepWithin(precision, kRounded, kExact, defaults.precision);
     keepWithin(stepsInside, 0, 3, defaults.stepsInside);
@@ -162,7 +161,7 @@ void MLogEquationsHardTRVOptions::optionsChanged()
 
 namespace {
 
-void setPreset(Record& r, int base, int precision, int steps, int others)
+void setPreset(MLogEquationsHardTRVOptionsRecord& r, int base, int precision, int steps, int others)
 {
     r.base = base;
     r.precision = precision;

@@ -13,8 +13,6 @@ using namespace logequations;
 
 namespace {
 
-using Record = MLogEquationsSimpleTRVOptionsRecord;
-
 bool isAllRealsOrNone(const MSolutionSet& set)
 {
     return set.getKind() == MSolutionSet::AllReals ||
@@ -47,7 +45,8 @@ char MLogEquationsSimpleTRVGenerator::letter() const
 
 MExpression MLogEquationsSimpleTRVGenerator::drawNumber(int lo, int hi, bool nonZero, bool notOne)
 {
-    if (randomChance(50) || m_options.integersOnly || m_options.complexity == Record::kQuadratic) {
+    if (randomChance(50) || m_options.integersOnly ||
+        m_options.complexity == MLogEquationsSimpleTRVOptionsRecord::kQuadratic) {
         for (int draw = 0; draw < kMaxDraws; ++draw) {
             const int n = randomInt(lo, hi, nonZero);
             if (!(nonZero && n == 0) && !(notOne && n == 1))
@@ -263,14 +262,16 @@ void MLogEquationsSimpleTRVGenerator::buildQuestion(bool)
     firstRoot = secondRoot = 0;
     variable = randomVariableExpression();
     base = drawBase(m_options.base, 20);
-    extraneous =
-        m_options.extraneous && ((m_options.complexity == Record::kLinear && randomChance(15)) ||
-                                 (m_options.complexity == Record::kQuadratic && randomChance(35)));
+    extraneous = m_options.extraneous &&
+                 ((m_options.complexity == MLogEquationsSimpleTRVOptionsRecord::kLinear &&
+                   randomChance(15)) ||
+                  (m_options.complexity == MLogEquationsSimpleTRVOptionsRecord::kQuadratic &&
+                   randomChance(35)));
     switch (m_options.complexity) {
-    case Record::kLinear:
+    case MLogEquationsSimpleTRVOptionsRecord::kLinear:
         buildLinear();
         break;
-    case Record::kQuadratic:
+    case MLogEquationsSimpleTRVOptionsRecord::kQuadratic:
         buildQuadratic();
         break;
     default:
@@ -294,7 +295,7 @@ void MLogEquationsSimpleTRVGenerator::addSpecialChoices()
 {
     if (m_options.extraneous && randomChance(20) && m_solutions.getCount() >= 1)
         addDeferredChoice(MMathList(MMathObject(MSolutionSet())));
-    if (m_options.complexity == Record::kQuadratic) {
+    if (m_options.complexity == MLogEquationsSimpleTRVOptionsRecord::kQuadratic) {
         MSolutionSet one;
         one.include(MExpression(firstRoot), 1);
         if (randomChance(70))
@@ -322,7 +323,7 @@ MMathList MLogEquationsSimpleTRVGenerator::makeWrongAnswer()
 {
     MSolutionSet wrong;
     switch (m_options.complexity) {
-    case Record::kLinear:
+    case MLogEquationsSimpleTRVOptionsRecord::kLinear:
         if (randomChance(75)) {
             wrong.include(MExpression(randomInt(-15, 15)), 1);
         } else {
@@ -333,7 +334,7 @@ MMathList MLogEquationsSimpleTRVGenerator::makeWrongAnswer()
             wrong.include(value, 1);
         }
         break;
-    case Record::kQuadratic: {
+    case MLogEquationsSimpleTRVOptionsRecord::kQuadratic: {
         int order[4] = {0, 1, 2, 3};
         shuffleInts(order, 4);
         MExpression value;
@@ -364,14 +365,14 @@ MMathList MLogEquationsSimpleTRVGenerator::makeWrongAnswer()
 
 void MLogEquationsSimpleTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MLogEquationsSimpleTRVOptionsRecord options = activeOptions();
     setDefaultDirections(precisionDirections(options.precision));
     CString description;
     switch (options.complexity) {
-    case Record::kLinear:
+    case MLogEquationsSimpleTRVOptionsRecord::kLinear:
         description = "Linear Log = Log Equations";
         break;
-    case Record::kQuadratic:
+    case MLogEquationsSimpleTRVOptionsRecord::kQuadratic:
         description = "Quadratic Log = Log Equations";
         break;
     default:

@@ -14,11 +14,10 @@
 #include <QVBoxLayout>
 
 using namespace logequations;
-using Record = MLogEquationsSimpleTRVOptionsRecord;
 
 void MLogEquationsSimpleTRVOptionsRecord::normalise()
 {
-    const Record defaults;
+    const MLogEquationsSimpleTRVOptionsRecord defaults;
     keepWithin(base, kBase10, kAnyBase, defaults.base);
     keepWithin(precision, kRounded, kExact, defaults.precision);
     keepWithin(complexity, kLinear, kMultiStep, defaults.complexity);
@@ -168,14 +167,15 @@ void MLogEquationsSimpleTRVOptions::DoDataExchange(MDataExchange* dx)
 void MLogEquationsSimpleTRVOptions::updateControls()
 {
     UpdateData(true);
-    if (record.precision == kExact || record.complexity == Record::kQuadratic) {
+    if (record.precision == kExact ||
+        record.complexity == MLogEquationsSimpleTRVOptionsRecord::kQuadratic) {
         record.integersOnly = 1;
         integersBox->setChecked(true);
         integersBox->setEnabled(false);
     } else {
         integersBox->setEnabled(true);
     }
-    const bool multiStep = record.complexity == Record::kMultiStep;
+    const bool multiStep = record.complexity == MLogEquationsSimpleTRVOptionsRecord::kMultiStep;
     for (int i = 0; i < 3; ++i) {
         insideButtons[i]->setEnabled(multiStep);
         outsideButtons[i]->setEnabled(multiStep);
@@ -187,7 +187,7 @@ void MLogEquationsSimpleTRVOptions::updateControls()
         extraneousBox->setChecked(false);
     }
     extraneousBox->setEnabled(!multiStep);
-    const bool quadratic = record.complexity == Record::kQuadratic;
+    const bool quadratic = record.complexity == MLogEquationsSimpleTRVOptionsRecord::kQuadratic;
     if (quadratic) {
         record.precision = kExact;
         precisionButtons[1]->setChecked(true);
@@ -208,7 +208,7 @@ void MLogEquationsSimpleTRVOptions::setEasyOptions()
 {
     record.base = kBase10;
     record.precision = kExact;
-    record.complexity = Record::kLinear;
+    record.complexity = MLogEquationsSimpleTRVOptionsRecord::kLinear;
     record.extraneous = 0;
     record.integersOnly = 1;
 }
@@ -217,7 +217,7 @@ void MLogEquationsSimpleTRVOptions::setMediumOptions()
 {
     record.base = kAnyBase;
     record.precision = kExact;
-    record.complexity = Record::kMultiStep;
+    record.complexity = MLogEquationsSimpleTRVOptionsRecord::kMultiStep;
     record.stepsInside = 1;
     record.stepsOutside = 1;
     record.extraneous = 1;
@@ -228,7 +228,7 @@ void MLogEquationsSimpleTRVOptions::setHardOptions()
 {
     record.base = kAnyBase;
     record.precision = kExact;
-    record.complexity = Record::kQuadratic;
+    record.complexity = MLogEquationsSimpleTRVOptionsRecord::kQuadratic;
     record.extraneous = 1;
     record.integersOnly = 1;
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-using Record = MLogGameTRVOptionsRecord;
-
 const char kLetters[4] = {'a', 'b', 'c', 'd'};
 
 MExpression roundedToTenths(MExpression e)
@@ -373,7 +371,7 @@ MMathList MLogGameTRVGenerator::makeWrongAnswer()
 
 void MLogGameTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MLogGameTRVOptionsRecord options = activeOptions();
     if (options.given == 0)
         setDefaultDirections("Use the properties of logarithms and the values below to find the "
                              "logarithm indicated.  Do not use a calculator to evaluate the logs.");

@@ -9,11 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MLogGameTRVOptionsRecord;
-
 void MLogGameTRVOptionsRecord::normalise()
 {
-    const Record defaults;
+    const MLogGameTRVOptionsRecord defaults;
     keepWithin(logBase, 0, 1, defaults.logBase);
     keepWithin(given, 0, 1, defaults.given);
     keepWithin(complexity, 0, 2, defaults.complexity);

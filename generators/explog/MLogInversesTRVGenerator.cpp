@@ -7,8 +7,6 @@
 
 namespace {
 
-using Record = MLogInversesOptionsRecord;
-
 bool isOne(const MExpression& e)
 {
     return e.isEquivalent(MExpression(1));
@@ -114,7 +112,7 @@ bool MLogInversesTRVGenerator::addStep()
     if (m_bOuterFactorUsed && m_bOuterShiftUsed && m_bInnerFactorUsed && m_bPowerUsed &&
         m_bInnerShiftUsed)
         return true;
-    const bool logGiven = m_options.complexity == Record::kGivenLog;
+    const bool logGiven = m_options.complexity == MLogInversesOptionsRecord::kGivenLog;
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         const int kind = randomInt(1, 5);
         switch (kind) {
@@ -204,13 +202,13 @@ bool MLogInversesTRVGenerator::drawParameters()
 bool MLogInversesTRVGenerator::drawFunction()
 {
     switch (m_options.base) {
-    case Record::kBase10:
+    case MLogInversesOptionsRecord::kBase10:
         m_base = MExpression(10);
         break;
-    case Record::kBaseE:
+    case MLogInversesOptionsRecord::kBaseE:
         m_base = MExpression("e");
         break;
-    case Record::kBase10OrE:
+    case MLogInversesOptionsRecord::kBase10OrE:
         m_base = randomChance(50) ? MExpression(10) : MExpression("e");
         break;
     default:
@@ -236,9 +234,10 @@ bool MLogInversesTRVGenerator::drawFunction()
         m_bInnerShiftUsed = 0;
 
     int steps = m_options.numParts;
-    if (m_options.complexity == Record::kGivenExponential && steps > Record::kMaxStepsExponential)
-        steps = Record::kMaxStepsExponential;
-    if (m_options.base < Record::kAnyBase && steps < 2)
+    if (m_options.complexity == MLogInversesOptionsRecord::kGivenExponential &&
+        steps > MLogInversesOptionsRecord::kMaxStepsExponential)
+        steps = MLogInversesOptionsRecord::kMaxStepsExponential;
+    if (m_options.base < MLogInversesOptionsRecord::kAnyBase && steps < 2)
         steps = 2;
     for (int i = 1; i < steps; ++i)
         if (!addStep())
@@ -255,7 +254,7 @@ bool MLogInversesTRVGenerator::drawFunction()
             return true;
         }
         if (place == 2 && !m_bInnerFactorUsed && !m_bPowerUsed && !m_bInnerShiftUsed &&
-            m_options.base == Record::kAnyBase) {
+            m_options.base == MLogInversesOptionsRecord::kAnyBase) {
             m_base = MExpression("x");
             return true;
         }
@@ -265,7 +264,7 @@ bool MLogInversesTRVGenerator::drawFunction()
 
 MMathList MLogInversesTRVGenerator::makeQuestionContent() const
 {
-    if (m_options.complexity == Record::kGivenLog)
+    if (m_options.complexity == MLogInversesOptionsRecord::kGivenLog)
         return equationList(buildLogFunction(m_outerFactor, m_base, m_outerShift, m_innerFactor,
                                              m_power, m_innerShift, m_core));
     return equationList(buildInverseFunction(m_outerFactor, m_base, m_outerShift, m_innerFactor,
@@ -275,7 +274,7 @@ MMathList MLogInversesTRVGenerator::makeQuestionContent() const
 
 MMathList MLogInversesTRVGenerator::makeAnswer() const
 {
-    if (m_options.complexity == Record::kGivenLog)
+    if (m_options.complexity == MLogInversesOptionsRecord::kGivenLog)
         return equationList(buildInverseFunction(m_outerFactor, m_base, m_outerShift,
                                                  m_innerFactor, m_power, m_innerShift, m_core,
                                                  m_options.numParts <= 2));
@@ -314,7 +313,7 @@ MMathList MLogInversesTRVGenerator::makeWrongAnswer()
 
 void MLogInversesTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MLogInversesOptionsRecord options = activeOptions();
     static const char* const kBaseWords[4] = {"Common ", "Natural ", "Common and Natural ", ""};
     static const char* const kStepWords[7] = {"",           "One-Step ",  "Two-Step ",
                                               "Three-Step ", "Four-Step ", "Five-Step ",
@@ -324,7 +323,7 @@ void MLogInversesTRVGenerator::updateDirections()
                                : "");
     CString baseWord(kBaseWords[options.base]);
     setDefaultDirections("Find the inverse of each function.");
-    if (options.complexity == Record::kGivenLog) {
+    if (options.complexity == MLogInversesOptionsRecord::kGivenLog) {
         setDescription(CString("Inverses of ") + stepWord + baseWord + "Logarithms");
     } else {
         if (baseWord.IsEmpty())

@@ -10,12 +10,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-namespace {
-
-using Record = MLogInversesOptionsRecord;
-
-} // namespace
-
 void MLogInversesOptionsRecord::normalise()
 {
     keepWithin(numParts, 1, kMaxSteps, 2);
@@ -65,7 +59,7 @@ MLogInversesTRVOptions::MLogInversesTRVOptions(QWidget* parent) : MStandardQuery
 
     retranslateUi();
     resize(897, 442);
-    stepsSlider->setRange(1, Record::kMaxSteps);
+    stepsSlider->setRange(1, MLogInversesOptionsRecord::kMaxSteps);
     initCommonControls();
 }
 
@@ -93,9 +87,9 @@ void MLogInversesTRVOptions::DoDataExchange(MDataExchange* dx)
     // The slider's range follows the values it is given, so that a value
     // the other complexity allows is not cut to the range shown before.
     if (!dx->save)
-        stepsSlider->setRange(1, record.complexity == Record::kGivenExponential
-                                     ? Record::kMaxStepsExponential
-                                     : Record::kMaxSteps);
+        stepsSlider->setRange(1, record.complexity == MLogInversesOptionsRecord::kGivenExponential
+                                     ? MLogInversesOptionsRecord::kMaxStepsExponential
+                                     : MLogInversesOptionsRecord::kMaxSteps);
     exchangeSliderValue(dx, stepsSlider, &record.numParts);
     exchangeRadioIndex(dx, baseButtons[0], &record.base);
     exchangeRadioIndex(dx, complexityButtons[0], &record.complexity);
@@ -104,29 +98,30 @@ void MLogInversesTRVOptions::DoDataExchange(MDataExchange* dx)
 void MLogInversesTRVOptions::setEasyOptions()
 {
     record.numParts = 2;
-    record.base = Record::kAnyBase;
-    record.complexity = Record::kGivenLog;
+    record.base = MLogInversesOptionsRecord::kAnyBase;
+    record.complexity = MLogInversesOptionsRecord::kGivenLog;
 }
 
 void MLogInversesTRVOptions::setMediumOptions()
 {
     record.numParts = 3;
-    record.base = Record::kAnyBase;
-    record.complexity = Record::kGivenLog;
+    record.base = MLogInversesOptionsRecord::kAnyBase;
+    record.complexity = MLogInversesOptionsRecord::kGivenLog;
 }
 
 void MLogInversesTRVOptions::setHardOptions()
 {
     record.numParts = 4;
-    record.base = Record::kBaseE;
-    record.complexity = Record::kGivenExponential;
+    record.base = MLogInversesOptionsRecord::kBaseE;
+    record.complexity = MLogInversesOptionsRecord::kGivenExponential;
 }
 
 void MLogInversesTRVOptions::limitNumParts()
 {
     UpdateData(true);
-    const bool exponential = record.complexity == Record::kGivenExponential;
-    stepsSlider->setRange(1, exponential ? Record::kMaxStepsExponential : Record::kMaxSteps);
+    const bool exponential = record.complexity == MLogInversesOptionsRecord::kGivenExponential;
+    stepsSlider->setRange(1, exponential ? MLogInversesOptionsRecord::kMaxStepsExponential
+                                         : MLogInversesOptionsRecord::kMaxSteps);
     record.limitNumParts();
     stepsSlider->setValue(record.numParts);
 }

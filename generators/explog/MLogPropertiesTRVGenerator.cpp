@@ -9,8 +9,6 @@
 
 namespace {
 
-using Record = MLogPropertiesOptionsRecord;
-
 // The quantities A to D, then the exponents R and S and a root's index M.
 const char kPlaceholders[7] = {'A', 'B', 'C', 'D', 'R', 'S', 'M'};
 
@@ -119,13 +117,13 @@ MExpression MLogPropertiesTRVGenerator::argumentTemplate(int level, int index) c
 bool MLogPropertiesTRVGenerator::drawValues()
 {
     switch (m_options.base) {
-    case Record::kBase10:
+    case MLogPropertiesOptionsRecord::kBase10:
         m_base = MExpression(10);
         break;
-    case Record::kBaseE:
+    case MLogPropertiesOptionsRecord::kBaseE:
         m_base = MExpression("e");
         break;
-    case Record::kBase10OrE:
+    case MLogPropertiesOptionsRecord::kBase10OrE:
         m_base = randomChance(50) ? MExpression(10) : MExpression("e");
         break;
     default:
@@ -139,7 +137,8 @@ bool MLogPropertiesTRVGenerator::drawValues()
     }
 
     const bool numbers =
-        m_options.type == Record::kNumeric || (m_options.type == Record::kEither && randomChance(40));
+        m_options.type == MLogPropertiesOptionsRecord::kNumeric ||
+        (m_options.type == MLogPropertiesOptionsRecord::kEither && randomChance(40));
     if (numbers) {
         bool drawn = false;
         for (int round = 0; round < kMaxDraws && !drawn; ++round) {
@@ -279,7 +278,7 @@ bool MLogPropertiesTRVGenerator::buildLogarithms(bool variant)
         substituteNumbers(m_expandedLog);
         m_condensedLog.simplifyWith(606);
 
-        if (variant || m_options.complexity != Record::kCondense)
+        if (variant || m_options.complexity != MLogPropertiesOptionsRecord::kCondense)
             return true;
         // A condense question whose answer shows a root of a whole number,
         // an absolute value, or whose expansion simplifies a logarithm to a
@@ -306,7 +305,7 @@ bool MLogPropertiesTRVGenerator::buildLogarithms(bool variant)
 
 MMathList MLogPropertiesTRVGenerator::makeQuestionContent() const
 {
-    if (m_options.complexity == Record::kExpand)
+    if (m_options.complexity == MLogPropertiesOptionsRecord::kExpand)
         return MMathList(MMathObject(m_zivodiLog));
     MExpression shown = m_expandedLog;
     shown.simplifyWith(603);
@@ -315,7 +314,7 @@ MMathList MLogPropertiesTRVGenerator::makeQuestionContent() const
 
 MMathList MLogPropertiesTRVGenerator::makeAnswer() const
 {
-    if (m_options.complexity == Record::kCondense)
+    if (m_options.complexity == MLogPropertiesOptionsRecord::kCondense)
         return MMathList(MMathObject(m_condensedLog));
     MExpression expanded = m_expandedLog;
     expanded.simplifyWith(603);
@@ -349,11 +348,11 @@ MMathList MLogPropertiesTRVGenerator::makeWrongAnswer()
 
 void MLogPropertiesTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MLogPropertiesOptionsRecord options = activeOptions();
     static const char* const kTypeWords[3] = {"Numeric ", "Algebraic ", ""};
     const CString typeWord(kTypeWords[options.type]);
     const char* prompt = nullptr;
-    if (options.complexity == Record::kExpand) {
+    if (options.complexity == MLogPropertiesOptionsRecord::kExpand) {
         prompt = "Expand: ";
         setDefaultDirections("Expand each logarithm.");
         setDescription(CString("Expanding ") + typeWord + "Logarithms");

@@ -10,12 +10,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-namespace {
-
-using Record = MLogPropertiesOptionsRecord;
-
-} // namespace
-
 void MLogPropertiesOptionsRecord::normalise()
 {
     keepWithin(numParts, 0, kMaxLevel, 2);
@@ -63,7 +57,7 @@ MLogPropertiesTRVOptions::MLogPropertiesTRVOptions(QWidget* parent) : MStandardQ
 
     retranslateUi();
     resize(897, 467);
-    levelSlider->setRange(0, Record::kMaxLevel);
+    levelSlider->setRange(0, MLogPropertiesOptionsRecord::kMaxLevel);
     initCommonControls();
 }
 
@@ -101,25 +95,25 @@ void MLogPropertiesTRVOptions::DoDataExchange(MDataExchange* dx)
 void MLogPropertiesTRVOptions::setEasyOptions()
 {
     record.numParts = 0;
-    record.base = Record::kBase10;
-    record.type = Record::kAlgebraic;
-    record.complexity = Record::kExpand;
+    record.base = MLogPropertiesOptionsRecord::kBase10;
+    record.type = MLogPropertiesOptionsRecord::kAlgebraic;
+    record.complexity = MLogPropertiesOptionsRecord::kExpand;
 }
 
 void MLogPropertiesTRVOptions::setMediumOptions()
 {
     record.numParts = 2;
-    record.base = Record::kAnyBase;
-    record.type = Record::kAlgebraic;
-    record.complexity = Record::kExpand;
+    record.base = MLogPropertiesOptionsRecord::kAnyBase;
+    record.type = MLogPropertiesOptionsRecord::kAlgebraic;
+    record.complexity = MLogPropertiesOptionsRecord::kExpand;
 }
 
 void MLogPropertiesTRVOptions::setHardOptions()
 {
     record.numParts = 3;
-    record.base = Record::kAnyBase;
-    record.type = Record::kEither;
-    record.complexity = Record::kCondense;
+    record.base = MLogPropertiesOptionsRecord::kAnyBase;
+    record.type = MLogPropertiesOptionsRecord::kEither;
+    record.complexity = MLogPropertiesOptionsRecord::kCondense;
 }
 
 void MLogPropertiesTRVOptions::optionsChanged()

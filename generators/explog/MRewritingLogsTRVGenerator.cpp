@@ -12,8 +12,6 @@
 
 namespace {
 
-using Record = MRewritingLogsTRVOptionsRecord;
-
 double largestOf(const MExpression& e)
 {
     double out = 0;
@@ -129,7 +127,7 @@ MMathList MRewritingLogsTRVGenerator::makeWrongAnswer()
 
 void MRewritingLogsTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MRewritingLogsTRVOptionsRecord options = activeOptions();
     const char* kinds[3] = {"Numeric ", "Algebraic ", ""};
     const CString kind = kinds[options.numericAlgebraic];
     if (options.rewriteForm == 0) {

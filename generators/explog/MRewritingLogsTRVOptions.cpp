@@ -7,11 +7,9 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-using Record = MRewritingLogsTRVOptionsRecord;
-
 void MRewritingLogsTRVOptionsRecord::normalise()
 {
-    const Record defaults;
+    const MRewritingLogsTRVOptionsRecord defaults;
     keepWithin(numericAlgebraic, 0, 2, defaults.numericAlgebraic);
     keepWithin(rewriteForm, 0, 1, defaults.rewriteForm);
 }

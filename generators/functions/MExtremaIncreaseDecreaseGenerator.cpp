@@ -21,7 +21,6 @@
 
 namespace {
 
-using Record = MExtremaIncreaseDecreaseOptionsRecord;
 using Set = MExtremaIncreaseDecreaseGenerator;
 
 // Colours are 0x00BBGGRR.
@@ -93,10 +92,10 @@ MExtremaIncreaseDecreaseGenerator::MExtremaIncreaseDecreaseGenerator()
 
 MExtremaIncreaseDecreaseGenerator::~MExtremaIncreaseDecreaseGenerator() = default;
 
-bool MExtremaIncreaseDecreaseGenerator::randomFunction(const Record& options,
-                                                       const MExpression& x, MExpression& out)
+bool MExtremaIncreaseDecreaseGenerator::randomFunction(
+    const MExtremaIncreaseDecreaseOptionsRecord& options, const MExpression& x, MExpression& out)
 {
-    const bool extremaOnly = options.m_nFind == Record::kFindExtrema;
+    const bool extremaOnly = options.m_nFind == MExtremaIncreaseDecreaseOptionsRecord::kFindExtrema;
     const bool allHave = options.m_bAllHaveExtrema != 0;
     const int family = randomEnabledIndex(true, true, true, false, true, extremaOnly, false,
                                           false, false, false, extremaOnly);
@@ -180,11 +179,13 @@ MOrderedPair MExtremaIncreaseDecreaseGenerator::roundedPair(const MOrderedPair& 
     return MOrderedPair(roundedCoordinate(pair.x), roundedCoordinate(pair.y));
 }
 
-MMathList MExtremaIncreaseDecreaseGenerator::buildAnswer(const Record& options,
-                                                         const Analysis& a)
+MMathList
+MExtremaIncreaseDecreaseGenerator::buildAnswer(const MExtremaIncreaseDecreaseOptionsRecord& options,
+                                               const Analysis& a)
 {
     MVerticalList lines;
-    if (options.m_nFind == Record::kFindExtrema || options.m_nFind == Record::kFindBoth) {
+    if (options.m_nFind == MExtremaIncreaseDecreaseOptionsRecord::kFindExtrema ||
+        options.m_nFind == MExtremaIncreaseDecreaseOptionsRecord::kFindBoth) {
         if (!options.m_bDifferentiateExtrema) {
             MMathList minima;
             if (a.relativeMinima.getCount() == 0)
@@ -221,7 +222,8 @@ MMathList MExtremaIncreaseDecreaseGenerator::buildAnswer(const Record& options,
             lines.addLine(absoluteMaxima);
         }
     }
-    if (options.m_nFind == Record::kFindIntervals || options.m_nFind == Record::kFindBoth) {
+    if (options.m_nFind == MExtremaIncreaseDecreaseOptionsRecord::kFindIntervals ||
+        options.m_nFind == MExtremaIncreaseDecreaseOptionsRecord::kFindBoth) {
         MMathList intervals;
         intervals.add(MMathObject("Increasing: "));
         if (a.increasing.getCount() == 0)
@@ -238,7 +240,7 @@ MMathList MExtremaIncreaseDecreaseGenerator::buildAnswer(const Record& options,
 
 void MExtremaIncreaseDecreaseGenerator::buildQuestion(bool)
 {
-    const Record options = activeOptions();
+    const MExtremaIncreaseDecreaseOptionsRecord options = activeOptions();
     bool functionNotation = options.m_nNotation == 1;
     if (options.m_nNotation == 2)
         functionNotation = randomChance(50);
@@ -253,14 +255,14 @@ void MExtremaIncreaseDecreaseGenerator::buildQuestion(bool)
     m_function = f;
 
     MMathList question;
-    if (options.m_nGiven != Record::kGivenGraph) {
+    if (options.m_nGiven != MExtremaIncreaseDecreaseOptionsRecord::kGivenGraph) {
         const MExpression left = functionNotation ? makeEvaluation(MExpression("f"), x)
                                                   : MExpression("y");
         MVerticalList equation;
         equation.addLine(MMathObject(MEquation(left, shown)));
         question.add(MMathObject(equation));
     }
-    if (options.m_nGiven != Record::kGivenEquation) {
+    if (options.m_nGiven != MExtremaIncreaseDecreaseOptionsRecord::kGivenEquation) {
         MGeometryGraph graph(-8, 8, -8, 8, kGraphSize, kGraphSize, CString());
         graph.setXVariable("x");
         graph.setYVariable(functionNotation ? "f(x)" : "y");
@@ -288,7 +290,7 @@ MMathList MExtremaIncreaseDecreaseGenerator::makeWrongAnswer()
     const int attempt = candidateCount - 1;
     if (attempt >= 80 && attempt <= 97)
         return MMathList(MMathObject(MExpression(randomInt(-10, 10))));
-    const Record options = activeOptions();
+    const MExtremaIncreaseDecreaseOptionsRecord options = activeOptions();
     // Until one wrong choice shows its numbers as the answer does (whole
     // numbers and tenths in the same places), a few functions are tried for
     // one that does, so that the answer is not the only choice of its look.
@@ -311,12 +313,13 @@ MMathList MExtremaIncreaseDecreaseGenerator::makeWrongAnswer()
     return candidate;
 }
 
-const char* MExtremaIncreaseDecreaseGenerator::directionsFor(const Record& options)
+const char* MExtremaIncreaseDecreaseGenerator::directionsFor(
+    const MExtremaIncreaseDecreaseOptionsRecord& options)
 {
-    const bool graph = options.m_nGiven != Record::kGivenEquation;
+    const bool graph = options.m_nGiven != MExtremaIncreaseDecreaseOptionsRecord::kGivenEquation;
     const bool absolute = options.m_bDifferentiateExtrema != 0;
     switch (options.m_nFind) {
-    case Record::kFindExtrema:
+    case MExtremaIncreaseDecreaseOptionsRecord::kFindExtrema:
         if (absolute)
             return graph ? "Approximate all points of relative and absolute extrema of each "
                            "function."
@@ -325,7 +328,7 @@ const char* MExtremaIncreaseDecreaseGenerator::directionsFor(const Record& optio
         return graph ? "Approximate all points of relative extrema of each function."
                      : "Use a graphing calculator to approximate all points of relative extrema "
                        "of each function.";
-    case Record::kFindIntervals:
+    case MExtremaIncreaseDecreaseOptionsRecord::kFindIntervals:
         return graph ? "Approximate the intervals where each function is increasing and "
                        "decreasing."
                      : "Use a graphing calculator to approximate the open intervals where each "
@@ -349,14 +352,14 @@ const char* MExtremaIncreaseDecreaseGenerator::directionsFor(const Record& optio
 
 void MExtremaIncreaseDecreaseGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MExtremaIncreaseDecreaseOptionsRecord options = activeOptions();
     const char* directions = directionsFor(options);
     setDefaultDirections(directions);
     switch (options.m_nFind) {
-    case Record::kFindExtrema:
+    case MExtremaIncreaseDecreaseOptionsRecord::kFindExtrema:
         setDescription("Approximating Extrema");
         break;
-    case Record::kFindIntervals:
+    case MExtremaIncreaseDecreaseOptionsRecord::kFindIntervals:
         setDescription("Approximating Intervals of Increase/Decrease");
         break;
     default:

@@ -12,9 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MExtremaIncreaseDecreaseOptionsRecord;
-
-void Record::normalise()
+void MExtremaIncreaseDecreaseOptionsRecord::normalise()
 {
     keepWithin(m_nNotation, 0, 2, 0);
     m_bAllHaveExtrema = zeroOrOne(m_bAllHaveExtrema);
@@ -23,7 +21,8 @@ void Record::normalise()
     keepWithin(m_nFind, kFindExtrema, kFindBoth, kFindExtrema);
 }
 
-bool Record::operator==(const Record& other) const
+bool MExtremaIncreaseDecreaseOptionsRecord::operator==(
+    const MExtremaIncreaseDecreaseOptionsRecord& other) const
 {
     return m_nNotation == other.m_nNotation && m_bAllHaveExtrema == other.m_bAllHaveExtrema &&
            m_bDifferentiateExtrema == other.m_bDifferentiateExtrema &&
@@ -120,11 +119,11 @@ void MExtremaIncreaseDecreaseOptions::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void assignPreset(Record& r, int find)
+void assignPreset(MExtremaIncreaseDecreaseOptionsRecord& r, int find)
 {
     r.m_bAllHaveExtrema = 1;
     r.m_bDifferentiateExtrema = 0;
-    r.m_nGiven = Record::kGivenGraph;
+    r.m_nGiven = MExtremaIncreaseDecreaseOptionsRecord::kGivenGraph;
     r.m_nFind = find;
 }
 
@@ -132,17 +131,17 @@ void assignPreset(Record& r, int find)
 
 void MExtremaIncreaseDecreaseOptions::setEasyOptions()
 {
-    assignPreset(record, Record::kFindExtrema);
+    assignPreset(record, MExtremaIncreaseDecreaseOptionsRecord::kFindExtrema);
 }
 
 void MExtremaIncreaseDecreaseOptions::setMediumOptions()
 {
-    assignPreset(record, Record::kFindIntervals);
+    assignPreset(record, MExtremaIncreaseDecreaseOptionsRecord::kFindIntervals);
 }
 
 void MExtremaIncreaseDecreaseOptions::setHardOptions()
 {
-    assignPreset(record, Record::kFindBoth);
+    assignPreset(record, MExtremaIncreaseDecreaseOptionsRecord::kFindBoth);
 }
 
 void MExtremaIncreaseDecreaseOptions::optionsChanged()

@@ -17,8 +17,6 @@
 
 namespace {
 
-using Record = MFunctionInverseTRVOptionsRecord;
-
 // Colours are 0x00BBGGRR.
 constexpr int kRed = 0x0000FF;
 constexpr int kNearRed = 0x0505F0;
@@ -174,7 +172,7 @@ MExpression MFunctionInverseTRVGenerator::nameAt(const MExpression& name) const
 
 void MFunctionInverseTRVGenerator::buildQuestion(bool)
 {
-    const Record options = activeOptions();
+    const MFunctionInverseTRVOptionsRecord options = activeOptions();
     m_complexity = options.complexity;
     m_family = randomEnabledIndex(options.linear != 0, options.higher != 0, options.rational != 0);
     m_variable = options.alwaysX ? MExpression("x") : randomVariableExpression("xxxxxnn");
@@ -186,7 +184,7 @@ void MFunctionInverseTRVGenerator::buildQuestion(bool)
     makeFunctionPair(m_family, m_variable, m_functionRule, m_inverseRule);
 
     m_isInverse = true;
-    if (m_complexity == Record::kState && !randomChance(50)) {
+    if (m_complexity == MFunctionInverseTRVOptionsRecord::kState && !randomChance(50)) {
         MExpression other;
         makeFunctionPair(m_family, m_variable, other, m_inverseRule);
         const MExpression composed = simplified(m_functionRule.substituted(m_inverseRule), 600);
@@ -202,11 +200,11 @@ void MFunctionInverseTRVGenerator::buildQuestion(bool)
     signature[0] = m_family * 100 + m_complexity;
     signature[1] = int(m_functionRule.hash());
     signature[2] = int(m_inverseRule.hash());
-    if (m_complexity == Record::kState)
+    if (m_complexity == MFunctionInverseTRVOptionsRecord::kState)
         sortPair(signature[1], signature[2]);
 
     choiceMode = 0;
-    if (m_complexity == Record::kState) {
+    if (m_complexity == MFunctionInverseTRVOptionsRecord::kState) {
         // Exactly the two answers, whatever the preference.
         choiceCount = 2;
         addDeferredChoice(CString("Yes"));
@@ -216,7 +214,7 @@ void MFunctionInverseTRVGenerator::buildQuestion(bool)
     }
     setSpaceTrailing(activeMultipleChoice() ? kMultipleChoiceSpace : kFreeResponseSpace);
 
-    if (m_complexity == Record::kFindAndGraph && options.provideGraph) {
+    if (m_complexity == MFunctionInverseTRVOptionsRecord::kFindAndGraph && options.provideGraph) {
         std::unique_ptr<MGeometryGraph> work = makeGraph(kBlankGraph);
         std::unique_ptr<MGeometryGraph> overlay = makeGraph(kBlankGraph);
         const int made = overlay->elementCount();
@@ -237,7 +235,7 @@ void MFunctionInverseTRVGenerator::buildQuestion(bool)
 MMathList MFunctionInverseTRVGenerator::questionList() const
 {
     const MEquation given(nameAt(letterExpression(m_functionLetter)), m_functionRule);
-    if (m_complexity != Record::kState)
+    if (m_complexity != MFunctionInverseTRVOptionsRecord::kState)
         return MMathList(MMathObject(given));
     MVerticalList lines;
     lines.addLine(MMathObject(given));
@@ -248,9 +246,9 @@ MMathList MFunctionInverseTRVGenerator::questionList() const
 MMathList MFunctionInverseTRVGenerator::answerList() const
 {
     switch (m_complexity) {
-    case Record::kState:
+    case MFunctionInverseTRVOptionsRecord::kState:
         return MMathList(MMathObject(m_isInverse ? "Yes" : "No"));
-    case Record::kFind:
+    case MFunctionInverseTRVOptionsRecord::kFind:
         return MMathList(MMathObject(MEquation(nameAt(m_inverseName), m_inverseRule)));
     default: {
         std::unique_ptr<MGeometryGraph> graph = makeGraph(kAnswerGraph);
@@ -283,7 +281,7 @@ void MFunctionInverseTRVGenerator::addInverseLabel(MShape& shape) const
 
 MMathList MFunctionInverseTRVGenerator::makeWrongAnswer()
 {
-    if (m_complexity == Record::kFind || randomChance(30)) {
+    if (m_complexity == MFunctionInverseTRVOptionsRecord::kFind || randomChance(30)) {
         MExpression other;
         makeFunctionPair(m_family, m_variable, other, m_inverseRule);
     } else {
@@ -291,7 +289,7 @@ MMathList MFunctionInverseTRVGenerator::makeWrongAnswer()
     }
     // A graph is compared as a figure: one of the question's own curves
     // written another way would draw the answer again.
-    if (m_complexity == Record::kFindAndGraph &&
+    if (m_complexity == MFunctionInverseTRVOptionsRecord::kFindAndGraph &&
         samePair(m_functionRule, m_inverseRule, m_shownRule, m_shownInverse))
         return answerContent;
     return answerList();
@@ -301,12 +299,12 @@ void MFunctionInverseTRVGenerator::updateDirections()
 {
     const char* prompt = "Find the inverse of: ";
     switch (activeOptions().complexity) {
-    case Record::kState:
+    case MFunctionInverseTRVOptionsRecord::kState:
         prompt = "Are these function inverses?  ";
         setDefaultDirections("State if the given functions are inverses.");
         setDescription("Checking if Functions Are Inverses");
         break;
-    case Record::kFind:
+    case MFunctionInverseTRVOptionsRecord::kFind:
         setDefaultDirections("Find the inverse of each function.");
         setDescription("Finding Function Inverses");
         break;

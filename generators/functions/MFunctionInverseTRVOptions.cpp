@@ -10,9 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MFunctionInverseTRVOptionsRecord;
-
-void Record::normalise()
+void MFunctionInverseTRVOptionsRecord::normalise()
 {
     const int variety = complexity;
     forEachField([](int& value) { value = zeroOrOne(value); });
@@ -21,7 +19,7 @@ void Record::normalise()
     applyRules();
 }
 
-bool Record::applyRules()
+bool MFunctionInverseTRVOptionsRecord::applyRules()
 {
     if (linear || higher || rational)
         return false;
@@ -29,7 +27,8 @@ bool Record::applyRules()
     return true;
 }
 
-bool Record::operator==(const Record& other) const
+bool MFunctionInverseTRVOptionsRecord::operator==(
+    const MFunctionInverseTRVOptionsRecord& other) const
 {
     return complexity == other.complexity && linear == other.linear && higher == other.higher &&
            rational == other.rational && provideGraph == other.provideGraph &&
@@ -99,7 +98,7 @@ void MFunctionInverseTRVOptions::DoDataExchange(MDataExchange* dx)
 
 void MFunctionInverseTRVOptions::setEasyOptions()
 {
-    record.complexity = Record::kState;
+    record.complexity = MFunctionInverseTRVOptionsRecord::kState;
     record.linear = 1;
     record.higher = 0;
     record.rational = 0;
@@ -108,7 +107,7 @@ void MFunctionInverseTRVOptions::setEasyOptions()
 
 void MFunctionInverseTRVOptions::setMediumOptions()
 {
-    record.complexity = Record::kFind;
+    record.complexity = MFunctionInverseTRVOptionsRecord::kFind;
     record.linear = 1;
     record.higher = 1;
     record.rational = 1;
@@ -117,7 +116,7 @@ void MFunctionInverseTRVOptions::setMediumOptions()
 
 void MFunctionInverseTRVOptions::setHardOptions()
 {
-    record.complexity = Record::kFindAndGraph;
+    record.complexity = MFunctionInverseTRVOptionsRecord::kFindAndGraph;
     record.linear = 1;
     record.higher = 1;
     record.rational = 1;
@@ -128,7 +127,8 @@ void MFunctionInverseTRVOptions::optionsChanged()
 {
     UpdateData(true);
     // Greyed out, the box keeps its value for when graphing is chosen again.
-    provideGraphBox->setEnabled(record.complexity == Record::kFindAndGraph);
+    provideGraphBox->setEnabled(record.complexity ==
+                                MFunctionInverseTRVOptionsRecord::kFindAndGraph);
     if (record.applyRules())
         linearBox->setChecked(true);
     UpdateData(true);

@@ -16,7 +16,6 @@
 
 namespace {
 
-using Record = MFunctionOperationsTRVOptionsRecord;
 using Set = MFunctionOperationsTRVGenerator;
 
 const MExpression& variableX()
@@ -150,13 +149,13 @@ MExpression MFunctionOperationsTRVGenerator::randomArgument(bool isNumber,
 
 void MFunctionOperationsTRVGenerator::drawArgument()
 {
-    if (m_complexity == Record::kWrite) {
+    if (m_complexity == MFunctionOperationsTRVOptionsRecord::kWrite) {
         m_argument = m_variable;
         return;
     }
     for (int i = 0; i < kMaxDraws; ++i) {
-        m_argument = randomArgument(m_complexity == Record::kNumber, m_variable,
-                                    m_argumentVariable);
+        m_argument = randomArgument(m_complexity == MFunctionOperationsTRVOptionsRecord::kNumber,
+                                    m_variable, m_argumentVariable);
         // A sum is kept half as often as the other shapes.
         if (m_argument.nodeType() != MExpression::Sum || !randomChance(50))
             return;
@@ -288,7 +287,8 @@ void MFunctionOperationsTRVGenerator::addSpecialWrongChoices()
     }
 }
 
-bool MFunctionOperationsTRVGenerator::drawCombineQuestion(const Record& options)
+bool MFunctionOperationsTRVGenerator::drawCombineQuestion(
+    const MFunctionOperationsTRVOptionsRecord& options)
 {
     m_operation = randomEnabledIndex(options.add != 0, options.subtract != 0, options.mult != 0,
                                      options.div != 0, options.compose != 0, options.comb != 0);
@@ -551,11 +551,12 @@ bool MFunctionOperationsTRVGenerator::drawDecompositionQuestion()
 
 void MFunctionOperationsTRVGenerator::buildQuestion(bool)
 {
-    const Record options = activeOptions();
+    const MFunctionOperationsTRVOptionsRecord options = activeOptions();
     m_complexity = options.complexity;
     m_onNames = options.notation == 0 || (options.notation == 2 && randomChance(50));
-    const bool built = m_complexity == Record::kDecompose ? drawDecompositionQuestion()
-                                                          : drawCombineQuestion(options);
+    const bool built = m_complexity == MFunctionOperationsTRVOptionsRecord::kDecompose
+                           ? drawDecompositionQuestion()
+                           : drawCombineQuestion(options);
     if (!built) {
         restart = true;
         return;
@@ -568,13 +569,13 @@ void MFunctionOperationsTRVGenerator::buildQuestion(bool)
 
 MMathList MFunctionOperationsTRVGenerator::makeWrongAnswer()
 {
-    if (m_complexity == Record::kDecompose) {
+    if (m_complexity == MFunctionOperationsTRVOptionsRecord::kDecompose) {
         // The cached pairs are all there is; the question is made anew.
         restart = true;
         return MMathList();
     }
     for (int i = 0; i < kMaxDraws; ++i) {
-        if (m_complexity == Record::kWrite || randomChance(10))
+        if (m_complexity == MFunctionOperationsTRVOptionsRecord::kWrite || randomChance(10))
             drawRules();
         else
             drawArgument();
@@ -588,11 +589,11 @@ MMathList MFunctionOperationsTRVGenerator::makeWrongAnswer()
 
 void MFunctionOperationsTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MFunctionOperationsTRVOptionsRecord options = activeOptions();
     if (MExpQuestion* q = currentQuestion())
         q->setPrompt("Perform the indicated operation: ");
     switch (options.complexity) {
-    case Record::kDecompose:
+    case MFunctionOperationsTRVOptionsRecord::kDecompose:
         setDefaultDirections(
             options.notation == 1
                 ? "Find [f] and [g] so that [eval(h, x) = eval(f, eval(g, x))].  Neither "
@@ -601,10 +602,10 @@ void MFunctionOperationsTRVGenerator::updateDirections()
                   "function may be the identity function [eval(f, x) = x].");
         setDescription("Function Operations - Break Composition into f and g");
         return;
-    case Record::kNumber:
+    case MFunctionOperationsTRVOptionsRecord::kNumber:
         setDescription("Function Operations - Evaluating at a Real Value");
         break;
-    case Record::kExpression:
+    case MFunctionOperationsTRVOptionsRecord::kExpression:
         setDescription("Function Operations - Evaluating At An Expression");
         break;
     default:

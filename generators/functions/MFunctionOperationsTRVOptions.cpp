@@ -9,9 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MFunctionOperationsTRVOptionsRecord;
-
-void Record::normalise()
+void MFunctionOperationsTRVOptionsRecord::normalise()
 {
     const int shownNotation = notation;
     const int variety = complexity;
@@ -23,9 +21,9 @@ void Record::normalise()
     applyRules();
 }
 
-bool Record::applyRules()
+bool MFunctionOperationsTRVOptionsRecord::applyRules()
 {
-    const Record before = *this;
+    const MFunctionOperationsTRVOptionsRecord before = *this;
     if (complexity == kDecompose) {
         compose = 1;
         add = subtract = mult = div = comb = 0;
@@ -36,7 +34,8 @@ bool Record::applyRules()
     return !(before == *this);
 }
 
-bool Record::operator==(const Record& other) const
+bool MFunctionOperationsTRVOptionsRecord::operator==(
+    const MFunctionOperationsTRVOptionsRecord& other) const
 {
     return notation == other.notation && complexity == other.complexity &&
            recursive == other.recursive && add == other.add && subtract == other.subtract &&
@@ -117,7 +116,7 @@ void MFunctionOperationsTRVOptions::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void assignPreset(Record& r, int notation, int complexity, int more)
+void assignPreset(MFunctionOperationsTRVOptionsRecord& r, int notation, int complexity, int more)
 {
     r.notation = notation;
     r.complexity = complexity;
@@ -131,17 +130,17 @@ void assignPreset(Record& r, int notation, int complexity, int more)
 
 void MFunctionOperationsTRVOptions::setEasyOptions()
 {
-    assignPreset(record, 0, Record::kWrite, 0);
+    assignPreset(record, 0, MFunctionOperationsTRVOptionsRecord::kWrite, 0);
 }
 
 void MFunctionOperationsTRVOptions::setMediumOptions()
 {
-    assignPreset(record, 2, Record::kNumber, 1);
+    assignPreset(record, 2, MFunctionOperationsTRVOptionsRecord::kNumber, 1);
 }
 
 void MFunctionOperationsTRVOptions::setHardOptions()
 {
-    assignPreset(record, 2, Record::kExpression, 1);
+    assignPreset(record, 2, MFunctionOperationsTRVOptionsRecord::kExpression, 1);
 }
 
 void MFunctionOperationsTRVOptions::showRules()
@@ -150,11 +149,13 @@ void MFunctionOperationsTRVOptions::showRules()
                       &record.div, &record.compose,  &record.comb};
     for (int i = 0; i < 6; ++i) {
         operationBoxes[i]->setChecked(*fields[i] != 0);
-        operationBoxes[i]->setEnabled(record.complexity != Record::kDecompose);
+        operationBoxes[i]->setEnabled(record.complexity !=
+                                      MFunctionOperationsTRVOptionsRecord::kDecompose);
     }
     recursiveBox->setChecked(record.recursive != 0);
     // Greyed out, it keeps its value for when composition is on again.
-    recursiveBox->setEnabled(record.compose && record.complexity != Record::kDecompose);
+    recursiveBox->setEnabled(record.compose &&
+                             record.complexity != MFunctionOperationsTRVOptionsRecord::kDecompose);
 }
 
 void MFunctionOperationsTRVOptions::optionsChanged()

@@ -17,8 +17,6 @@
 
 namespace {
 
-using Record = MPiecewiseFunctionsOptionsRecord;
-
 // Colours are 0x00BBGGRR.
 constexpr int kCurve = 0xAA0000;
 constexpr int kRed = 0x0000FF;
@@ -128,7 +126,7 @@ int MPiecewiseFunctionsGenerator::domainCentre(const MRange& d) const
     }
 }
 
-void MPiecewiseFunctionsGenerator::chooseDomains(const Record& o)
+void MPiecewiseFunctionsGenerator::chooseDomains(const MPiecewiseFunctionsOptionsRecord& o)
 {
     const int lo = -kWindow;
     const int hi = kWindow;
@@ -448,7 +446,7 @@ bool MPiecewiseFunctionsGenerator::hasSmallJump() const
            jumpTooSmall(pieces[0], pieces[2], domains[0].high, false);
 }
 
-bool MPiecewiseFunctionsGenerator::choosePieces(const Record& o)
+bool MPiecewiseFunctionsGenerator::choosePieces(const MPiecewiseFunctionsOptionsRecord& o)
 {
     // Bounded where it could otherwise search for ever: a set whose only
     // families cannot fit a domain ends in a new question.
@@ -522,7 +520,7 @@ void MPiecewiseFunctionsGenerator::buildPiecewise()
 
 void MPiecewiseFunctionsGenerator::buildQuestion(bool variant)
 {
-    const Record o = activeOptions();
+    const MPiecewiseFunctionsOptionsRecord o = activeOptions();
     if (!variant) {
         pieceCount = 2 + randomEnabledIndex(o.twoPieces, o.threePieces, false);
         const bool gaps = randomChance(40);

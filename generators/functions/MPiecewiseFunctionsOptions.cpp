@@ -11,13 +11,11 @@
 
 #include <vector>
 
-using Record = MPiecewiseFunctionsOptionsRecord;
-
 namespace {
 
-constexpr int kCount = Record::kFieldCount;
+constexpr int kCount = MPiecewiseFunctionsOptionsRecord::kFieldCount;
 
-std::vector<bool*> fieldsOf(Record& r)
+std::vector<bool*> fieldsOf(MPiecewiseFunctionsOptionsRecord& r)
 {
     std::vector<bool*> fields;
     r.forEachField([&fields](bool& value) { fields.push_back(&value); });
@@ -30,7 +28,7 @@ const char* const kBoxNames[kCount] = {
     "useAbsoluteValue",  "provideBlankGraph", "allowGaps",    "allowPointDomains",
     "twoPieces",         "threePieces"};
 
-void assignPreset(Record& r, const bool (&values)[kCount])
+void assignPreset(MPiecewiseFunctionsOptionsRecord& r, const bool (&values)[kCount])
 {
     const std::vector<bool*> fields = fieldsOf(r);
     for (int i = 0; i < kCount; ++i) {
@@ -41,19 +39,20 @@ void assignPreset(Record& r, const bool (&values)[kCount])
 
 } // namespace
 
-bool Record::applyRules()
+bool MPiecewiseFunctionsOptionsRecord::applyRules()
 {
-    const Record before = *this;
+    const MPiecewiseFunctionsOptionsRecord before = *this;
     useLinear = true;
     if (!twoPieces && !threePieces)
         twoPieces = true;
     return !(before == *this);
 }
 
-bool Record::operator==(const Record& other) const
+bool MPiecewiseFunctionsOptionsRecord::operator==(
+    const MPiecewiseFunctionsOptionsRecord& other) const
 {
-    Record a = *this;
-    Record b = other;
+    MPiecewiseFunctionsOptionsRecord a = *this;
+    MPiecewiseFunctionsOptionsRecord b = other;
     const std::vector<bool*> left = fieldsOf(a);
     const std::vector<bool*> right = fieldsOf(b);
     for (size_t i = 0; i < left.size(); ++i)

@@ -17,8 +17,6 @@
 
 namespace {
 
-using Record = MPowerFunctionsOptionsRecord;
-
 // Colours are 0x00BBGGRR.
 constexpr int kOverlayCurve = 0x0505F0;
 constexpr int kRed = 0x0000FF;
@@ -173,7 +171,7 @@ MExpression MPowerFunctionsGenerator::drawConstant(int kind, const MExpression& 
     }
 }
 
-MMathList MPowerFunctionsGenerator::answerLines(const Record& o, int kind,
+MMathList MPowerFunctionsGenerator::answerLines(const MPowerFunctionsOptionsRecord& o, int kind,
                                                 const MExpression& p, const MExpression& k,
                                                 const MExpression& body, bool variant) const
 {
@@ -348,7 +346,7 @@ MMathList MPowerFunctionsGenerator::answerLines(const Record& o, int kind,
 
 void MPowerFunctionsGenerator::buildQuestion(bool variant)
 {
-    const Record o = activeOptions();
+    const MPowerFunctionsOptionsRecord o = activeOptions();
     int kind = 0;
     if (!variant) {
         kind = randomEnabledIndex(o.positiveInteger, o.positiveInteger, o.negativeInteger,
@@ -415,7 +413,8 @@ void MPowerFunctionsGenerator::buildQuestion(bool variant)
     signature[1] = int(p.hash());
 }
 
-const char* MPowerFunctionsGenerator::directionsFor(const Record& o, const char* previous)
+const char* MPowerFunctionsGenerator::directionsFor(const MPowerFunctionsOptionsRecord& o,
+                                                    const char* previous)
 {
     static thread_local QByteArray text;
     const std::pair<bool, const char*> phrases[6] = {

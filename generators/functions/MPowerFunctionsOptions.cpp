@@ -10,11 +10,9 @@
 
 #include <vector>
 
-using Record = MPowerFunctionsOptionsRecord;
-
 namespace {
 
-std::vector<bool*> fieldsOf(Record& r)
+std::vector<bool*> fieldsOf(MPowerFunctionsOptionsRecord& r)
 {
     std::vector<bool*> fields;
     r.forEachField([&fields](bool& value) { fields.push_back(&value); });
@@ -30,9 +28,9 @@ const char* const kBoxNames[13] = {
 
 } // namespace
 
-bool Record::applyRules()
+bool MPowerFunctionsOptionsRecord::applyRules()
 {
-    const Record before = *this;
+    const MPowerFunctionsOptionsRecord before = *this;
     if (sketchGraph)
         provideFunction = false;
     else
@@ -44,16 +42,16 @@ bool Record::applyRules()
     return !(before == *this);
 }
 
-int Record::askedCount() const
+int MPowerFunctionsOptionsRecord::askedCount() const
 {
     return int(constants) + int(domainRange) + int(intercepts) + int(endBehavior) +
            int(continuity) + int(increaseDecrease) + int(sketchGraph);
 }
 
-bool Record::operator==(const Record& other) const
+bool MPowerFunctionsOptionsRecord::operator==(const MPowerFunctionsOptionsRecord& other) const
 {
-    Record a = *this;
-    Record b = other;
+    MPowerFunctionsOptionsRecord a = *this;
+    MPowerFunctionsOptionsRecord b = other;
     const std::vector<bool*> left = fieldsOf(a);
     const std::vector<bool*> right = fieldsOf(b);
     for (size_t i = 0; i < left.size(); ++i)
@@ -132,7 +130,7 @@ void MPowerFunctionsOptions::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void assignPreset(Record& r, const bool (&values)[13])
+void assignPreset(MPowerFunctionsOptionsRecord& r, const bool (&values)[13])
 {
     const std::vector<bool*> fields = fieldsOf(r);
     for (int i = 0; i < 13; ++i)

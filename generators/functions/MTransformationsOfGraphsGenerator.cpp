@@ -16,7 +16,6 @@
 
 namespace {
 
-using Record = MTransformationsOfGraphsOptionsRecord;
 using Set = MTransformationsOfGraphsGenerator;
 
 // Colours are 0x00BBGGRR.
@@ -155,7 +154,8 @@ int MTransformationsOfGraphsGenerator::availableTransformations(int parent, bool
            (reflections ? reflectionCount : 0);
 }
 
-void MTransformationsOfGraphsGenerator::chooseParent(const Record& options)
+void MTransformationsOfGraphsGenerator::chooseParent(
+    const MTransformationsOfGraphsOptionsRecord& options)
 {
     m_parentIndex = randomEnabledIndex(options.fxSquared, options.fxCubed, options.fxReciprocal,
                                        options.fxSquareRoot, options.fxAbsoluteValue,
@@ -163,7 +163,8 @@ void MTransformationsOfGraphsGenerator::chooseParent(const Record& options)
     m_parent = parentFunction(m_parentIndex);
 }
 
-void MTransformationsOfGraphsGenerator::chooseTransformationCount(const Record& options)
+void MTransformationsOfGraphsGenerator::chooseTransformationCount(
+    const MTransformationsOfGraphsOptionsRecord& options)
 {
     const int c = availableTransformations(m_parentIndex, m_questionTranslations,
                                            m_questionDilations, m_questionReflections);
@@ -185,11 +186,13 @@ void MTransformationsOfGraphsGenerator::chooseTransformationCount(const Record& 
 
 static bool isGraphQuestion(int complexity)
 {
-    return complexity == Record::kDescribeGraphs || complexity == Record::kWriteFromGraphs ||
-           complexity == Record::kEquationFromGraph;
+    return complexity == MTransformationsOfGraphsOptionsRecord::kDescribeGraphs ||
+           complexity == MTransformationsOfGraphsOptionsRecord::kWriteFromGraphs ||
+           complexity == MTransformationsOfGraphsOptionsRecord::kEquationFromGraph;
 }
 
-void MTransformationsOfGraphsGenerator::drawParameters(const Record& options)
+void MTransformationsOfGraphsGenerator::drawParameters(
+    const MTransformationsOfGraphsOptionsRecord& options)
 {
     bool openSlots[6] = {false, false, false, false, false, false};
     if (m_questionReflections) {
@@ -205,9 +208,10 @@ void MTransformationsOfGraphsGenerator::drawParameters(const Record& options)
         openSlots[0] = !(m_parentIndex == GreatestInteger && isGraphQuestion(options.complexity));
     }
     MExpression a(1), b(1), h(0), k(0);
-    const bool whole = m_parentIndex == GreatestInteger &&
-                       options.complexity != Record::kDescribeEquations &&
-                       options.complexity != Record::kEquationFromDescription;
+    const bool whole =
+        m_parentIndex == GreatestInteger &&
+        options.complexity != MTransformationsOfGraphsOptionsRecord::kDescribeEquations &&
+        options.complexity != MTransformationsOfGraphsOptionsRecord::kEquationFromDescription;
     bool reflectX = false;
     bool reflectY = false;
     for (int i = 0; i < m_transformationCount; ++i) {
@@ -272,7 +276,8 @@ void MTransformationsOfGraphsGenerator::evaluateParameters()
     m_k = valueOf(m_verticalShift);
 }
 
-void MTransformationsOfGraphsGenerator::perturbParameters(const Record& options)
+void MTransformationsOfGraphsGenerator::perturbParameters(
+    const MTransformationsOfGraphsOptionsRecord& options)
 {
     for (int pass = 0; pass < kMaxPerturbPasses; ++pass) {
         int changes = 0;
@@ -446,22 +451,22 @@ MMathList MTransformationsOfGraphsGenerator::buildQuestionList(int complexity) c
     const MEquation gEquation(makeEvaluation(functionName('g'), variableX()), m_transformed);
     MMathList list;
     switch (complexity) {
-    case Record::kDescribeGraphs:
-    case Record::kWriteFromGraphs: {
+    case MTransformationsOfGraphsOptionsRecord::kDescribeGraphs:
+    case MTransformationsOfGraphsOptionsRecord::kWriteFromGraphs: {
         std::unique_ptr<MGeometryGraph> graph = makeGraph(1.9);
         plotParent(*graph, kBlue);
         plotTransformed(*graph, kGreen, true);
         list.add(MMathObject(*graph));
         break;
     }
-    case Record::kDescribeEquations:
+    case MTransformationsOfGraphsOptionsRecord::kDescribeEquations:
         list.appendObjectLine(MMathObject(fEquation));
         list.appendObjectLine(MMathObject(gEquation));
         break;
-    case Record::kSketch:
+    case MTransformationsOfGraphsOptionsRecord::kSketch:
         list.add(MMathObject(gEquation));
         break;
-    case Record::kEquationFromGraph: {
+    case MTransformationsOfGraphsOptionsRecord::kEquationFromGraph: {
         std::unique_ptr<MGeometryGraph> graph = makeGraph(1.9);
         plotTransformed(*graph, kRed, false);
         list.add(MMathObject(*graph));
@@ -483,17 +488,17 @@ MMathList MTransformationsOfGraphsGenerator::buildAnswerList(int complexity) con
 {
     const MEquation gEquation(makeEvaluation(functionName('g'), variableX()), m_transformed);
     switch (complexity) {
-    case Record::kDescribeGraphs:
-    case Record::kDescribeEquations:
+    case MTransformationsOfGraphsOptionsRecord::kDescribeGraphs:
+    case MTransformationsOfGraphsOptionsRecord::kDescribeEquations:
         return describeTransformations();
-    case Record::kWriteFromGraphs:
+    case MTransformationsOfGraphsOptionsRecord::kWriteFromGraphs:
         return writeInTermsOfF();
-    case Record::kSketch: {
+    case MTransformationsOfGraphsOptionsRecord::kSketch: {
         std::unique_ptr<MGeometryGraph> graph = makeGraph(1.3);
         plotTransformed(*graph, kBlue, false);
         return MMathList(MMathObject(*graph));
     }
-    case Record::kEquationFromGraph: {
+    case MTransformationsOfGraphsOptionsRecord::kEquationFromGraph: {
         MMathList list;
         list.appendObjectLine(MMathObject("Parent: "));
         list.appendObjectToLastLine(MMathObject(MEquation(fEquationSide(), m_parent)));
@@ -507,7 +512,7 @@ MMathList MTransformationsOfGraphsGenerator::buildAnswerList(int complexity) con
 
 void MTransformationsOfGraphsGenerator::buildQuestion(bool variant)
 {
-    const Record options = activeOptions();
+    const MTransformationsOfGraphsOptionsRecord options = activeOptions();
     m_complexity = options.complexity;
     m_questionTranslations = options.useTranslations;
     m_questionDilations = options.useDilations;
@@ -524,7 +529,7 @@ void MTransformationsOfGraphsGenerator::buildQuestion(bool variant)
     signature[1] = int(m_transformed.hash());
 
     bool hasWorkShape = false;
-    if (m_complexity == Record::kSketch && options.provideGraph) {
+    if (m_complexity == MTransformationsOfGraphsOptionsRecord::kSketch && options.provideGraph) {
         auto work = makeGraph(2.0);
         const int made = work->elementCount();
         plotTransformed(*work, kRed, false);
@@ -549,7 +554,7 @@ void MTransformationsOfGraphsGenerator::buildQuestion(bool variant)
 
 MMathList MTransformationsOfGraphsGenerator::makeWrongAnswer()
 {
-    const Record options = activeOptions();
+    const MTransformationsOfGraphsOptionsRecord options = activeOptions();
     bool all = m_questionTranslations && m_questionDilations && m_questionReflections;
     for (int tries = 1; tries <= kMaxWrongTries; ++tries) {
         if (!all && (candidateCount >= 50 || tries > 20)) {
@@ -577,31 +582,31 @@ MMathList MTransformationsOfGraphsGenerator::makeWrongAnswer()
 void MTransformationsOfGraphsGenerator::updateDirections()
 {
     switch (activeOptions().complexity) {
-    case Record::kDescribeGraphs:
+    case MTransformationsOfGraphsOptionsRecord::kDescribeGraphs:
         setDefaultDirections("Describe the transformations necessary to transform the graph of "
                              "[eval(f, x)] (solid line) into that of [eval(g, x)] (dashed line).");
         setDescription("Transformations of Graphs - Describe Given Graphs");
         break;
-    case Record::kWriteFromGraphs:
+    case MTransformationsOfGraphsOptionsRecord::kWriteFromGraphs:
         setDefaultDirections(
             "Write [eval(g, x)] (dashed line) in terms of [eval(f, x)] (solid line).");
         setDescription("Transformations of Graphs - Write g in Terms of f");
         break;
-    case Record::kDescribeEquations:
+    case MTransformationsOfGraphsOptionsRecord::kDescribeEquations:
         setDefaultDirections("Describe the transformations necessary to transform the graph of "
                              "[eval(f, x)] into that of [eval(g, x)].");
         setDescription("Transformations of Graphs - Describe Given Equations");
         break;
-    case Record::kSketch:
+    case MTransformationsOfGraphsOptionsRecord::kSketch:
         setDefaultDirections("Sketch the graph of each function.");
         setDescription("Transformations of Graphs - Graphing");
         break;
-    case Record::kEquationFromGraph:
+    case MTransformationsOfGraphsOptionsRecord::kEquationFromGraph:
         setDefaultDirections("Identify the parent function [eval(f, x)] and write an equation "
                              "for the function given.");
         setDescription("Transformations of Graphs - Equation from Graph");
         break;
-    case Record::kEquationFromDescription:
+    case MTransformationsOfGraphsOptionsRecord::kEquationFromDescription:
         setDefaultDirections("Transform the given function [eval(f, x)] as described and write "
                              "the resulting function as an equation.");
         setDescription("Transformations of Graphs - Equation from Description");

@@ -11,16 +11,14 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-using Record = MTransformationsOfGraphsOptionsRecord;
-
-void Record::normalise()
+void MTransformationsOfGraphsOptionsRecord::normalise()
 {
     keepWithin(numTransformations, 0, 3, 1);
     keepWithin(complexity, kDescribeGraphs, kEquationFromDescription, kDescribeEquations);
     applyRules();
 }
 
-bool Record::applyRules()
+bool MTransformationsOfGraphsOptionsRecord::applyRules()
 {
     bool changed = false;
     if (!(fxSquared || fxCubed || fxReciprocal || fxSquareRoot || fxAbsoluteValue ||
@@ -35,7 +33,8 @@ bool Record::applyRules()
     return changed;
 }
 
-bool Record::operator==(const Record& other) const
+bool MTransformationsOfGraphsOptionsRecord::operator==(
+    const MTransformationsOfGraphsOptionsRecord& other) const
 {
     return fxSquared == other.fxSquared && fxCubed == other.fxCubed &&
            fxReciprocal == other.fxReciprocal && fxSquareRoot == other.fxSquareRoot &&
@@ -168,7 +167,8 @@ void MTransformationsOfGraphsOptions::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void assignPreset(Record& r, bool many, bool greatestInteger, int count, int complexity)
+void assignPreset(MTransformationsOfGraphsOptionsRecord& r, bool many, bool greatestInteger,
+                  int count, int complexity)
 {
     r.fxSquared = many;
     r.fxCubed = many;
@@ -188,17 +188,18 @@ void assignPreset(Record& r, bool many, bool greatestInteger, int count, int com
 
 void MTransformationsOfGraphsOptions::setEasyOptions()
 {
-    assignPreset(record, false, false, 0, Record::kDescribeGraphs);
+    assignPreset(record, false, false, 0, MTransformationsOfGraphsOptionsRecord::kDescribeGraphs);
 }
 
 void MTransformationsOfGraphsOptions::setMediumOptions()
 {
-    assignPreset(record, true, false, 1, Record::kDescribeEquations);
+    assignPreset(record, true, false, 1, MTransformationsOfGraphsOptionsRecord::kDescribeEquations);
 }
 
 void MTransformationsOfGraphsOptions::setHardOptions()
 {
-    assignPreset(record, true, true, 3, Record::kEquationFromDescription);
+    assignPreset(record, true, true, 3,
+                 MTransformationsOfGraphsOptionsRecord::kEquationFromDescription);
 }
 
 void MTransformationsOfGraphsOptions::optionsChanged()

@@ -16,8 +16,6 @@
 
 namespace {
 
-using Record = MFundmentalIdentitiesOptionsRecord;
-
 constexpr int kStandardMode = 600;
 constexpr int kLess = 40;
 constexpr int kGreater = 50;
@@ -118,10 +116,10 @@ void MFundmentalIdentitiesGenerator::buildQuestion(bool variant)
 {
     m_options = activeOptions();
     switch (m_options.complexity) {
-    case Record::kCofunctionOddEven:
+    case MFundmentalIdentitiesOptionsRecord::kCofunctionOddEven:
         makeCofunctionOddEvenQuestion(variant);
         break;
-    case Record::kPythagorean:
+    case MFundmentalIdentitiesOptionsRecord::kPythagorean:
         makePythagoreanQuestion(variant);
         break;
     default:
@@ -287,7 +285,7 @@ void MFundmentalIdentitiesGenerator::makeVerifyQuestion()
         m_engine->loadFundamentalIdentities();
     }
     m_engine->growPool();
-    const bool harder = m_options.complexity == Record::kProveHarder;
+    const bool harder = m_options.complexity == MFundmentalIdentitiesOptionsRecord::kProveHarder;
     if (harder)
         m_engine->setStepRange(4, 5);
     else

@@ -8,12 +8,6 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-namespace {
-
-using Record = MFundmentalIdentitiesOptionsRecord;
-
-} // namespace
-
 MFundmentalIdentitiesOptions::MFundmentalIdentitiesOptions(QWidget* parent)
     : MStandardQueryOptions(parent)
 {
@@ -50,17 +44,17 @@ void MFundmentalIdentitiesOptions::DoDataExchange(MDataExchange* dx)
 
 void MFundmentalIdentitiesOptions::setEasyOptions()
 {
-    record.complexity = Record::kCofunctionOddEven;
+    record.complexity = MFundmentalIdentitiesOptionsRecord::kCofunctionOddEven;
 }
 
 void MFundmentalIdentitiesOptions::setMediumOptions()
 {
-    record.complexity = Record::kProve;
+    record.complexity = MFundmentalIdentitiesOptionsRecord::kProve;
 }
 
 void MFundmentalIdentitiesOptions::setHardOptions()
 {
-    record.complexity = Record::kProveHarder;
+    record.complexity = MFundmentalIdentitiesOptionsRecord::kProveHarder;
 }
 
 void MFundmentalIdentitiesOptions::optionsChanged()

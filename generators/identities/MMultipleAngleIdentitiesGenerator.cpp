@@ -15,8 +15,6 @@
 
 namespace {
 
-using Record = MMultipleAngleOptionsRecord;
-
 constexpr int kStandard = 600;
 
 MExpression simplified(MExpression e)
@@ -191,17 +189,23 @@ void MMultipleAngleIdentitiesGenerator::buildQuestion(bool variant)
 {
     m_options = activeOptions();
     if (!variant) {
-        angleUnit = m_options.units == Record::kDegrees                      ? 90
-                    : m_options.units == Record::kEither && randomChance(50) ? 90
-                                                                             : 91;
+        angleUnit = m_options.units == MMultipleAngleOptionsRecord::kDegrees ? 90
+                    : m_options.units == MMultipleAngleOptionsRecord::kEither && randomChance(50)
+                        ? 90
+                        : 91;
         functionIndex = randomEnabledIndex(m_options.sine, m_options.cosine, m_options.tangent);
-        halfAngle = m_options.multiplier == Record::kDoubleAngle                      ? 0
-                    : m_options.multiplier == Record::kEither && randomChance(50) ? 0
-                                                                                  : 1;
+        halfAngle =
+            m_options.multiplier == MMultipleAngleOptionsRecord::kDoubleAngle                  ? 0
+            : m_options.multiplier == MMultipleAngleOptionsRecord::kEither && randomChance(50) ? 0
+                                                                                               : 1;
     }
     switch (m_options.complexity) {
-    case Record::kExactValue: makeExactValueQuestion(variant); break;
-    case Record::kGivenRatio: makeGivenRatioQuestion(variant); break;
+    case MMultipleAngleOptionsRecord::kExactValue:
+        makeExactValueQuestion(variant);
+        break;
+    case MMultipleAngleOptionsRecord::kGivenRatio:
+        makeGivenRatioQuestion(variant);
+        break;
     default: makeVerifyQuestion(); break;
     }
     signature[5] = m_options.complexity;
@@ -215,15 +219,15 @@ void MMultipleAngleIdentitiesGenerator::buildQuestion(bool variant)
 
 void MMultipleAngleIdentitiesGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MMultipleAngleOptionsRecord options = activeOptions();
     CString directions;
     CString description;
     switch (options.complexity) {
-    case Record::kExactValue:
+    case MMultipleAngleOptionsRecord::kExactValue:
         directions = "Use the half-angle identities to find the exact value of each.";
         description = "Half-Angle Identities - Numeric Angle";
         break;
-    case Record::kGivenRatio: {
+    case MMultipleAngleOptionsRecord::kGivenRatio: {
         static const char* const multipliers[3] = {"Double-Angle", "Half-Angle",
                                                    "Double/Half-Angle"};
         directions = "Find the exact value of each.";
@@ -234,7 +238,7 @@ void MMultipleAngleIdentitiesGenerator::updateDirections()
         static const char* const levels[3] = {" (Easy)", " (Medium)", " (Hard)"};
         directions = "Verify each identity.";
         description = CString("Multiple-Angle Identities - Verify Identity") +
-                      levels[options.complexity - Record::kVerifyEasy];
+                      levels[options.complexity - MMultipleAngleOptionsRecord::kVerifyEasy];
         break;
     }
     }

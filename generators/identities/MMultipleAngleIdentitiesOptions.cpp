@@ -10,12 +10,6 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-namespace {
-
-using Record = MMultipleAngleOptionsRecord;
-
-} // namespace
-
 void MMultipleAngleOptionsRecord::normalise()
 {
     keepWithin(units, kDegrees, kEither, kDegrees);
@@ -104,11 +98,11 @@ void MMultipleAngleIdentitiesOptions::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void presetCommon(Record& record)
+void presetCommon(MMultipleAngleOptionsRecord& record)
 {
     record.sine = record.cosine = record.tangent = true;
-    record.units = Record::kDegrees;
-    record.multiplier = Record::kEither;
+    record.units = MMultipleAngleOptionsRecord::kDegrees;
+    record.multiplier = MMultipleAngleOptionsRecord::kEither;
 }
 
 } // namespace
@@ -116,19 +110,19 @@ void presetCommon(Record& record)
 void MMultipleAngleIdentitiesOptions::setEasyOptions()
 {
     presetCommon(record);
-    record.complexity = Record::kExactValue;
+    record.complexity = MMultipleAngleOptionsRecord::kExactValue;
 }
 
 void MMultipleAngleIdentitiesOptions::setMediumOptions()
 {
     presetCommon(record);
-    record.complexity = Record::kGivenRatio;
+    record.complexity = MMultipleAngleOptionsRecord::kGivenRatio;
 }
 
 void MMultipleAngleIdentitiesOptions::setHardOptions()
 {
     presetCommon(record);
-    record.complexity = Record::kVerifyHard;
+    record.complexity = MMultipleAngleOptionsRecord::kVerifyHard;
 }
 
 void MMultipleAngleIdentitiesOptions::optionsChanged()
@@ -138,11 +132,11 @@ void MMultipleAngleIdentitiesOptions::optionsChanged()
         record.sine = true;
         functionBoxes[0]->setChecked(true);
     }
-    const bool angles = record.complexity <= Record::kGivenRatio;
+    const bool angles = record.complexity <= MMultipleAngleOptionsRecord::kGivenRatio;
     unitsGroup->setEnabled(angles);
     for (QRadioButton* button : unitButtons)
         button->setEnabled(angles);
-    const bool multiplier = record.complexity == Record::kGivenRatio;
+    const bool multiplier = record.complexity == MMultipleAngleOptionsRecord::kGivenRatio;
     multiplierGroup->setEnabled(multiplier);
     for (QRadioButton* button : multiplierButtons)
         button->setEnabled(multiplier);

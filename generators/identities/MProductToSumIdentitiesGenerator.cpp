@@ -12,8 +12,6 @@
 
 namespace {
 
-using Record = MProductToSumOptionsRecord;
-
 constexpr int kStandard = 600;
 // Products tidied and nothing evaluated: a question keeps every function
 // of its arguments as drawn.
@@ -55,7 +53,7 @@ bool MProductToSumIdentitiesGenerator::sineIsExact(double degrees)
 
 bool MProductToSumIdentitiesGenerator::drawArguments()
 {
-    const bool exact = m_options.complexity == Record::kExactValue;
+    const bool exact = m_options.complexity == MProductToSumOptionsRecord::kExactValue;
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         int p = 0;
         int q = 0;
@@ -152,7 +150,7 @@ bool MProductToSumIdentitiesGenerator::answerArguments(MExpression& s, MExpressi
 {
     MExpression a = firstArgument;
     MExpression b = secondArgument;
-    const bool exact = m_options.complexity == Record::kExactValue;
+    const bool exact = m_options.complexity == MProductToSumOptionsRecord::kExactValue;
     if (!algebraic) {
         if (angleUnitCode == MExpression::AngleRadians) {
             a = degreesToRadianExpression(a);
@@ -214,14 +212,16 @@ void MProductToSumIdentitiesGenerator::buildQuestion(bool)
     m_options.applyDialogRules();
     choiceMode = 0;
 
-    angleUnitCode = m_options.units == Record::kDegrees                      ? 90
-                    : m_options.units == Record::kRadians                    ? 91
-                    : m_options.units == Record::kEither && randomChance(50) ? 90
-                                                                             : 91;
-    algebraic = m_options.angles == Record::kNumeric                      ? false
-                : m_options.angles == Record::kAlgebraic                  ? true
-                : m_options.angles == Record::kEither && randomChance(50) ? false
-                                                                          : true;
+    angleUnitCode = m_options.units == MProductToSumOptionsRecord::kDegrees   ? 90
+                    : m_options.units == MProductToSumOptionsRecord::kRadians ? 91
+                    : m_options.units == MProductToSumOptionsRecord::kEither && randomChance(50)
+                        ? 90
+                        : 91;
+    algebraic = m_options.angles == MProductToSumOptionsRecord::kNumeric     ? false
+                : m_options.angles == MProductToSumOptionsRecord::kAlgebraic ? true
+                : m_options.angles == MProductToSumOptionsRecord::kEither && randomChance(50)
+                    ? false
+                    : true;
     if (randomChance(33))
         variable = MExpression("THETA");
     else
@@ -230,12 +230,12 @@ void MProductToSumIdentitiesGenerator::buildQuestion(bool)
         coefficient = randomNumberExpression(-5, 5, kIntegerKind, true, -1);
     else
         coefficient = MExpression(1);
-    direction = m_options.complexity == Record::kProductToSum   ? 0
-                : m_options.complexity == Record::kSumToProduct ? 1
-                : randomChance(50)                              ? 0
-                                                                : 1;
+    direction = m_options.complexity == MProductToSumOptionsRecord::kProductToSum   ? 0
+                : m_options.complexity == MProductToSumOptionsRecord::kSumToProduct ? 1
+                : randomChance(50)                                                  ? 0
+                                                                                    : 1;
     form = randomInt(0, 3);
-    if (m_options.complexity == Record::kExactValue)
+    if (m_options.complexity == MProductToSumOptionsRecord::kExactValue)
         algebraic = false;
     if (!drawArguments()) {
         restart = true;
@@ -267,15 +267,15 @@ void MProductToSumIdentitiesGenerator::buildQuestion(bool)
 
 void MProductToSumIdentitiesGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MProductToSumOptionsRecord options = activeOptions();
     const char* ending = options.positiveArgumentsOnly ? " with positive arguments." : ".";
     CString directions;
     switch (options.complexity) {
-    case Record::kProductToSum:
+    case MProductToSumOptionsRecord::kProductToSum:
         setDescription("Product-to-Sum Identities");
         directions = CString("Write each product as a sum or difference") + ending;
         break;
-    case Record::kSumToProduct:
+    case MProductToSumOptionsRecord::kSumToProduct:
         setDescription("Sum-to-Product Identities");
         directions = CString("Write each sum or difference as a product") + ending;
         break;

@@ -10,12 +10,6 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-namespace {
-
-using Record = MProductToSumOptionsRecord;
-
-} // namespace
-
 void MProductToSumOptionsRecord::normalise()
 {
     keepWithin(units, kDegrees, kEither, kEither);
@@ -103,25 +97,25 @@ void MProductToSumIdentitiesOptions::DoDataExchange(MDataExchange* dx)
 void MProductToSumIdentitiesOptions::setEasyOptions()
 {
     record.positiveArgumentsOnly = false;
-    record.units = Record::kDegrees;
-    record.angles = Record::kAlgebraic;
-    record.complexity = Record::kProductToSum;
+    record.units = MProductToSumOptionsRecord::kDegrees;
+    record.angles = MProductToSumOptionsRecord::kAlgebraic;
+    record.complexity = MProductToSumOptionsRecord::kProductToSum;
 }
 
 void MProductToSumIdentitiesOptions::setMediumOptions()
 {
     record.positiveArgumentsOnly = true;
-    record.units = Record::kEither;
-    record.angles = Record::kNumeric;
-    record.complexity = Record::kSumToProduct;
+    record.units = MProductToSumOptionsRecord::kEither;
+    record.angles = MProductToSumOptionsRecord::kNumeric;
+    record.complexity = MProductToSumOptionsRecord::kSumToProduct;
 }
 
 void MProductToSumIdentitiesOptions::setHardOptions()
 {
     record.positiveArgumentsOnly = false;
-    record.units = Record::kRadians;
-    record.angles = Record::kNumeric;
-    record.complexity = Record::kExactValue;
+    record.units = MProductToSumOptionsRecord::kRadians;
+    record.angles = MProductToSumOptionsRecord::kNumeric;
+    record.complexity = MProductToSumOptionsRecord::kExactValue;
 }
 
 void MProductToSumIdentitiesOptions::optionsChanged()
@@ -129,7 +123,7 @@ void MProductToSumIdentitiesOptions::optionsChanged()
     UpdateData(true);
     if (record.applyDialogRules())
         UpdateData(false);
-    const bool exact = record.complexity == Record::kExactValue;
+    const bool exact = record.complexity == MProductToSumOptionsRecord::kExactValue;
     unitsGroup->setEnabled(exact);
     for (QRadioButton* button : unitButtons)
         button->setEnabled(exact);

@@ -12,8 +12,6 @@
 
 namespace {
 
-using Record = MSumDifferenceOptionsRecord;
-
 constexpr int kStandard = 600;
 
 MExpression simplified(MExpression e)
@@ -128,17 +126,26 @@ void MSumDifferenceIdentitiesTRVGenerator::buildQuestion(bool variant)
 {
     m_options = activeOptions();
     if (!variant) {
-        angleUnit = m_options.units == Record::kDegrees ? 90
-                    : m_options.units == Record::kEither && randomChance(50) ? 90
-                                                                            : 91;
+        angleUnit = m_options.units == MSumDifferenceOptionsRecord::kDegrees ? 90
+                    : m_options.units == MSumDifferenceOptionsRecord::kEither && randomChance(50)
+                        ? 90
+                        : 91;
         sign = randomInt(-1, 1, true);
         functionIndex = randomEnabledIndex(m_options.sine, m_options.cosine, m_options.tangent);
     }
     switch (m_options.complexity) {
-    case Record::kNumericAngle: makeNumericAngleQuestion(variant); break;
-    case Record::kNumericExpression: makeNumericExpressionQuestion(variant); break;
-    case Record::kSimplify: makeSimplifyQuestion(variant); break;
-    case Record::kTrigToAlgebra: makeTrigToAlgebraQuestion(variant); break;
+    case MSumDifferenceOptionsRecord::kNumericAngle:
+        makeNumericAngleQuestion(variant);
+        break;
+    case MSumDifferenceOptionsRecord::kNumericExpression:
+        makeNumericExpressionQuestion(variant);
+        break;
+    case MSumDifferenceOptionsRecord::kSimplify:
+        makeSimplifyQuestion(variant);
+        break;
+    case MSumDifferenceOptionsRecord::kTrigToAlgebra:
+        makeTrigToAlgebraQuestion(variant);
+        break;
     default: makeVerifyQuestion(); break;
     }
     signature[5] = m_options.complexity;
@@ -160,7 +167,7 @@ void MSumDifferenceIdentitiesTRVGenerator::updateDirections()
          "Angle Sum/Difference - Trig to Algebra"},
         {"Verify each identity.", "Angle Sum/Difference - Verify Identity"},
     };
-    const Record options = activeOptions();
+    const MSumDifferenceOptionsRecord options = activeOptions();
     setDefaultDirections(texts[options.complexity][0]);
     setDescription(texts[options.complexity][1]);
     if (MExpQuestion* q = currentQuestion())

@@ -10,12 +10,6 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-namespace {
-
-using Record = MSumDifferenceOptionsRecord;
-
-} // namespace
-
 void MSumDifferenceOptionsRecord::normalise()
 {
     keepWithin(units, kDegrees, kEither, kEither);
@@ -94,22 +88,22 @@ void MSumDifferenceIdentitiesTRVOptions::setEasyOptions()
     record.sine = true;
     record.cosine = false;
     record.tangent = false;
-    record.units = Record::kDegrees;
-    record.complexity = Record::kNumericAngle;
+    record.units = MSumDifferenceOptionsRecord::kDegrees;
+    record.complexity = MSumDifferenceOptionsRecord::kNumericAngle;
 }
 
 void MSumDifferenceIdentitiesTRVOptions::setMediumOptions()
 {
     record.sine = record.cosine = record.tangent = true;
-    record.units = Record::kEither;
-    record.complexity = Record::kSimplify;
+    record.units = MSumDifferenceOptionsRecord::kEither;
+    record.complexity = MSumDifferenceOptionsRecord::kSimplify;
 }
 
 void MSumDifferenceIdentitiesTRVOptions::setHardOptions()
 {
     record.sine = record.cosine = record.tangent = true;
-    record.units = Record::kEither;
-    record.complexity = Record::kVerify;
+    record.units = MSumDifferenceOptionsRecord::kEither;
+    record.complexity = MSumDifferenceOptionsRecord::kVerify;
 }
 
 void MSumDifferenceIdentitiesTRVOptions::optionsChanged()
@@ -119,8 +113,8 @@ void MSumDifferenceIdentitiesTRVOptions::optionsChanged()
         record.sine = true;
         functionBoxes[0]->setChecked(true);
     }
-    const bool angles =
-        record.complexity != Record::kSimplify && record.complexity != Record::kTrigToAlgebra;
+    const bool angles = record.complexity != MSumDifferenceOptionsRecord::kSimplify &&
+                        record.complexity != MSumDifferenceOptionsRecord::kTrigToAlgebra;
     unitsGroup->setEnabled(angles);
     for (QRadioButton* button : unitButtons)
         button->setEnabled(angles);

@@ -20,8 +20,6 @@
 #include <cmath>
 #include <memory>
 
-using Record = MContinuityTROptionsRecord;
-
 namespace {
 
 // Colours are 0x00BBGGRR.
@@ -103,7 +101,7 @@ struct NameTexts
 
 // Answer texts by kind and name, the same words in the key and the wrong
 // choices: a choice worded apart from the others gives itself away.
-NameTexts namesFor(int kind, const Record& o)
+NameTexts namesFor(int kind, const MContinuityTROptionsRecord& o)
 {
     switch (kind) {
     case MContinuityTRGenerator::Jump:
@@ -235,7 +233,7 @@ MExpression MContinuityTRGenerator::halvedMaybe(const MExpression& value, bool h
     return value;
 }
 
-bool MContinuityTRGenerator::buildJump(const Record& o)
+bool MContinuityTRGenerator::buildJump(const MContinuityTROptionsRecord& o)
 {
     const int n = rangeOfText(o.m_strRange);
     const MExpression& x = variableX();
@@ -282,7 +280,7 @@ bool MContinuityTRGenerator::buildJump(const Record& o)
     return false;
 }
 
-bool MContinuityTRGenerator::buildRemovable(const Record& o)
+bool MContinuityTRGenerator::buildRemovable(const MContinuityTROptionsRecord& o)
 {
     const int n = rangeOfText(o.m_strRange);
     const MExpression& x = variableX();
@@ -344,7 +342,7 @@ bool MContinuityTRGenerator::buildRemovable(const Record& o)
     return false;
 }
 
-bool MContinuityTRGenerator::buildEssential(const Record& o)
+bool MContinuityTRGenerator::buildEssential(const MContinuityTROptionsRecord& o)
 {
     const int n = rangeOfText(o.m_strRange);
     const MExpression& x = variableX();
@@ -397,7 +395,7 @@ bool MContinuityTRGenerator::buildEssential(const Record& o)
     return true;
 }
 
-bool MContinuityTRGenerator::buildFunction(const Record& o)
+bool MContinuityTRGenerator::buildFunction(const MContinuityTROptionsRecord& o)
 {
     m_kind = randomEnabledIndex(o.m_bJump, o.m_bRemovable, o.m_bEssential, o.m_bOscillating,
                                 o.m_bStep, o.m_bPoint, o.m_bInfinite);
@@ -460,7 +458,8 @@ MMathList MContinuityTRGenerator::intervalAnswer(const PointSets& sets,
     return list;
 }
 
-MMathList MContinuityTRGenerator::classification(const Record& o, const PointSets& sets,
+MMathList MContinuityTRGenerator::classification(const MContinuityTROptionsRecord& o,
+                                                 const PointSets& sets,
                                                  std::vector<MExpression>* asked) const
 {
     MVerticalList lines;
@@ -488,10 +487,10 @@ MMathList MContinuityTRGenerator::classification(const Record& o, const PointSet
     return MMathList(MMathObject(lines));
 }
 
-bool MContinuityTRGenerator::buildAnswer(const Record& o)
+bool MContinuityTRGenerator::buildAnswer(const MContinuityTROptionsRecord& o)
 {
     m_asked.clear();
-    if (o.m_nComplexity == Record::kIntervals) {
+    if (o.m_nComplexity == MContinuityTROptionsRecord::kIntervals) {
         answerContent = intervalAnswer(m_sets, false);
         m_answerFirstLine = listText(answerContent);
         return true;
@@ -501,7 +500,7 @@ bool MContinuityTRGenerator::buildAnswer(const Record& o)
     } else {
         MMathList line;
         line.add(MMathObject("Continuous"));
-        if (o.m_nComplexity == Record::kAtPoints) {
+        if (o.m_nComplexity == MContinuityTROptionsRecord::kAtPoints) {
             MExpression p = m_point;
             if (!(m_kind == 0 || m_kind == 1 || m_kind == 4 || m_kind == 5)) {
                 bool fits = false;
@@ -527,7 +526,7 @@ bool MContinuityTRGenerator::buildAnswer(const Record& o)
     return true;
 }
 
-void MContinuityTRGenerator::buildGraph(const Record& o)
+void MContinuityTRGenerator::buildGraph(const MContinuityTROptionsRecord& o)
 {
     MExpQuestion* q = currentQuestion();
     if (!q || !o.m_bBlankGraph)
@@ -567,7 +566,7 @@ void MContinuityTRGenerator::buildGraph(const Record& o)
 void MContinuityTRGenerator::buildQuestion(bool variant)
 {
     Q_UNUSED(variant);
-    const Record o = activeOptions();
+    const MContinuityTROptionsRecord o = activeOptions();
     const MExpression& x = variableX();
     m_kind = 0;
     m_tricky = false;
@@ -593,7 +592,7 @@ void MContinuityTRGenerator::buildQuestion(bool variant)
     } else {
         line.add(MMathObject(MEquation(makeEvaluation(MExpression("f"), x), m_function)));
     }
-    if (o.m_nComplexity == Record::kAtPoints) {
+    if (o.m_nComplexity == MContinuityTROptionsRecord::kAtPoints) {
         line.add(MMathObject(";  at "));
         bool first = true;
         for (const MExpression& p : m_asked) {
@@ -621,7 +620,7 @@ void MContinuityTRGenerator::buildQuestion(bool variant)
         setSpaceTrailing(answerContent.measure().height() + kSpaceBelowAnswer);
 }
 
-CString MContinuityTRGenerator::directionsFor(const Record& o)
+CString MContinuityTRGenerator::directionsFor(const MContinuityTROptionsRecord& o)
 {
     CString text;
     if (o.m_nComplexity == 0)
@@ -647,7 +646,7 @@ CString MContinuityTRGenerator::promptFor(const CString& directions)
 
 void MContinuityTRGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MContinuityTROptionsRecord o = activeOptions();
     const CString directions = directionsFor(o);
     setDefaultDirections(directions);
     setDescription(o.m_nComplexity == 2 ? "Continuity, Intervals"
@@ -658,9 +657,9 @@ void MContinuityTRGenerator::updateDirections()
 
 MMathList MContinuityTRGenerator::makeWrongAnswer()
 {
-    const Record o = activeOptions();
+    const MContinuityTROptionsRecord o = activeOptions();
     ++m_attempt;
-    if (o.m_nComplexity == Record::kAtPoints) {
+    if (o.m_nComplexity == MContinuityTROptionsRecord::kAtPoints) {
         if (m_asked.empty())
             return answerContent;
         const bool plural = m_asked.size() > 1;
@@ -756,7 +755,7 @@ MMathList MContinuityTRGenerator::makeWrongAnswer()
         else if (m_kind == 2 || m_kind == 5)
             sets.add(Removable, m_point);
     }
-    if (o.m_nComplexity == Record::kIntervals)
+    if (o.m_nComplexity == MContinuityTROptionsRecord::kIntervals)
         return intervalAnswer(sets, true);
     // The answer's own points and kinds would be the answer again.
     if (sets.sameAs(m_sets))

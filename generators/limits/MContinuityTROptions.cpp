@@ -13,11 +13,9 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-using Record = MContinuityTROptionsRecord;
-
 namespace {
 
-std::vector<int*> intFieldsOf(Record& r)
+std::vector<int*> intFieldsOf(MContinuityTROptionsRecord& r)
 {
     std::vector<int*> fields;
     r.forEachField([&fields](auto& value, auto...) {
@@ -51,19 +49,19 @@ QLabel* namedLabel(QWidget* parent, QBoxLayout* layout, const char* name)
 
 } // namespace
 
-void Record::upgradeFrom(qint32 storedVersion)
+void MContinuityTROptionsRecord::upgradeFrom(qint32 storedVersion)
 {
     if (storedVersion < 2)
         m_bFunctionGraph = m_bBlankGraph;
 }
 
-bool Record::anyKind() const
+bool MContinuityTROptionsRecord::anyKind() const
 {
     return m_bOscillating || m_bRemovable || m_bJump || m_bEssential || m_bStep || m_bInfinite ||
            m_bPoint;
 }
 
-void Record::normalise()
+void MContinuityTROptionsRecord::normalise()
 {
     mendStoredRange(m_strRange);
     for (int* flag : intFieldsOf(*this)) {
@@ -80,10 +78,10 @@ void Record::normalise()
         m_bFunctionGraph = 0;
 }
 
-bool Record::operator==(const Record& other) const
+bool MContinuityTROptionsRecord::operator==(const MContinuityTROptionsRecord& other) const
 {
-    Record a = *this;
-    Record b = other;
+    MContinuityTROptionsRecord a = *this;
+    MContinuityTROptionsRecord b = other;
     const std::vector<int*> left = intFieldsOf(a);
     const std::vector<int*> right = intFieldsOf(b);
     for (size_t i = 0; i < left.size(); ++i)
@@ -284,15 +282,15 @@ void MContinuityTROptions::applyPreset(int complexity)
 
 void MContinuityTROptions::setEasyOptions()
 {
-    applyPreset(Record::kAtPoints);
+    applyPreset(MContinuityTROptionsRecord::kAtPoints);
 }
 
 void MContinuityTROptions::setMediumOptions()
 {
-    applyPreset(Record::kClassify);
+    applyPreset(MContinuityTROptionsRecord::kClassify);
 }
 
 void MContinuityTROptions::setHardOptions()
 {
-    applyPreset(Record::kIntervals);
+    applyPreset(MContinuityTROptionsRecord::kIntervals);
 }

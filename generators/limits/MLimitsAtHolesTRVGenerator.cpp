@@ -15,8 +15,6 @@
 #include <cmath>
 #include <memory>
 
-using Record = MLimitsAtHolesTRVOptionsRecord;
-
 using namespace limitbuilding;
 
 namespace {
@@ -52,14 +50,15 @@ int MLimitsAtHolesTRVGenerator::randomPositiveInRange() const
     return randomInt(1, rangeOfText(activeOptions().range));
 }
 
-MExpression MLimitsAtHolesTRVGenerator::halvedMaybe(const MExpression& a, const Record& o) const
+MExpression MLimitsAtHolesTRVGenerator::halvedMaybe(const MExpression& a,
+                                                    const MLimitsAtHolesTRVOptionsRecord& o) const
 {
     if (o.halfPoints && randomChance(80))
         return simplified(a / number(2));
     return a;
 }
 
-bool MLimitsAtHolesTRVGenerator::buildPiecewise(const Record& o)
+bool MLimitsAtHolesTRVGenerator::buildPiecewise(const MLimitsAtHolesTRVOptionsRecord& o)
 {
     const MExpression& x = variableX();
     const int r = rangeOfText(o.range);
@@ -73,7 +72,7 @@ bool MLimitsAtHolesTRVGenerator::buildPiecewise(const Record& o)
     return m_limit.isWellFormed();
 }
 
-bool MLimitsAtHolesTRVGenerator::buildRational(const Record& o)
+bool MLimitsAtHolesTRVGenerator::buildRational(const MLimitsAtHolesTRVOptionsRecord& o)
 {
     const MExpression& x = variableX();
     if (randomChance(50)) {
@@ -101,7 +100,7 @@ bool MLimitsAtHolesTRVGenerator::buildRational(const Record& o)
     return false;
 }
 
-bool MLimitsAtHolesTRVGenerator::buildRadicals(const Record& o)
+bool MLimitsAtHolesTRVGenerator::buildRadicals(const MLimitsAtHolesTRVOptionsRecord& o)
 {
     const MExpression& x = variableX();
     const MExpression a = halvedMaybe(number(randomPositiveInRange()), o);
@@ -323,7 +322,7 @@ bool MLimitsAtHolesTRVGenerator::buildTrigCombined()
     return false;
 }
 
-bool MLimitsAtHolesTRVGenerator::buildFamily(int family, const Record& o)
+bool MLimitsAtHolesTRVGenerator::buildFamily(int family, const MLimitsAtHolesTRVOptionsRecord& o)
 {
     switch (family) {
     case 0:
@@ -344,7 +343,7 @@ bool MLimitsAtHolesTRVGenerator::buildFamily(int family, const Record& o)
     }
 }
 
-void MLimitsAtHolesTRVGenerator::buildGraph(const Record& o)
+void MLimitsAtHolesTRVGenerator::buildGraph(const MLimitsAtHolesTRVOptionsRecord& o)
 {
     MExpQuestion* q = currentQuestion();
     if (!q || !o.provideGraph)
@@ -415,7 +414,7 @@ void MLimitsAtHolesTRVGenerator::buildGraph(const Record& o)
 void MLimitsAtHolesTRVGenerator::buildQuestion(bool variant)
 {
     Q_UNUSED(variant);
-    const Record o = activeOptions();
+    const MLimitsAtHolesTRVOptionsRecord o = activeOptions();
     const MExpression& x = variableX();
     const int family = randomEnabledIndex(o.piecewise != 0, o.rational != 0, o.radicals != 0,
                                           o.complexFraction != 0, o.trigonometric != 0,
@@ -471,7 +470,7 @@ void MLimitsAtHolesTRVGenerator::buildQuestion(bool variant)
 
 void MLimitsAtHolesTRVGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MLimitsAtHolesTRVOptionsRecord o = activeOptions();
     CString directions("Evaluate each limit.");
     if (o.provideGraph && !o.graphOfFunction)
         directions += "  You may use the provided graph to sketch the function.";

@@ -7,20 +7,18 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
-using Record = MLimitsAtHolesTRVOptionsRecord;
-
-void Record::upgradeFrom(qint32 storedVersion)
+void MLimitsAtHolesTRVOptionsRecord::upgradeFrom(qint32 storedVersion)
 {
     if (storedVersion < 2)
         graphOfFunction = provideGraph;
 }
 
-bool Record::anyBoxFamily() const
+bool MLimitsAtHolesTRVOptionsRecord::anyBoxFamily() const
 {
     return piecewise || rational || radicals || complexFraction || trigonometric;
 }
 
-void Record::normalise()
+void MLimitsAtHolesTRVOptionsRecord::normalise()
 {
     for (int* flag : {&provideGraph, &graphOfFunction, &piecewise, &rational, &radicals,
                       &complexFraction, &trigonometric})
@@ -31,7 +29,7 @@ void Record::normalise()
         graphOfFunction = 0;
 }
 
-bool Record::operator==(const Record& o) const
+bool MLimitsAtHolesTRVOptionsRecord::operator==(const MLimitsAtHolesTRVOptionsRecord& o) const
 {
     return reservedOption == o.reservedOption && range == o.range && halfPoints == o.halfPoints &&
            trigByFunction == o.trigByFunction && provideGraph == o.provideGraph &&

@@ -15,8 +15,6 @@
 #include <cmath>
 #include <memory>
 
-using Record = MLimitsAtInfinityTRVOptionsRecord;
-
 using namespace limitbuilding;
 
 namespace {
@@ -350,7 +348,7 @@ void MLimitsAtInfinityTRVGenerator::buildOscillating()
     m_limit = simplified(undefinedLimit());
 }
 
-void MLimitsAtInfinityTRVGenerator::buildGraph(const Record& o)
+void MLimitsAtInfinityTRVGenerator::buildGraph(const MLimitsAtInfinityTRVOptionsRecord& o)
 {
     MExpQuestion* q = currentQuestion();
     if (!q || !o.provideGraph)
@@ -399,9 +397,9 @@ void MLimitsAtInfinityTRVGenerator::buildGraph(const Record& o)
 void MLimitsAtInfinityTRVGenerator::buildQuestion(bool variant)
 {
     Q_UNUSED(variant);
-    const Record o = activeOptions();
+    const MLimitsAtInfinityTRVOptionsRecord o = activeOptions();
     const MExpression& x = variableX();
-    int flags[Record::kFamilies];
+    int flags[MLimitsAtInfinityTRVOptionsRecord::kFamilies];
     o.familyFlags(flags);
     m_family = randomEnabledIndex(flags[0] != 0, flags[1] != 0, flags[2] != 0, flags[3] != 0,
                                   flags[4] != 0, flags[5] != 0, flags[6] != 0, flags[7] != 0,
@@ -469,7 +467,7 @@ void MLimitsAtInfinityTRVGenerator::buildQuestion(bool variant)
 
 void MLimitsAtInfinityTRVGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MLimitsAtInfinityTRVOptionsRecord o = activeOptions();
     CString directions("Evaluate each limit.");
     if (o.provideGraph && !o.graphOfFunction)
         directions += "  You may use the provided graph to sketch the function.";

@@ -11,15 +11,13 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-using Record = MLimitsAtInfinityTRVOptionsRecord;
-
-void Record::upgradeFrom(qint32 storedVersion)
+void MLimitsAtInfinityTRVOptionsRecord::upgradeFrom(qint32 storedVersion)
 {
     if (storedVersion < 2)
         graphOfFunction = provideGraph;
 }
 
-void Record::familyFlags(int (&flags)[kFamilies]) const
+void MLimitsAtInfinityTRVOptionsRecord::familyFlags(int (&flags)[kFamilies]) const
 {
     const int values[kFamilies] = {rationalLimit,  radicalQuotientLimit, logExpLimit,
                                    trigLimit,      polynomialInfinite,   rationalInfinite,
@@ -28,7 +26,7 @@ void Record::familyFlags(int (&flags)[kFamilies]) const
         flags[i] = values[i];
 }
 
-bool Record::anyFamily() const
+bool MLimitsAtInfinityTRVOptionsRecord::anyFamily() const
 {
     int flags[kFamilies];
     familyFlags(flags);
@@ -38,7 +36,7 @@ bool Record::anyFamily() const
     return false;
 }
 
-void Record::normalise()
+void MLimitsAtInfinityTRVOptionsRecord::normalise()
 {
     for (int* flag : {&provideGraph, &graphOfFunction, &rationalLimit, &radicalQuotientLimit,
                       &logExpLimit, &trigLimit, &polynomialInfinite, &rationalInfinite,
@@ -50,7 +48,7 @@ void Record::normalise()
         graphOfFunction = 0;
 }
 
-bool Record::operator==(const Record& o) const
+bool MLimitsAtInfinityTRVOptionsRecord::operator==(const MLimitsAtInfinityTRVOptionsRecord& o) const
 {
     return reservedOption == o.reservedOption && provideGraph == o.provideGraph &&
            rationalLimit == o.rationalLimit && radicalQuotientLimit == o.radicalQuotientLimit &&
@@ -218,7 +216,7 @@ void MLimitsAtInfinityTRVOptions::optionsChanged()
 
 void MLimitsAtInfinityTRVOptions::applyPreset(std::initializer_list<int> families)
 {
-    int* flags[Record::kFamilies] = {
+    int* flags[MLimitsAtInfinityTRVOptionsRecord::kFamilies] = {
         &record.rationalLimit,  &record.radicalQuotientLimit, &record.logExpLimit,
         &record.trigLimit,      &record.polynomialInfinite,   &record.rationalInfinite,
         &record.logExpInfinite, &record.trigInfinite,         &record.trigOscillates};

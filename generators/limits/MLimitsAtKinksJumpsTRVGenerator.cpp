@@ -14,8 +14,6 @@
 #include <cmath>
 #include <memory>
 
-using Record = MLimitsAtKinksJumpsTRVOptionsRecord;
-
 using namespace limitbuilding;
 
 M_IMPLEMENT_SERIAL(MLimitsAtKinksJumpsTRVGenerator, CObject, 1)
@@ -37,12 +35,14 @@ MMathList MLimitsAtKinksJumpsTRVGenerator::limitAnswer(const MExpression& v)
     return MMathList(MMathObject(doesNotExist()));
 }
 
-bool MLimitsAtKinksJumpsTRVGenerator::buildAbsoluteValue(const Record& o)
+bool MLimitsAtKinksJumpsTRVGenerator::buildAbsoluteValue(
+    const MLimitsAtKinksJumpsTRVOptionsRecord& o)
 {
     const MExpression& x = variableX();
     const MExpression& a = m_point;
-    const bool kink = o.m_nJumpOrKink == Record::kKinks ||
-                      (o.m_nJumpOrKink == Record::kJumpsOrKinks && randomChance(50));
+    const bool kink =
+        o.m_nJumpOrKink == MLimitsAtKinksJumpsTRVOptionsRecord::kKinks ||
+        (o.m_nJumpOrKink == MLimitsAtKinksJumpsTRVOptionsRecord::kJumpsOrKinks && randomChance(50));
     if (kink) {
         if (randomChance(50)) {
             for (int tries = 0; tries < kDrawAttempts; ++tries) {
@@ -120,12 +120,13 @@ bool MLimitsAtKinksJumpsTRVGenerator::buildGreatestInteger()
     return false;
 }
 
-bool MLimitsAtKinksJumpsTRVGenerator::buildPiecewise(const Record& o)
+bool MLimitsAtKinksJumpsTRVGenerator::buildPiecewise(const MLimitsAtKinksJumpsTRVOptionsRecord& o)
 {
     const MExpression& x = variableX();
     const int n = rangeOfText(o.m_strRange);
-    const bool kink = o.m_nJumpOrKink == Record::kKinks ||
-                      (o.m_nJumpOrKink == Record::kJumpsOrKinks && randomChance(75));
+    const bool kink =
+        o.m_nJumpOrKink == MLimitsAtKinksJumpsTRVOptionsRecord::kKinks ||
+        (o.m_nJumpOrKink == MLimitsAtKinksJumpsTRVOptionsRecord::kJumpsOrKinks && randomChance(75));
     for (int tries = 0; tries < kDrawAttempts; ++tries) {
         const int a0 = randomInt(-n, n);
         MExpression breakPoint(a0);
@@ -189,7 +190,7 @@ void MLimitsAtKinksJumpsTRVGenerator::buildExponential()
     m_limit = simplified(m_limit);
 }
 
-void MLimitsAtKinksJumpsTRVGenerator::buildGraph(const Record& o)
+void MLimitsAtKinksJumpsTRVGenerator::buildGraph(const MLimitsAtKinksJumpsTRVOptionsRecord& o)
 {
     MExpQuestion* q = currentQuestion();
     if (!q || !o.m_bBlankGraph)
@@ -232,7 +233,7 @@ void MLimitsAtKinksJumpsTRVGenerator::buildGraph(const Record& o)
 void MLimitsAtKinksJumpsTRVGenerator::buildQuestion(bool variant)
 {
     Q_UNUSED(variant);
-    const Record o = activeOptions();
+    const MLimitsAtKinksJumpsTRVOptionsRecord o = activeOptions();
     const MExpression& x = variableX();
     m_candidate = 0;
     m_pieces.clear();
@@ -244,10 +245,10 @@ void MLimitsAtKinksJumpsTRVGenerator::buildQuestion(bool variant)
     if (o.m_bHalfValues && randomChance(50))
         m_point = simplified(m_point / MExpression(2));
     switch (o.m_nLimitSides) {
-    case Record::kOneSided:
+    case MLimitsAtKinksJumpsTRVOptionsRecord::kOneSided:
         m_side = randomChance(50) ? -1 : 1;
         break;
-    case Record::kEitherSide:
+    case MLimitsAtKinksJumpsTRVOptionsRecord::kEitherSide:
         m_side = randomChance(50) ? 0 : (randomChance(50) ? -1 : 1);
         break;
     default:
@@ -298,7 +299,7 @@ void MLimitsAtKinksJumpsTRVGenerator::buildQuestion(bool variant)
 
 void MLimitsAtKinksJumpsTRVGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MLimitsAtKinksJumpsTRVOptionsRecord o = activeOptions();
     CString directions("Evaluate each limit.");
     if (o.m_bBlankGraph && !o.m_bFunctionGraph)
         directions += "  You may use the provided graph to sketch the function.";

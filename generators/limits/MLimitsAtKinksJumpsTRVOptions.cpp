@@ -12,20 +12,18 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-using Record = MLimitsAtKinksJumpsTRVOptionsRecord;
-
-void Record::upgradeFrom(qint32 storedVersion)
+void MLimitsAtKinksJumpsTRVOptionsRecord::upgradeFrom(qint32 storedVersion)
 {
     if (storedVersion < 2)
         m_bFunctionGraph = m_bBlankGraph;
 }
 
-bool Record::anyFunction() const
+bool MLimitsAtKinksJumpsTRVOptionsRecord::anyFunction() const
 {
     return m_bAbsoluteValue || m_bGreatestInteger || m_bPiecewise || m_bExponential;
 }
 
-void Record::normalise()
+void MLimitsAtKinksJumpsTRVOptionsRecord::normalise()
 {
     m_bHalfValues = zeroOrOne(m_bHalfValues);
     m_bBlankGraph = zeroOrOne(m_bBlankGraph);
@@ -47,7 +45,8 @@ void Record::normalise()
         m_bFunctionGraph = 0;
 }
 
-bool Record::operator==(const Record& other) const
+bool MLimitsAtKinksJumpsTRVOptionsRecord::operator==(
+    const MLimitsAtKinksJumpsTRVOptionsRecord& other) const
 {
     return m_nSpare == other.m_nSpare && m_strRange == other.m_strRange &&
            m_bHalfValues == other.m_bHalfValues && m_bBlankGraph == other.m_bBlankGraph &&
@@ -162,7 +161,7 @@ void MLimitsAtKinksJumpsTRVOptions::DoDataExchange(MDataExchange* dx)
 void MLimitsAtKinksJumpsTRVOptions::validateOptions()
 {
     UpdateData(true);
-    const bool kinksOnly = record.m_nJumpOrKink == Record::kKinks;
+    const bool kinksOnly = record.m_nJumpOrKink == MLimitsAtKinksJumpsTRVOptionsRecord::kKinks;
     if (kinksOnly) {
         greatestIntegerBox->setChecked(false);
         exponentialBox->setChecked(false);
@@ -201,15 +200,18 @@ void MLimitsAtKinksJumpsTRVOptions::applyPreset(int sides, int jumpOrKink)
 
 void MLimitsAtKinksJumpsTRVOptions::setEasyOptions()
 {
-    applyPreset(Record::kOneSided, Record::kJumps);
+    applyPreset(MLimitsAtKinksJumpsTRVOptionsRecord::kOneSided,
+                MLimitsAtKinksJumpsTRVOptionsRecord::kJumps);
 }
 
 void MLimitsAtKinksJumpsTRVOptions::setMediumOptions()
 {
-    applyPreset(Record::kTwoSided, Record::kJumpsOrKinks);
+    applyPreset(MLimitsAtKinksJumpsTRVOptionsRecord::kTwoSided,
+                MLimitsAtKinksJumpsTRVOptionsRecord::kJumpsOrKinks);
 }
 
 void MLimitsAtKinksJumpsTRVOptions::setHardOptions()
 {
-    applyPreset(Record::kEitherSide, Record::kJumpsOrKinks);
+    applyPreset(MLimitsAtKinksJumpsTRVOptionsRecord::kEitherSide,
+                MLimitsAtKinksJumpsTRVOptionsRecord::kJumpsOrKinks);
 }

@@ -16,8 +16,6 @@
 #include <cmath>
 #include <memory>
 
-using Record = MLimitsAtVerticalAsymptotesTRVOptionsRecord;
-
 using namespace limitbuilding;
 
 namespace {
@@ -38,7 +36,8 @@ MLimitsAtVerticalAsymptotesTRVGenerator::MLimitsAtVerticalAsymptotesTRVGenerator
 
 MLimitsAtVerticalAsymptotesTRVGenerator::~MLimitsAtVerticalAsymptotesTRVGenerator() = default;
 
-bool MLimitsAtVerticalAsymptotesTRVGenerator::buildRational(const Record& o, bool exists)
+bool MLimitsAtVerticalAsymptotesTRVGenerator::buildRational(
+    const MLimitsAtVerticalAsymptotesTRVOptionsRecord& o, bool exists)
 {
     const MExpression& x = variableX();
     const MExpression& a = m_point;
@@ -88,7 +87,8 @@ bool MLimitsAtVerticalAsymptotesTRVGenerator::buildRational(const Record& o, boo
     return randomFunctionAtPoints(10, x, a, MExpression(0), m_function, s, 0, m_limit);
 }
 
-void MLimitsAtVerticalAsymptotesTRVGenerator::buildGraph(const Record& o)
+void MLimitsAtVerticalAsymptotesTRVGenerator::buildGraph(
+    const MLimitsAtVerticalAsymptotesTRVOptionsRecord& o)
 {
     MExpQuestion* q = currentQuestion();
     if (!q || !o.provideGraph)
@@ -131,7 +131,7 @@ void MLimitsAtVerticalAsymptotesTRVGenerator::buildGraph(const Record& o)
 void MLimitsAtVerticalAsymptotesTRVGenerator::buildQuestion(bool variant)
 {
     Q_UNUSED(variant);
-    const Record o = activeOptions();
+    const MLimitsAtVerticalAsymptotesTRVOptionsRecord o = activeOptions();
     const MExpression& x = variableX();
     m_candidate = 0;
     m_asymptote = 0;
@@ -139,14 +139,14 @@ void MLimitsAtVerticalAsymptotesTRVGenerator::buildQuestion(bool variant)
         bound = 0;
 
     bool exists = false;
-    if (o.existenceMode == Record::kLimitsExist)
+    if (o.existenceMode == MLimitsAtVerticalAsymptotesTRVOptionsRecord::kLimitsExist)
         exists = true;
-    else if (o.existenceMode != Record::kLimitsDoNotExist)
+    else if (o.existenceMode != MLimitsAtVerticalAsymptotesTRVOptionsRecord::kLimitsDoNotExist)
         exists = !randomChance(66);
 
-    if (o.sideMode == Record::kOneSided) {
+    if (o.sideMode == MLimitsAtVerticalAsymptotesTRVOptionsRecord::kOneSided) {
         m_side = randomChance(50) ? -1 : 1;
-    } else if (o.sideMode == Record::kEitherSide) {
+    } else if (o.sideMode == MLimitsAtVerticalAsymptotesTRVOptionsRecord::kEitherSide) {
         if (randomChance(50))
             m_side = 0;
         else
@@ -196,7 +196,7 @@ void MLimitsAtVerticalAsymptotesTRVGenerator::buildQuestion(bool variant)
 
 void MLimitsAtVerticalAsymptotesTRVGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MLimitsAtVerticalAsymptotesTRVOptionsRecord o = activeOptions();
     CString directions("Evaluate each limit.");
     if (o.provideGraph && !o.graphOfFunction)
         directions += "  You may use the provided graph to sketch the function.";

@@ -12,20 +12,18 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-using Record = MLimitsAtVerticalAsymptotesTRVOptionsRecord;
-
-void Record::upgradeFrom(qint32 storedVersion)
+void MLimitsAtVerticalAsymptotesTRVOptionsRecord::upgradeFrom(qint32 storedVersion)
 {
     if (storedVersion < 2)
         graphOfFunction = provideGraph;
 }
 
-bool Record::anyFunction() const
+bool MLimitsAtVerticalAsymptotesTRVOptionsRecord::anyFunction() const
 {
     return rational || trigonometric;
 }
 
-void Record::normalise()
+void MLimitsAtVerticalAsymptotesTRVOptionsRecord::normalise()
 {
     for (int* flag : {&provideGraph, &graphOfFunction, &rational, &trigonometric})
         *flag = zeroOrOne(*flag);
@@ -40,7 +38,8 @@ void Record::normalise()
         graphOfFunction = 0;
 }
 
-bool Record::operator==(const Record& o) const
+bool MLimitsAtVerticalAsymptotesTRVOptionsRecord::operator==(
+    const MLimitsAtVerticalAsymptotesTRVOptionsRecord& o) const
 {
     return reservedOption == o.reservedOption && range == o.range && halfPoints == o.halfPoints &&
            provideGraph == o.provideGraph && sideMode == o.sideMode &&
@@ -175,15 +174,18 @@ void MLimitsAtVerticalAsymptotesTRVOptions::applyPreset(int sides, int existence
 
 void MLimitsAtVerticalAsymptotesTRVOptions::setEasyOptions()
 {
-    applyPreset(Record::kOneSided, Record::kLimitsDoNotExist, 0);
+    applyPreset(MLimitsAtVerticalAsymptotesTRVOptionsRecord::kOneSided,
+                MLimitsAtVerticalAsymptotesTRVOptionsRecord::kLimitsDoNotExist, 0);
 }
 
 void MLimitsAtVerticalAsymptotesTRVOptions::setMediumOptions()
 {
-    applyPreset(Record::kEitherSide, Record::kEitherExistence, 0);
+    applyPreset(MLimitsAtVerticalAsymptotesTRVOptionsRecord::kEitherSide,
+                MLimitsAtVerticalAsymptotesTRVOptionsRecord::kEitherExistence, 0);
 }
 
 void MLimitsAtVerticalAsymptotesTRVOptions::setHardOptions()
 {
-    applyPreset(Record::kEitherSide, Record::kEitherExistence, 1);
+    applyPreset(MLimitsAtVerticalAsymptotesTRVOptionsRecord::kEitherSide,
+                MLimitsAtVerticalAsymptotesTRVOptionsRecord::kEitherExistence, 1);
 }

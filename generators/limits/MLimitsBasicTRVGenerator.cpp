@@ -18,8 +18,6 @@
 #include <cmath>
 #include <memory>
 
-using Record = MLimitsBasicTRVOptionsRecord;
-
 using namespace limitbuilding;
 
 namespace {
@@ -40,7 +38,7 @@ MLimitsBasicTRVGenerator::MLimitsBasicTRVGenerator()
 
 MLimitsBasicTRVGenerator::~MLimitsBasicTRVGenerator() = default;
 
-bool MLimitsBasicTRVGenerator::drawFunction(const Record& o)
+bool MLimitsBasicTRVGenerator::drawFunction(const MLimitsBasicTRVOptionsRecord& o)
 {
     const MExpression& x = variableX();
     const int drawn = randomRangeValue(o.m_strRange);
@@ -144,7 +142,7 @@ bool MLimitsBasicTRVGenerator::drawFunction(const Record& o)
     return m_limit.isWellFormed();
 }
 
-void MLimitsBasicTRVGenerator::buildGraph(const Record& o)
+void MLimitsBasicTRVGenerator::buildGraph(const MLimitsBasicTRVOptionsRecord& o)
 {
     MExpQuestion* q = currentQuestion();
     if (!q || !o.m_bBlankGraph)
@@ -191,7 +189,7 @@ void MLimitsBasicTRVGenerator::buildGraph(const Record& o)
 void MLimitsBasicTRVGenerator::buildQuestion(bool variant)
 {
     Q_UNUSED(variant);
-    const Record o = activeOptions();
+    const MLimitsBasicTRVOptionsRecord o = activeOptions();
     m_kind = randomEnabledIndex(o.m_bConstant, o.m_bLinear, o.m_bPolynomial, o.m_bRadical,
                                 o.m_bRational, o.m_bTrig);
     if (m_kind == kCubeRoot && randomChance(50))
@@ -221,7 +219,7 @@ void MLimitsBasicTRVGenerator::buildQuestion(bool variant)
     setSpaceTrailing(activeMultipleChoice() ? kMultipleChoiceSpace : kFreeResponseSpace);
 }
 
-CString MLimitsBasicTRVGenerator::directionsFor(const Record& o)
+CString MLimitsBasicTRVGenerator::directionsFor(const MLimitsBasicTRVOptionsRecord& o)
 {
     CString text("Evaluate each limit.");
     if (o.m_bBlankGraph && !o.m_bFunctionGraph)

@@ -8,30 +8,28 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-using Record = MLimitsBasicTRVOptionsRecord;
-
 namespace {
 
 // The kind flags in the order of the boxes.
-int* kindFields(Record& r, int i)
+int* kindFields(MLimitsBasicTRVOptionsRecord& r, int i)
 {
-    int* fields[Record::kKindCount] = {&r.m_bConstant, &r.m_bLinear,   &r.m_bPolynomial,
-                                       &r.m_bRadical,  &r.m_bRational, &r.m_bTrig};
+    int* fields[MLimitsBasicTRVOptionsRecord::kKindCount] = {
+        &r.m_bConstant, &r.m_bLinear, &r.m_bPolynomial, &r.m_bRadical, &r.m_bRational, &r.m_bTrig};
     return fields[i];
 }
 
-const char* const kKindNames[Record::kKindCount] = {
+const char* const kKindNames[MLimitsBasicTRVOptionsRecord::kKindCount] = {
     "checkBoxConstant",    "IDC_CHECK_LINEAR",          "IDC_CHECK_POLYNOMIAL",
     "IDC_CHECK_COMPOSITE", "IDC_CHECK_QUOTIENT_DIRECT", "IDC_CHECK_TRIG"};
 
 } // namespace
 
-bool Record::anyKind() const
+bool MLimitsBasicTRVOptionsRecord::anyKind() const
 {
     return m_bConstant || m_bLinear || m_bPolynomial || m_bRadical || m_bRational || m_bTrig;
 }
 
-void Record::normalise()
+void MLimitsBasicTRVOptionsRecord::normalise()
 {
     m_bHalfValues = zeroOrOne(m_bHalfValues);
     m_bBlankGraph = zeroOrOne(m_bBlankGraph);
@@ -44,7 +42,7 @@ void Record::normalise()
         m_bFunctionGraph = 0;
 }
 
-bool Record::operator==(const Record& other) const
+bool MLimitsBasicTRVOptionsRecord::operator==(const MLimitsBasicTRVOptionsRecord& other) const
 {
     return m_nSpare == other.m_nSpare && m_strRange == other.m_strRange &&
            m_bHalfValues == other.m_bHalfValues && m_bBlankGraph == other.m_bBlankGraph &&
@@ -75,7 +73,7 @@ MLimitsBasicTRVOptions::MLimitsBasicTRVOptions(QWidget* parent) : MStandardQuery
     first->setObjectName(QStringLiteral("verticalLayout"));
     auto* second = new QVBoxLayout;
     second->setObjectName(QStringLiteral("verticalLayout_3"));
-    for (int i = 0; i < Record::kKindCount; ++i)
+    for (int i = 0; i < MLimitsBasicTRVOptionsRecord::kKindCount; ++i)
         kindBoxes[i] = addCheckBox(complexityGroup, i < 3 ? first : second, kKindNames[i]);
     row->addLayout(first);
     row->addLayout(second);
@@ -95,9 +93,9 @@ void MLimitsBasicTRVOptions::retranslateUi()
     complexityGroup->setTitle(tr("Complexity"));
     blankGraphBox->setText(tr("Provide a blank graph"));
     functionGraphBox->setText(tr("Provide a graph of the function"));
-    const char* texts[Record::kKindCount] = {"Constant", "Linear",   "Quadratic or cubic",
-                                             "Radical",  "Rational", "Trigonometric"};
-    for (int i = 0; i < Record::kKindCount; ++i)
+    const char* texts[MLimitsBasicTRVOptionsRecord::kKindCount] = {
+        "Constant", "Linear", "Quadratic or cubic", "Radical", "Rational", "Trigonometric"};
+    for (int i = 0; i < MLimitsBasicTRVOptionsRecord::kKindCount; ++i)
         kindBoxes[i]->setText(tr(texts[i]));
 }
 
@@ -106,7 +104,7 @@ void MLimitsBasicTRVOptions::DoDataExchange(MDataExchange* dx)
     MStandardQueryOptions::DoDataExchange(dx);
     exchangeCheckInt(dx, blankGraphBox, &record.m_bBlankGraph);
     exchangeCheckInt(dx, functionGraphBox, &record.m_bFunctionGraph);
-    for (int i = 0; i < Record::kKindCount; ++i)
+    for (int i = 0; i < MLimitsBasicTRVOptionsRecord::kKindCount; ++i)
         exchangeCheckInt(dx, kindBoxes[i], kindFields(record, i));
 }
 
@@ -133,11 +131,12 @@ void MLimitsBasicTRVOptions::optionsChanged()
     updateExamples();
 }
 
-void MLimitsBasicTRVOptions::applyPreset(const int (&kinds)[Record::kKindCount])
+void MLimitsBasicTRVOptions::applyPreset(
+    const int (&kinds)[MLimitsBasicTRVOptionsRecord::kKindCount])
 {
     record.m_strRange = CString("5");
     record.m_bHalfValues = 0;
-    for (int i = 0; i < Record::kKindCount; ++i)
+    for (int i = 0; i < MLimitsBasicTRVOptionsRecord::kKindCount; ++i)
         *kindFields(record, i) = kinds[i];
 }
 

@@ -10,20 +10,18 @@
 
 namespace {
 
-using Record = MCramersRuleOptionsRecord;
-
 void countRule(int zerosAndOnes, int& zeros, int& ones)
 {
     switch (zerosAndOnes) {
-    case Record::kMany:
+    case MCramersRuleOptionsRecord::kMany:
         zeros = randomInt(1, 3);
         ones = 4 - zeros;
         break;
-    case Record::kSome:
+    case MCramersRuleOptionsRecord::kSome:
         zeros = randomInt(1, 2);
         ones = 3 - zeros;
         break;
-    case Record::kFew:
+    case MCramersRuleOptionsRecord::kFew:
         zeros = 1;
         ones = 1;
         break;
@@ -56,7 +54,7 @@ const char* MCramersRuleTRVGenerator::singularVerdict(const MMatrix& augmented)
                                                          : "Infinitely many solutions";
 }
 
-bool MCramersRuleTRVGenerator::revealsX(const Record& options) const
+bool MCramersRuleTRVGenerator::revealsX(const MCramersRuleOptionsRecord& options) const
 {
     if (!options.solveForXOnly)
         return false;
@@ -69,7 +67,7 @@ bool MCramersRuleTRVGenerator::revealsX(const Record& options) const
     return false;
 }
 
-MMathList MCramersRuleTRVGenerator::solutionAnswer(const Record& options) const
+MMathList MCramersRuleTRVGenerator::solutionAnswer(const MCramersRuleOptionsRecord& options) const
 {
     const MExpression* v = m_system.solution;
     if (options.solveForXOnly)
@@ -79,7 +77,7 @@ MMathList MCramersRuleTRVGenerator::solutionAnswer(const Record& options) const
     return MMathList(MMathObject(MOrderedPair(v[0], v[1])));
 }
 
-MMathList MCramersRuleTRVGenerator::makeAnswer(const Record& options) const
+MMathList MCramersRuleTRVGenerator::makeAnswer(const MCramersRuleOptionsRecord& options) const
 {
     if (!m_system.noUniqueSolution)
         return solutionAnswer(options);
@@ -91,7 +89,7 @@ MMathList MCramersRuleTRVGenerator::makeAnswer(const Record& options) const
 
 void MCramersRuleTRVGenerator::buildQuestion(bool)
 {
-    const Record options = activeOptions();
+    const MCramersRuleOptionsRecord options = activeOptions();
     const int largest = MLinearSystem::largestEntry(options.numberSize);
     const bool three = options.threeEquations != 0;
     MLinearSystem& s = m_system;
@@ -138,7 +136,7 @@ void MCramersRuleTRVGenerator::buildQuestion(bool)
 
 void MCramersRuleTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MCramersRuleOptionsRecord options = activeOptions();
     if (options.solveForXOnly) {
         setDefaultDirections("Use Cramer's Rule to solve each system for x.");
         if (MExpQuestion* q = currentQuestion())
@@ -152,7 +150,7 @@ void MCramersRuleTRVGenerator::updateDirections()
 
 MMathList MCramersRuleTRVGenerator::makeWrongAnswer()
 {
-    const Record options = activeOptions();
+    const MCramersRuleOptionsRecord options = activeOptions();
     MLinearSystem& s = m_system;
     if (randomChance(10)) {
         if (!options.distinguishNoSolution)

@@ -12,12 +12,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-namespace {
-
-using Record = MCramersRuleOptionsRecord;
-
-} // namespace
-
 void MCramersRuleOptionsRecord::normalise()
 {
     keepWithin(zerosAndOnes, kMany, kFew, kSome);
@@ -110,17 +104,17 @@ void MCramersRuleTRVOptions::DoDataExchange(MDataExchange* dx)
 
 void MCramersRuleTRVOptions::setEasyOptions()
 {
-    record = Record{2, 0, 0, 0, 0, 1, 0};
+    record = MCramersRuleOptionsRecord{2, 0, 0, 0, 0, 1, 0};
 }
 
 void MCramersRuleTRVOptions::setMediumOptions()
 {
-    record = Record{3, 1, 1, 0, 0, 1, 0};
+    record = MCramersRuleOptionsRecord{3, 1, 1, 0, 0, 1, 0};
 }
 
 void MCramersRuleTRVOptions::setHardOptions()
 {
-    record = Record{3, 2, 1, 0, 1, 0, 0};
+    record = MCramersRuleOptionsRecord{3, 2, 1, 0, 1, 0, 0};
 }
 
 void MCramersRuleTRVOptions::updateControls()
@@ -132,7 +126,7 @@ void MCramersRuleTRVOptions::updateControls()
     onlyXYZBox->setEnabled(!record.solveForXOnly);
     const bool three = record.threeEquations != 0;
     if (!three)
-        record.zerosAndOnes = Record::kFew;
+        record.zerosAndOnes = MCramersRuleOptionsRecord::kFew;
     zerosGroup->setEnabled(three);
     for (QRadioButton* button : zerosButtons)
         button->setEnabled(three);

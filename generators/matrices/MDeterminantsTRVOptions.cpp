@@ -10,16 +10,11 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-namespace {
-
-using Record = MDeterminantsOptionsRecord;
-
-} // namespace
-
 int determinantEntryBound(int numberSize)
 {
-    static const int kBounds[Record::kMaxSize + 1] = {3, 4, 5, 6, 7, 8, 10, 12, 20, 50};
-    if (numberSize < 0 || numberSize > Record::kMaxSize)
+    static const int kBounds[MDeterminantsOptionsRecord::kMaxSize + 1] = {3, 4,  5,  6,  7,
+                                                                          8, 10, 12, 20, 50};
+    if (numberSize < 0 || numberSize > MDeterminantsOptionsRecord::kMaxSize)
         return 13;
     return kBounds[numberSize];
 }
@@ -66,7 +61,7 @@ MDeterminantsTRVOptions::MDeterminantsTRVOptions(QWidget* parent) : MStandardQue
 
     retranslateUi();
     resize(897, 442);
-    rangeSlider->setRange(0, Record::kMaxSize);
+    rangeSlider->setRange(0, MDeterminantsOptionsRecord::kMaxSize);
     initCommonControls();
 }
 

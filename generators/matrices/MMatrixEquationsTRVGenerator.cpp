@@ -12,8 +12,6 @@
 
 namespace {
 
-using Record = MMatrixEquationsOptionsRecord;
-
 // X comes three times as often as each other letter.
 const char* const kLetters = "ABCXYZXX";
 
@@ -35,7 +33,7 @@ MMatrixEquationsTRVGenerator::MMatrixEquationsTRVGenerator()
 
 MMatrixEquationsTRVGenerator::~MMatrixEquationsTRVGenerator() = default;
 
-CString MMatrixEquationsTRVGenerator::descriptionFor(const Record& options)
+CString MMatrixEquationsTRVGenerator::descriptionFor(const MMatrixEquationsOptionsRecord& options)
 {
     CString title(options.twoStep ? "Solving Two-Step Matrix Equations"
                                   : "Solving One-Step Matrix Equations");
@@ -111,7 +109,7 @@ bool MMatrixEquationsTRVGenerator::applyStep(int kind, int& rows, int& columns, 
     return true;
 }
 
-bool MMatrixEquationsTRVGenerator::buildEquation(const Record& options)
+bool MMatrixEquationsTRVGenerator::buildEquation(const MMatrixEquationsOptionsRecord& options)
 {
     const bool squareFirst =
         m_noUniqueSolution || options.inverseRequired == 2 ||
@@ -158,7 +156,7 @@ bool MMatrixEquationsTRVGenerator::buildEquation(const Record& options)
     return false;
 }
 
-bool MMatrixEquationsTRVGenerator::buildProblem(const Record& options)
+bool MMatrixEquationsTRVGenerator::buildProblem(const MMatrixEquationsOptionsRecord& options)
 {
     m_letter = randomVariableLetter(kLetters);
     m_noUniqueSolution = options.includeNoUniqueSolution && randomChance(15);
@@ -181,7 +179,7 @@ bool MMatrixEquationsTRVGenerator::buildProblem(const Record& options)
 
 void MMatrixEquationsTRVGenerator::buildQuestion(bool)
 {
-    const Record options = activeOptions();
+    const MMatrixEquationsOptionsRecord options = activeOptions();
     if (!buildProblem(options)) {
         restart = true;
         return;
@@ -191,7 +189,7 @@ void MMatrixEquationsTRVGenerator::buildQuestion(bool)
 
 void MMatrixEquationsTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MMatrixEquationsOptionsRecord options = activeOptions();
     MExpQuestion* q = currentQuestion();
     if (options.includeNoUniqueSolution) {
         if (q)
@@ -217,7 +215,7 @@ bool MMatrixEquationsTRVGenerator::solves(const MMatrix& candidate) const
 
 MMathList MMatrixEquationsTRVGenerator::makeWrongAnswer()
 {
-    const Record options = activeOptions();
+    const MMatrixEquationsOptionsRecord options = activeOptions();
     if (options.includeNoUniqueSolution && randomChance(7))
         return MMathList(MMathObject("No unique solution"));
     MMatrix wrong = m_solution.perturbedCopy(2, 10, false);

@@ -14,8 +14,6 @@
 
 namespace {
 
-using Record = MMatrixEquationsOptionsRecord;
-
 QLabel* namedLabel(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
@@ -27,11 +25,11 @@ QLabel* namedLabel(QWidget* parent, const char* name)
 
 void matrixEquationSizes(int matrixSize, int& minCells, int& maxCells, int& entryBound)
 {
-    static const int kMin[Record::kMaxSize + 1] = {2, 2, 2, 3, 5};
-    static const int kMax[Record::kMaxSize + 1] = {3, 4, 6, 9, 12};
+    static const int kMin[MMatrixEquationsOptionsRecord::kMaxSize + 1] = {2, 2, 2, 3, 5};
+    static const int kMax[MMatrixEquationsOptionsRecord::kMaxSize + 1] = {3, 4, 6, 9, 12};
     // Larger matrices get smaller numbers.
     entryBound = 12 - (3 * matrixSize) / 2;
-    if (matrixSize < 0 || matrixSize > Record::kMaxSize) {
+    if (matrixSize < 0 || matrixSize > MMatrixEquationsOptionsRecord::kMaxSize) {
         minCells = 3;
         maxCells = 8;
         return;
@@ -92,7 +90,7 @@ MMatrixEquationsTRVOptions::MMatrixEquationsTRVOptions(QWidget* parent)
 
     retranslateUi();
     resize(897, 517);
-    sizeSlider->setRange(0, Record::kMaxSize);
+    sizeSlider->setRange(0, MMatrixEquationsOptionsRecord::kMaxSize);
     initCommonControls();
 }
 
@@ -126,17 +124,17 @@ void MMatrixEquationsTRVOptions::DoDataExchange(MDataExchange* dx)
 
 void MMatrixEquationsTRVOptions::setEasyOptions()
 {
-    record = Record{0, 0, 0, 0};
+    record = MMatrixEquationsOptionsRecord{0, 0, 0, 0};
 }
 
 void MMatrixEquationsTRVOptions::setMediumOptions()
 {
-    record = Record{1, 2, 0, 1};
+    record = MMatrixEquationsOptionsRecord{1, 2, 0, 1};
 }
 
 void MMatrixEquationsTRVOptions::setHardOptions()
 {
-    record = Record{2, 1, 1, 1};
+    record = MMatrixEquationsOptionsRecord{2, 1, 1, 1};
 }
 
 void MMatrixEquationsTRVOptions::updateEnabling()

@@ -10,8 +10,6 @@
 
 namespace {
 
-using Record = MMatrixInverseOptionsRecord;
-
 MExpression determinantOf(const MMatrix& m)
 {
     MExpression det(0);
@@ -33,7 +31,8 @@ MMatrixInverseTRVGenerator::MMatrixInverseTRVGenerator()
 
 MMatrixInverseTRVGenerator::~MMatrixInverseTRVGenerator() = default;
 
-MMathList MMatrixInverseTRVGenerator::inverseAnswer(const MMatrix& m, const Record& options)
+MMathList MMatrixInverseTRVGenerator::inverseAnswer(const MMatrix& m,
+                                                    const MMatrixInverseOptionsRecord& options)
 {
     const MExpression det = determinantOf(m);
     const MExpression zero(0);
@@ -57,7 +56,7 @@ MMathList MMatrixInverseTRVGenerator::inverseAnswer(const MMatrix& m, const Reco
 
 void MMatrixInverseTRVGenerator::buildQuestion(bool)
 {
-    const Record options = activeOptions();
+    const MMatrixInverseOptionsRecord options = activeOptions();
     m_hasInverse = randomChance(options.findInverse ? 85 : 50);
     const int n = options.threeByThree ? 3 : 2;
     int bound = 0;
@@ -100,7 +99,7 @@ void MMatrixInverseTRVGenerator::buildQuestion(bool)
 
 void MMatrixInverseTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MMatrixInverseOptionsRecord options = activeOptions();
     const char* size = options.threeByThree ? " for 3\u00D73 Matrices" : " for 2\u00D72 Matrices";
     MExpQuestion* q = currentQuestion();
     if (options.findInverse) {
@@ -118,7 +117,7 @@ void MMatrixInverseTRVGenerator::updateDirections()
 
 MMathList MMatrixInverseTRVGenerator::makeWrongAnswer()
 {
-    const Record options = activeOptions();
+    const MMatrixInverseOptionsRecord options = activeOptions();
     if (!options.findInverse)
         return MMathList(MMathObject(m_hasInverse ? "No" : "Yes"));
     if (randomChance(7))

@@ -10,8 +10,6 @@
 
 namespace {
 
-using Record = MMatrixOperationsOptionsRecord;
-
 // Twelve letter triples; xyz comes four times in twelve.
 const char* const kLetterTriples = "xyzabcmnppqrhjkmpqxyzxyzxyzrstuvwuvw";
 
@@ -42,7 +40,7 @@ MMatrixOperationsTRVGenerator::MMatrixOperationsTRVGenerator()
 
 MMatrixOperationsTRVGenerator::~MMatrixOperationsTRVGenerator() = default;
 
-CString MMatrixOperationsTRVGenerator::descriptionFor(const Record& options)
+CString MMatrixOperationsTRVGenerator::descriptionFor(const MMatrixOperationsOptionsRecord& options)
 {
     static const char* const kTitles[8] = {
         "",
@@ -62,7 +60,7 @@ CString MMatrixOperationsTRVGenerator::descriptionFor(const Record& options)
     return title;
 }
 
-int MMatrixOperationsTRVGenerator::chooseOperation(const Record& options)
+int MMatrixOperationsTRVGenerator::chooseOperation(const MMatrixOperationsOptionsRecord& options)
 {
     const bool enabled[4] = {false, options.includeAddSub != 0, options.includeScalarMult != 0,
                              options.includeMatrixMult != 0};
@@ -168,7 +166,8 @@ void MMatrixOperationsTRVGenerator::applyOperation(MExpression& expression, bool
     }
 }
 
-MExpression MMatrixOperationsTRVGenerator::buildExpression(const Record& options)
+MExpression
+MMatrixOperationsTRVGenerator::buildExpression(const MMatrixOperationsOptionsRecord& options)
 {
     const bool onlyScalar = options.onlyScalar();
     int op1 = kAddSub;
@@ -221,7 +220,7 @@ MExpression MMatrixOperationsTRVGenerator::buildExpression(const Record& options
     return expression;
 }
 
-bool MMatrixOperationsTRVGenerator::makeProblem(const Record& options)
+bool MMatrixOperationsTRVGenerator::makeProblem(const MMatrixOperationsOptionsRecord& options)
 {
     if (options.complexity == 0)
         m_operationCount = 1;
@@ -283,7 +282,7 @@ bool MMatrixOperationsTRVGenerator::makeProblem(const Record& options)
 
 void MMatrixOperationsTRVGenerator::buildQuestion(bool)
 {
-    const Record options = activeOptions();
+    const MMatrixOperationsOptionsRecord options = activeOptions();
     if (!makeProblem(options)) {
         restart = true;
         return;
@@ -293,7 +292,7 @@ void MMatrixOperationsTRVGenerator::buildQuestion(bool)
 
 void MMatrixOperationsTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MMatrixOperationsOptionsRecord options = activeOptions();
     if (MExpQuestion* q = currentQuestion())
         q->setPrompt("Simplify or write \"undefined\":  ");
     setDefaultDirections("Simplify.  Write \"undefined\" for expressions that are undefined.");
@@ -304,7 +303,7 @@ void MMatrixOperationsTRVGenerator::updateDirections()
 
 MMathList MMatrixOperationsTRVGenerator::makeWrongAnswer()
 {
-    const Record options = activeOptions();
+    const MMatrixOperationsOptionsRecord options = activeOptions();
     if (options.includeUndefined && !m_answerUndefined && randomChance(10))
         return MMathList(MMathObject("Undefined"));
     if (m_answerUndefined)

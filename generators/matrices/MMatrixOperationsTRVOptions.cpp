@@ -14,8 +14,6 @@
 
 namespace {
 
-using Record = MMatrixOperationsOptionsRecord;
-
 QLabel* namedLabel(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);
@@ -27,9 +25,9 @@ QLabel* namedLabel(QWidget* parent, const char* name)
 
 void matrixCellBounds(int matrixSize, int& minCells, int& maxCells)
 {
-    static const int kMin[Record::kMaxSize + 1] = {2, 2, 3, 3, 5};
-    static const int kMax[Record::kMaxSize + 1] = {4, 6, 8, 9, 12};
-    if (matrixSize < 0 || matrixSize > Record::kMaxSize) {
+    static const int kMin[MMatrixOperationsOptionsRecord::kMaxSize + 1] = {2, 2, 3, 3, 5};
+    static const int kMax[MMatrixOperationsOptionsRecord::kMaxSize + 1] = {4, 6, 8, 9, 12};
+    if (matrixSize < 0 || matrixSize > MMatrixOperationsOptionsRecord::kMaxSize) {
         minCells = 3;
         maxCells = 8;
         return;
@@ -98,7 +96,7 @@ MMatrixOperationsTRVOptions::MMatrixOperationsTRVOptions(QWidget* parent)
 
     retranslateUi();
     resize(897, 517);
-    sizeSlider->setRange(0, Record::kMaxSize);
+    sizeSlider->setRange(0, MMatrixOperationsOptionsRecord::kMaxSize);
     initCommonControls();
 }
 
@@ -140,17 +138,17 @@ void MMatrixOperationsTRVOptions::DoDataExchange(MDataExchange* dx)
 
 void MMatrixOperationsTRVOptions::setEasyOptions()
 {
-    record = Record{1, 0, 1, 0, 0, 0, 1};
+    record = MMatrixOperationsOptionsRecord{1, 0, 1, 0, 0, 0, 1};
 }
 
 void MMatrixOperationsTRVOptions::setMediumOptions()
 {
-    record = Record{0, 0, 0, 1, 1, 0, 2};
+    record = MMatrixOperationsOptionsRecord{0, 0, 0, 1, 1, 0, 2};
 }
 
 void MMatrixOperationsTRVOptions::setHardOptions()
 {
-    record = Record{1, 0, 1, 1, 1, 2, 1};
+    record = MMatrixOperationsOptionsRecord{1, 0, 1, 1, 1, 2, 1};
 }
 
 void MMatrixOperationsTRVOptions::validateOptions()

@@ -10,8 +10,6 @@
 
 namespace {
 
-using Record = MRowOperationsOptionsRecord;
-
 MMathList matrixItem(const MMatrix& m)
 {
     return MMathList(MMathObject(MExpression(m)));
@@ -95,7 +93,7 @@ MMathList MMultiVarSystemsRowOperationsGenerator::systemList(const MEquation* eq
 
 void MMultiVarSystemsRowOperationsGenerator::buildQuestion(bool)
 {
-    const Record options = activeOptions();
+    const MRowOperationsOptionsRecord options = activeOptions();
     const int largest = MLinearSystem::largestEntry(options.numberSize);
     const bool three = options.threeEquations != 0;
     const int n = three ? 3 : 2;
@@ -133,8 +131,8 @@ void MMultiVarSystemsRowOperationsGenerator::buildQuestion(bool)
         restart = true;
         return;
     }
-    const bool reduces = options.problemKind == Record::kReducedForm ||
-                         options.problemKind == Record::kSolve;
+    const bool reduces = options.problemKind == MRowOperationsOptionsRecord::kReducedForm ||
+                         options.problemKind == MRowOperationsOptionsRecord::kSolve;
     MMatrix plain = s.augmentedMatrix(three);
     if ((reduces && reducedHasFraction(plain)) || s.exceedsBound(largest, three) ||
         s.hasIdenticalRows(three)) {
@@ -151,18 +149,18 @@ void MMultiVarSystemsRowOperationsGenerator::buildQuestion(bool)
 
     const MMathList system = systemList(s.equations, n);
     switch (options.problemKind) {
-    case Record::kWriteSystem:
+    case MRowOperationsOptionsRecord::kWriteSystem:
         questionContent = matrixItem(plain);
         answerContent = system;
         break;
-    case Record::kReducedForm: {
+    case MRowOperationsOptionsRecord::kReducedForm: {
         MMatrix reduced = plain.reducedRowEchelonForm(601);
         reduced.printAsAugmentedMatrix = 1;
         questionContent = system;
         answerContent = matrixItem(reduced);
         break;
     }
-    case Record::kSolve:
+    case MRowOperationsOptionsRecord::kSolve:
         questionContent = system;
         answerContent = s.noUniqueSolution ? solutionOf(plain, s.letters) : tupleItem(s.solution, n);
         break;
@@ -176,15 +174,15 @@ void MMultiVarSystemsRowOperationsGenerator::buildQuestion(bool)
 void MMultiVarSystemsRowOperationsGenerator::updateDirections()
 {
     switch (activeOptions().problemKind) {
-    case Record::kWriteAugmented:
+    case MRowOperationsOptionsRecord::kWriteAugmented:
         setDefaultDirections("Write the augmented matrix for each system of linear equations.");
         setDescription("Writing Augmented Matrices");
         break;
-    case Record::kWriteSystem:
+    case MRowOperationsOptionsRecord::kWriteSystem:
         setDefaultDirections("Write the system of linear equations for each augmented matrix.");
         setDescription("Writing Systems of Equations from Augmented Matrices");
         break;
-    case Record::kReducedForm:
+    case MRowOperationsOptionsRecord::kReducedForm:
         setDefaultDirections(
             "Find the reduced row-echelon form for each system of linear equations.");
         setDescription("Reduced Row-Echelon Form");
@@ -200,12 +198,12 @@ void MMultiVarSystemsRowOperationsGenerator::updateDirections()
 
 MMathList MMultiVarSystemsRowOperationsGenerator::makeWrongAnswer()
 {
-    const Record options = activeOptions();
+    const MRowOperationsOptionsRecord options = activeOptions();
     const bool three = options.threeEquations != 0;
     const int n = three ? 3 : 2;
     MLinearSystem& s = m_system;
     switch (options.problemKind) {
-    case Record::kWriteSystem: {
+    case MRowOperationsOptionsRecord::kWriteSystem: {
         MEquation copies[3] = {s.equations[0], s.equations[1], s.equations[2]};
         for (MEquation& e : copies) {
             if (randomChance(25)) {
@@ -216,7 +214,7 @@ MMathList MMultiVarSystemsRowOperationsGenerator::makeWrongAnswer()
         }
         return systemList(copies, n);
     }
-    case Record::kReducedForm: {
+    case MRowOperationsOptionsRecord::kReducedForm: {
         MMatrix reduced = s.augmentedMatrix(three).reducedRowEchelonForm(601);
         int r = 1;
         if (three && randomChance(33))
@@ -227,7 +225,7 @@ MMathList MMultiVarSystemsRowOperationsGenerator::makeWrongAnswer()
         reduced.printAsAugmentedMatrix = 1;
         return matrixItem(reduced);
     }
-    case Record::kSolve: {
+    case MRowOperationsOptionsRecord::kSolve: {
         if (randomChance(10) && options.includeNoUniqueSolution) {
             if (randomChance(50))
                 return MMathList(MMathObject("No solution."));

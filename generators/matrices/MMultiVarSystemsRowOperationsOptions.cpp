@@ -14,12 +14,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-namespace {
-
-using Record = MRowOperationsOptionsRecord;
-
-} // namespace
-
 void MRowOperationsOptionsRecord::normalise()
 {
     keepWithin(zerosAndOnes, 0, 1, 0);
@@ -118,25 +112,25 @@ void MMultiVarSystemsRowOperationsOptions::DoDataExchange(MDataExchange* dx)
 
 void MMultiVarSystemsRowOperationsOptions::setEasyOptions()
 {
-    record = Record{2, 1, 0, 0, Record::kWriteAugmented};
+    record = MRowOperationsOptionsRecord{2, 1, 0, 0, MRowOperationsOptionsRecord::kWriteAugmented};
 }
 
 void MMultiVarSystemsRowOperationsOptions::setMediumOptions()
 {
-    record = Record{2, 1, 1, 0, Record::kReducedForm};
+    record = MRowOperationsOptionsRecord{2, 1, 1, 0, MRowOperationsOptionsRecord::kReducedForm};
 }
 
 void MMultiVarSystemsRowOperationsOptions::setHardOptions()
 {
-    record = Record{2, 1, 1, 1, Record::kSolve};
+    record = MRowOperationsOptionsRecord{2, 1, 1, 1, MRowOperationsOptionsRecord::kSolve};
 }
 
 void MMultiVarSystemsRowOperationsOptions::updateControls()
 {
     UpdateData(true);
     rangeLabel->setText(QString::number(MLinearSystem::largestEntry(record.numberSize)));
-    const bool singularAllowed =
-        record.problemKind == Record::kReducedForm || record.problemKind == Record::kSolve;
+    const bool singularAllowed = record.problemKind == MRowOperationsOptionsRecord::kReducedForm ||
+                                 record.problemKind == MRowOperationsOptionsRecord::kSolve;
     if (!singularAllowed)
         record.includeNoUniqueSolution = 0;
     singularBox->setEnabled(singularAllowed);

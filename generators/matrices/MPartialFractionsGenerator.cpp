@@ -11,15 +11,13 @@
 
 namespace {
 
-using Record = MPartialFractionsOptionsRecord;
-
 // A frequency as this question's decision; the chance is drawn only for
 // "Sometimes".
 bool decide(int frequency)
 {
-    if (frequency == Record::kAlways)
+    if (frequency == MPartialFractionsOptionsRecord::kAlways)
         return true;
-    if (frequency == Record::kSometimes)
+    if (frequency == MPartialFractionsOptionsRecord::kSometimes)
         return randomChance(50);
     return false;
 }
@@ -46,7 +44,7 @@ int MPartialFractionsGenerator::numeratorLimit(int termCount)
     return termCount <= 2 ? 40 : termCount == 3 ? 150 : 500;
 }
 
-CString MPartialFractionsGenerator::descriptionFor(const Record& options)
+CString MPartialFractionsGenerator::descriptionFor(const MPartialFractionsOptionsRecord& options)
 {
     CString counts;
     const bool allowed[3] = {options.twoFactors, options.threeFactors, options.fourFactors};

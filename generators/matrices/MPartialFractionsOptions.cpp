@@ -13,8 +13,6 @@
 
 namespace {
 
-using Record = MPartialFractionsOptionsRecord;
-
 // The form starts with no button of the group checked; the exchange checks
 // the one the options hold.
 void clearGroup(QRadioButton** buttons)
@@ -115,9 +113,9 @@ void MPartialFractionsOptions::setEasyOptions()
     record.twoFactors = true;
     record.threeFactors = false;
     record.fourFactors = false;
-    record.properFrequency = Record::kAlways;
-    record.repeatedFrequency = Record::kNever;
-    record.irreducibleFrequency = Record::kNever;
+    record.properFrequency = MPartialFractionsOptionsRecord::kAlways;
+    record.repeatedFrequency = MPartialFractionsOptionsRecord::kNever;
+    record.irreducibleFrequency = MPartialFractionsOptionsRecord::kNever;
 }
 
 void MPartialFractionsOptions::setMediumOptions()
@@ -126,9 +124,9 @@ void MPartialFractionsOptions::setMediumOptions()
     record.twoFactors = true;
     record.threeFactors = true;
     record.fourFactors = false;
-    record.properFrequency = Record::kSometimes;
-    record.repeatedFrequency = Record::kSometimes;
-    record.irreducibleFrequency = Record::kNever;
+    record.properFrequency = MPartialFractionsOptionsRecord::kSometimes;
+    record.repeatedFrequency = MPartialFractionsOptionsRecord::kSometimes;
+    record.irreducibleFrequency = MPartialFractionsOptionsRecord::kNever;
 }
 
 void MPartialFractionsOptions::setHardOptions()
@@ -137,9 +135,9 @@ void MPartialFractionsOptions::setHardOptions()
     record.twoFactors = false;
     record.threeFactors = false;
     record.fourFactors = true;
-    record.properFrequency = Record::kNever;
-    record.repeatedFrequency = Record::kSometimes;
-    record.irreducibleFrequency = Record::kSometimes;
+    record.properFrequency = MPartialFractionsOptionsRecord::kNever;
+    record.repeatedFrequency = MPartialFractionsOptionsRecord::kSometimes;
+    record.irreducibleFrequency = MPartialFractionsOptionsRecord::kSometimes;
 }
 
 void MPartialFractionsOptions::optionsChanged()

@@ -17,8 +17,6 @@
 
 namespace {
 
-using Record = MTransformationsOptionsRecord;
-
 constexpr int kRuleWidth = 4320;
 constexpr double kGraphSize = 2880;
 constexpr double kAnswerGraphSize = 1872;
@@ -254,8 +252,9 @@ bool MTransformationsTRVGenerator::chooseParameters(int& fifth, int& sixth)
         } else {
             m_angle = randomChance(50) ? 90 : 270;
             const bool clockwise =
-                m_options.rotationDirection == Record::kClockwise ||
-                (m_options.rotationDirection == Record::kEither && randomChance(50));
+                m_options.rotationDirection == MTransformationsOptionsRecord::kClockwise ||
+                (m_options.rotationDirection == MTransformationsOptionsRecord::kEither &&
+                 randomChance(50));
             if (clockwise)
                 m_angle = -m_angle;
         }
@@ -390,14 +389,14 @@ void MTransformationsTRVGenerator::composeQuestion(MMathList& question, MMathLis
     answer.clear();
     const int form = m_options.givenForm;
     MMathList given;
-    if (form == Record::kPoints)
+    if (form == MTransformationsOptionsRecord::kPoints)
         given = m_preimage->vertexCoordinateLabels(m_letters.constData(), CString(), true);
-    else if (form == Record::kMatrix)
+    else if (form == MTransformationsOptionsRecord::kMatrix)
         given = MMathList(MMathObject(m_preimage->vertexMatrix(true, false, false)));
 
     switch (m_options.task) {
-    case Record::kWriteRule: {
-        if (form == Record::kGraph) {
+    case MTransformationsOptionsRecord::kWriteRule: {
+        if (form == MTransformationsOptionsRecord::kGraph) {
             std::unique_ptr<MGeometryGraph> graph(makeGraph("Question Graph", kGraphSize));
             putOnGraph(*graph, *m_preimage, m_letters, CString());
             if (MPolygon* image = putOnGraph(*graph, *m_image, m_drawLetters, "'"))
@@ -406,9 +405,10 @@ void MTransformationsTRVGenerator::composeQuestion(MMathList& question, MMathLis
         } else {
             MVerticalList lines;
             lines.addLine(given);
-            lines.addLine(MMathObject(form == Record::kPoints ? "                    to"
-                                                              : "              to"));
-            if (form == Record::kPoints)
+            lines.addLine(MMathObject(form == MTransformationsOptionsRecord::kPoints
+                                          ? "                    to"
+                                          : "              to"));
+            if (form == MTransformationsOptionsRecord::kPoints)
                 lines.addLine(imageVertices(false));
             else
                 lines.addLine(MMathObject(imageMatrix()));
@@ -417,7 +417,7 @@ void MTransformationsTRVGenerator::composeQuestion(MMathList& question, MMathLis
         answer = ruleText();
         break;
     }
-    case Record::kGraphImage: {
+    case MTransformationsOptionsRecord::kGraphImage: {
         if (withFigures) {
             if (MExpQuestion* q = currentQuestion()) {
                 std::unique_ptr<MGeometryGraph> work(makeGraph("Work Shape", kGraphSize));
@@ -429,7 +429,7 @@ void MTransformationsTRVGenerator::composeQuestion(MMathList& question, MMathLis
                 image->addVertexDots(0);
                 image->setColor(kRed, nullptr, false);
                 answerShape->addElement(image.release());
-                if (form == Record::kGraph) {
+                if (form == MTransformationsOptionsRecord::kGraph) {
                     putOnGraph(*work, *m_preimage, m_letters, CString());
                 } else {
                     auto original = std::make_unique<MPolygon>(*m_preimage);
@@ -446,7 +446,7 @@ void MTransformationsTRVGenerator::composeQuestion(MMathList& question, MMathLis
                 q->setAnswerShape(answerShape.release());
             }
         }
-        if (form == Record::kGraph) {
+        if (form == MTransformationsOptionsRecord::kGraph) {
             question = ruleText();
         } else {
             MVerticalList lines;
@@ -462,7 +462,7 @@ void MTransformationsTRVGenerator::composeQuestion(MMathList& question, MMathLis
     default: {
         MVerticalList lines;
         lines.addLine(ruleText());
-        if (form == Record::kGraph) {
+        if (form == MTransformationsOptionsRecord::kGraph) {
             std::unique_ptr<MGeometryGraph> graph(makeGraph("Question Graph", kGraphSize));
             putOnGraph(*graph, *m_preimage, m_letters, CString());
             MMathList line;
@@ -472,7 +472,7 @@ void MTransformationsTRVGenerator::composeQuestion(MMathList& question, MMathLis
             lines.addLine(given);
         }
         question = MMathList(MMathObject(lines));
-        if (form == Record::kMatrix)
+        if (form == MTransformationsOptionsRecord::kMatrix)
             answer = MMathList(MMathObject(imageMatrix()));
         else
             answer = imageVertices(m_kind != kDilation);
@@ -530,22 +530,23 @@ void MTransformationsTRVGenerator::buildQuestion(bool)
     m_offeredImages.clear();
     m_lastOffered.clear();
     deferredMode = 1;
-    if (m_options.task == Record::kWriteRule && !m_options.includeTranslations &&
-        !m_options.includeReflections && !m_options.includeRotations)
+    if (m_options.task == MTransformationsOptionsRecord::kWriteRule &&
+        !m_options.includeTranslations && !m_options.includeReflections &&
+        !m_options.includeRotations)
         addDilationChoices();
 }
 
 void MTransformationsTRVGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MTransformationsOptionsRecord options = activeOptions();
     const char* prompt = nullptr;
     switch (options.task) {
-    case Record::kWriteRule:
+    case MTransformationsOptionsRecord::kWriteRule:
         setDefaultDirections("Write a rule to describe each transformation.");
         setDescription("Writing a Rule for a Transformation");
         prompt = "Write a rule for the transformation: ";
         break;
-    case Record::kGraphImage:
+    case MTransformationsOptionsRecord::kGraphImage:
         setDefaultDirections("Graph the image of the figure using the transformation given.");
         setDescription("Graphing the Image of a Transformation");
         prompt = "Graph the image: ";

@@ -14,8 +14,6 @@
 
 namespace {
 
-using Record = MTransformationsOptionsRecord;
-
 QFrame* addLine(QWidget* parent, QBoxLayout* column, const char* objectName)
 {
     auto* line = new QFrame(parent);
@@ -149,7 +147,7 @@ void MTransformationsTRVOptions::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void setPreset(Record& r, int givenForm, int task)
+void setPreset(MTransformationsOptionsRecord& r, int givenForm, int task)
 {
     r.givenForm = givenForm;
     r.task = task;
@@ -157,7 +155,7 @@ void setPreset(Record& r, int givenForm, int task)
     r.includeReflections = 1;
     r.includeRotations = 1;
     r.includeDilations = 1;
-    r.rotationDirection = Record::kEither;
+    r.rotationDirection = MTransformationsOptionsRecord::kEither;
     r.reflectAxes = 1;
     r.reflectYEqualsX = 1;
     r.reflectYEqualsMinusX = 0;
@@ -167,17 +165,20 @@ void setPreset(Record& r, int givenForm, int task)
 
 void MTransformationsTRVOptions::setEasyOptions()
 {
-    setPreset(record, Record::kGraph, Record::kGraphImage);
+    setPreset(record, MTransformationsOptionsRecord::kGraph,
+              MTransformationsOptionsRecord::kGraphImage);
 }
 
 void MTransformationsTRVOptions::setMediumOptions()
 {
-    setPreset(record, Record::kMatrix, Record::kCoordinates);
+    setPreset(record, MTransformationsOptionsRecord::kMatrix,
+              MTransformationsOptionsRecord::kCoordinates);
 }
 
 void MTransformationsTRVOptions::setHardOptions()
 {
-    setPreset(record, Record::kMatrix, Record::kWriteRule);
+    setPreset(record, MTransformationsOptionsRecord::kMatrix,
+              MTransformationsOptionsRecord::kWriteRule);
 }
 
 void MTransformationsTRVOptions::validateOptions()

@@ -16,8 +16,6 @@
 #include <cmath>
 #include <memory>
 
-using Record = MParametricEquationsOptionsRecord;
-
 M_IMPLEMENT_SERIAL(MParametricEquationsGenerator, CObject, 1)
 
 namespace {
@@ -78,7 +76,7 @@ void MParametricEquationsGenerator::drawCurve(MGeometryGraph& graph, const MExpr
                                               const MExpression& asymptote1,
                                               const MExpression& asymptote2) const
 {
-    const Record o = activeOptions();
+    const MParametricEquationsOptionsRecord o = activeOptions();
     const int ofX = half1.containsVariable('x') ? 1 : 0;
     const bool trig = x.containsTrig() || y.containsTrig();
 
@@ -168,7 +166,7 @@ std::vector<double> MParametricEquationsGenerator::traceKey() const
 
 void MParametricEquationsGenerator::buildQuestion(bool variant)
 {
-    const Record o = activeOptions();
+    const MParametricEquationsOptionsRecord o = activeOptions();
     bool shifted = false;
     if (o.shift == 1)
         shifted = true;
@@ -304,7 +302,7 @@ void MParametricEquationsGenerator::buildQuestion(bool variant)
 
 void MParametricEquationsGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MParametricEquationsOptionsRecord o = activeOptions();
     const bool restricted = o.typeParabolasIntervals || o.typeParabolasRestricted;
     CString directions;
     switch (o.complexity) {

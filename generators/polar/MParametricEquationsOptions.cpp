@@ -12,9 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MParametricEquationsOptionsRecord;
-
-void Record::normalise()
+void MParametricEquationsOptionsRecord::normalise()
 {
     keepWithin(complexity, 0, 5, 1);
     keepWithin(shift, 0, 2, 0);
@@ -31,7 +29,8 @@ void Record::normalise()
         typeNoTrig = true;
 }
 
-bool Record::operator==(const Record& other) const
+bool MParametricEquationsOptionsRecord::operator==(
+    const MParametricEquationsOptionsRecord& other) const
 {
     return typeNoTrig == other.typeNoTrig &&
            typeParabolasIntervals == other.typeParabolasIntervals &&
@@ -198,7 +197,8 @@ void MParametricEquationsOptions::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void assignPreset(Record& r, bool conics, int complexity, int shift, int parameters, bool graphing)
+void assignPreset(MParametricEquationsOptionsRecord& r, bool conics, int complexity, int shift,
+                  int parameters, bool graphing)
 {
     r.typeNoTrig = true;
     r.typeParabolasIntervals = r.typeParabolasRestricted = false;
@@ -238,7 +238,7 @@ void MParametricEquationsOptions::setHardOptions()
 void MParametricEquationsOptions::optionsChanged()
 {
     UpdateData(true);
-    Record& r = record;
+    MParametricEquationsOptionsRecord& r = record;
     const bool drawn = r.complexity == 0 || r.complexity == 2 || r.complexity == 4;
     if (drawn) {
         provideGraphBox->setEnabled(true);

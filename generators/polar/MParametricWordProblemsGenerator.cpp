@@ -16,8 +16,6 @@
 #include <cmath>
 #include <memory>
 
-using Record = MParametricWordProblemsOptionsRecord;
-
 M_IMPLEMENT_SERIAL(MParametricWordProblemsGenerator, CObject, 1)
 
 namespace {
@@ -87,7 +85,7 @@ void MParametricWordProblemsGenerator::drawTrajectory(MGeometryGraph& graph,
                                                       const MExpression& yOfT, double tMin,
                                                       double tMax) const
 {
-    const Record o = activeOptions();
+    const MParametricWordProblemsOptionsRecord o = activeOptions();
     if (MShape* curve =
             graph.plotFunction(yOfX, kCurveColour, kCurveColour, 1, 1, 1, 1, 0.01, &xRange))
         curve->movePolygonsTo(nullptr);
@@ -146,7 +144,7 @@ void MParametricWordProblemsGenerator::drawTrajectory(MGeometryGraph& graph,
 
 void MParametricWordProblemsGenerator::buildQuestion(bool variant)
 {
-    const Record o = activeOptions();
+    const MParametricWordProblemsOptionsRecord o = activeOptions();
     Flight& f = m_flight;
     f = Flight();
     if (o.launchAngle == 0)

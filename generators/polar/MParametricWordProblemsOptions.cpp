@@ -10,15 +10,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MParametricWordProblemsOptionsRecord;
-
-int Record::askedCount() const
+int MParametricWordProblemsOptionsRecord::askedCount() const
 {
     return int(findParametricEquations) + int(determineTimeInAir) + int(determineDistanceTraveled) +
            int(determineTimeUntilMaxHeight) + int(determineMaxHeight) + int(sketchCurve);
 }
 
-void Record::normalise()
+void MParametricWordProblemsOptionsRecord::normalise()
 {
     keepWithin(launchAngle, 0, 2, 0);
     keepWithin(initialHeight, 0, 2, 0);
@@ -30,7 +28,8 @@ void Record::normalise()
         indicateD = false;
 }
 
-bool Record::operator==(const Record& other) const
+bool MParametricWordProblemsOptionsRecord::operator==(
+    const MParametricWordProblemsOptionsRecord& other) const
 {
     return findParametricEquations == other.findParametricEquations &&
            determineTimeInAir == other.determineTimeInAir &&
@@ -152,7 +151,7 @@ void MParametricWordProblemsOptions::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void assignPreset(Record& r, bool numbers, bool sketch, int height)
+void assignPreset(MParametricWordProblemsOptionsRecord& r, bool numbers, bool sketch, int height)
 {
     r.findParametricEquations = true;
     r.determineTimeInAir = r.determineDistanceTraveled = r.determineTimeUntilMaxHeight =
@@ -195,7 +194,7 @@ void MParametricWordProblemsOptions::optionsChanged()
     if (record.askedCount() == 0)
         askedBoxes[0]->setChecked(true);
     UpdateData(true);
-    Record& r = record;
+    MParametricWordProblemsOptionsRecord& r = record;
     if (r.sketchCurve) {
         provideGraphBox->setEnabled(true);
         indicateTBox->setEnabled(true);

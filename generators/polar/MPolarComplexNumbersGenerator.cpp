@@ -13,8 +13,6 @@
 #include <cmath>
 #include <memory>
 
-using Record = MPolarComplexNumbersOptionsRecord;
-
 namespace {
 
 // A bound on the redraws of a number on the real axis (about one draw in
@@ -73,16 +71,16 @@ MPolarComplexNumbersGenerator::~MPolarComplexNumbersGenerator() = default;
 
 bool MPolarComplexNumbersGenerator::usesPolarDraw()
 {
-    const bool givenPolar = m_givenForm == Record::kPolar;
-    const bool answerPolar = m_answerForm == Record::kPolar;
+    const bool givenPolar = m_givenForm == MPolarComplexNumbersOptionsRecord::kPolar;
+    const bool answerPolar = m_answerForm == MPolarComplexNumbersOptionsRecord::kPolar;
     switch (m_complexity) {
-    case Record::kAbsoluteValue:
+    case MPolarComplexNumbersOptionsRecord::kAbsoluteValue:
         return givenPolar || randomChance(25);
-    case Record::kGraph:
+    case MPolarComplexNumbersOptionsRecord::kGraph:
         return givenPolar || answerPolar;
-    case Record::kProduct:
-    case Record::kQuotient:
-    case Record::kPower:
+    case MPolarComplexNumbersOptionsRecord::kProduct:
+    case MPolarComplexNumbersOptionsRecord::kQuotient:
+    case MPolarComplexNumbersOptionsRecord::kPower:
         return givenPolar || answerPolar || randomChance(20);
     default:
         return true;
@@ -96,14 +94,14 @@ bool MPolarComplexNumbersGenerator::drawNumbers()
         drawOne(m_first, polar);
         drawOne(m_second, polar);
         switch (m_complexity) {
-        case Record::kAbsoluteValue:
-        case Record::kPower:
-        case Record::kRoots:
+        case MPolarComplexNumbersOptionsRecord::kAbsoluteValue:
+        case MPolarComplexNumbersOptionsRecord::kPower:
+        case MPolarComplexNumbersOptionsRecord::kRoots:
             if (isZero(m_first.imaginaryPart()))
                 continue;
             return true;
-        case Record::kProduct:
-        case Record::kQuotient:
+        case MPolarComplexNumbersOptionsRecord::kProduct:
+        case MPolarComplexNumbersOptionsRecord::kQuotient:
             if (isZero(m_first.imaginaryPart()) || isZero(m_second.imaginaryPart()))
                 continue;
             return true;
@@ -117,19 +115,22 @@ bool MPolarComplexNumbersGenerator::drawNumbers()
 void MPolarComplexNumbersGenerator::buildQuestion(bool variant)
 {
     if (!variant) {
-        const Record options = activeOptions();
+        const MPolarComplexNumbersOptionsRecord options = activeOptions();
         m_complexity = options.complexity;
         m_provideGraph = options.provideGraph;
         const bool degrees =
-            options.units == Record::kDegrees ||
-            (options.units == Record::kEitherUnit && randomChance(50));
+            options.units == MPolarComplexNumbersOptionsRecord::kDegrees ||
+            (options.units == MPolarComplexNumbersOptionsRecord::kEitherUnit && randomChance(50));
         m_unit = degrees ? MExpression::AngleDegrees : MExpression::AngleRadians;
         const bool rectangular =
-            options.givenForm == Record::kRectangular ||
-            (options.givenForm == Record::kEither && randomChance(50));
-        m_givenForm = rectangular ? Record::kRectangular : Record::kPolar;
-        m_answerForm = options.answerForm == Record::kSameAsGiven ? m_givenForm : options.answerForm;
-        if (m_complexity == Record::kConvert)
+            options.givenForm == MPolarComplexNumbersOptionsRecord::kRectangular ||
+            (options.givenForm == MPolarComplexNumbersOptionsRecord::kEither && randomChance(50));
+        m_givenForm = rectangular ? MPolarComplexNumbersOptionsRecord::kRectangular
+                                  : MPolarComplexNumbersOptionsRecord::kPolar;
+        m_answerForm = options.answerForm == MPolarComplexNumbersOptionsRecord::kSameAsGiven
+                           ? m_givenForm
+                           : options.answerForm;
+        if (m_complexity == MPolarComplexNumbersOptionsRecord::kConvert)
             m_answerForm = 1 - m_givenForm;
         m_first.setZero();
         m_second.setZero();
@@ -156,16 +157,16 @@ MMathList MPolarComplexNumbersGenerator::composeQuestion() const
     const MExpression second = m_second.formExpression(m_givenForm, m_unit);
     MMathList list;
     switch (m_complexity) {
-    case Record::kProduct:
+    case MPolarComplexNumbersOptionsRecord::kProduct:
         list.add(MMathObject(first * second));
         break;
-    case Record::kQuotient:
+    case MPolarComplexNumbersOptionsRecord::kQuotient:
         list.add(MMathObject(first / second));
         break;
-    case Record::kPower:
+    case MPolarComplexNumbersOptionsRecord::kPower:
         list.add(MMathObject(first ^ MExpression(m_n)));
         break;
-    case Record::kRoots:
+    case MPolarComplexNumbersOptionsRecord::kRoots:
         list.add(MMathObject(first));
         list.add(MMathObject(",  "));
         list.add(MMathObject(MEquation(MExpression("n"), MExpression(m_n))));
@@ -174,10 +175,11 @@ MMathList MPolarComplexNumbersGenerator::composeQuestion() const
         list.add(MMathObject(first));
         break;
     }
-    if (m_complexity == Record::kGraph && m_provideGraph) {
+    if (m_complexity == MPolarComplexNumbersOptionsRecord::kGraph && m_provideGraph) {
         if (MExpQuestion* q = currentQuestion()) {
             std::unique_ptr<MShape> blank(
-                m_first.graph(m_answerForm == Record::kPolar, kBlankGraphInches, m_unit));
+                m_first.graph(m_answerForm == MPolarComplexNumbersOptionsRecord::kPolar,
+                              kBlankGraphInches, m_unit));
             std::unique_ptr<MGeometryElement> point(blank->takeElementByName("Complex Point", false));
             auto* key = new MShape;
             if (point) {
@@ -196,34 +198,36 @@ MMathList MPolarComplexNumbersGenerator::answerFor(int complexity, const MComple
                                                    int unit)
 {
     switch (complexity) {
-    case Record::kAbsoluteValue:
+    case MPolarComplexNumbersOptionsRecord::kAbsoluteValue:
         return MMathList(MMathObject(first.modulus()));
-    case Record::kGraph: {
+    case MPolarComplexNumbersOptionsRecord::kGraph: {
         MMathList list;
-        list.add(first.graph(form == Record::kPolar, kAnswerGraphInches, unit));
+        list.add(first.graph(form == MPolarComplexNumbersOptionsRecord::kPolar, kAnswerGraphInches,
+                             unit));
         return list;
     }
-    case Record::kProduct:
+    case MPolarComplexNumbersOptionsRecord::kProduct:
         return written(normalised(first * second), form, unit);
-    case Record::kQuotient:
+    case MPolarComplexNumbersOptionsRecord::kQuotient:
         return written(normalised(first / second), form, unit);
-    case Record::kPower:
+    case MPolarComplexNumbersOptionsRecord::kPower:
         return written(normalised(first.power(n)), form, unit);
-    case Record::kRoots: {
+    case MPolarComplexNumbersOptionsRecord::kRoots: {
         MMathList list;
         const QList<MComplexNumber> roots = first.roots(n);
         for (int k = 0; k < roots.size(); ++k) {
             const MComplexNumber& root = roots.at(k);
-            const MExpression shown = form == Record::kPolar
-                                          ? root.formExpression(Record::kPolar, unit)
-                                          : root.approxRectangularForm(0.01).formExpression(
-                                                Record::kRectangular, unit);
+            const MExpression shown =
+                form == MPolarComplexNumbersOptionsRecord::kPolar
+                    ? root.formExpression(MPolarComplexNumbersOptionsRecord::kPolar, unit)
+                    : root.approxRectangularForm(0.01).formExpression(
+                          MPolarComplexNumbersOptionsRecord::kRectangular, unit);
             if (k == 0)
                 list.add(MMathObject(shown));
             else
                 list.appendObjectLine(MMathObject(shown));
         }
-        const bool polar = form == Record::kPolar;
+        const bool polar = form == MPolarComplexNumbersOptionsRecord::kPolar;
         list.setFontSize(polar && n == 5 ? -180 : polar && n == 4 ? -200 : -220);
         return list;
     }
@@ -238,7 +242,7 @@ void MPolarComplexNumbersGenerator::setUpWrongChoices()
     deferredMode = 1;
     deferredPercent = 50;
     switch (m_complexity) {
-    case Record::kAbsoluteValue: {
+    case MPolarComplexNumbersOptionsRecord::kAbsoluteValue: {
         deferredMode = 3;
         deferredPercent = 75;
         const MExpression re = m_first.realPart();
@@ -252,9 +256,9 @@ void MPolarComplexNumbersGenerator::setUpWrongChoices()
             addDeferredChoice(root);
         break;
     }
-    case Record::kGraph: {
-        const bool polar =
-            m_givenForm == Record::kPolar || m_answerForm == Record::kPolar;
+    case MPolarComplexNumbersOptionsRecord::kGraph: {
+        const bool polar = m_givenForm == MPolarComplexNumbersOptionsRecord::kPolar ||
+                           m_answerForm == MPolarComplexNumbersOptionsRecord::kPolar;
         QList<MComplexNumber> chosen;
         for (int i = 0; i < kMaxDraws && chosen.size() < 4; ++i) {
             MComplexNumber candidate;
@@ -265,13 +269,13 @@ void MPolarComplexNumbersGenerator::setUpWrongChoices()
             if (!apart)
                 continue;
             chosen.append(candidate);
-            addDeferredChoice(answerFor(Record::kGraph, candidate, candidate, m_n, m_answerForm,
-                                        m_unit));
+            addDeferredChoice(answerFor(MPolarComplexNumbersOptionsRecord::kGraph, candidate,
+                                        candidate, m_n, m_answerForm, m_unit));
         }
         break;
     }
-    case Record::kRoots:
-        if (m_answerForm == Record::kPolar)
+    case MPolarComplexNumbersOptionsRecord::kRoots:
+        if (m_answerForm == MPolarComplexNumbersOptionsRecord::kPolar)
             choiceMode = 0;
         break;
     default:
@@ -296,11 +300,13 @@ namespace {
 const char* formDirections(int answerForm, int givenForm, const char* rectangular,
                            const char* polar, const char* mixed)
 {
-    if (answerForm == Record::kRectangular ||
-        (answerForm == Record::kSameAsGiven && givenForm == Record::kRectangular))
+    if (answerForm == MPolarComplexNumbersOptionsRecord::kRectangular ||
+        (answerForm == MPolarComplexNumbersOptionsRecord::kSameAsGiven &&
+         givenForm == MPolarComplexNumbersOptionsRecord::kRectangular))
         return rectangular;
-    if (answerForm == Record::kPolar ||
-        (answerForm == Record::kSameAsGiven && givenForm == Record::kPolar))
+    if (answerForm == MPolarComplexNumbersOptionsRecord::kPolar ||
+        (answerForm == MPolarComplexNumbersOptionsRecord::kSameAsGiven &&
+         givenForm == MPolarComplexNumbersOptionsRecord::kPolar))
         return polar;
     return mixed;
 }
@@ -309,7 +315,7 @@ const char* formDirections(int answerForm, int givenForm, const char* rectangula
 
 void MPolarComplexNumbersGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MPolarComplexNumbersOptionsRecord o = activeOptions();
     const auto simplify = [&o]() {
         return formDirections(
             o.answerForm, o.givenForm, "Simplify.  Write your answer in rectangular form.",
@@ -318,11 +324,11 @@ void MPolarComplexNumbersGenerator::updateDirections()
             "in polar form when polar form is given.");
     };
     switch (o.complexity) {
-    case Record::kAbsoluteValue:
+    case MPolarComplexNumbersOptionsRecord::kAbsoluteValue:
         setDescription("Complex Numbers: Absolute Value");
         setDefaultDirections("Find the absolute value.");
         break;
-    case Record::kGraph:
+    case MPolarComplexNumbersOptionsRecord::kGraph:
         setDescription("Complex Numbers: Graphing");
         setDefaultDirections(formDirections(
             o.answerForm, o.givenForm,
@@ -331,11 +337,11 @@ void MPolarComplexNumbersGenerator::updateDirections()
             "Plot each point in the complex plane.  Use rectangular coordinates when the number "
             "is given in rectangular form and polar coordinates when polar form is used."));
         break;
-    case Record::kConvert:
-        if (o.givenForm == Record::kRectangular) {
+    case MPolarComplexNumbersOptionsRecord::kConvert:
+        if (o.givenForm == MPolarComplexNumbersOptionsRecord::kRectangular) {
             setDescription("Complex Numbers: Rectangular \u2192 Polar");
             setDefaultDirections("Write each in polar form.");
-        } else if (o.givenForm == Record::kPolar) {
+        } else if (o.givenForm == MPolarComplexNumbersOptionsRecord::kPolar) {
             setDescription("Complex Numbers: Polar \u2192 Rectangular");
             setDefaultDirections("Write each in rectangular form.");
         } else {
@@ -344,15 +350,15 @@ void MPolarComplexNumbersGenerator::updateDirections()
                                  "in polar form to rectangular form.");
         }
         break;
-    case Record::kProduct:
+    case MPolarComplexNumbersOptionsRecord::kProduct:
         setDescription("Complex Numbers: Multiplying");
         setDefaultDirections(simplify());
         break;
-    case Record::kQuotient:
+    case MPolarComplexNumbersOptionsRecord::kQuotient:
         setDescription("Complex Numbers: Dividing");
         setDefaultDirections(simplify());
         break;
-    case Record::kPower:
+    case MPolarComplexNumbersOptionsRecord::kPower:
         setDescription("Complex Numbers: Powers");
         setDefaultDirections(simplify());
         break;
@@ -370,36 +376,36 @@ void MPolarComplexNumbersGenerator::updateDirections()
 M_IMPLEMENT_PRESET_SUBKIND(MPolarComplexNumbersAbsoluteValueGenerator,
                            MPolarComplexNumbersGenerator)
 {
-    record.complexity = Record::kAbsoluteValue;
+    record.complexity = MPolarComplexNumbersOptionsRecord::kAbsoluteValue;
 }
 
 M_IMPLEMENT_PRESET_SUBKIND(MPolarComplexNumbersGraphGenerator, MPolarComplexNumbersGenerator)
 {
-    record.complexity = Record::kGraph;
+    record.complexity = MPolarComplexNumbersOptionsRecord::kGraph;
     record.provideGraph = true;
 }
 
 M_IMPLEMENT_PRESET_SUBKIND(MPolarComplexNumbersConvertGenerator, MPolarComplexNumbersGenerator)
 {
-    record.complexity = Record::kConvert;
+    record.complexity = MPolarComplexNumbersOptionsRecord::kConvert;
 }
 
 M_IMPLEMENT_PRESET_SUBKIND(MPolarComplexNumbersMultiplyGenerator, MPolarComplexNumbersGenerator)
 {
-    record.complexity = Record::kProduct;
+    record.complexity = MPolarComplexNumbersOptionsRecord::kProduct;
 }
 
 M_IMPLEMENT_PRESET_SUBKIND(MPolarComplexNumbersDivideGenerator, MPolarComplexNumbersGenerator)
 {
-    record.complexity = Record::kQuotient;
+    record.complexity = MPolarComplexNumbersOptionsRecord::kQuotient;
 }
 
 M_IMPLEMENT_PRESET_SUBKIND(MPolarComplexNumbersPowerGenerator, MPolarComplexNumbersGenerator)
 {
-    record.complexity = Record::kPower;
+    record.complexity = MPolarComplexNumbersOptionsRecord::kPower;
 }
 
 M_IMPLEMENT_PRESET_SUBKIND(MPolarComplexNumbersRootGenerator, MPolarComplexNumbersGenerator)
 {
-    record.complexity = Record::kRoots;
+    record.complexity = MPolarComplexNumbersOptionsRecord::kRoots;
 }

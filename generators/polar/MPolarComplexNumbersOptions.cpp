@@ -9,9 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MPolarComplexNumbersOptionsRecord;
-
-void Record::normalise()
+void MPolarComplexNumbersOptionsRecord::normalise()
 {
     keepWithin(givenForm, kRectangular, kEither, kEither);
     keepWithin(answerForm, kRectangular, kSameAsGiven, kSameAsGiven);
@@ -21,7 +19,8 @@ void Record::normalise()
         provideGraph = false;
 }
 
-bool Record::operator==(const Record& other) const
+bool MPolarComplexNumbersOptionsRecord::operator==(
+    const MPolarComplexNumbersOptionsRecord& other) const
 {
     return provideGraph == other.provideGraph && givenForm == other.givenForm &&
            answerForm == other.answerForm && units == other.units &&
@@ -106,36 +105,37 @@ void MPolarComplexNumbersOptions::DoDataExchange(MDataExchange* dx)
 void MPolarComplexNumbersOptions::setEasyOptions()
 {
     record.provideGraph = false;
-    record.givenForm = Record::kPolar;
-    record.answerForm = Record::kPolar;
-    record.units = Record::kDegrees;
-    record.complexity = Record::kAbsoluteValue;
+    record.givenForm = MPolarComplexNumbersOptionsRecord::kPolar;
+    record.answerForm = MPolarComplexNumbersOptionsRecord::kPolar;
+    record.units = MPolarComplexNumbersOptionsRecord::kDegrees;
+    record.complexity = MPolarComplexNumbersOptionsRecord::kAbsoluteValue;
 }
 
 void MPolarComplexNumbersOptions::setMediumOptions()
 {
     record.provideGraph = false;
-    record.givenForm = Record::kEither;
-    record.answerForm = Record::kSameAsGiven;
-    record.units = Record::kEitherUnit;
-    record.complexity = Record::kConvert;
+    record.givenForm = MPolarComplexNumbersOptionsRecord::kEither;
+    record.answerForm = MPolarComplexNumbersOptionsRecord::kSameAsGiven;
+    record.units = MPolarComplexNumbersOptionsRecord::kEitherUnit;
+    record.complexity = MPolarComplexNumbersOptionsRecord::kConvert;
 }
 
 void MPolarComplexNumbersOptions::setHardOptions()
 {
     record.provideGraph = false;
-    record.givenForm = Record::kRectangular;
-    record.answerForm = Record::kRectangular;
-    record.units = Record::kEitherUnit;
-    record.complexity = Record::kRoots;
+    record.givenForm = MPolarComplexNumbersOptionsRecord::kRectangular;
+    record.answerForm = MPolarComplexNumbersOptionsRecord::kRectangular;
+    record.units = MPolarComplexNumbersOptionsRecord::kEitherUnit;
+    record.complexity = MPolarComplexNumbersOptionsRecord::kRoots;
 }
 
 void MPolarComplexNumbersOptions::optionsChanged()
 {
     UpdateData(true);
     const int complexity = record.complexity;
-    answerGroup->setEnabled(complexity != Record::kAbsoluteValue && complexity != Record::kConvert);
-    const bool graphing = complexity == Record::kGraph;
+    answerGroup->setEnabled(complexity != MPolarComplexNumbersOptionsRecord::kAbsoluteValue &&
+                            complexity != MPolarComplexNumbersOptionsRecord::kConvert);
+    const bool graphing = complexity == MPolarComplexNumbersOptionsRecord::kGraph;
     if (!graphing) {
         record.provideGraph = false;
         provideGraphBox->setChecked(false);

@@ -15,8 +15,6 @@
 #include <cmath>
 #include <limits>
 
-using Record = MPolarConicsOptionsRecord;
-
 namespace {
 
 MExpression simplified(MExpression e, int mode)
@@ -126,14 +124,14 @@ bool MPolarConicsGenerator::drawEccentricity(bool everyPass, int d)
 
 void MPolarConicsGenerator::buildQuestion(bool variant)
 {
-    const Record o = activeOptions();
+    const MPolarConicsOptionsRecord o = activeOptions();
     const bool onlyIdentify = o.identifyType && o.askedCount() == 1;
     bool everyPass = true;
     if (!variant) {
         choiceCount = onlyIdentify ? 3 : 5;
-        if (o.units == Record::kRadians)
+        if (o.units == MPolarConicsOptionsRecord::kRadians)
             m_radians = true;
-        else if (o.units == Record::kEitherUnits)
+        else if (o.units == MPolarConicsOptionsRecord::kEitherUnits)
             m_radians = randomChance(50);
         else
             m_radians = false;
@@ -173,7 +171,7 @@ void MPolarConicsGenerator::buildQuestion(bool variant)
         return;
     }
     if (!variant)
-        m_k = o.complexity == Record::kToSimplify ? randomInt(2, 5) : 1;
+        m_k = o.complexity == MPolarConicsOptionsRecord::kToSimplify ? randomInt(2, 5) : 1;
 
     // The vertices, the one at θ = 0 first.
     MMathList vertices;
@@ -266,12 +264,12 @@ void MPolarConicsGenerator::buildQuestion(bool variant)
         answerContent.append(lines);
     }
 
-    if (o.complexity <= Record::kToSimplify) {
+    if (o.complexity <= MPolarConicsOptionsRecord::kToSimplify) {
         questionContent.add(MMathObject(equation));
     } else {
         questionContent.addToLine(0, MMathObject("Eccentricity: "));
         questionContent.addToLine(0, MMathObject(e));
-        if (o.complexity == Record::kEccentricityAndDirectrix) {
+        if (o.complexity == MPolarConicsOptionsRecord::kEccentricityAndDirectrix) {
             questionContent.addToLine(1, MMathObject("Directrix for focus at origin: "));
             questionContent.addToLine(1, MMathObject(directrix));
         } else {
@@ -293,9 +291,9 @@ void MPolarConicsGenerator::buildQuestion(bool variant)
 
 void MPolarConicsGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MPolarConicsOptionsRecord o = activeOptions();
     setDescription("Analyzing Polar Conic Sections");
-    CString text = o.complexity >= Record::kEccentricityAndDirectrix
+    CString text = o.complexity >= MPolarConicsOptionsRecord::kEccentricityAndDirectrix
                        ? "Each problem describes a conic section with a focus at the origin.  "
                        : "Each polar equation describes a conic section with a focus at the "
                          "origin.  ";

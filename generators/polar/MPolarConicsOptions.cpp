@@ -11,8 +11,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MPolarConicsOptionsRecord;
-
 namespace {
 
 enum Box : int
@@ -34,7 +32,7 @@ const char* const kBoxNames[9] = {"typeEllipse",   "typeParabola", "typeHyperbol
 
 } // namespace
 
-void Record::normalise()
+void MPolarConicsOptionsRecord::normalise()
 {
     keepWithin(units, kDegrees, kEitherUnits, kRadians);
     keepWithin(complexity, kStandardForm, kEccentricityAndVertices, kToSimplify);
@@ -60,7 +58,7 @@ void Record::normalise()
         provideGraph = false;
 }
 
-bool Record::operator==(const Record& other) const
+bool MPolarConicsOptionsRecord::operator==(const MPolarConicsOptionsRecord& other) const
 {
     return typeEllipse == other.typeEllipse && typeParabola == other.typeParabola &&
            typeHyperbola == other.typeHyperbola && provideGraph == other.provideGraph &&
@@ -70,7 +68,7 @@ bool Record::operator==(const Record& other) const
            complexity == other.complexity;
 }
 
-int Record::askedCount() const
+int MPolarConicsOptionsRecord::askedCount() const
 {
     return int(findEccentricity) + int(findDirectrix) + int(identifyType) + int(findEquation) +
            int(graphEquation);
@@ -171,8 +169,8 @@ void MPolarConicsOptions::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void setPreset(Record& r, bool blank, bool eccentricity, bool directrix, bool equation, bool graph,
-               int complexity)
+void setPreset(MPolarConicsOptionsRecord& r, bool blank, bool eccentricity, bool directrix,
+               bool equation, bool graph, int complexity)
 {
     r.typeEllipse = r.typeParabola = r.typeHyperbola = true;
     r.provideGraph = blank;
@@ -181,7 +179,7 @@ void setPreset(Record& r, bool blank, bool eccentricity, bool directrix, bool eq
     r.findDirectrix = directrix;
     r.findEquation = equation;
     r.graphEquation = graph;
-    r.units = Record::kRadians;
+    r.units = MPolarConicsOptionsRecord::kRadians;
     r.complexity = complexity;
 }
 
@@ -189,17 +187,18 @@ void setPreset(Record& r, bool blank, bool eccentricity, bool directrix, bool eq
 
 void MPolarConicsOptions::setEasyOptions()
 {
-    setPreset(record, false, true, true, false, false, Record::kStandardForm);
+    setPreset(record, false, true, true, false, false, MPolarConicsOptionsRecord::kStandardForm);
 }
 
 void MPolarConicsOptions::setMediumOptions()
 {
-    setPreset(record, true, true, true, false, true, Record::kToSimplify);
+    setPreset(record, true, true, true, false, true, MPolarConicsOptionsRecord::kToSimplify);
 }
 
 void MPolarConicsOptions::setHardOptions()
 {
-    setPreset(record, true, false, false, true, true, Record::kEccentricityAndDirectrix);
+    setPreset(record, true, false, false, true, true,
+              MPolarConicsOptionsRecord::kEccentricityAndDirectrix);
 }
 
 void MPolarConicsOptions::optionsChanged()
@@ -208,10 +207,10 @@ void MPolarConicsOptions::optionsChanged()
     QCheckBox* eccentricity = boxes[kEccentricity];
     QCheckBox* directrix = boxes[kDirectrix];
     QCheckBox* equation = boxes[kEquation];
-    if (record.complexity >= Record::kEccentricityAndDirectrix) {
+    if (record.complexity >= MPolarConicsOptionsRecord::kEccentricityAndDirectrix) {
         eccentricity->setChecked(false);
         eccentricity->setEnabled(false);
-        if (record.complexity == Record::kEccentricityAndDirectrix) {
+        if (record.complexity == MPolarConicsOptionsRecord::kEccentricityAndDirectrix) {
             directrix->setChecked(false);
             directrix->setEnabled(false);
         } else {
@@ -229,12 +228,12 @@ void MPolarConicsOptions::optionsChanged()
     if (!record.typeEllipse && !record.typeParabola && !record.typeHyperbola)
         boxes[kEllipse]->setChecked(true);
     const int c = record.complexity;
-    if (c <= Record::kToSimplify && !record.identifyType && !record.findEccentricity &&
-        !record.findDirectrix && !record.graphEquation)
+    if (c <= MPolarConicsOptionsRecord::kToSimplify && !record.identifyType &&
+        !record.findEccentricity && !record.findDirectrix && !record.graphEquation)
         boxes[kGraph]->setChecked(true);
-    else if ((c == Record::kEccentricityAndDirectrix && !record.identifyType &&
+    else if ((c == MPolarConicsOptionsRecord::kEccentricityAndDirectrix && !record.identifyType &&
               !record.graphEquation && !record.findEquation) ||
-             (c == Record::kEccentricityAndVertices && !record.identifyType &&
+             (c == MPolarConicsOptionsRecord::kEccentricityAndVertices && !record.identifyType &&
               !record.graphEquation && !record.findEquation && !record.findDirectrix))
         equation->setChecked(true);
     UpdateData(true);

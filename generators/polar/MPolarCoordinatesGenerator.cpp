@@ -13,8 +13,6 @@
 
 #include <cmath>
 
-using Record = MPolarCoordinatesOptionsRecord;
-
 namespace {
 
 // A bound on the redraws of the second angle (about half the draws are
@@ -104,16 +102,19 @@ MExpression MPolarCoordinatesGenerator::exactDistance(int r, double theta, int r
     return simplified(makeSquareRoot(simplified(square)));
 }
 
-bool MPolarCoordinatesGenerator::drawPoints(const Record& options, Draw& draw) const
+bool MPolarCoordinatesGenerator::drawPoints(const MPolarCoordinatesOptionsRecord& options,
+                                            Draw& draw) const
 {
     const int kind = options.complexity;
-    if (kind == Record::kToRectangular || kind == Record::kToPolar)
+    if (kind == MPolarCoordinatesOptionsRecord::kToRectangular ||
+        kind == MPolarCoordinatesOptionsRecord::kToPolar)
         draw.theta = randomSpecialAngle(false);
     else
         draw.theta = 15 * randomInt(0, 23);
-    if (kind != Record::kToPolar && options.allowNegativeAngles && randomChance(50))
+    if (kind != MPolarCoordinatesOptionsRecord::kToPolar && options.allowNegativeAngles &&
+        randomChance(50))
         draw.theta = -draw.theta;
-    if (kind == Record::kDistance) {
+    if (kind == MPolarCoordinatesOptionsRecord::kDistance) {
         bool found = false;
         for (int i = 0; i < kMaxDraws && !found; ++i) {
             draw.theta2 = 15 * randomInt(0, 23);
@@ -125,7 +126,8 @@ bool MPolarCoordinatesGenerator::drawPoints(const Record& options, Draw& draw) c
         if (!found)
             return false;
     }
-    const bool negative = kind != Record::kToPolar && options.allowNegativeDistances;
+    const bool negative =
+        kind != MPolarCoordinatesOptionsRecord::kToPolar && options.allowNegativeDistances;
     draw.r = negative ? randomInt(-4, 4, true) : randomInt(1, 4);
     draw.r2 = negative ? randomInt(-4, 4, true) : randomInt(1, 4);
     return true;
@@ -133,10 +135,11 @@ bool MPolarCoordinatesGenerator::drawPoints(const Record& options, Draw& draw) c
 
 void MPolarCoordinatesGenerator::buildQuestion(bool variant)
 {
-    const Record options = activeOptions();
+    const MPolarCoordinatesOptionsRecord options = activeOptions();
     if (!variant)
-        m_radians = options.units == Record::kRadians ||
-                    (options.units == Record::kEitherUnit && randomChance(50));
+        m_radians =
+            options.units == MPolarCoordinatesOptionsRecord::kRadians ||
+            (options.units == MPolarCoordinatesOptionsRecord::kEitherUnit && randomChance(50));
     Draw draw;
     if (!drawPoints(options, draw)) {
         restart = true;
@@ -147,25 +150,26 @@ void MPolarCoordinatesGenerator::buildQuestion(bool variant)
         // would be a right answer under another name.
         const bool samePoint = normalisedPoint(draw.r, draw.theta) ==
                                normalisedPoint(m_asked.r, m_asked.theta);
-        const bool sameSecond = options.complexity != Record::kDistance ||
-                                normalisedPoint(draw.r2, draw.theta2) ==
-                                    normalisedPoint(m_asked.r2, m_asked.theta2);
+        const bool sameSecond =
+            options.complexity != MPolarCoordinatesOptionsRecord::kDistance ||
+            normalisedPoint(draw.r2, draw.theta2) == normalisedPoint(m_asked.r2, m_asked.theta2);
         if (samePoint && sameSecond) {
             restart = true;
             return;
         }
     }
-    setSpaceTrailing(options.complexity == Record::kAllCoordinates ? 1600 : 800);
+    setSpaceTrailing(options.complexity == MPolarCoordinatesOptionsRecord::kAllCoordinates ? 1600
+                                                                                           : 800);
     const MExpression x = exactPart(draw.r, draw.theta, 1);
     const MExpression y = exactPart(draw.r, draw.theta, 0);
     if (!variant) {
         m_asked = draw;
         MMathList question;
         switch (options.complexity) {
-        case Record::kToPolar:
+        case MPolarCoordinatesOptionsRecord::kToPolar:
             question.add(MMathObject(MOrderedPair(x, y)));
             break;
-        case Record::kDistance:
+        case MPolarCoordinatesOptionsRecord::kDistance:
             if (m_radians) {
                 question = polarPointText(draw.r, draw.theta, true);
                 question.add(MMathObject(", "));
@@ -188,10 +192,11 @@ void MPolarCoordinatesGenerator::buildQuestion(bool variant)
     signature[1] = point.second;
 }
 
-MMathList MPolarCoordinatesGenerator::answerFor(const Record& options, const Draw& draw) const
+MMathList MPolarCoordinatesGenerator::answerFor(const MPolarCoordinatesOptionsRecord& options,
+                                                const Draw& draw) const
 {
     switch (options.complexity) {
-    case Record::kPlot: {
+    case MPolarCoordinatesOptionsRecord::kPlot: {
         const bool blank = options.provideGraph;
         std::unique_ptr<MPolarGraph> graph =
             polarGrid(blank ? "Polar Graph MC" : "Polar Graph", kSmallGraph);
@@ -202,7 +207,7 @@ MMathList MPolarCoordinatesGenerator::answerFor(const Record& options, const Dra
         list.add(graph.release());
         return list;
     }
-    case Record::kAllCoordinates: {
+    case MPolarCoordinatesOptionsRecord::kAllCoordinates: {
         MMathList list;
         const MExpression n("n");
         if (m_radians) {
@@ -229,17 +234,17 @@ MMathList MPolarCoordinatesGenerator::answerFor(const Record& options, const Dra
         list.appendObjectToLastLine(MMathObject(" is an integer"));
         return list;
     }
-    case Record::kToRectangular:
+    case MPolarCoordinatesOptionsRecord::kToRectangular:
         return MMathList(MMathObject(MOrderedPair(exactPart(draw.r, draw.theta, 1),
                                                   exactPart(draw.r, draw.theta, 0))));
-    case Record::kToPolar:
+    case MPolarCoordinatesOptionsRecord::kToPolar:
         return polarPointText(draw.r, draw.theta, m_radians);
     default: {
         const MExpression d = exactDistance(draw.r, draw.theta, draw.r2, draw.theta2);
         switch (options.answers) {
-        case Record::kExact:
+        case MPolarCoordinatesOptionsRecord::kExact:
             return MMathList(MMathObject(d));
-        case Record::kApproximate: {
+        case MPolarCoordinatesOptionsRecord::kApproximate: {
             double value = 0;
             if (!d.evaluate(value))
                 return MMathList(MMathObject(makeIllegal()));
@@ -263,7 +268,8 @@ std::unique_ptr<MPolarGraph> MPolarCoordinatesGenerator::polarGrid(const char* n
     return graph;
 }
 
-void MPolarCoordinatesGenerator::attachFigures(const Record& options, const Draw& draw)
+void MPolarCoordinatesGenerator::attachFigures(const MPolarCoordinatesOptionsRecord& options,
+                                               const Draw& draw)
 {
     MExpQuestion* q = currentQuestion();
     if (!q || !options.provideGraph)
@@ -271,7 +277,7 @@ void MPolarCoordinatesGenerator::attachFigures(const Record& options, const Draw
     std::unique_ptr<MShape> work;
     auto key = std::make_unique<MShape>();
     switch (options.complexity) {
-    case Record::kToRectangular: {
+    case MPolarCoordinatesOptionsRecord::kToRectangular: {
         const double radians = draw.theta * M_PI / 180;
         auto graph = std::make_unique<MGeometryGraph>(-4, 4, -4, 4, kLargeGraph, kLargeGraph, 1,
                                                       1, 1, 1, "Rectangular Graph", 1, 1, 0);
@@ -285,7 +291,7 @@ void MPolarCoordinatesGenerator::attachFigures(const Record& options, const Draw
         work = std::move(graph);
         break;
     }
-    case Record::kDistance: {
+    case MPolarCoordinatesOptionsRecord::kDistance: {
         std::unique_ptr<MPolarGraph> graph = polarGrid("Polar Graph", kLargeGraph);
         graph->addPointElement(polarPoint(draw.r, draw.theta, "Polar Point", kRed));
         graph->addPointElement(polarPoint(draw.r2, draw.theta2, "Polar Point 2", kRed));
@@ -307,7 +313,7 @@ void MPolarCoordinatesGenerator::attachFigures(const Record& options, const Draw
     }
     q->setWorkShape(work.release());
     q->setAnswerShape(key.release());
-    if (options.complexity != Record::kPlot) {
+    if (options.complexity != MPolarCoordinatesOptionsRecord::kPlot) {
         q->setAlwaysShowWorkShape(true);
         q->setShowAnswerWithWorkShape(true);
     }
@@ -315,26 +321,26 @@ void MPolarCoordinatesGenerator::attachFigures(const Record& options, const Draw
 
 void MPolarCoordinatesGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MPolarCoordinatesOptionsRecord o = activeOptions();
     switch (o.complexity) {
-    case Record::kAllCoordinates:
+    case MPolarCoordinatesOptionsRecord::kAllCoordinates:
         setDescription("Finding All Polar Coordinates");
         setDefaultDirections("Find all pairs of polar coordinates that describe the same point as "
                              "the provided polar coordinates.");
         break;
-    case Record::kToRectangular:
+    case MPolarCoordinatesOptionsRecord::kToRectangular:
         setDescription("Converting Between Rectangular and Polar Coordinates");
         setDefaultDirections("Convert each pair of polar coordinates to rectangular coordinates.");
         break;
-    case Record::kToPolar:
+    case MPolarCoordinatesOptionsRecord::kToPolar:
         setDescription("Converting Between Rectangular and Polar Coordinates");
-        setDefaultDirections(o.units == Record::kDegrees
+        setDefaultDirections(o.units == MPolarCoordinatesOptionsRecord::kDegrees
                                  ? "Convert each pair of rectangular coordinates to polar "
                                    "coordinates where [r>0] and [0 <= theta < 360 degrees]."
                                  : "Convert each pair of rectangular coordinates to polar "
                                    "coordinates where [r>0] and [0 <= theta < 2PI].");
         break;
-    case Record::kDistance:
+    case MPolarCoordinatesOptionsRecord::kDistance:
         setDescription("Polar Distance Formula");
         setDefaultDirections("Two points are specified using polar coordinates.  Find the "
                              "distance between the points.");

@@ -9,9 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MPolarCoordinatesOptionsRecord;
-
-void Record::normalise()
+void MPolarCoordinatesOptionsRecord::normalise()
 {
     keepWithin(units, kDegrees, kEitherUnit, kEitherUnit);
     keepWithin(answers, kExact, kBoth, kBoth);
@@ -20,7 +18,7 @@ void Record::normalise()
         units = kRadians;
 }
 
-bool Record::operator==(const Record& other) const
+bool MPolarCoordinatesOptionsRecord::operator==(const MPolarCoordinatesOptionsRecord& other) const
 {
     return provideGraph == other.provideGraph &&
            allowNegativeDistances == other.allowNegativeDistances &&
@@ -60,8 +58,8 @@ MPolarCoordinatesOptions::MPolarCoordinatesOptions(QWidget* parent) : MStandardQ
     form.topicPane->addStretch(1);
 
     retranslateUi();
-    unitButtons[Record::kEitherUnit]->setChecked(true);
-    answerButtons[Record::kBoth]->setChecked(true);
+    unitButtons[MPolarCoordinatesOptionsRecord::kEitherUnit]->setChecked(true);
+    answerButtons[MPolarCoordinatesOptionsRecord::kBoth]->setChecked(true);
     provideGraphBox->setChecked(true);
     for (QRadioButton* button : answerButtons)
         button->setEnabled(false);
@@ -107,20 +105,20 @@ void MPolarCoordinatesOptions::DoDataExchange(MDataExchange* dx)
 
 void MPolarCoordinatesOptions::setEasyOptions()
 {
-    record.units = Record::kEitherUnit;
-    record.complexity = Record::kPlot;
+    record.units = MPolarCoordinatesOptionsRecord::kEitherUnit;
+    record.complexity = MPolarCoordinatesOptionsRecord::kPlot;
 }
 
 void MPolarCoordinatesOptions::setMediumOptions()
 {
-    record.units = Record::kEitherUnit;
-    record.complexity = Record::kToRectangular;
+    record.units = MPolarCoordinatesOptionsRecord::kEitherUnit;
+    record.complexity = MPolarCoordinatesOptionsRecord::kToRectangular;
 }
 
 void MPolarCoordinatesOptions::setHardOptions()
 {
-    record.units = Record::kRadians;
-    record.complexity = Record::kToPolar;
+    record.units = MPolarCoordinatesOptionsRecord::kRadians;
+    record.complexity = MPolarCoordinatesOptionsRecord::kToPolar;
 }
 
 void MPolarCoordinatesOptions::optionsChanged()
@@ -128,15 +126,15 @@ void MPolarCoordinatesOptions::optionsChanged()
     UpdateData(true);
     const int complexity = record.complexity;
     for (QRadioButton* button : answerButtons)
-        button->setEnabled(complexity == Record::kDistance);
-    if (complexity == Record::kToPolar) {
-        unitButtons[Record::kEitherUnit]->setEnabled(false);
-        if (record.units == Record::kEitherUnit)
-            unitButtons[Record::kRadians]->setChecked(true);
+        button->setEnabled(complexity == MPolarCoordinatesOptionsRecord::kDistance);
+    if (complexity == MPolarCoordinatesOptionsRecord::kToPolar) {
+        unitButtons[MPolarCoordinatesOptionsRecord::kEitherUnit]->setEnabled(false);
+        if (record.units == MPolarCoordinatesOptionsRecord::kEitherUnit)
+            unitButtons[MPolarCoordinatesOptionsRecord::kRadians]->setChecked(true);
         negativeDistancesBox->setEnabled(false);
         negativeAnglesBox->setEnabled(false);
     } else {
-        unitButtons[Record::kEitherUnit]->setEnabled(true);
+        unitButtons[MPolarCoordinatesOptionsRecord::kEitherUnit]->setEnabled(true);
         negativeDistancesBox->setEnabled(true);
         negativeAnglesBox->setEnabled(true);
     }

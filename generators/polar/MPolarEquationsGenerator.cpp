@@ -13,8 +13,6 @@
 #include <cmath>
 #include <memory>
 
-using Record = MPolarEquationsOptionsRecord;
-
 M_IMPLEMENT_SERIAL(MPolarEquationsGenerator, CObject, 1)
 
 namespace {
@@ -322,7 +320,7 @@ MPolarGraph* MPolarEquationsGenerator::newGraph(const char* name, double size) c
 
 void MPolarEquationsGenerator::addGraphs(const MMathList& answer)
 {
-    const Record o = activeOptions();
+    const MPolarEquationsOptionsRecord o = activeOptions();
     MExpQuestion* q = currentQuestion();
     if (o.provideGraph && q) {
         std::unique_ptr<MPolarGraph> work(newGraph("Polar Graph Working", 2880));
@@ -358,7 +356,7 @@ void MPolarEquationsGenerator::addGraphs(const MMathList& answer)
 
 void MPolarEquationsGenerator::buildQuestion(bool variant)
 {
-    const Record o = activeOptions();
+    const MPolarEquationsOptionsRecord o = activeOptions();
     if (!variant) {
         if (o.units == 1)
             m_radiansFlag = 1;
@@ -423,7 +421,7 @@ void MPolarEquationsGenerator::buildQuestion(bool variant)
 
 void MPolarEquationsGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MPolarEquationsOptionsRecord o = activeOptions();
     CString directions;
     if (o.complexity == 1) {
         setDescription("Converting Equations from Polar to Rectangular Form");

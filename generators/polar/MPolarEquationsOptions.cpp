@@ -12,9 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MPolarEquationsOptionsRecord;
-
-void Record::normalise()
+void MPolarEquationsOptionsRecord::normalise()
 {
     keepWithin(units, 0, 2, 1);
     keepWithin(complexity, 0, 1, 0);
@@ -30,7 +28,7 @@ void Record::normalise()
         typeLine = true;
 }
 
-bool Record::operator==(const Record& other) const
+bool MPolarEquationsOptionsRecord::operator==(const MPolarEquationsOptionsRecord& other) const
 {
     return typeLine == other.typeLine && typeLineHard == other.typeLineHard &&
            typeCircle == other.typeCircle && typeCircleHard == other.typeCircleHard &&
@@ -142,7 +140,8 @@ void MPolarEquationsOptions::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void assignPreset(Record& r, const bool (&curves)[6], bool graphs, int complexity)
+void assignPreset(MPolarEquationsOptionsRecord& r, const bool (&curves)[6], bool graphs,
+                  int complexity)
 {
     r.typeLine = curves[0];
     r.typeLineHard = curves[1];
@@ -176,7 +175,7 @@ void MPolarEquationsOptions::setHardOptions()
 void MPolarEquationsOptions::optionsChanged()
 {
     UpdateData(true);
-    Record& r = record;
+    MPolarEquationsOptionsRecord& r = record;
     if (r.graphEquation) {
         provideGraphBox->setEnabled(true);
     } else {

@@ -11,8 +11,6 @@
 #include "graphics/polar/MPolarGraph.h"
 #include "util/core/Random.h"
 
-using Record = MPolarGraphingOptionsRecord;
-
 namespace {
 
 constexpr double kPi = 3.141592653589793;
@@ -156,8 +154,9 @@ MEquation MPolarGraphingGenerator::curveEquation(const MPolarCurve& curve)
     return MEquation(left, curve.rightSide);
 }
 
-MMathList MPolarGraphingGenerator::answerLines(const MPolarCurve& curve, const Record& o,
-                                               bool radians, int& lines)
+MMathList MPolarGraphingGenerator::answerLines(const MPolarCurve& curve,
+                                               const MPolarGraphingOptionsRecord& o, bool radians,
+                                               int& lines)
 {
     MMathList list;
     int line = 0;
@@ -264,13 +263,13 @@ MPolarGraph* MPolarGraphingGenerator::curveGraph(const MPolarCurve& curve, const
 
 void MPolarGraphingGenerator::buildQuestion(bool variant)
 {
-    const Record o = activeOptions();
+    const MPolarGraphingOptionsRecord o = activeOptions();
     if (!variant) {
         m_curveKind = randomEnabledIndex(o.typeSimpleCircle, o.typeCircle, o.typeLimacon,
                                          o.typeRose, o.typeLemniscate, o.typeSpiral);
-        if (m_curveKind == MPolarCurve::kSpiral || o.units == Record::kRadians)
+        if (m_curveKind == MPolarCurve::kSpiral || o.units == MPolarGraphingOptionsRecord::kRadians)
             m_radians = true;
-        else if (o.units == Record::kEitherUnits)
+        else if (o.units == MPolarGraphingOptionsRecord::kEitherUnits)
             m_radians = randomChance(50);
         else
             m_radians = false;
@@ -283,7 +282,7 @@ void MPolarGraphingGenerator::buildQuestion(bool variant)
 
     questionContent = MMathList();
     answerContent = MMathList();
-    if (o.given == Record::kGivenGraph) {
+    if (o.given == MPolarGraphingOptionsRecord::kGivenGraph) {
         MPolarGraph* graph = curveGraph(curve, "Polar Graph Given", 2880, m_radians, true, true);
         if (o.findZerosAndMaxRValues) {
             questionContent = intervalText(curve, m_radians);
@@ -338,7 +337,7 @@ void MPolarGraphingGenerator::buildQuestion(bool variant)
 
     int space = 480;
     if (!activeMultipleChoice()) {
-        if (o.given == Record::kGivenGraph)
+        if (o.given == MPolarGraphingOptionsRecord::kGivenGraph)
             space = 480 * (lineCount + 1);
         else if (!o.graphEquation)
             space = 2200;
@@ -359,9 +358,9 @@ void MPolarGraphingGenerator::buildQuestion(bool variant)
 
 void MPolarGraphingGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MPolarGraphingOptionsRecord o = activeOptions();
     CString text;
-    if (o.given == Record::kGivenGraph) {
+    if (o.given == MPolarGraphingOptionsRecord::kGivenGraph) {
         setDescription("Analyzing Graphs Classic Polar Curves");
         text = o.findZerosAndMaxRValues ? "Consider each polar graph over the given interval.  "
                                         : "Consider each polar graph.  ";

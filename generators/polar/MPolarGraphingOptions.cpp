@@ -12,8 +12,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MPolarGraphingOptionsRecord;
-
 namespace {
 
 enum Box : int
@@ -49,7 +47,7 @@ const char* const kBoxNames[12] = {
 
 } // namespace
 
-void Record::normalise()
+void MPolarGraphingOptionsRecord::normalise()
 {
     keepWithin(units, kDegrees, kEitherUnits, kRadians);
     keepWithin(given, kGivenEquation, kGivenGraph, kGivenEquation);
@@ -71,7 +69,7 @@ void Record::normalise()
         provideGraph = false;
 }
 
-bool Record::operator==(const Record& other) const
+bool MPolarGraphingOptionsRecord::operator==(const MPolarGraphingOptionsRecord& other) const
 {
     return typeSimpleCircle == other.typeSimpleCircle && typeLimacon == other.typeLimacon &&
            typeLemniscate == other.typeLemniscate && typeCircle == other.typeCircle &&
@@ -202,8 +200,8 @@ void MPolarGraphingOptions::setEasyOptions()
     record.findZerosAndMaxRValues = false;
     record.findEquation = false;
     record.graphEquation = false;
-    record.units = Record::kRadians;
-    record.given = Record::kGivenGraph;
+    record.units = MPolarGraphingOptionsRecord::kRadians;
+    record.given = MPolarGraphingOptionsRecord::kGivenGraph;
 }
 
 void MPolarGraphingOptions::setMediumOptions()
@@ -220,8 +218,8 @@ void MPolarGraphingOptions::setMediumOptions()
     record.findZerosAndMaxRValues = true;
     record.findEquation = false;
     record.graphEquation = true;
-    record.units = Record::kRadians;
-    record.given = Record::kGivenEquation;
+    record.units = MPolarGraphingOptionsRecord::kRadians;
+    record.given = MPolarGraphingOptionsRecord::kGivenEquation;
 }
 
 void MPolarGraphingOptions::setHardOptions()
@@ -238,14 +236,14 @@ void MPolarGraphingOptions::setHardOptions()
     record.findZerosAndMaxRValues = false;
     record.findEquation = false;
     record.graphEquation = true;
-    record.units = Record::kRadians;
-    record.given = Record::kGivenGraph;
+    record.units = MPolarGraphingOptionsRecord::kRadians;
+    record.given = MPolarGraphingOptionsRecord::kGivenGraph;
 }
 
 void MPolarGraphingOptions::optionsChanged()
 {
     UpdateData(true);
-    const bool givenGraph = record.given == Record::kGivenGraph;
+    const bool givenGraph = record.given == MPolarGraphingOptionsRecord::kGivenGraph;
     QCheckBox* graph = boxes[kGraphEquation];
     QCheckBox* write = boxes[kFindEquation];
     if (givenGraph) {
@@ -257,7 +255,7 @@ void MPolarGraphingOptions::optionsChanged()
         write->setEnabled(false);
         graph->setEnabled(true);
     }
-    if (record.units == Record::kDegrees) {
+    if (record.units == MPolarGraphingOptionsRecord::kDegrees) {
         boxes[kSpiral]->setChecked(false);
         boxes[kSpiral]->setEnabled(false);
     } else {

@@ -9,8 +9,6 @@
 
 namespace {
 
-using Record = MDividePolyTRVOptionsRecord;
-
 MExpression named(char letter)
 {
     const char text[2] = {letter, 0};
@@ -92,7 +90,7 @@ void MDividePolyTRVGenerator::drawQuotient(int s)
 void MDividePolyTRVGenerator::buildQuestion(bool variant)
 {
     m_options = activeOptions();
-    const Record& o = m_options;
+    const MDividePolyTRVOptionsRecord& o = m_options;
     const int s = divisionNumberSize(o.m_nNumberRange);
 
     // The options are normalised, so some dividend degree exceeds some
@@ -121,7 +119,8 @@ void MDividePolyTRVGenerator::buildQuestion(bool variant)
         return;
     }
 
-    const bool zeroRemainder = o.m_nComplexity == Record::kCheckFactor && randomChance(50);
+    const bool zeroRemainder =
+        o.m_nComplexity == MDividePolyTRVOptionsRecord::kCheckFactor && randomChance(50);
     if (zeroRemainder) {
         remainderDegree = 0;
         m_remainder = MIntegerPolynomial(1);
@@ -153,7 +152,7 @@ void MDividePolyTRVGenerator::buildQuestion(bool variant)
         dividend.shuffleTerms();
     }
 
-    if (o.m_nComplexity != Record::kCheckFactor)
+    if (o.m_nComplexity != MDividePolyTRVOptionsRecord::kCheckFactor)
         answerContent = makeAnswerList();
     else
         answerContent =
@@ -161,7 +160,8 @@ void MDividePolyTRVGenerator::buildQuestion(bool variant)
     if (variant)
         return;
 
-    if (o.m_nComplexity == Record::kCheckFactor || o.m_nAnswerForm == Record::kPolynomialForm) {
+    if (o.m_nComplexity == MDividePolyTRVOptionsRecord::kCheckFactor ||
+        o.m_nAnswerForm == MDividePolyTRVOptionsRecord::kPolynomialForm) {
         MMathList lines;
         lines.appendLine(functionLine('f', dividend));
         lines.appendLine(functionLine('d', divisor));
@@ -176,7 +176,7 @@ void MDividePolyTRVGenerator::buildQuestion(bool variant)
     signature[1] = int(dividend.hash());
     signature[2] = int(divisor.hash());
 
-    if (o.m_nComplexity == Record::kCheckFactor) {
+    if (o.m_nComplexity == MDividePolyTRVOptionsRecord::kCheckFactor) {
         deferredMode = 1;
         choiceCount = 2;
         addDeferredChoice(CString("Yes"));
@@ -199,7 +199,7 @@ MMathList MDividePolyTRVGenerator::makeAnswerList() const
     const MExpression q = polynomialInX(m_quotient);
     const MExpression r = polynomialInX(m_remainder);
     const MExpression d = polynomialInX(m_divisor);
-    if (m_options.m_nAnswerForm == Record::kFractionForm)
+    if (m_options.m_nAnswerForm == MDividePolyTRVOptionsRecord::kFractionForm)
         return MMathList(MMathObject(q + r / d));
     const MEquation restated(polynomialInX(m_dividend), q * d + r);
     return MMathList(MMathObject(restated));
@@ -228,11 +228,11 @@ void MDividePolyTRVGenerator::addDivisionWrongAnswers(int s)
 
 void MDividePolyTRVGenerator::updateDirections()
 {
-    const Record o = activeOptions();
-    if (o.m_nComplexity == Record::kCheckFactor) {
+    const MDividePolyTRVOptionsRecord o = activeOptions();
+    if (o.m_nComplexity == MDividePolyTRVOptionsRecord::kCheckFactor) {
         setDefaultDirections("Determine if [eval(d, x)] is a factor of [eval(f, x)].");
         setDescription("Dividing Polynomials - Check Factor");
-    } else if (o.m_nAnswerForm != Record::kFractionForm) {
+    } else if (o.m_nAnswerForm != MDividePolyTRVOptionsRecord::kFractionForm) {
         setDefaultDirections(
             "Divide [eval(f, x)] by [eval(d, x)].  Express the result in polynomial form.");
         setDescription("Dividing Polynomials - Divide (Polynomial Form)");

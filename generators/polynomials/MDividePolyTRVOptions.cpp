@@ -12,42 +12,36 @@
 #include <QRadioButton>
 #include <QSlider>
 
-namespace {
-
-using Record = MDividePolyTRVOptionsRecord;
-
-} // namespace
-
-bool& Record::dividendDegree(int degree)
+bool& MDividePolyTRVOptionsRecord::dividendDegree(int degree)
 {
     bool* flags[6] = {&m_bDividendDegree2, &m_bDividendDegree3, &m_bDividendDegree4,
                       &m_bDividendDegree5, &m_bDividendDegree6, &m_bDividendDegree7};
     return *flags[qBound(2, degree, 7) - 2];
 }
 
-bool& Record::divisorDegree(int degree)
+bool& MDividePolyTRVOptionsRecord::divisorDegree(int degree)
 {
     bool* flags[4] = {&m_bDivisorDegree1, &m_bDivisorDegree2, &m_bDivisorDegree3,
                       &m_bDivisorDegree4};
     return *flags[qBound(1, degree, 4) - 1];
 }
 
-bool Record::dividendDegree(int degree) const
+bool MDividePolyTRVOptionsRecord::dividendDegree(int degree) const
 {
-    return const_cast<Record*>(this)->dividendDegree(degree);
+    return const_cast<MDividePolyTRVOptionsRecord*>(this)->dividendDegree(degree);
 }
 
-bool Record::divisorDegree(int degree) const
+bool MDividePolyTRVOptionsRecord::divisorDegree(int degree) const
 {
-    return const_cast<Record*>(this)->divisorDegree(degree);
+    return const_cast<MDividePolyTRVOptionsRecord*>(this)->divisorDegree(degree);
 }
 
-bool Record::linearDivisorOnly() const
+bool MDividePolyTRVOptionsRecord::linearDivisorOnly() const
 {
     return m_bDivisorDegree1 && !m_bDivisorDegree2 && !m_bDivisorDegree3 && !m_bDivisorDegree4;
 }
 
-bool Record::applyDegreeRules()
+bool MDividePolyTRVOptionsRecord::applyDegreeRules()
 {
     bool changed = false;
     int lowestDivisor = 0;
@@ -74,19 +68,19 @@ bool Record::applyDegreeRules()
     return changed;
 }
 
-void Record::normalise()
+void MDividePolyTRVOptionsRecord::normalise()
 {
-    const Record defaults;
+    const MDividePolyTRVOptionsRecord defaults;
     keepWithin(m_nNumberRange, 0, 10, defaults.m_nNumberRange);
     keepWithin(m_nAnswerForm, kFractionForm, kPolynomialForm, defaults.m_nAnswerForm);
     keepWithin(m_nComplexity, kCheckFactor, kDivide, defaults.m_nComplexity);
     applyDegreeRules();
 }
 
-bool Record::operator==(const Record& other) const
+bool MDividePolyTRVOptionsRecord::operator==(const MDividePolyTRVOptionsRecord& other) const
 {
-    Record a = *this;
-    Record b = other;
+    MDividePolyTRVOptionsRecord a = *this;
+    MDividePolyTRVOptionsRecord b = other;
     bool same = true;
     struct Collect
     {
@@ -191,7 +185,7 @@ void MDividePolyTRVOptions::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void assignPreset(Record& r, std::initializer_list<int> dividend,
+void assignPreset(MDividePolyTRVOptionsRecord& r, std::initializer_list<int> dividend,
                   std::initializer_list<int> divisor, bool monic, bool divisorFull,
                   bool dividendFull, bool standard, int range, int complexity)
 {
@@ -208,7 +202,7 @@ void assignPreset(Record& r, std::initializer_list<int> dividend,
     r.m_bDividendNoMissingPowers = dividendFull;
     r.m_bAllStandardForm = standard;
     r.m_nNumberRange = range;
-    r.m_nAnswerForm = Record::kFractionForm;
+    r.m_nAnswerForm = MDividePolyTRVOptionsRecord::kFractionForm;
     r.m_nComplexity = complexity;
 }
 
@@ -216,17 +210,20 @@ void assignPreset(Record& r, std::initializer_list<int> dividend,
 
 void MDividePolyTRVOptions::setEasyOptions()
 {
-    assignPreset(record, {2}, {1}, true, true, true, true, 0, Record::kCheckFactor);
+    assignPreset(record, {2}, {1}, true, true, true, true, 0,
+                 MDividePolyTRVOptionsRecord::kCheckFactor);
 }
 
 void MDividePolyTRVOptions::setMediumOptions()
 {
-    assignPreset(record, {2, 3, 4, 5}, {1}, false, true, false, true, 3, Record::kDivide);
+    assignPreset(record, {2, 3, 4, 5}, {1}, false, true, false, true, 3,
+                 MDividePolyTRVOptionsRecord::kDivide);
 }
 
 void MDividePolyTRVOptions::setHardOptions()
 {
-    assignPreset(record, {6, 7}, {3, 4}, false, false, false, false, 9, Record::kDivide);
+    assignPreset(record, {6, 7}, {3, 4}, false, false, false, false, 9,
+                 MDividePolyTRVOptionsRecord::kDivide);
 }
 
 void MDividePolyTRVOptions::optionsChanged()

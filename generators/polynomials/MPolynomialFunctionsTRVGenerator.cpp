@@ -22,8 +22,6 @@
 
 namespace {
 
-using Record = MPolynomialFunctionsTRVOptionsRecord;
-
 // The font size of the rational-zero lists: 12 points.
 constexpr int kListFontSize = -240;
 // The narrowest width a rational-zero list wraps at: 3 inches.
@@ -141,7 +139,7 @@ CString MPolynomialFunctionsTRVGenerator::word() const
 
 bool MPolynomialFunctionsTRVGenerator::drawDegree()
 {
-    const Record& o = m_options;
+    const MPolynomialFunctionsTRVOptionsRecord& o = m_options;
     const int lo = wholeNumberOfText(o.minDegree);
     const int hi = wholeNumberOfText(o.maxDegree);
     bool reachable[15] = {};
@@ -569,11 +567,13 @@ MExpression MPolynomialFunctionsTRVGenerator::makeRationalLinearFactors(int n)
 
 MExpression MPolynomialFunctionsTRVGenerator::makeGivenFactor()
 {
-    const Record& o = m_options;
+    const MPolynomialFunctionsTRVOptionsRecord& o = m_options;
     if (!o.provideOne)
         return num(1);
-    bool rational = o.givenNumberKind == CString(Record::kGivenNumberKinds[0]);
-    if (!rational && o.givenNumberKind == CString(Record::kGivenNumberKinds[2]))
+    bool rational =
+        o.givenNumberKind == CString(MPolynomialFunctionsTRVOptionsRecord::kGivenNumberKinds[0]);
+    if (!rational &&
+        o.givenNumberKind == CString(MPolynomialFunctionsTRVOptionsRecord::kGivenNumberKinds[2]))
         rational = randomChance(60);
     MExpression factor = rational ? makeRationalLinearFactors(1) : makeNonRationalQuadratic(0);
     if (rational) {
@@ -636,7 +636,7 @@ bool MPolynomialFunctionsTRVGenerator::drawPolynomial()
 {
     if (!drawDegree())
         return false;
-    const Record& o = m_options;
+    const MPolynomialFunctionsTRVOptionsRecord& o = m_options;
     const int level = o.difficultyLevel();
     const int d = coreDegree;
     const int G = o.guessingRationalRoots && d <= level + 2;
@@ -865,7 +865,7 @@ MMathList MPolynomialFunctionsTRVGenerator::intervalLine(int lower, int upper) c
 
 MMathList MPolynomialFunctionsTRVGenerator::buildAnswer(const MExpression& p)
 {
-    const Record& o = m_options;
+    const MPolynomialFunctionsTRVOptionsRecord& o = m_options;
     const CString w = word();
     MMathList answer;
     int degree = p.degree(true, true);
@@ -925,7 +925,7 @@ MQuestion* MPolynomialFunctionsTRVGenerator::makeQuestion()
 void MPolynomialFunctionsTRVGenerator::buildQuestion(bool variant)
 {
     m_options = activeOptions();
-    const Record& o = m_options;
+    const MPolynomialFunctionsTRVOptionsRecord& o = m_options;
     m_wrongTries = 0;
     bool drawn = false;
     for (int draw = 0; draw < kMaxDraws / 10 && !drawn; ++draw) {
@@ -1045,7 +1045,7 @@ MMathList MPolynomialFunctionsTRVGenerator::makeWrongRationalCandidates(const ME
 
 bool MPolynomialFunctionsTRVGenerator::makeWrongZeros(const MExpression& p, MSolutionSet& out)
 {
-    const Record& o = m_options;
+    const MPolynomialFunctionsTRVOptionsRecord& o = m_options;
     if (zeros.getCount() == 0) {
         MExpression e = p;
         e.simplifyWith(600);
@@ -1152,7 +1152,7 @@ MMathList MPolynomialFunctionsTRVGenerator::fitting(MMathList wrong)
 
 MMathList MPolynomialFunctionsTRVGenerator::makeWrongCandidate()
 {
-    const Record& o = m_options;
+    const MPolynomialFunctionsTRVOptionsRecord& o = m_options;
     if (++m_wrongTries > 200) {
         MSolutionSet set;
         set.setShowMultiplicity(true);
@@ -1312,8 +1312,8 @@ MMathList MPolynomialFunctionsTRVGenerator::makeWrongCandidate()
 
 // ---- directions -----------------------------------------------------------
 
-void MPolynomialFunctionsTRVGenerator::directionsFor(const Record& o, CString& directions,
-                                                     CString& description)
+void MPolynomialFunctionsTRVGenerator::directionsFor(const MPolynomialFunctionsTRVOptionsRecord& o,
+                                                     CString& directions, CString& description)
 {
     const CString w = o.poseAs == 2 ? "root" : "zero";
     const CString wc = capitalizeFirst(w);
@@ -1433,9 +1433,9 @@ void MPolynomialFunctionsTRVGenerator::updateDirections()
 
 namespace {
 
-void assignSubKind(Record& r, std::initializer_list<int> skills, int difficulty, const char* lo,
-                   const char* hi, int pose, int provide, const char* number,
-                   std::initializer_list<int> parts, int findKind)
+void assignSubKind(MPolynomialFunctionsTRVOptionsRecord& r, std::initializer_list<int> skills,
+                   int difficulty, const char* lo, const char* hi, int pose, int provide,
+                   const char* number, std::initializer_list<int> parts, int findKind)
 {
     int* skillFields[6] = {&r.basicFactoring, &r.quadraticFormula,     &r.grouping,
                            &r.quadraticForm,  &r.sumDifferenceOfCubes, &r.guessingRationalRoots};

@@ -17,8 +17,6 @@
 
 namespace {
 
-using Record = MPolynomialFunctionsTRVOptionsRecord;
-
 CString translatedDefault(const char* text)
 {
     return CString(
@@ -37,25 +35,25 @@ CString degreeText(int d)
 
 } // namespace
 
-const char* const Record::kGivenNumberKinds[3] = {"rational", "irrational or imaginary",
-                                                  "any kind of number"};
+const char* const MPolynomialFunctionsTRVOptionsRecord::kGivenNumberKinds[3] = {
+    "rational", "irrational or imaginary", "any kind of number"};
 
-CString Record::defaultGivenNumberKind()
+CString MPolynomialFunctionsTRVOptionsRecord::defaultGivenNumberKind()
 {
     return translatedDefault("rational");
 }
 
-CString Record::defaultMaxDegree()
+CString MPolynomialFunctionsTRVOptionsRecord::defaultMaxDegree()
 {
     return translatedDefault("5");
 }
 
-CString Record::defaultMinDegree()
+CString MPolynomialFunctionsTRVOptionsRecord::defaultMinDegree()
 {
     return translatedDefault("3");
 }
 
-bool Record::isDegreeReachable(int d) const
+bool MPolynomialFunctionsTRVOptionsRecord::isDegreeReachable(int d) const
 {
     if (d <= 0)
         return false;
@@ -69,7 +67,7 @@ bool Record::isDegreeReachable(int d) const
            (quadraticFormula && guessingRationalRoots && d <= level + 2);
 }
 
-void Record::degreeRange(int& smallest, int& largest) const
+void MPolynomialFunctionsTRVOptionsRecord::degreeRange(int& smallest, int& largest) const
 {
     const int level = difficultyLevel();
     int top = 2;
@@ -105,13 +103,13 @@ void Record::degreeRange(int& smallest, int& largest) const
         smallest = 2;
 }
 
-int Record::partCount() const
+int MPolynomialFunctionsTRVOptionsRecord::partCount() const
 {
     return factorCompletely + findZeros + stateComplexCount + statePossibleImaginary +
            stateSignCounts + statePossibleReal + statePossibleRational + stateBound;
 }
 
-void Record::applyRules()
+void MPolynomialFunctionsTRVOptionsRecord::applyRules()
 {
     if (giveFactored) {
         factorCompletely = 0;
@@ -140,9 +138,9 @@ void Record::applyRules()
     maxDegree = degreeText(hi);
 }
 
-void Record::normalise()
+void MPolynomialFunctionsTRVOptionsRecord::normalise()
 {
-    const Record defaults;
+    const MPolynomialFunctionsTRVOptionsRecord defaults;
     for (int* box :
          {&basicFactoring, &quadraticFormula, &grouping, &quadraticForm, &sumDifferenceOfCubes,
           &guessingRationalRoots, &giveFactored, &provideOne, &stateComplexCount,
@@ -161,10 +159,11 @@ void Record::normalise()
     applyRules();
 }
 
-bool Record::operator==(const Record& other) const
+bool MPolynomialFunctionsTRVOptionsRecord::operator==(
+    const MPolynomialFunctionsTRVOptionsRecord& other) const
 {
-    Record a = *this;
-    Record b = other;
+    MPolynomialFunctionsTRVOptionsRecord a = *this;
+    MPolynomialFunctionsTRVOptionsRecord b = other;
     QByteArray left;
     QByteArray right;
     struct Collect
@@ -321,7 +320,7 @@ void MPolynomialFunctionsTRVOptions::retranslateUi()
     }
     givenTypeBox->addItems({tr("zero"), tr("factor"), tr("x-intercept")});
     typeToFindBox->addItems({tr("all zeros"), tr("all rational zeros")});
-    for (const char* kind : Record::kGivenNumberKinds)
+    for (const char* kind : MPolynomialFunctionsTRVOptionsRecord::kGivenNumberKinds)
         givenNumberBox->addItem(tr(kind));
     m_poseGroup->setTitle(tr("Pose Question As"));
     poseButtons[0]->setText(tr("Function:  f(x) = x\u00B3"));
@@ -369,7 +368,7 @@ void MPolynomialFunctionsTRVOptions::DoDataExchange(MDataExchange* dx)
 void MPolynomialFunctionsTRVOptions::updateControls()
 {
     UpdateData(true);
-    Record& r = record;
+    MPolynomialFunctionsTRVOptionsRecord& r = record;
     if (r.giveFactored) {
         r.factorCompletely = 0;
         r.provideOne = 0;
@@ -399,7 +398,7 @@ void MPolynomialFunctionsTRVOptions::updateControls()
         givenNumberBox->clear();
         const int kinds = r.givenKind == 2 ? 1 : 3;
         for (int k = 0; k < kinds; ++k)
-            givenNumberBox->addItem(tr(Record::kGivenNumberKinds[k]));
+            givenNumberBox->addItem(tr(MPolynomialFunctionsTRVOptionsRecord::kGivenNumberKinds[k]));
         int index = givenNumberBox->findText(r.givenNumberKind.toQString());
         if (index < 0) {
             index = 0;
@@ -468,8 +467,8 @@ void MPolynomialFunctionsTRVOptions::OnCbnSelChangeMaxDegree()
 
 namespace {
 
-void assignPreset(Record& r, std::initializer_list<int> skills, int difficulty, const char* lo,
-                  const char* hi, int provide, const char* number,
+void assignPreset(MPolynomialFunctionsTRVOptionsRecord& r, std::initializer_list<int> skills,
+                  int difficulty, const char* lo, const char* hi, int provide, const char* number,
                   std::initializer_list<int> states)
 {
     int* skillFields[6] = {&r.basicFactoring, &r.quadraticFormula,     &r.grouping,

@@ -15,8 +15,6 @@
 
 namespace {
 
-using Record = MRemainderTheoremTRVOptionsRecord;
-
 MExpression named(char letter)
 {
     const char text[2] = {letter, 0};
@@ -121,7 +119,7 @@ bool MRemainderTheoremTRVGenerator::chooseTestValue(int s)
 {
     const MIntegerPolynomial& f = polynomial;
     const bool nonZero = !m_options.m_bAllowZero;
-    if (m_options.m_nComplexity == Record::kBoundTest) {
+    if (m_options.m_nComplexity == MRemainderTheoremTRVOptionsRecord::kBoundTest) {
         const int wanted = randomWeightedIndex(34, 33);
         if (wanted == 1 || wanted == 2) {
             const bool upper = wanted == 1;
@@ -147,7 +145,7 @@ bool MRemainderTheoremTRVGenerator::chooseTestValue(int s)
         }
         return false;
     }
-    if (m_options.m_nComplexity == Record::kInterval)
+    if (m_options.m_nComplexity == MRemainderTheoremTRVOptionsRecord::kInterval)
         return true;
     const bool zeroValueAllowed = randomChance(10);
     for (int draw = 0; draw < 3 * s; ++draw) {
@@ -190,7 +188,7 @@ MMathList MRemainderTheoremTRVGenerator::makeQuestionList() const
     if (!m_options.m_bAllStandardForm && randomChance(35))
         shown.shuffleTerms();
     const MEquation function(makeEvaluation(named('f'), named('x')), shown);
-    if (m_options.m_nComplexity == Record::kInterval)
+    if (m_options.m_nComplexity == MRemainderTheoremTRVOptionsRecord::kInterval)
         return MMathList(MMathObject(function));
     MMathList lines;
     lines.appendLine(MMathList(MMathObject(function)));
@@ -201,13 +199,13 @@ MMathList MRemainderTheoremTRVGenerator::makeQuestionList() const
 MMathList MRemainderTheoremTRVGenerator::makeAnswerList() const
 {
     switch (m_options.m_nComplexity) {
-    case Record::kBoundTest:
+    case MRemainderTheoremTRVOptionsRecord::kBoundTest:
         if (polynomial.isLowerRootBound(testValue))
             return MMathList(MMathObject(CString("Lower bound")));
         if (polynomial.isUpperRootBound(testValue))
             return MMathList(MMathObject(CString("Upper bound")));
         return MMathList(MMathObject(CString("Neither")));
-    case Record::kInterval:
+    case MRemainderTheoremTRVOptionsRecord::kInterval:
         return intervalList(polynomial.lowerRootBound(), polynomial.upperRootBound());
     default: {
         int value = 0;
@@ -220,7 +218,7 @@ MMathList MRemainderTheoremTRVGenerator::makeAnswerList() const
 void MRemainderTheoremTRVGenerator::buildQuestion(bool variant)
 {
     m_options = activeOptions();
-    const Record& o = m_options;
+    const MRemainderTheoremTRVOptionsRecord& o = m_options;
     const int s = divisionNumberSize(o.m_nNumberRange);
 
     realZeros.clear();
@@ -233,7 +231,7 @@ void MRemainderTheoremTRVGenerator::buildQuestion(bool variant)
         restart = true;
         return;
     }
-    if (o.m_nComplexity == Record::kInterval && !findZeroLimits()) {
+    if (o.m_nComplexity == MRemainderTheoremTRVOptionsRecord::kInterval && !findZeroLimits()) {
         restart = true;
         return;
     }
@@ -242,9 +240,9 @@ void MRemainderTheoremTRVGenerator::buildQuestion(bool variant)
         questionContent = makeQuestionList();
         signature[0] = int(polynomialInX(polynomial).hash());
         signature[1] = o.m_nComplexity + 1;
-        if (o.m_nComplexity <= Record::kBoundTest)
+        if (o.m_nComplexity <= MRemainderTheoremTRVOptionsRecord::kBoundTest)
             signature[2] = testValue;
-        if (o.m_nComplexity == Record::kBoundTest) {
+        if (o.m_nComplexity == MRemainderTheoremTRVOptionsRecord::kBoundTest) {
             choiceCount = 3;
             if (MExpQuestion* q = currentQuestion())
                 q->setAllowChoiceIsNoneOfThese(false);
@@ -267,21 +265,21 @@ void MRemainderTheoremTRVGenerator::buildQuestion(bool variant)
 void MRemainderTheoremTRVGenerator::updateDirections()
 {
     switch (activeOptions().m_nComplexity) {
-    case Record::kEvaluate:
+    case MRemainderTheoremTRVOptionsRecord::kEvaluate:
         setDefaultDirections("Evaluate [eval(f, x)] at [k].");
         setDescription("Synthetic Substitution");
         break;
-    case Record::kFindRemainder:
+    case MRemainderTheoremTRVOptionsRecord::kFindRemainder:
         setDefaultDirections("Find the remainder when [eval(f, x)] is divided by [x - k].");
         setDescription("The Remainder Theorem - Find Remainder");
         break;
-    case Record::kBoundTest:
+    case MRemainderTheoremTRVOptionsRecord::kBoundTest:
         setDefaultDirections("Determine whether the upper and lower bound tests indicate [k] is "
                              "an upper bound, a lower bound, or neither bound on the real zeros "
                              "of [eval(f, x)].");
         setDescription("Checking Bounds of Real Zeros of Polynomials");
         break;
-    case Record::kInterval:
+    case MRemainderTheoremTRVOptionsRecord::kInterval:
         setDefaultDirections("Find an interval in which all real zeros of [eval(f, x)] lie.");
         setDescription("Find Bounds for Real Zeros of Polynomials");
         break;
@@ -293,7 +291,7 @@ void MRemainderTheoremTRVGenerator::updateDirections()
 MMathList MRemainderTheoremTRVGenerator::makeWrongAnswer()
 {
     const int s = divisionNumberSize(m_options.m_nNumberRange);
-    if (m_options.m_nComplexity != Record::kInterval)
+    if (m_options.m_nComplexity != MRemainderTheoremTRVOptionsRecord::kInterval)
         return MMathList(MMathObject(MExpression(randomIntCentered(-5 * s, 5 * s))));
     if (realZeros.empty()) {
         restart = true;

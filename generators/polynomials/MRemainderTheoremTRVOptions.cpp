@@ -12,25 +12,19 @@
 #include <QRadioButton>
 #include <QSlider>
 
-namespace {
-
-using Record = MRemainderTheoremTRVOptionsRecord;
-
-} // namespace
-
-bool& Record::degree(int d)
+bool& MRemainderTheoremTRVOptionsRecord::degree(int d)
 {
     bool* flags[6] = {&m_bDividendDegree2, &m_bDividendDegree3, &m_bDividendDegree4,
                       &m_bDividendDegree5, &m_bDividendDegree6, &m_bDividendDegree7};
     return *flags[qBound(2, d, 7) - 2];
 }
 
-bool Record::degree(int d) const
+bool MRemainderTheoremTRVOptionsRecord::degree(int d) const
 {
-    return const_cast<Record*>(this)->degree(d);
+    return const_cast<MRemainderTheoremTRVOptionsRecord*>(this)->degree(d);
 }
 
-bool Record::applyDegreeRule()
+bool MRemainderTheoremTRVOptionsRecord::applyDegreeRule()
 {
     for (int d = 2; d <= 7; ++d)
         if (degree(d))
@@ -39,15 +33,16 @@ bool Record::applyDegreeRule()
     return true;
 }
 
-void Record::normalise()
+void MRemainderTheoremTRVOptionsRecord::normalise()
 {
-    const Record defaults;
+    const MRemainderTheoremTRVOptionsRecord defaults;
     keepWithin(m_nNumberRange, 0, 10, defaults.m_nNumberRange);
     keepWithin(m_nComplexity, kEvaluate, kInterval, defaults.m_nComplexity);
     applyDegreeRule();
 }
 
-bool Record::operator==(const Record& other) const
+bool MRemainderTheoremTRVOptionsRecord::operator==(
+    const MRemainderTheoremTRVOptionsRecord& other) const
 {
     return m_bDividendDegree2 == other.m_bDividendDegree2 &&
            m_bDividendDegree3 == other.m_bDividendDegree3 &&
@@ -132,8 +127,8 @@ void MRemainderTheoremTRVOptions::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void assignPreset(Record& r, std::initializer_list<int> degrees, bool standard, bool zero,
-                  int range, int complexity)
+void assignPreset(MRemainderTheoremTRVOptionsRecord& r, std::initializer_list<int> degrees,
+                  bool standard, bool zero, int range, int complexity)
 {
     for (int d = 2; d <= 7; ++d)
         r.degree(d) = false;
@@ -150,17 +145,17 @@ void assignPreset(Record& r, std::initializer_list<int> degrees, bool standard, 
 
 void MRemainderTheoremTRVOptions::setEasyOptions()
 {
-    assignPreset(record, {2}, true, false, 0, Record::kEvaluate);
+    assignPreset(record, {2}, true, false, 0, MRemainderTheoremTRVOptionsRecord::kEvaluate);
 }
 
 void MRemainderTheoremTRVOptions::setMediumOptions()
 {
-    assignPreset(record, {3, 4}, true, false, 3, Record::kBoundTest);
+    assignPreset(record, {3, 4}, true, false, 3, MRemainderTheoremTRVOptionsRecord::kBoundTest);
 }
 
 void MRemainderTheoremTRVOptions::setHardOptions()
 {
-    assignPreset(record, {7}, false, true, 9, Record::kInterval);
+    assignPreset(record, {7}, false, true, 9, MRemainderTheoremTRVOptionsRecord::kInterval);
 }
 
 void MRemainderTheoremTRVOptions::optionsChanged()

@@ -14,8 +14,6 @@
 
 namespace {
 
-using Record = MWritingPolyFunctionsTRVOptionsRecord;
-
 MExpression named(char letter)
 {
     const char text[2] = {letter, 0};
@@ -170,11 +168,11 @@ bool MWritingPolyFunctionsTRVGenerator::drawRationalZero(bool integer, MExpressi
 
 bool MWritingPolyFunctionsTRVGenerator::drawZeros()
 {
-    const Record& o = m_options;
+    const MWritingPolyFunctionsTRVOptionsRecord& o = m_options;
     givenZeros.clear();
     hiddenZeros.clear();
     m_product = RationalPolynomial();
-    const bool find = o.problemKind == Record::kFindZeros;
+    const bool find = o.problemKind == MWritingPolyFunctionsTRVOptionsRecord::kFindZeros;
     const bool rationalTypes = o.anyRational();
     const bool nonRationalTypes = o.anyNonRational();
 
@@ -299,7 +297,8 @@ MExpression MWritingPolyFunctionsTRVGenerator::finalForm(const QVector<qint64>& 
         top.setCoefficient(unsigned(k), int(numerators[k]));
     }
     MExpression e = polynomialInX(top);
-    if (m_options.coefficientForm == Record::kLeadingOne && denominator != 1) {
+    if (m_options.coefficientForm == MWritingPolyFunctionsTRVOptionsRecord::kLeadingOne &&
+        denominator != 1) {
         e = e / MExpression(int(denominator));
         e.simplifyWith(603);
         e.pullConstantDenominators(false);
@@ -335,7 +334,7 @@ void MWritingPolyFunctionsTRVGenerator::buildQuestion(bool variant)
         restart = true;
         return;
     }
-    const bool find = m_options.problemKind == Record::kFindZeros;
+    const bool find = m_options.problemKind == MWritingPolyFunctionsTRVOptionsRecord::kFindZeros;
     if (!find)
         answerContent = functionAnswer(polynomial);
     else if (hiddenZeros.empty())
@@ -396,9 +395,9 @@ void MWritingPolyFunctionsTRVGenerator::addSpecialWrongAnswers()
 
 void MWritingPolyFunctionsTRVGenerator::updateDirections()
 {
-    const Record o = activeOptions();
-    if (o.problemKind == Record::kWriteFunction) {
-        if (o.coefficientForm == Record::kIntegralCoefficients)
+    const MWritingPolyFunctionsTRVOptionsRecord o = activeOptions();
+    if (o.problemKind == MWritingPolyFunctionsTRVOptionsRecord::kWriteFunction) {
+        if (o.coefficientForm == MWritingPolyFunctionsTRVOptionsRecord::kIntegralCoefficients)
             setDefaultDirections("Write a polynomial function of least degree with integral "
                                  "coefficients that has the given zeros.");
         else
@@ -412,20 +411,21 @@ void MWritingPolyFunctionsTRVGenerator::updateDirections()
         setDescription("Finding Conjugate Zeros of a Polynomial");
     }
     if (MExpQuestion* q = currentQuestion())
-        q->setPrompt(o.problemKind == Record::kWriteFunction
+        q->setPrompt(o.problemKind == MWritingPolyFunctionsTRVOptionsRecord::kWriteFunction
                          ? "Write a polynomial function of least degree with the following zeros:  "
                          : "Find additional zeros of the polynomial function: ");
 }
 
 MMathList MWritingPolyFunctionsTRVGenerator::makeWrongAnswer()
 {
-    if (m_options.problemKind == Record::kWriteFunction) {
+    if (m_options.problemKind == MWritingPolyFunctionsTRVOptionsRecord::kWriteFunction) {
         const int d = int(m_product.numerators.size()) - 1;
         const int e = randomInt(0, d - 1);
         const int m = randomInt(-8, 8, true);
         QVector<qint64> numerators = m_product.numerators;
         qint64 denominator = m_product.denominator;
-        if (m_options.coefficientForm == Record::kIntegralCoefficients) {
+        if (m_options.coefficientForm ==
+            MWritingPolyFunctionsTRVOptionsRecord::kIntegralCoefficients) {
             // The final form of the integral polynomial is its numerator.
             denominator = 1;
             numerators[e] += m;

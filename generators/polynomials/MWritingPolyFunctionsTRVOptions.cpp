@@ -8,13 +8,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
-namespace {
-
-using Record = MWritingPolyFunctionsTRVOptionsRecord;
-
-} // namespace
-
-void Record::applyRules()
+void MWritingPolyFunctionsTRVOptionsRecord::applyRules()
 {
     if (problemKind == kFindZeros) {
         if (conjugateFrequency == kAlways)
@@ -32,9 +26,9 @@ void Record::applyRules()
     }
 }
 
-void Record::normalise()
+void MWritingPolyFunctionsTRVOptionsRecord::normalise()
 {
-    const Record defaults;
+    const MWritingPolyFunctionsTRVOptionsRecord defaults;
     keepWithin(coefficientForm, kIntegralCoefficients, kLeadingOne, defaults.coefficientForm);
     keepWithin(problemKind, kFindZeros, kWriteFunction, defaults.problemKind);
     keepWithin(conjugateFrequency, kNever, kAlways, defaults.conjugateFrequency);
@@ -44,7 +38,8 @@ void Record::normalise()
     applyRules();
 }
 
-bool Record::operator==(const Record& other) const
+bool MWritingPolyFunctionsTRVOptionsRecord::operator==(
+    const MWritingPolyFunctionsTRVOptionsRecord& other) const
 {
     return coefficientForm == other.coefficientForm && problemKind == other.problemKind &&
            useIntegers == other.useIntegers && useFractions == other.useFractions &&
@@ -136,11 +131,11 @@ void MWritingPolyFunctionsTRVOptions::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void assignPreset(Record& r, int problem, int integers, int fractions, int multiplicities,
-                  int frequency)
+void assignPreset(MWritingPolyFunctionsTRVOptionsRecord& r, int problem, int integers,
+                  int fractions, int multiplicities, int frequency)
 {
     r.problemKind = problem;
-    r.coefficientForm = Record::kIntegralCoefficients;
+    r.coefficientForm = MWritingPolyFunctionsTRVOptionsRecord::kIntegralCoefficients;
     r.useIntegers = integers;
     r.useFractions = fractions;
     r.useIrrational = 1;
@@ -154,24 +149,27 @@ void assignPreset(Record& r, int problem, int integers, int fractions, int multi
 
 void MWritingPolyFunctionsTRVOptions::setEasyOptions()
 {
-    assignPreset(record, Record::kFindZeros, 1, 0, 0, Record::kNever);
+    assignPreset(record, MWritingPolyFunctionsTRVOptionsRecord::kFindZeros, 1, 0, 0,
+                 MWritingPolyFunctionsTRVOptionsRecord::kNever);
 }
 
 void MWritingPolyFunctionsTRVOptions::setMediumOptions()
 {
-    assignPreset(record, Record::kWriteFunction, 1, 1, 0, Record::kNever);
+    assignPreset(record, MWritingPolyFunctionsTRVOptionsRecord::kWriteFunction, 1, 1, 0,
+                 MWritingPolyFunctionsTRVOptionsRecord::kNever);
 }
 
 void MWritingPolyFunctionsTRVOptions::setHardOptions()
 {
-    assignPreset(record, Record::kWriteFunction, 0, 1, 1, Record::kSometimes);
+    assignPreset(record, MWritingPolyFunctionsTRVOptionsRecord::kWriteFunction, 0, 1, 1,
+                 MWritingPolyFunctionsTRVOptionsRecord::kSometimes);
 }
 
 void MWritingPolyFunctionsTRVOptions::optionsChanged()
 {
     UpdateData(true);
     record.applyRules();
-    const bool find = record.problemKind == Record::kFindZeros;
+    const bool find = record.problemKind == MWritingPolyFunctionsTRVOptionsRecord::kFindZeros;
     const bool nonRational = record.anyNonRational();
     frequencyButtons[record.conjugateFrequency]->setChecked(true);
     irrationalBox->setChecked(record.useIrrational != 0);

@@ -11,9 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MBinomialTheoremTRVOptionsRecord;
-
-void Record::normalise()
+void MBinomialTheoremTRVOptionsRecord::normalise()
 {
     keepWithin(coefficients, 0, 2, 1);
     keepWithin(exponents, 0, 2, 0);
@@ -26,7 +24,8 @@ void Record::normalise()
         maxPower = minPower;
 }
 
-bool Record::operator==(const Record& other) const
+bool MBinomialTheoremTRVOptionsRecord::operator==(
+    const MBinomialTheoremTRVOptionsRecord& other) const
 {
     return coefficients == other.coefficients && exponents == other.exponents &&
            difference == other.difference && variables == other.variables &&

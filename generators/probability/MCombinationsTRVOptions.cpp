@@ -15,16 +15,14 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-using Record = MCombinationsTRVOptionsRecord;
-
-void Record::normalise()
+void MCombinationsTRVOptionsRecord::normalise()
 {
     keepWithin(complexity, 0, 1, 1);
     size = qBound(0, size, sliderMaximum());
     expressions = zeroOrOne(expressions);
 }
 
-int combinationsSizeValue(const Record& record)
+int combinationsSizeValue(const MCombinationsTRVOptionsRecord& record)
 {
     if (record.complexity == 0)
         return record.size;
@@ -34,7 +32,7 @@ int combinationsSizeValue(const Record& record)
     return 12;
 }
 
-CString combinationsSizeLabel(const Record& record)
+CString combinationsSizeLabel(const MCombinationsTRVOptionsRecord& record)
 {
     if (record.complexity == 0)
         return counting::listingSizeLabel(record.size);

@@ -9,9 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MCombinatoricsProbabilityTRVOptionsRecord;
-
-void Record::normalise()
+void MCombinatoricsProbabilityTRVOptionsRecord::normalise()
 {
     keepWithin(problemKind, 0, kKindCount - 1, 0);
     showExactAnswer = zeroOrOne(showExactAnswer);
@@ -39,7 +37,7 @@ MCombinatoricsProbabilityTRVOptions::MCombinatoricsProbabilityTRVOptions(QWidget
         const char* name;
         const char* text;
     };
-    static const Kind kKinds[Record::kKindCount] = {
+    static const Kind kKinds[MCombinatoricsProbabilityTRVOptionsRecord::kKindCount] = {
         {"radioButtonPermutations", "Selecting the one correct possibility without replacement"},
         {"radioButton5050", "A 50/50 trial occurring n times"},
         {"radioButton", "A 50/50 trial occurring at least/most n times"},
@@ -51,7 +49,7 @@ MCombinatoricsProbabilityTRVOptions::MCombinatoricsProbabilityTRVOptions(QWidget
         {"radioButtonAny", "Any"},
     };
     auto* kindColumn = new QVBoxLayout(kinds);
-    for (int i = 0; i < Record::kKindCount; ++i) {
+    for (int i = 0; i < MCombinatoricsProbabilityTRVOptionsRecord::kKindCount; ++i) {
         kindRadios[i] = new QRadioButton(tr(kKinds[i].text), kinds);
         kindRadios[i]->setObjectName(QLatin1String(kKinds[i].name));
         kindButtons->addButton(kindRadios[i], i);

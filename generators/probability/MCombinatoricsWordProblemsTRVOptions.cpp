@@ -8,9 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MCombinatoricsWordProblemsTRVOptionsRecord;
-
-void Record::normalise()
+void MCombinatoricsWordProblemsTRVOptionsRecord::normalise()
 {
     keepWithin(complexity, 0, 2, 1);
     keepWithin(type, 0, 2, 2);

@@ -15,9 +15,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-using Record = MPermutationsTRVOptionsRecord;
-
-void Record::normalise()
+void MPermutationsTRVOptionsRecord::normalise()
 {
     keepWithin(complexity, 0, 2, 1);
     size = qBound(0, size, sliderMaximum());
@@ -25,7 +23,7 @@ void Record::normalise()
     keepWithin(repeatLetters, 0, 2, 0);
 }
 
-int permutationsSizeValue(const Record& record)
+int permutationsSizeValue(const MPermutationsTRVOptionsRecord& record)
 {
     if (record.complexity == 0)
         return record.size;
@@ -35,7 +33,7 @@ int permutationsSizeValue(const Record& record)
     return record.size + 3;
 }
 
-CString permutationsSizeLabel(const Record& record)
+CString permutationsSizeLabel(const MPermutationsTRVOptionsRecord& record)
 {
     if (record.complexity == 0)
         return counting::listingSizeLabel(record.size);

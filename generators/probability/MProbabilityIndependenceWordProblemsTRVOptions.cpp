@@ -9,16 +9,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MProbabilityIndependenceWordProblemsTRVOptionsRecord;
-
-void Record::normalise()
+void MProbabilityIndependenceWordProblemsTRVOptionsRecord::normalise()
 {
     keepWithin(eventType, 0, 2, 2);
     keepWithin(numEvents, 0, 2, 0);
     keepWithin(complexity, 0, 2, 0);
 }
 
-bool Record::operator==(const Record& other) const
+bool MProbabilityIndependenceWordProblemsTRVOptionsRecord::operator==(
+    const MProbabilityIndependenceWordProblemsTRVOptionsRecord& other) const
 {
     return eventType == other.eventType && numEvents == other.numEvents &&
            complexity == other.complexity;

@@ -10,9 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MProbabilityIndependentDependentTRVOptionsRecord;
-
-void Record::normalise()
+void MProbabilityIndependentDependentTRVOptionsRecord::normalise()
 {
     keepWithin(numberFormat, 0, 1, 0);
     keepWithin(notation, 0, 1, 0);
@@ -29,7 +27,8 @@ void Record::normalise()
     }
 }
 
-bool Record::operator==(const Record& other) const
+bool MProbabilityIndependentDependentTRVOptionsRecord::operator==(
+    const MProbabilityIndependentDependentTRVOptionsRecord& other) const
 {
     return numberFormat == other.numberFormat && notation == other.notation &&
            complexity == other.complexity && ruleMultiplication == other.ruleMultiplication &&

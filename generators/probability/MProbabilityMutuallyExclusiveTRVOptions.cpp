@@ -10,9 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MProbabilityMutuallyExclusiveTRVOptionsRecord;
-
-void Record::normalise()
+void MProbabilityMutuallyExclusiveTRVOptionsRecord::normalise()
 {
     keepWithin(numberFormat, 0, 1, 0);
     keepWithin(notation, 0, 1, 0);
@@ -30,7 +28,8 @@ void Record::normalise()
     }
 }
 
-bool Record::operator==(const Record& other) const
+bool MProbabilityMutuallyExclusiveTRVOptionsRecord::operator==(
+    const MProbabilityMutuallyExclusiveTRVOptionsRecord& other) const
 {
     return numberFormat == other.numberFormat && notation == other.notation &&
            complexity == other.complexity && ruleOr == other.ruleOr && ruleAnd == other.ruleAnd &&

@@ -9,15 +9,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MProbabilityMutuallyExclusiveWordProblemsTRVOptionsRecord;
-
-void Record::normalise()
+void MProbabilityMutuallyExclusiveWordProblemsTRVOptionsRecord::normalise()
 {
     keepWithin(events, 0, 2, 2);
     keepWithin(complexity, 0, 2, 0);
 }
 
-bool Record::operator==(const Record& other) const
+bool MProbabilityMutuallyExclusiveWordProblemsTRVOptionsRecord::operator==(
+    const MProbabilityMutuallyExclusiveWordProblemsTRVOptionsRecord& other) const
 {
     return events == other.events && complexity == other.complexity;
 }

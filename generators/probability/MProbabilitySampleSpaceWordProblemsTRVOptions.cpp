@@ -10,9 +10,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-using Record = MProbabilitySampleSpaceWordProblemsTRVOptionsRecord;
-
-void Record::normalise()
+void MProbabilitySampleSpaceWordProblemsTRVOptionsRecord::normalise()
 {
     keepWithin(stages, 0, 2, 0);
     keepWithin(complexity, 0, 1, 0);
@@ -20,7 +18,8 @@ void Record::normalise()
         complexity = 1;
 }
 
-bool Record::operator==(const Record& other) const
+bool MProbabilitySampleSpaceWordProblemsTRVOptionsRecord::operator==(
+    const MProbabilitySampleSpaceWordProblemsTRVOptionsRecord& other) const
 {
     return stages == other.stages && complexity == other.complexity;
 }

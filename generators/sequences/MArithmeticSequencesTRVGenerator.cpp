@@ -11,18 +11,16 @@
 
 namespace {
 
-using Record = MArithmeticSequencesOptionsRecord;
-
 constexpr int kStandard = 600;
 constexpr int kLongestDescription = 55;
 
 // Items other than "state if arithmetic".
-int findingItems(const Record& o)
+int findingItems(const MArithmeticSequencesOptionsRecord& o)
 {
     return o.itemCount() - o.stateIfArithmetic;
 }
 
-bool onlyStateIfArithmetic(const Record& o)
+bool onlyStateIfArithmetic(const MArithmeticSequencesOptionsRecord& o)
 {
     return o.stateIfArithmetic && o.itemCount() == 1;
 }
@@ -79,7 +77,7 @@ MArithmeticSequencesTRVGenerator::MArithmeticSequencesTRVGenerator()
 
 MArithmeticSequencesTRVGenerator::~MArithmeticSequencesTRVGenerator() = default;
 
-CString MArithmeticSequencesTRVGenerator::findList(const Record& o)
+CString MArithmeticSequencesTRVGenerator::findList(const MArithmeticSequencesOptionsRecord& o)
 {
     CString list;
     auto add = [&list](int set, const char* text) {
@@ -100,7 +98,7 @@ CString MArithmeticSequencesTRVGenerator::findList(const Record& o)
     return list;
 }
 
-CString MArithmeticSequencesTRVGenerator::descriptionFor(const Record& o)
+CString MArithmeticSequencesTRVGenerator::descriptionFor(const MArithmeticSequencesOptionsRecord& o)
 {
     if (onlyStateIfArithmetic(o))
         return "Identifying Arithmetic Sequences";
@@ -119,7 +117,7 @@ CString MArithmeticSequencesTRVGenerator::descriptionFor(const Record& o)
 void MArithmeticSequencesTRVGenerator::buildQuestion(bool)
 {
     m_options = activeOptions();
-    const Record& o = m_options;
+    const MArithmeticSequencesOptionsRecord& o = m_options;
     clearDeferredChoices();
 
     m_notArithmetic = false;
@@ -140,17 +138,17 @@ void MArithmeticSequencesTRVGenerator::buildQuestion(bool)
     m_givenIndex = 0;
     m_secondGivenIndex = 0;
     switch (o.given) {
-    case Record::kTwoTerms:
+    case MArithmeticSequencesOptionsRecord::kTwoTerms:
         m_givenIndex = randomInt(10, 20);
         m_secondGivenIndex = randomInt(30, 40);
         break;
-    case Record::kDifferenceAndFirst:
+    case MArithmeticSequencesOptionsRecord::kDifferenceAndFirst:
         m_givenIndex = 1;
         break;
-    case Record::kDifferenceAndSecond:
+    case MArithmeticSequencesOptionsRecord::kDifferenceAndSecond:
         m_givenIndex = 2;
         break;
-    case Record::kDifferenceAndTerm:
+    case MArithmeticSequencesOptionsRecord::kDifferenceAndTerm:
         m_givenIndex = randomInt(9, 40);
         break;
     default:
@@ -205,10 +203,10 @@ void MArithmeticSequencesTRVGenerator::buildQuestion(bool)
 
 MMathList MArithmeticSequencesTRVGenerator::questionFor() const
 {
-    const Record& o = m_options;
+    const MArithmeticSequencesOptionsRecord& o = m_options;
     MMathList first;
     switch (o.given) {
-    case Record::kFirstFourTerms:
+    case MArithmeticSequencesOptionsRecord::kFirstFourTerms:
         if (m_notArithmetic) {
             for (int i = 0; i < 4; ++i) {
                 first.add(MMathObject(m_terms[i]));
@@ -218,13 +216,13 @@ MMathList MArithmeticSequencesTRVGenerator::questionFor() const
             first = m_sequence.firstFourTerms();
         }
         break;
-    case Record::kExplicitFormula:
+    case MArithmeticSequencesOptionsRecord::kExplicitFormula:
         first = MMathList(MMathObject(m_sequence.explicitFormula(o.explicitForm != 0)));
         break;
-    case Record::kRecursiveFormula:
+    case MArithmeticSequencesOptionsRecord::kRecursiveFormula:
         first = m_sequence.recursiveDefinition(o.recursiveForm != 0);
         break;
-    case Record::kTwoTerms:
+    case MArithmeticSequencesOptionsRecord::kTwoTerms:
         first = m_sequence.nthTermEquation(m_givenIndex);
         first.add(MMathObject("  and  "));
         first.append(m_sequence.nthTermEquation(m_secondGivenIndex));
@@ -248,7 +246,7 @@ MMathList MArithmeticSequencesTRVGenerator::questionFor() const
 MMathList MArithmeticSequencesTRVGenerator::answerFor(const MArithmeticSequence& s,
                                                       bool notArithmetic) const
 {
-    const Record& o = m_options;
+    const MArithmeticSequencesOptionsRecord& o = m_options;
     if (notArithmetic)
         return MMathList(MMathObject(o.itemCount() < 2 ? "No" : "Not arithmetic"));
     if (onlyStateIfArithmetic(o))
@@ -289,7 +287,7 @@ MMathList MArithmeticSequencesTRVGenerator::makeWrongAnswer()
 
 void MArithmeticSequencesTRVGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MArithmeticSequencesOptionsRecord o = activeOptions();
     const CString finds = findList(o);
     CString directions;
     CString prompt = "Find " + finds + ":";
@@ -301,7 +299,7 @@ void MArithmeticSequencesTRVGenerator::updateDirections()
             directions = "Determine if the sequence is arithmetic.";
             if (o.itemCount() > 1)
                 directions += "  If it is, find ";
-        } else if (o.given == Record::kFirstFourTerms) {
+        } else if (o.given == MArithmeticSequencesOptionsRecord::kFirstFourTerms) {
             directions = "Find ";
         } else {
             directions = CString(kOpenings[o.given]) + "find ";

@@ -13,20 +13,18 @@
 
 #include <tuple>
 
-using Record = MArithmeticSequencesOptionsRecord;
-
-bool Record::allowsNextThree(int given)
+bool MArithmeticSequencesOptionsRecord::allowsNextThree(int given)
 {
     return given == kFirstFourTerms || given >= kDifferenceAndFirst;
 }
 
-int Record::itemCount() const
+int MArithmeticSequencesOptionsRecord::itemCount() const
 {
     return stateIfArithmetic + findCommonDifference + findFirstFive + findNextThree + find52nd +
            findRandomTerm + writeExplicit + writeRecursive;
 }
 
-void Record::normalise()
+void MArithmeticSequencesOptionsRecord::normalise()
 {
     keepWithin(given, kFirstFourTerms, kDifferenceAndTerm, kFirstFourTerms);
     keepWithin(recursiveForm, 0, 1, 0);
@@ -56,9 +54,10 @@ void Record::normalise()
     }
 }
 
-bool Record::operator==(const Record& other) const
+bool MArithmeticSequencesOptionsRecord::operator==(
+    const MArithmeticSequencesOptionsRecord& other) const
 {
-    auto fields = [](const Record& r) {
+    auto fields = [](const MArithmeticSequencesOptionsRecord& r) {
         return std::tie(r.given, r.recursiveForm, r.explicitForm, r.integersOnly,
                         r.stateIfArithmetic, r.findCommonDifference, r.findFirstFive,
                         r.findNextThree, r.find52nd, r.findRandomTerm, r.writeExplicit,
@@ -175,12 +174,13 @@ void MArithmeticSequencesTRVOptions::updateControls()
     UpdateData(true);
     record.normalise();
     const int given = record.given;
-    nextThreeBox->setEnabled(Record::allowsNextThree(given));
-    firstFiveBox->setEnabled(Record::allowsFirstFive(given));
-    explicitBox->setEnabled(Record::allowsExplicit(given));
-    recursiveBox->setEnabled(Record::allowsRecursive(given));
-    stateBox->setEnabled(Record::allowsStateIfArithmetic(given));
-    commonDifferenceBox->setEnabled(Record::allowsCommonDifference(given));
+    nextThreeBox->setEnabled(MArithmeticSequencesOptionsRecord::allowsNextThree(given));
+    firstFiveBox->setEnabled(MArithmeticSequencesOptionsRecord::allowsFirstFive(given));
+    explicitBox->setEnabled(MArithmeticSequencesOptionsRecord::allowsExplicit(given));
+    recursiveBox->setEnabled(MArithmeticSequencesOptionsRecord::allowsRecursive(given));
+    stateBox->setEnabled(MArithmeticSequencesOptionsRecord::allowsStateIfArithmetic(given));
+    commonDifferenceBox->setEnabled(
+        MArithmeticSequencesOptionsRecord::allowsCommonDifference(given));
     UpdateData(false);
 }
 
@@ -192,7 +192,7 @@ void MArithmeticSequencesTRVOptions::optionsChanged()
 
 void MArithmeticSequencesTRVOptions::setEasyOptions()
 {
-    record.given = Record::kFirstFourTerms;
+    record.given = MArithmeticSequencesOptionsRecord::kFirstFourTerms;
     record.recursiveForm = 0;
     record.explicitForm = 1;
     record.integersOnly = 1;
@@ -208,7 +208,7 @@ void MArithmeticSequencesTRVOptions::setEasyOptions()
 
 void MArithmeticSequencesTRVOptions::setMediumOptions()
 {
-    record.given = Record::kExplicitFormula;
+    record.given = MArithmeticSequencesOptionsRecord::kExplicitFormula;
     record.recursiveForm = 0;
     record.explicitForm = 1;
     record.integersOnly = 0;
@@ -224,7 +224,7 @@ void MArithmeticSequencesTRVOptions::setMediumOptions()
 
 void MArithmeticSequencesTRVOptions::setHardOptions()
 {
-    record.given = Record::kTwoTerms;
+    record.given = MArithmeticSequencesOptionsRecord::kTwoTerms;
     record.recursiveForm = 0;
     record.explicitForm = 1;
     record.integersOnly = 0;

@@ -11,8 +11,6 @@
 
 namespace {
 
-using Record = MArithmeticSeriesOptionsRecord;
-
 constexpr int kStandard = 600;
 
 MMathObject equationItem(const MExpression& left, const MExpression& right)
@@ -55,19 +53,22 @@ bool MArithmeticSeriesTRVGenerator::countIsUnique(double first, double differenc
 void MArithmeticSeriesTRVGenerator::buildQuestion(bool)
 {
     m_options = activeOptions();
-    const Record& o = m_options;
+    const MArithmeticSeriesOptionsRecord& o = m_options;
     clearDeferredChoices();
-    const bool evaluate = o.questionKind == Record::kEvaluate;
-    m_givenRelatedSequence = evaluate && o.evaluateGiven == Record::kRelatedSequence;
-    m_givenSigma = evaluate ? o.evaluateGiven == Record::kEvaluateSigma
-                            : o.lengthGiven == Record::kLengthSigma;
-    m_givenEndTerms = evaluate ? o.evaluateGiven == Record::kEvaluateEndTerms
-                               : o.lengthGiven == Record::kLengthEndTerms;
-    m_givenFirstTermAndDifference = evaluate
-                                        ? o.evaluateGiven == Record::kEvaluateFirstAndDifference
-                                        : o.lengthGiven == Record::kLengthFirstAndDifference;
-    m_givenBeginning = evaluate ? o.evaluateGiven == Record::kEvaluateBeginning
-                                : o.lengthGiven == Record::kLengthBeginning;
+    const bool evaluate = o.questionKind == MArithmeticSeriesOptionsRecord::kEvaluate;
+    m_givenRelatedSequence =
+        evaluate && o.evaluateGiven == MArithmeticSeriesOptionsRecord::kRelatedSequence;
+    m_givenSigma = evaluate ? o.evaluateGiven == MArithmeticSeriesOptionsRecord::kEvaluateSigma
+                            : o.lengthGiven == MArithmeticSeriesOptionsRecord::kLengthSigma;
+    m_givenEndTerms = evaluate
+                          ? o.evaluateGiven == MArithmeticSeriesOptionsRecord::kEvaluateEndTerms
+                          : o.lengthGiven == MArithmeticSeriesOptionsRecord::kLengthEndTerms;
+    m_givenFirstTermAndDifference =
+        evaluate ? o.evaluateGiven == MArithmeticSeriesOptionsRecord::kEvaluateFirstAndDifference
+                 : o.lengthGiven == MArithmeticSeriesOptionsRecord::kLengthFirstAndDifference;
+    m_givenBeginning = evaluate
+                           ? o.evaluateGiven == MArithmeticSeriesOptionsRecord::kEvaluateBeginning
+                           : o.lengthGiven == MArithmeticSeriesOptionsRecord::kLengthBeginning;
 
     const bool nonNegative = randomChance(65);
     if (!m_sequence.randomize(o.integersOnly != 0, 10, nonNegative)) {
@@ -84,8 +85,9 @@ void MArithmeticSeriesTRVGenerator::buildQuestion(bool)
     else
         m_termCount = 5 * randomInt(2, 10);
     m_lastIndex = m_firstIndex + m_termCount - 1;
-    m_indexLetter =
-        randomVariableLetter(!evaluate && o.lengthGiven == Record::kLengthSigma ? "ikm" : "iknm");
+    m_indexLetter = randomVariableLetter(
+        !evaluate && o.lengthGiven == MArithmeticSeriesOptionsRecord::kLengthSigma ? "ikm"
+                                                                                   : "iknm");
     m_series = m_sequence.summation(m_firstIndex, m_lastIndex, m_indexLetter);
     if (!m_series.expand(m_value, 0, false)) {
         restart = true;
@@ -131,14 +133,14 @@ void MArithmeticSeriesTRVGenerator::buildQuestion(bool)
 
 MMathList MArithmeticSeriesTRVGenerator::questionText()
 {
-    const Record& o = m_options;
+    const MArithmeticSeriesOptionsRecord& o = m_options;
     const MExpression first = m_sequence.nthTerm(m_firstIndex);
     const MExpression last = m_sequence.nthTerm(m_lastIndex);
     const MExpression a1 = subscriptedSymbol(1);
     const MExpression an = subscriptedSymbol("n");
     const MExpression sn = subscriptedSymbol("n", 'S');
     const MExpression n("n");
-    const bool evaluate = o.questionKind == Record::kEvaluate;
+    const bool evaluate = o.questionKind == MArithmeticSeriesOptionsRecord::kEvaluate;
     const MMathObject sep(",  ");
     const MMathObject closing =
         evaluate ? equationItem(n, MExpression(m_termCount)) : equationItem(sn, m_value);
@@ -174,7 +176,7 @@ MMathList MArithmeticSeriesTRVGenerator::questionText()
 
 MMathList MArithmeticSeriesTRVGenerator::makeWrongAnswer()
 {
-    if (m_options.questionKind == Record::kEvaluate) {
+    if (m_options.questionKind == MArithmeticSeriesOptionsRecord::kEvaluate) {
         const MExpression saved = m_walkValue;
         for (int round = 0; round < kMaxRedraws; ++round) {
             m_walkValue.perturbNumbers(10, 50, false, false);
@@ -197,8 +199,8 @@ MMathList MArithmeticSeriesTRVGenerator::makeWrongAnswer()
 
 void MArithmeticSeriesTRVGenerator::updateDirections()
 {
-    const Record o = activeOptions();
-    const bool evaluate = o.questionKind == Record::kEvaluate;
+    const MArithmeticSeriesOptionsRecord o = activeOptions();
+    const bool evaluate = o.questionKind == MArithmeticSeriesOptionsRecord::kEvaluate;
     CString given;
     if (m_givenSigma) {
         given = "Sigma Notation";
@@ -216,7 +218,7 @@ void MArithmeticSeriesTRVGenerator::updateDirections()
     const char* prompt = nullptr;
     if (evaluate) {
         prompt = "Evaluate the series: ";
-        setDefaultDirections(o.evaluateGiven == Record::kRelatedSequence
+        setDefaultDirections(o.evaluateGiven == MArithmeticSeriesOptionsRecord::kRelatedSequence
                                  ? "Evaluate the related series of each sequence."
                                  : "Evaluate each arithmetic series described.");
         setDescription("Evaluating Arithmetic Series Given " + given);

@@ -11,9 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MArithmeticSeriesOptionsRecord;
-
-void Record::normalise()
+void MArithmeticSeriesOptionsRecord::normalise()
 {
     keepWithin(questionKind, kEvaluate, kNumberOfTerms, kEvaluate);
     keepWithin(evaluateGiven, kRelatedSequence, kEvaluateBeginning, kRelatedSequence);
@@ -111,31 +109,31 @@ void MArithmeticSeriesTRVOptions::DoDataExchange(MDataExchange* dx)
 void MArithmeticSeriesTRVOptions::optionsChanged()
 {
     UpdateData(true);
-    evaluateCombo->setEnabled(record.questionKind == Record::kEvaluate);
-    lengthCombo->setEnabled(record.questionKind != Record::kEvaluate);
+    evaluateCombo->setEnabled(record.questionKind == MArithmeticSeriesOptionsRecord::kEvaluate);
+    lengthCombo->setEnabled(record.questionKind != MArithmeticSeriesOptionsRecord::kEvaluate);
     UpdateData(true);
     updateExamples();
 }
 
 void MArithmeticSeriesTRVOptions::setEasyOptions()
 {
-    record.questionKind = Record::kEvaluate;
-    record.evaluateGiven = Record::kRelatedSequence;
+    record.questionKind = MArithmeticSeriesOptionsRecord::kEvaluate;
+    record.evaluateGiven = MArithmeticSeriesOptionsRecord::kRelatedSequence;
     record.integersOnly = 1;
 }
 
 void MArithmeticSeriesTRVOptions::setMediumOptions()
 {
-    record.questionKind = Record::kEvaluate;
-    record.evaluateGiven = Record::kEvaluateSigma;
+    record.questionKind = MArithmeticSeriesOptionsRecord::kEvaluate;
+    record.evaluateGiven = MArithmeticSeriesOptionsRecord::kEvaluateSigma;
     record.integersOnly = 1;
     record.sigmaStartsAtOne = 1;
 }
 
 void MArithmeticSeriesTRVOptions::setHardOptions()
 {
-    record.questionKind = Record::kNumberOfTerms;
-    record.lengthGiven = Record::kLengthSigma;
+    record.questionKind = MArithmeticSeriesOptionsRecord::kNumberOfTerms;
+    record.lengthGiven = MArithmeticSeriesOptionsRecord::kLengthSigma;
     record.integersOnly = 0;
     record.sigmaStartsAtOne = 0;
 }

@@ -20,8 +20,6 @@
 
 namespace {
 
-using Record = MFunctionsAsInfiniteSeriesOptionsRecord;
-
 // Colours are stored blue, green, red.
 constexpr int kPureBlue = 0xFF0000;
 constexpr int kSoftBlue = 0xAA0000;
@@ -73,26 +71,26 @@ M_IMPLEMENT_SERIAL(MFunctionsAsInfiniteSeriesGenerator, CObject, 1)
 
 M_IMPLEMENT_PRESET_SUBKIND(MEulersFormulaGenerator, MFunctionsAsInfiniteSeriesGenerator)
 {
-    record.m_nKind = Record::kToExponential;
+    record.m_nKind = MFunctionsAsInfiniteSeriesOptionsRecord::kToExponential;
     updateDirections();
 }
 
 M_IMPLEMENT_PRESET_SUBKIND(MComplexExponentsGenerator, MFunctionsAsInfiniteSeriesGenerator)
 {
-    record.m_nKind = Record::kFromExponential;
+    record.m_nKind = MFunctionsAsInfiniteSeriesOptionsRecord::kFromExponential;
     updateDirections();
 }
 
 M_IMPLEMENT_PRESET_SUBKIND(MComplexLogsGenerator, MFunctionsAsInfiniteSeriesGenerator)
 {
-    record.m_nKind = Record::kNegativeLog;
+    record.m_nKind = MFunctionsAsInfiniteSeriesOptionsRecord::kNegativeLog;
     updateDirections();
 }
 
 M_IMPLEMENT_PRESET_SUBKIND(MExponentialEquationsOverComplexNumbersGenerator,
                            MFunctionsAsInfiniteSeriesGenerator)
 {
-    record.m_nKind = Record::kEquation;
+    record.m_nKind = MFunctionsAsInfiniteSeriesOptionsRecord::kEquation;
     updateDirections();
 }
 
@@ -127,22 +125,22 @@ void MFunctionsAsInfiniteSeriesGenerator::buildQuestion(bool variant)
     choiceMode = 2;
     bool built = false;
     switch (m_options.m_nKind) {
-    case Record::kPowerSeries:
+    case MFunctionsAsInfiniteSeriesOptionsRecord::kPowerSeries:
         built = buildSeriesQuestion(variant);
         break;
-    case Record::kPowerOfE:
+    case MFunctionsAsInfiniteSeriesOptionsRecord::kPowerOfE:
         built = buildExponentialApproximation();
         break;
-    case Record::kSineCosine:
+    case MFunctionsAsInfiniteSeriesOptionsRecord::kSineCosine:
         built = buildTrigApproximation();
         break;
-    case Record::kToExponential:
+    case MFunctionsAsInfiniteSeriesOptionsRecord::kToExponential:
         built = buildToExponentialForm(variant);
         break;
-    case Record::kFromExponential:
+    case MFunctionsAsInfiniteSeriesOptionsRecord::kFromExponential:
         built = buildFromExponentialForm(variant);
         break;
-    case Record::kNegativeLog:
+    case MFunctionsAsInfiniteSeriesOptionsRecord::kNegativeLog:
         built = buildNegativeLog(variant);
         break;
     default:
@@ -339,7 +337,8 @@ bool MFunctionsAsInfiniteSeriesGenerator::buildTrigApproximation()
 
 MMathList MFunctionsAsInfiniteSeriesGenerator::makeWrongAnswer()
 {
-    const bool exponential = m_options.m_nKind == Record::kPowerOfE;
+    const bool exponential =
+        m_options.m_nKind == MFunctionsAsInfiniteSeriesOptionsRecord::kPowerOfE;
     const double wrong =
         exponential ? randomDistractorValue(m_correctValue, 0.01, 0.001, 0.1, 0.1, 15, 0.01, 4)
                     : randomDistractorValue(m_correctValue, 0.01, 0.001, 0.1, -1.1, 1.1, -1.1, 4);
@@ -507,7 +506,7 @@ bool MFunctionsAsInfiniteSeriesGenerator::buildComplexEquation(bool variant)
     const MExpression base = baseExpression(drawBase(m_options.m_bOtherBases));
     MSolutionSet solutions;
     MEquation equation;
-    if (m_options.m_nKind == Record::kEquation) {
+    if (m_options.m_nKind == MFunctionsAsInfiniteSeriesOptionsRecord::kEquation) {
         MExpression factor;
         MExpression solution;
         if (!makeExponentialFactor(base, factor, solution, 1, 2, -10, -1))
@@ -558,12 +557,12 @@ bool MFunctionsAsInfiniteSeriesGenerator::buildComplexEquation(bool variant)
 
 void MFunctionsAsInfiniteSeriesGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MFunctionsAsInfiniteSeriesOptionsRecord o = activeOptions();
     const char* const kSolve = "Solve each equation over the complex numbers.";
     const char* const kRectangular = "Write each as a complex number in rectangular form.";
     const char* const kRound = "  Round the real and imaginary parts to the nearest thousandth.";
     switch (o.m_nKind) {
-    case Record::kPowerSeries: {
+    case MFunctionsAsInfiniteSeriesOptionsRecord::kPowerSeries: {
         CString directions("Use [[sum from [ n = 0 ] to [ infinity ] of [ x^n ]] = 1/(1-x)] to "
                            "find a power series representation of [eval(g, x)].  Indicate the "
                            "interval in which the series converges.");
@@ -577,22 +576,22 @@ void MFunctionsAsInfiniteSeriesGenerator::updateDirections()
         setDescription(description);
         break;
     }
-    case Record::kPowerOfE:
+    case MFunctionsAsInfiniteSeriesOptionsRecord::kPowerOfE:
         setDefaultDirections("Use the fifth partial sum of the exponential series to approximate "
                              "each value.  Round your answer to the nearest thousandth.");
         setDescription("Power Series of e\xcb\xa3");
         break;
-    case Record::kSineCosine:
+    case MFunctionsAsInfiniteSeriesOptionsRecord::kSineCosine:
         setDefaultDirections("Use the fifth partial sum of the power series for sine or cosine "
                              "to approximate each value.  Round your answer to the nearest "
                              "thousandth.");
         setDescription("Power Series of Sine and Cosine");
         break;
-    case Record::kToExponential:
+    case MFunctionsAsInfiniteSeriesOptionsRecord::kToExponential:
         setDefaultDirections("Write each in exponential form.");
         setDescription("Complex Numbers: Rectangular \xe2\x86\x92 Exponential");
         break;
-    case Record::kFromExponential:
+    case MFunctionsAsInfiniteSeriesOptionsRecord::kFromExponential:
         if (o.m_bOtherBases) {
             setDefaultDirections(CString(kRectangular) + kRound);
             setDescription("Exponents and Complex Numbers");
@@ -601,13 +600,13 @@ void MFunctionsAsInfiniteSeriesGenerator::updateDirections()
             setDescription("Complex Numbers: Exponential \xe2\x86\x92 Rectangular");
         }
         break;
-    case Record::kNegativeLog:
+    case MFunctionsAsInfiniteSeriesOptionsRecord::kNegativeLog:
         setDefaultDirections(o.m_bOtherBases ? CString(kRectangular) + kRound
                                              : CString(kRectangular));
         setDescription(o.m_bOtherBases ? "Logs of Negative Numbers"
                                        : "Natural Logs of Negative Numbers");
         break;
-    case Record::kEquation:
+    case MFunctionsAsInfiniteSeriesOptionsRecord::kEquation:
         setDefaultDirections(kSolve);
         setDescription(o.m_bOtherBases ? "Exponential Equations Over Complex Numbers, Any Base"
                                        : "Exponential Equations Over Complex Numbers, Base e");

@@ -11,9 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MFunctionsAsInfiniteSeriesOptionsRecord;
-
-void Record::normalise()
+void MFunctionsAsInfiniteSeriesOptionsRecord::normalise()
 {
     // Every kind past the last is the hard equation, and nothing comes
     // before the power series.
@@ -27,7 +25,8 @@ void Record::normalise()
         m_bOtherBases = false;
 }
 
-bool Record::operator==(const Record& other) const
+bool MFunctionsAsInfiniteSeriesOptionsRecord::operator==(
+    const MFunctionsAsInfiniteSeriesOptionsRecord& other) const
 {
     return m_bBlankGraph == other.m_bBlankGraph && m_bOtherBases == other.m_bOtherBases &&
            m_bGraphPartialSum == other.m_bGraphPartialSum && m_nKind == other.m_nKind;
@@ -115,10 +114,11 @@ void MFunctionsAsInfiniteSeriesOptions::optionsChanged()
 {
     UpdateData(true);
     record.normalise();
-    const bool series = record.m_nKind == Record::kPowerSeries;
+    const bool series = record.m_nKind == MFunctionsAsInfiniteSeriesOptionsRecord::kPowerSeries;
     graphFunctionBox->setEnabled(series);
     blankGraphBox->setEnabled(series && record.m_bGraphPartialSum);
-    otherBasesBox->setEnabled(Record::allowsOtherBases(record.m_nKind));
+    otherBasesBox->setEnabled(
+        MFunctionsAsInfiniteSeriesOptionsRecord::allowsOtherBases(record.m_nKind));
     UpdateData(false);
     updateExamples();
 }
@@ -128,7 +128,7 @@ void MFunctionsAsInfiniteSeriesOptions::setEasyOptions()
     record.m_bBlankGraph = false;
     record.m_bOtherBases = false;
     record.m_bGraphPartialSum = false;
-    record.m_nKind = Record::kPowerOfE;
+    record.m_nKind = MFunctionsAsInfiniteSeriesOptionsRecord::kPowerOfE;
 }
 
 void MFunctionsAsInfiniteSeriesOptions::setMediumOptions()
@@ -136,7 +136,7 @@ void MFunctionsAsInfiniteSeriesOptions::setMediumOptions()
     record.m_bBlankGraph = false;
     record.m_bOtherBases = false;
     record.m_bGraphPartialSum = false;
-    record.m_nKind = Record::kToExponential;
+    record.m_nKind = MFunctionsAsInfiniteSeriesOptionsRecord::kToExponential;
 }
 
 void MFunctionsAsInfiniteSeriesOptions::setHardOptions()
@@ -144,5 +144,5 @@ void MFunctionsAsInfiniteSeriesOptions::setHardOptions()
     record.m_bBlankGraph = true;
     record.m_bOtherBases = false;
     record.m_bGraphPartialSum = true;
-    record.m_nKind = Record::kPowerSeries;
+    record.m_nKind = MFunctionsAsInfiniteSeriesOptionsRecord::kPowerSeries;
 }

@@ -10,20 +10,20 @@
 
 namespace {
 
-using Record = MGeneralSequencesOptionsRecord;
-
 constexpr int kStandard = 600;
 
 const char* const kGivenNames[] = {"First Five Terms", "Explicit Formula", "Recursive Formula"};
 
-bool showsOrAsksExplicit(const Record& o)
+bool showsOrAsksExplicit(const MGeneralSequencesOptionsRecord& o)
 {
-    return o.given == Record::kExplicitFormula || o.askedFor == Record::kExplicit;
+    return o.given == MGeneralSequencesOptionsRecord::kExplicitFormula ||
+           o.askedFor == MGeneralSequencesOptionsRecord::kExplicit;
 }
 
-bool showsOrAsksRecursive(const Record& o)
+bool showsOrAsksRecursive(const MGeneralSequencesOptionsRecord& o)
 {
-    return o.given == Record::kRecursiveFormula || o.askedFor == Record::kRecursive;
+    return o.given == MGeneralSequencesOptionsRecord::kRecursiveFormula ||
+           o.askedFor == MGeneralSequencesOptionsRecord::kRecursive;
 }
 
 // The terms from..to (1-based), separated by ",  ".
@@ -58,7 +58,7 @@ bool MGeneralSequencesTRVGenerator::ratioConverges(const MExpression& ratio)
 
 void MGeneralSequencesTRVGenerator::rebuildFormula()
 {
-    const Record& o = m_options;
+    const MGeneralSequencesOptionsRecord& o = m_options;
     if (m_kind == kArithmetic) {
         if (showsOrAsksExplicit(o))
             m_formula = m_arithmetic.explicitFormula(true);
@@ -74,13 +74,13 @@ void MGeneralSequencesTRVGenerator::rebuildFormula()
 
 bool MGeneralSequencesTRVGenerator::drawSequence(int count)
 {
-    const Record& o = m_options;
-    int highest = o.given == Record::kFirstFiveTerms ? 5 : 0;
-    if (o.askedFor == Record::kFirstFour)
+    const MGeneralSequencesOptionsRecord& o = m_options;
+    int highest = o.given == MGeneralSequencesOptionsRecord::kFirstFiveTerms ? 5 : 0;
+    if (o.askedFor == MGeneralSequencesOptionsRecord::kFirstFour)
         highest = qMax(highest, 4);
-    else if (o.askedFor == Record::kNextThree)
+    else if (o.askedFor == MGeneralSequencesOptionsRecord::kNextThree)
         highest = qMax(highest, 8);
-    else if (o.askedFor == Record::kTenthTerm)
+    else if (o.askedFor == MGeneralSequencesOptionsRecord::kTenthTerm)
         highest = qMax(highest, 10);
 
     if (m_kind == kArithmetic) {
@@ -125,9 +125,10 @@ bool MGeneralSequencesTRVGenerator::drawSequence(int count)
 void MGeneralSequencesTRVGenerator::buildQuestion(bool)
 {
     m_options = activeOptions();
-    const Record& o = m_options;
+    const MGeneralSequencesOptionsRecord& o = m_options;
     clearDeferredChoices();
-    m_kind = o.askedFor == Record::kKind ? randomInt(0, 2) : randomWeightedIndex(30, 30);
+    m_kind = o.askedFor == MGeneralSequencesOptionsRecord::kKind ? randomInt(0, 2)
+                                                                 : randomWeightedIndex(30, 30);
     if (!drawSequence(kTermCount)) {
         restart = true;
         return;
@@ -141,11 +142,11 @@ void MGeneralSequencesTRVGenerator::buildQuestion(bool)
     signature[5] = o.askedFor;
 
     choiceCount = 5;
-    if (o.askedFor == Record::kKind) {
+    if (o.askedFor == MGeneralSequencesOptionsRecord::kKind) {
         choiceCount = 3;
         for (const char* word : {"Arithmetic", "Geometric", "Neither"})
             addDeferredChoice(CString(word));
-    } else if (o.askedFor == Record::kConvergence) {
+    } else if (o.askedFor == MGeneralSequencesOptionsRecord::kConvergence) {
         choiceCount = 2;
         for (const char* word : {"Converges", "Diverges"})
             addDeferredChoice(CString(word));
@@ -163,9 +164,9 @@ MMathList MGeneralSequencesTRVGenerator::recursiveDefinitionText() const
 MMathList MGeneralSequencesTRVGenerator::questionText() const
 {
     switch (m_options.given) {
-    case Record::kExplicitFormula:
+    case MGeneralSequencesOptionsRecord::kExplicitFormula:
         return MMathList(MMathObject(m_formula));
-    case Record::kRecursiveFormula:
+    case MGeneralSequencesOptionsRecord::kRecursiveFormula:
         return recursiveDefinitionText();
     default: {
         MMathList list = termRun(m_terms, 1, 5);
@@ -178,19 +179,19 @@ MMathList MGeneralSequencesTRVGenerator::questionText() const
 MMathList MGeneralSequencesTRVGenerator::answerText() const
 {
     switch (m_options.askedFor) {
-    case Record::kKind: {
+    case MGeneralSequencesOptionsRecord::kKind: {
         static const char* const kWords[] = {"Arithmetic", "Geometric", "Neither"};
         return MMathList(MMathObject(kWords[m_kind]));
     }
-    case Record::kFirstFour:
+    case MGeneralSequencesOptionsRecord::kFirstFour:
         return termRun(m_terms, 1, 4);
-    case Record::kNextThree:
+    case MGeneralSequencesOptionsRecord::kNextThree:
         return termRun(m_terms, 6, 8);
-    case Record::kTenthTerm:
+    case MGeneralSequencesOptionsRecord::kTenthTerm:
         return termEquation(10, m_terms[9]);
-    case Record::kExplicit:
+    case MGeneralSequencesOptionsRecord::kExplicit:
         return MMathList(MMathObject(m_formula));
-    case Record::kRecursive:
+    case MGeneralSequencesOptionsRecord::kRecursive:
         return recursiveDefinitionText();
     default:
         return MMathList(MMathObject(m_divergent ? "Diverges" : "Converges"));
@@ -199,13 +200,14 @@ MMathList MGeneralSequencesTRVGenerator::answerText() const
 
 MMathList MGeneralSequencesTRVGenerator::makeWrongAnswer()
 {
-    const Record& o = m_options;
-    if (o.askedFor == Record::kKind || o.askedFor == Record::kConvergence) {
+    const MGeneralSequencesOptionsRecord& o = m_options;
+    if (o.askedFor == MGeneralSequencesOptionsRecord::kKind ||
+        o.askedFor == MGeneralSequencesOptionsRecord::kConvergence) {
         // Only the words are choices; the deferred ones fill every index.
         restart = true;
         return MMathList();
     }
-    const bool termsAsked = o.askedFor <= Record::kTenthTerm;
+    const bool termsAsked = o.askedFor <= MGeneralSequencesOptionsRecord::kTenthTerm;
     if (m_kind == kArithmetic || m_kind == kGeometric) {
         if (m_kind == kArithmetic) {
             if (!m_arithmetic.perturb()) {
@@ -238,38 +240,38 @@ MMathList MGeneralSequencesTRVGenerator::makeWrongAnswer()
 
 void MGeneralSequencesTRVGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MGeneralSequencesOptionsRecord o = activeOptions();
     const CString givenName = kGivenNames[o.given];
     const char* prompt = "";
     CString directions;
     CString description;
     switch (o.askedFor) {
-    case Record::kKind:
+    case MGeneralSequencesOptionsRecord::kKind:
         prompt = "Is the sequence arithmetic, geometric, or neither of these? ";
         directions = "For each sequence, state if it is arithmetic, geometric, or neither.";
         description = "Recognizing Arithmetic and Geometric Sequences from " + givenName;
         break;
-    case Record::kFirstFour:
+    case MGeneralSequencesOptionsRecord::kFirstFour:
         prompt = "Find the first four terms in the sequence: ";
         directions = "Find the first four terms in each sequence.";
         description = "Generating a Sequence from the " + givenName;
         break;
-    case Record::kNextThree:
+    case MGeneralSequencesOptionsRecord::kNextThree:
         prompt = "Find the next three terms: ";
         directions = "Find the next three terms in each sequence.";
         description = "Extending a Sequence";
         break;
-    case Record::kTenthTerm:
+    case MGeneralSequencesOptionsRecord::kTenthTerm:
         prompt = "Find the 10th term in the sequence: ";
         directions = "Find the tenth term in each sequence.";
         description = "Find the 10th Term Given the " + givenName;
         break;
-    case Record::kExplicit:
+    case MGeneralSequencesOptionsRecord::kExplicit:
         prompt = "Write the explicit formula for the sequence: ";
         directions = "Write the explicit formula for each sequence.";
         description = "Find the Explicit Formula for General Sequences";
         break;
-    case Record::kRecursive:
+    case MGeneralSequencesOptionsRecord::kRecursive:
         prompt = "Write the recursive formula for the sequence: ";
         directions = "Write the recursive formula for each sequence.";
         description = "Find the Recursive Formula for General Sequences";

@@ -8,16 +8,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MGeneralSequencesOptionsRecord;
-
-bool Record::allows(int given, int askedFor)
+bool MGeneralSequencesOptionsRecord::allows(int given, int askedFor)
 {
     if (given == kFirstFiveTerms)
         return askedFor != kFirstFour;
     return askedFor != kNextThree && askedFor != kExplicit && askedFor != kRecursive;
 }
 
-void Record::normalise()
+void MGeneralSequencesOptionsRecord::normalise()
 {
     keepWithin(given, kFirstFiveTerms, kRecursiveFormula, kFirstFiveTerms);
     keepWithin(recursiveForm, 0, 1, 0);
@@ -98,8 +96,10 @@ void MGeneralSequencesTRVOptions::updateControls()
 {
     UpdateData(true);
     record.normalise();
-    for (int asked = Record::kKind; asked <= Record::kConvergence; ++asked)
-        askedButtons[asked]->setEnabled(Record::allows(record.given, asked));
+    for (int asked = MGeneralSequencesOptionsRecord::kKind;
+         asked <= MGeneralSequencesOptionsRecord::kConvergence; ++asked)
+        askedButtons[asked]->setEnabled(
+            MGeneralSequencesOptionsRecord::allows(record.given, asked));
     UpdateData(false);
 }
 
@@ -111,18 +111,18 @@ void MGeneralSequencesTRVOptions::optionsChanged()
 
 void MGeneralSequencesTRVOptions::setEasyOptions()
 {
-    record.given = Record::kFirstFiveTerms;
-    record.askedFor = Record::kNextThree;
+    record.given = MGeneralSequencesOptionsRecord::kFirstFiveTerms;
+    record.askedFor = MGeneralSequencesOptionsRecord::kNextThree;
 }
 
 void MGeneralSequencesTRVOptions::setMediumOptions()
 {
-    record.given = Record::kExplicitFormula;
-    record.askedFor = Record::kFirstFour;
+    record.given = MGeneralSequencesOptionsRecord::kExplicitFormula;
+    record.askedFor = MGeneralSequencesOptionsRecord::kFirstFour;
 }
 
 void MGeneralSequencesTRVOptions::setHardOptions()
 {
-    record.given = Record::kFirstFiveTerms;
-    record.askedFor = Record::kRecursive;
+    record.given = MGeneralSequencesOptionsRecord::kFirstFiveTerms;
+    record.askedFor = MGeneralSequencesOptionsRecord::kRecursive;
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-using Record = MGeneralSeriesOptionsRecord;
-
 constexpr int kStandard = 600;
 
 MExpression letterExpression(char letter)
@@ -56,9 +54,9 @@ void MGeneralSeriesTRVGenerator::applyStartCorrection()
 
 void MGeneralSeriesTRVGenerator::drawGeneralTerm()
 {
-    const Record& o = m_options;
+    const MGeneralSeriesOptionsRecord& o = m_options;
     const MExpression& k = m_indexVariable;
-    const bool evaluate = o.questionKind == Record::kEvaluate;
+    const bool evaluate = o.questionKind == MGeneralSeriesOptionsRecord::kEvaluate;
     m_dividesByIndex = false;
     auto longRange = [&](int top) {
         m_firstIndex = o.indexStartsAtOne ? 1 : (randomChance(50) ? 1 : 0);
@@ -78,7 +76,8 @@ void MGeneralSeriesTRVGenerator::drawGeneralTerm()
         o.indexStartsAtOne ? 1 : randomWeightedValue(30, 30, 10, 10, 10, 15, 0, 1, 2, 3, 4, 5);
     m_lastIndex = m_firstIndex + (evaluate ? randomInt(4, 6) : randomInt(3, 5));
 
-    const bool familyA = o.questionKind == Record::kWriteSigma || randomChance(30);
+    const bool familyA =
+        o.questionKind == MGeneralSeriesOptionsRecord::kWriteSigma || randomChance(30);
     if (familyA) {
         int g = o.integersOnly ? randomInt(1, 5) : randomInt(-4, 5, true);
         if (g == 5 && m_firstIndex >= 2)
@@ -161,9 +160,9 @@ void MGeneralSeriesTRVGenerator::setSeries()
 MMathList MGeneralSeriesTRVGenerator::answerText() const
 {
     switch (m_options.questionKind) {
-    case Record::kExpand:
+    case MGeneralSeriesOptionsRecord::kExpand:
         return MMathList(MMathObject(m_expandedSum));
-    case Record::kEvaluate:
+    case MGeneralSeriesOptionsRecord::kEvaluate:
         return MMathList(MMathObject(m_seriesValue));
     default:
         return MMathList(MMathObject(MExpression(m_series)));
@@ -173,7 +172,7 @@ MMathList MGeneralSeriesTRVGenerator::answerText() const
 void MGeneralSeriesTRVGenerator::buildQuestion(bool)
 {
     m_options = activeOptions();
-    const Record& o = m_options;
+    const MGeneralSeriesOptionsRecord& o = m_options;
     clearDeferredChoices();
     m_indexVariable = letterExpression(randomVariableLetter("makn"));
     drawGeneralTerm();
@@ -184,7 +183,7 @@ void MGeneralSeriesTRVGenerator::buildQuestion(bool)
     }
     m_seriesValue = m_expandedSum;
     m_seriesValue.simplify(kStandard);
-    if (o.questionKind == Record::kWriteSigma)
+    if (o.questionKind == MGeneralSeriesOptionsRecord::kWriteSigma)
         questionContent = MMathList(MMathObject(m_expandedSum));
     else
         questionContent = MMathList(MMathObject(MExpression(m_series)));
@@ -197,7 +196,7 @@ void MGeneralSeriesTRVGenerator::buildQuestion(bool)
 
 void MGeneralSeriesTRVGenerator::addTypicalMistakeChoices()
 {
-    const Record& o = m_options;
+    const MGeneralSeriesOptionsRecord& o = m_options;
     const int kind = o.questionKind;
     // The first and last term only; the sum started at 1; the upper bound
     // taken for the number of terms.
@@ -206,16 +205,16 @@ void MGeneralSeriesTRVGenerator::addTypicalMistakeChoices()
         MSummation copy = m_series;
         if (!copy.expandVariant(mistaken, variant, kStandard, true) || randomChance(30))
             continue;
-        if (kind == Record::kExpand) {
+        if (kind == MGeneralSeriesOptionsRecord::kExpand) {
             addDeferredChoice(mistaken);
-        } else if (kind == Record::kEvaluate) {
+        } else if (kind == MGeneralSeriesOptionsRecord::kEvaluate) {
             mistaken.simplify(kStandard);
             addDeferredChoice(mistaken);
         }
     }
     m_savedFirstIndex = m_firstIndex;
     m_savedLastIndex = m_lastIndex;
-    if (kind == Record::kExpand) {
+    if (kind == MGeneralSeriesOptionsRecord::kExpand) {
         // Index ranges shifted by up to two at either end.
         for (int twice = 0; twice < 2; ++twice) {
             for (int round = 0; round < kMaxRedraws; ++round) {
@@ -234,7 +233,7 @@ void MGeneralSeriesTRVGenerator::addTypicalMistakeChoices()
                 break;
             }
         }
-    } else if (kind == Record::kEvaluate) {
+    } else if (kind == MGeneralSeriesOptionsRecord::kEvaluate) {
         for (int upper : {m_lastIndex - 1, m_lastIndex + 1}) {
             MExpression value;
             if (randomChance(80) && sigmaOf(m_indexVariable, m_firstIndex, upper, m_generalTerm)
@@ -268,7 +267,7 @@ void MGeneralSeriesTRVGenerator::addTypicalMistakeChoices()
 MMathList MGeneralSeriesTRVGenerator::makeWrongAnswer()
 {
     const int kind = m_options.questionKind;
-    if (kind == Record::kEvaluate) {
+    if (kind == MGeneralSeriesOptionsRecord::kEvaluate) {
         m_seriesValue.perturbByPercent(30, 5, 75, true);
         // A changed denominator may be 0: the value shown unsimplified is
         // still legal, but stands for nothing.
@@ -282,13 +281,13 @@ MMathList MGeneralSeriesTRVGenerator::makeWrongAnswer()
         }
         return answerText();
     }
-    if (kind == Record::kExpand && randomChance(40)) {
+    if (kind == MGeneralSeriesOptionsRecord::kExpand && randomChance(40)) {
         const int variant = randomInt(1, 3);
         if (m_series.expandVariant(m_expandedSum, variant, kStandard, true))
             return MMathList(MMathObject(m_expandedSum));
     }
     drawGeneralTerm();
-    const int keep = kind == Record::kExpand ? 80 : 20;
+    const int keep = kind == MGeneralSeriesOptionsRecord::kExpand ? 80 : 20;
     if (randomChance(keep))
         m_firstIndex = m_savedFirstIndex;
     if (randomChance(keep))
@@ -296,14 +295,15 @@ MMathList MGeneralSeriesTRVGenerator::makeWrongAnswer()
     // The question's own start may be 0: a term that divides by the index
     // takes its start correction again.
     applyStartCorrection();
-    if (kind == Record::kExpand) {
+    if (kind == MGeneralSeriesOptionsRecord::kExpand) {
         if (m_firstIndex > m_lastIndex)
             std::swap(m_firstIndex, m_lastIndex);
         if (m_lastIndex - m_firstIndex + 1 > 6)
             m_lastIndex = m_firstIndex + 5;
     }
     setSeries();
-    if (kind == Record::kExpand && !m_series.expand(m_expandedSum, kStandard, true)) {
+    if (kind == MGeneralSeriesOptionsRecord::kExpand &&
+        !m_series.expand(m_expandedSum, kStandard, true)) {
         restart = true;
         return MMathList();
     }
@@ -314,12 +314,12 @@ void MGeneralSeriesTRVGenerator::updateDirections()
 {
     const char* prompt = nullptr;
     switch (activeOptions().questionKind) {
-    case Record::kExpand:
+    case MGeneralSeriesOptionsRecord::kExpand:
         prompt = "Write as a sum: ";
         setDefaultDirections("Rewrite each series as a sum.");
         setDescription("General Series: Expanding from Sigma Notation");
         break;
-    case Record::kEvaluate:
+    case MGeneralSeriesOptionsRecord::kEvaluate:
         prompt = "Evaluate: ";
         setDefaultDirections("Evaluate each series.");
         setDescription("Evaluating General Series");

@@ -9,9 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MGeneralSeriesOptionsRecord;
-
-void Record::normalise()
+void MGeneralSeriesOptionsRecord::normalise()
 {
     longSumsOfN = zeroOrOne(longSumsOfN);
     longSumsOfNSquared = zeroOrOne(longSumsOfNSquared);
@@ -80,7 +78,7 @@ void MGeneralSeriesTRVOptions::DoDataExchange(MDataExchange* dx)
 void MGeneralSeriesTRVOptions::optionsChanged()
 {
     UpdateData(true);
-    const bool evaluate = record.questionKind == Record::kEvaluate;
+    const bool evaluate = record.questionKind == MGeneralSeriesOptionsRecord::kEvaluate;
     linearBox->setEnabled(evaluate);
     quadraticBox->setEnabled(evaluate);
     UpdateData(true);
@@ -89,7 +87,7 @@ void MGeneralSeriesTRVOptions::optionsChanged()
 
 void MGeneralSeriesTRVOptions::setEasyOptions()
 {
-    record.questionKind = Record::kExpand;
+    record.questionKind = MGeneralSeriesOptionsRecord::kExpand;
     record.longSumsOfN = 0;
     record.longSumsOfNSquared = 0;
     record.integersOnly = 1;
@@ -98,7 +96,7 @@ void MGeneralSeriesTRVOptions::setEasyOptions()
 
 void MGeneralSeriesTRVOptions::setMediumOptions()
 {
-    record.questionKind = Record::kEvaluate;
+    record.questionKind = MGeneralSeriesOptionsRecord::kEvaluate;
     record.longSumsOfN = 0;
     record.longSumsOfNSquared = 0;
     record.integersOnly = 1;
@@ -107,7 +105,7 @@ void MGeneralSeriesTRVOptions::setMediumOptions()
 
 void MGeneralSeriesTRVOptions::setHardOptions()
 {
-    record.questionKind = Record::kWriteSigma;
+    record.questionKind = MGeneralSeriesOptionsRecord::kWriteSigma;
     record.longSumsOfN = 1;
     record.longSumsOfNSquared = 1;
     record.integersOnly = 1;

@@ -13,18 +13,16 @@
 
 namespace {
 
-using Record = MGeometricSequencesOptionsRecord;
-
 constexpr int kStandard = 600;
 constexpr int kLongestDescription = 55;
 
 // Items other than "state if geometric".
-int findingItems(const Record& o)
+int findingItems(const MGeometricSequencesOptionsRecord& o)
 {
     return o.itemCount() - o.stateIfGeometric;
 }
 
-bool onlyStateIfGeometric(const Record& o)
+bool onlyStateIfGeometric(const MGeometricSequencesOptionsRecord& o)
 {
     return o.stateIfGeometric && o.itemCount() == 1;
 }
@@ -81,7 +79,7 @@ MGeometricSequencesTRVGenerator::MGeometricSequencesTRVGenerator()
 
 MGeometricSequencesTRVGenerator::~MGeometricSequencesTRVGenerator() = default;
 
-CString MGeometricSequencesTRVGenerator::findList(const Record& o)
+CString MGeometricSequencesTRVGenerator::findList(const MGeometricSequencesOptionsRecord& o)
 {
     CString list;
     auto add = [&list](int set, const char* text) {
@@ -102,7 +100,7 @@ CString MGeometricSequencesTRVGenerator::findList(const Record& o)
     return list;
 }
 
-CString MGeometricSequencesTRVGenerator::descriptionFor(const Record& o)
+CString MGeometricSequencesTRVGenerator::descriptionFor(const MGeometricSequencesOptionsRecord& o)
 {
     if (onlyStateIfGeometric(o))
         return "Identifying Geometric Sequences";
@@ -132,7 +130,7 @@ bool MGeometricSequencesTRVGenerator::drawSequence(MGeometricSequence& sequence)
 void MGeometricSequencesTRVGenerator::buildQuestion(bool)
 {
     m_options = activeOptions();
-    const Record& o = m_options;
+    const MGeometricSequencesOptionsRecord& o = m_options;
     clearDeferredChoices();
 
     m_notGeometric = false;
@@ -142,7 +140,7 @@ void MGeometricSequencesTRVGenerator::buildQuestion(bool)
     m_givenIndex = 0;
     m_secondGivenIndex = 0;
     switch (o.given) {
-    case Record::kTwoTerms: {
+    case MGeometricSequencesOptionsRecord::kTwoTerms: {
         // An odd gap between the two indexes leaves one real ratio.
         bool found = false;
         for (int round = 0; round < kMaxRedraws && !found; ++round) {
@@ -156,13 +154,13 @@ void MGeometricSequencesTRVGenerator::buildQuestion(bool)
         }
         break;
     }
-    case Record::kRatioAndFirst:
+    case MGeometricSequencesOptionsRecord::kRatioAndFirst:
         m_givenIndex = 1;
         break;
-    case Record::kRatioAndSecond:
+    case MGeometricSequencesOptionsRecord::kRatioAndSecond:
         m_givenIndex = 2;
         break;
-    case Record::kRatioAndTerm:
+    case MGeometricSequencesOptionsRecord::kRatioAndTerm:
         m_givenIndex = randomInt(1, 6);
         break;
     default:
@@ -249,10 +247,10 @@ void MGeometricSequencesTRVGenerator::buildQuestion(bool)
 
 MMathList MGeometricSequencesTRVGenerator::questionFor() const
 {
-    const Record& o = m_options;
+    const MGeometricSequencesOptionsRecord& o = m_options;
     MMathList first;
     switch (o.given) {
-    case Record::kFirstFourTerms:
+    case MGeometricSequencesOptionsRecord::kFirstFourTerms:
         if (m_notGeometric) {
             for (int i = 0; i < 4; ++i) {
                 first.add(MMathObject(m_terms[i]));
@@ -262,13 +260,13 @@ MMathList MGeometricSequencesTRVGenerator::questionFor() const
             first = m_sequence.firstFourTerms();
         }
         break;
-    case Record::kExplicitFormula:
+    case MGeometricSequencesOptionsRecord::kExplicitFormula:
         first = MMathList(MMathObject(m_sequence.explicitFormula()));
         break;
-    case Record::kRecursiveFormula:
+    case MGeometricSequencesOptionsRecord::kRecursiveFormula:
         first = m_sequence.recursiveDefinition(o.recursiveForm != 0);
         break;
-    case Record::kTwoTerms:
+    case MGeometricSequencesOptionsRecord::kTwoTerms:
         first = m_sequence.nthTermEquation(m_givenIndex);
         first.add(MMathObject("  and  "));
         first.append(m_sequence.nthTermEquation(m_secondGivenIndex));
@@ -292,7 +290,7 @@ MMathList MGeometricSequencesTRVGenerator::questionFor() const
 MMathList MGeometricSequencesTRVGenerator::answerFor(const MGeometricSequence& s,
                                                      bool notGeometric) const
 {
-    const Record& o = m_options;
+    const MGeometricSequencesOptionsRecord& o = m_options;
     if (notGeometric)
         return MMathList(MMathObject(o.itemCount() < 2 ? "No" : "Not geometric"));
     if (onlyStateIfGeometric(o))
@@ -342,7 +340,7 @@ MMathList MGeometricSequencesTRVGenerator::makeWrongAnswer()
 
 void MGeometricSequencesTRVGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MGeometricSequencesOptionsRecord o = activeOptions();
     const CString finds = findList(o);
     CString directions;
     CString prompt = "Find " + finds + ":";
@@ -354,7 +352,7 @@ void MGeometricSequencesTRVGenerator::updateDirections()
             directions = "Determine if the sequence is geometric.";
             if (o.itemCount() > 1)
                 directions += "  If it is, find ";
-        } else if (o.given == Record::kFirstFourTerms) {
+        } else if (o.given == MGeometricSequencesOptionsRecord::kFirstFourTerms) {
             directions = "Find ";
         } else {
             directions = CString(kOpenings[o.given]) + "find ";

@@ -13,20 +13,18 @@
 
 #include <tuple>
 
-using Record = MGeometricSequencesOptionsRecord;
-
-bool Record::allowsNextThree(int given)
+bool MGeometricSequencesOptionsRecord::allowsNextThree(int given)
 {
     return given == kFirstFourTerms || given >= kRatioAndFirst;
 }
 
-int Record::itemCount() const
+int MGeometricSequencesOptionsRecord::itemCount() const
 {
     return stateIfGeometric + findCommonRatio + findFirstFive + findNextThree + findEighthTerm +
            findRandomTerm + writeExplicit + writeRecursive;
 }
 
-void Record::normalise()
+void MGeometricSequencesOptionsRecord::normalise()
 {
     keepWithin(given, kFirstFourTerms, kRatioAndTerm, kFirstFourTerms);
     keepWithin(recursiveForm, 0, 1, 0);
@@ -55,9 +53,10 @@ void Record::normalise()
     }
 }
 
-bool Record::operator==(const Record& other) const
+bool MGeometricSequencesOptionsRecord::operator==(
+    const MGeometricSequencesOptionsRecord& other) const
 {
-    auto fields = [](const Record& r) {
+    auto fields = [](const MGeometricSequencesOptionsRecord& r) {
         return std::tie(r.given, r.recursiveForm, r.integersOnly,
                         r.stateIfGeometric, r.findCommonRatio, r.findFirstFive,
                         r.findNextThree, r.findEighthTerm, r.findRandomTerm, r.writeExplicit,
@@ -167,12 +166,12 @@ void MGeometricSequencesTRVOptions::updateControls()
     UpdateData(true);
     record.normalise();
     const int given = record.given;
-    nextThreeBox->setEnabled(Record::allowsNextThree(given));
-    firstFiveBox->setEnabled(Record::allowsFirstFive(given));
-    explicitBox->setEnabled(Record::allowsExplicit(given));
-    recursiveBox->setEnabled(Record::allowsRecursive(given));
-    stateBox->setEnabled(Record::allowsStateIfGeometric(given));
-    commonRatioBox->setEnabled(Record::allowsCommonRatio(given));
+    nextThreeBox->setEnabled(MGeometricSequencesOptionsRecord::allowsNextThree(given));
+    firstFiveBox->setEnabled(MGeometricSequencesOptionsRecord::allowsFirstFive(given));
+    explicitBox->setEnabled(MGeometricSequencesOptionsRecord::allowsExplicit(given));
+    recursiveBox->setEnabled(MGeometricSequencesOptionsRecord::allowsRecursive(given));
+    stateBox->setEnabled(MGeometricSequencesOptionsRecord::allowsStateIfGeometric(given));
+    commonRatioBox->setEnabled(MGeometricSequencesOptionsRecord::allowsCommonRatio(given));
     UpdateData(false);
 }
 
@@ -184,7 +183,7 @@ void MGeometricSequencesTRVOptions::optionsChanged()
 
 void MGeometricSequencesTRVOptions::setEasyOptions()
 {
-    record.given = Record::kFirstFourTerms;
+    record.given = MGeometricSequencesOptionsRecord::kFirstFourTerms;
     record.recursiveForm = 0;
     record.integersOnly = 1;
     record.stateIfGeometric = 1;
@@ -199,7 +198,7 @@ void MGeometricSequencesTRVOptions::setEasyOptions()
 
 void MGeometricSequencesTRVOptions::setMediumOptions()
 {
-    record.given = Record::kExplicitFormula;
+    record.given = MGeometricSequencesOptionsRecord::kExplicitFormula;
     record.recursiveForm = 0;
     record.integersOnly = 0;
     record.stateIfGeometric = 0;
@@ -214,7 +213,7 @@ void MGeometricSequencesTRVOptions::setMediumOptions()
 
 void MGeometricSequencesTRVOptions::setHardOptions()
 {
-    record.given = Record::kTwoTerms;
+    record.given = MGeometricSequencesOptionsRecord::kTwoTerms;
     record.recursiveForm = 0;
     record.integersOnly = 0;
     record.stateIfGeometric = 0;

@@ -11,8 +11,6 @@
 
 namespace {
 
-using Record = MGeometricSeriesOptionsRecord;
-
 constexpr int kStandard = 600;
 
 MMathObject equationItem(const MExpression& left, const MExpression& right)
@@ -43,16 +41,16 @@ MGeometricSeriesTRVGenerator::~MGeometricSeriesTRVGenerator() = default;
 
 bool MGeometricSeriesTRVGenerator::infiniteKind() const
 {
-    return m_options.seriesKind >= Record::kConvergence;
+    return m_options.seriesKind >= MGeometricSeriesOptionsRecord::kConvergence;
 }
 
 bool MGeometricSeriesTRVGenerator::drawSeries(bool wishConverges)
 {
-    const Record& o = m_options;
+    const MGeometricSeriesOptionsRecord& o = m_options;
     bool drawn = false;
-    if (o.seriesKind <= Record::kNumberOfTerms)
+    if (o.seriesKind <= MGeometricSeriesOptionsRecord::kNumberOfTerms)
         drawn = m_sequence.randomize(o.integersOnly != 0);
-    else if (o.seriesKind == Record::kRatioFromSum)
+    else if (o.seriesKind == MGeometricSeriesOptionsRecord::kRatioFromSum)
         drawn = m_sequence.randomizeForSeries(false, true, true, true);
     else
         drawn = m_sequence.randomizeForSeries(o.integersOnly != 0, true, wishConverges, false);
@@ -64,12 +62,12 @@ bool MGeometricSeriesTRVGenerator::drawSeries(bool wishConverges)
     if (infiniteKind()) {
         m_series = m_sequence.summation(1, 0, m_indexLetter);
         m_converges = m_sequence.infiniteSum(m_value, 1);
-        if (o.seriesKind == Record::kRatioFromSum && !m_converges)
+        if (o.seriesKind == MGeometricSeriesOptionsRecord::kRatioFromSum && !m_converges)
             return false;
         if (m_converges && m_value.hasNumberLargerThan(kValueBound))
             return false;
     } else {
-        if (o.seriesKind == Record::kNumberOfTerms)
+        if (o.seriesKind == MGeometricSeriesOptionsRecord::kNumberOfTerms)
             m_termCount = m_givenBeginning ? randomInt(5, 9) : randomInt(3, 7);
         else if (m_givenRelatedSequence)
             m_termCount = randomInt(4, 5);
@@ -99,28 +97,38 @@ bool MGeometricSeriesTRVGenerator::drawSeries(bool wishConverges)
 void MGeometricSeriesTRVGenerator::buildQuestion(bool)
 {
     m_options = activeOptions();
-    const Record& o = m_options;
+    const MGeometricSeriesOptionsRecord& o = m_options;
     clearDeferredChoices();
     const int kind = o.seriesKind;
-    m_givenSigma = (kind == Record::kEvaluateFinite && o.finiteGiven == Record::kFiniteSigma) ||
-                   (kind == Record::kNumberOfTerms && o.lengthGiven == Record::kLengthSigma) ||
-                   (kind == Record::kConvergence && o.convergeGiven == Record::kInfiniteSigma) ||
-                   (kind == Record::kEvaluateInfinite && o.infiniteGiven == Record::kInfiniteSigma);
-    m_givenRelatedSequence =
-        kind == Record::kEvaluateFinite && o.finiteGiven == Record::kRelatedSequence;
-    m_givenBeginning =
-        (kind == Record::kEvaluateFinite && o.finiteGiven == Record::kFiniteBeginning) ||
-        (kind == Record::kNumberOfTerms && o.lengthGiven == Record::kLengthBeginning) ||
-        (kind == Record::kConvergence && o.convergeGiven == Record::kInfiniteBeginning) ||
-        (kind == Record::kEvaluateInfinite && o.infiniteGiven == Record::kInfiniteBeginning);
+    m_givenSigma = (kind == MGeometricSeriesOptionsRecord::kEvaluateFinite &&
+                    o.finiteGiven == MGeometricSeriesOptionsRecord::kFiniteSigma) ||
+                   (kind == MGeometricSeriesOptionsRecord::kNumberOfTerms &&
+                    o.lengthGiven == MGeometricSeriesOptionsRecord::kLengthSigma) ||
+                   (kind == MGeometricSeriesOptionsRecord::kConvergence &&
+                    o.convergeGiven == MGeometricSeriesOptionsRecord::kInfiniteSigma) ||
+                   (kind == MGeometricSeriesOptionsRecord::kEvaluateInfinite &&
+                    o.infiniteGiven == MGeometricSeriesOptionsRecord::kInfiniteSigma);
+    m_givenRelatedSequence = kind == MGeometricSeriesOptionsRecord::kEvaluateFinite &&
+                             o.finiteGiven == MGeometricSeriesOptionsRecord::kRelatedSequence;
+    m_givenBeginning = (kind == MGeometricSeriesOptionsRecord::kEvaluateFinite &&
+                        o.finiteGiven == MGeometricSeriesOptionsRecord::kFiniteBeginning) ||
+                       (kind == MGeometricSeriesOptionsRecord::kNumberOfTerms &&
+                        o.lengthGiven == MGeometricSeriesOptionsRecord::kLengthBeginning) ||
+                       (kind == MGeometricSeriesOptionsRecord::kConvergence &&
+                        o.convergeGiven == MGeometricSeriesOptionsRecord::kInfiniteBeginning) ||
+                       (kind == MGeometricSeriesOptionsRecord::kEvaluateInfinite &&
+                        o.infiniteGiven == MGeometricSeriesOptionsRecord::kInfiniteBeginning);
 
     // n is what a sigma question of the number of terms asks for.
-    m_indexLetter = randomVariableLetter(
-        kind == Record::kNumberOfTerms && o.lengthGiven == Record::kLengthSigma ? "ikm" : "iknm");
+    m_indexLetter =
+        randomVariableLetter(kind == MGeometricSeriesOptionsRecord::kNumberOfTerms &&
+                                     o.lengthGiven == MGeometricSeriesOptionsRecord::kLengthSigma
+                                 ? "ikm"
+                                 : "iknm");
     bool wish = false;
-    if (kind == Record::kConvergence)
+    if (kind == MGeometricSeriesOptionsRecord::kConvergence)
         wish = randomChance(50);
-    else if (kind == Record::kEvaluateInfinite)
+    else if (kind == MGeometricSeriesOptionsRecord::kEvaluateInfinite)
         wish = randomChance(85);
     bool drawn = false;
     for (int round = 0; round < kMaxRedraws && !drawn; ++round)
@@ -132,16 +140,16 @@ void MGeometricSeriesTRVGenerator::buildQuestion(bool)
 
     questionContent = questionText();
     switch (kind) {
-    case Record::kEvaluateFinite:
+    case MGeometricSeriesOptionsRecord::kEvaluateFinite:
         answerContent = MMathList(MMathObject(m_value));
         break;
-    case Record::kNumberOfTerms:
+    case MGeometricSeriesOptionsRecord::kNumberOfTerms:
         answerContent = MMathList(MMathObject(MExpression(m_termCount)));
         break;
-    case Record::kConvergence:
+    case MGeometricSeriesOptionsRecord::kConvergence:
         answerContent = MMathList(MMathObject(m_converges ? "Converges" : "Diverges"));
         break;
-    case Record::kEvaluateInfinite:
+    case MGeometricSeriesOptionsRecord::kEvaluateInfinite:
         answerContent = m_converges ? MMathList(MMathObject(m_value))
                                     : MMathList(MMathObject("No sum"));
         break;
@@ -155,7 +163,7 @@ void MGeometricSeriesTRVGenerator::buildQuestion(bool)
     signature[2] = kind;
 
     choiceCount = 5;
-    if (kind == Record::kConvergence) {
+    if (kind == MGeometricSeriesOptionsRecord::kConvergence) {
         choiceCount = 2;
         addDeferredChoice(CString(m_converges ? "Diverges" : "Converges"));
         return;
@@ -164,7 +172,7 @@ void MGeometricSeriesTRVGenerator::buildQuestion(bool)
     if (infiniteKind() && !m_converges)
         m_value = plausible(infiniteFormula(m_sequence.firstTerm, m_sequence.ratio));
     m_walkValue = m_value;
-    if (kind == Record::kEvaluateInfinite) {
+    if (kind == MGeometricSeriesOptionsRecord::kEvaluateInfinite) {
         if (randomChance(80)) {
             if (m_converges)
                 addDeferredChoice(CString("No sum"));
@@ -177,7 +185,7 @@ void MGeometricSeriesTRVGenerator::buildQuestion(bool)
             if (unitFirst.isLegal())
                 addDeferredChoice(unitFirst);
         }
-    } else if (kind == Record::kEvaluateFinite) {
+    } else if (kind == MGeometricSeriesOptionsRecord::kEvaluateFinite) {
         // The infinite sum's formula applied to a finite series.
         const MExpression formula =
             plausible(infiniteFormula(m_sequence.firstTerm, m_sequence.ratio));
@@ -208,7 +216,7 @@ MExpression MGeometricSeriesTRVGenerator::plausible(const MExpression& value) co
 
 MMathList MGeometricSeriesTRVGenerator::questionText() const
 {
-    const Record& o = m_options;
+    const MGeometricSeriesOptionsRecord& o = m_options;
     const MExpression first = m_sequence.firstTerm;
     const MMathObject a1 = equationItem(subscriptedSymbol(1), first);
     const MMathObject r = equationItem(MExpression("r"), m_sequence.copySecondExpression());
@@ -216,26 +224,26 @@ MMathList MGeometricSeriesTRVGenerator::questionText() const
     const MExpression n("n");
     MMathList list;
     switch (o.seriesKind) {
-    case Record::kEvaluateFinite:
+    case MGeometricSeriesOptionsRecord::kEvaluateFinite:
         switch (o.finiteGiven) {
-        case Record::kRelatedSequence:
+        case MGeometricSeriesOptionsRecord::kRelatedSequence:
             list = m_sequence.termList(1, m_termCount);
             break;
-        case Record::kFiniteSigma:
+        case MGeometricSeriesOptionsRecord::kFiniteSigma:
             list.add(MMathObject(MExpression(m_series)));
             break;
-        case Record::kFirstLastRatio:
-        case Record::kFirstLastRatioCount:
+        case MGeometricSeriesOptionsRecord::kFirstLastRatio:
+        case MGeometricSeriesOptionsRecord::kFirstLastRatioCount:
             list.add(a1);
             list.add(sep);
-            list.add(equationItem(o.finiteGiven == Record::kFirstLastRatio
+            list.add(equationItem(o.finiteGiven == MGeometricSeriesOptionsRecord::kFirstLastRatio
                                       ? subscriptedSymbol("n")
                                       : subscriptedSymbol(m_termCount),
                                   m_sequence.nthTerm(m_termCount)));
             list.add(sep);
             list.add(r);
             break;
-        case Record::kFirstRatioCount:
+        case MGeometricSeriesOptionsRecord::kFirstRatioCount:
             list.add(a1);
             list.add(sep);
             list.add(r);
@@ -249,15 +257,15 @@ MMathList MGeometricSeriesTRVGenerator::questionText() const
             break;
         }
         break;
-    case Record::kNumberOfTerms: {
+    case MGeometricSeriesOptionsRecord::kNumberOfTerms: {
         const MMathObject sum = equationItem(subscriptedSymbol("n", 'S'), m_value);
-        if (o.lengthGiven == Record::kLengthFirstRatio) {
+        if (o.lengthGiven == MGeometricSeriesOptionsRecord::kLengthFirstRatio) {
             list.add(a1);
             list.add(sep);
             list.add(r);
             list.add(sep);
             list.add(sum);
-        } else if (o.lengthGiven == Record::kLengthBeginning) {
+        } else if (o.lengthGiven == MGeometricSeriesOptionsRecord::kLengthBeginning) {
             list.add(MMathObject(m_beginning));
             list.add(MMathObject("...,  "));
             list.add(sum);
@@ -268,15 +276,16 @@ MMathList MGeometricSeriesTRVGenerator::questionText() const
         }
         break;
     }
-    case Record::kConvergence:
-    case Record::kEvaluateInfinite: {
-        const int given =
-            o.seriesKind == Record::kConvergence ? o.convergeGiven : o.infiniteGiven;
-        if (given == Record::kInfiniteFirstRatio) {
+    case MGeometricSeriesOptionsRecord::kConvergence:
+    case MGeometricSeriesOptionsRecord::kEvaluateInfinite: {
+        const int given = o.seriesKind == MGeometricSeriesOptionsRecord::kConvergence
+                              ? o.convergeGiven
+                              : o.infiniteGiven;
+        if (given == MGeometricSeriesOptionsRecord::kInfiniteFirstRatio) {
             list.add(a1);
             list.add(sep);
             list.add(r);
-        } else if (given == Record::kInfiniteBeginning) {
+        } else if (given == MGeometricSeriesOptionsRecord::kInfiniteBeginning) {
             list.add(MMathObject(m_beginning));
             list.add(MMathObject("... "));
         } else {
@@ -296,9 +305,9 @@ MMathList MGeometricSeriesTRVGenerator::questionText() const
 MMathList MGeometricSeriesTRVGenerator::makeWrongAnswer()
 {
     const int kind = m_options.seriesKind;
-    if (kind == Record::kConvergence)
+    if (kind == MGeometricSeriesOptionsRecord::kConvergence)
         return MMathList(MMathObject(m_converges ? "Diverges" : "Converges"));
-    if (kind == Record::kNumberOfTerms) {
+    if (kind == MGeometricSeriesOptionsRecord::kNumberOfTerms) {
         const double wrong = randomNearbyValue(m_termCount, 1, 0.25, 4, 999, false, 4, 4);
         if (!std::isfinite(wrong)) {
             restart = true;
@@ -306,7 +315,7 @@ MMathList MGeometricSeriesTRVGenerator::makeWrongAnswer()
         }
         return MMathList(MMathObject(MExpression(MNumber(wrong))));
     }
-    if (kind == Record::kRatioFromSum) {
+    if (kind == MGeometricSeriesOptionsRecord::kRatioFromSum) {
         m_sequence.perturb();
         return MMathList(MMathObject(m_sequence.copySecondExpression()));
     }
@@ -333,7 +342,7 @@ MMathList MGeometricSeriesTRVGenerator::makeWrongAnswer()
 
 void MGeometricSeriesTRVGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MGeometricSeriesOptionsRecord o = activeOptions();
     CString suffix;
     if (m_givenSigma)
         suffix = " Given Sigma Notation";
@@ -343,24 +352,24 @@ void MGeometricSeriesTRVGenerator::updateDirections()
         suffix = " Given the Series Beginning";
     const char* prompt = nullptr;
     switch (o.seriesKind) {
-    case Record::kEvaluateFinite:
+    case MGeometricSeriesOptionsRecord::kEvaluateFinite:
         prompt = "Evaluate the series: ";
-        setDefaultDirections(o.finiteGiven == Record::kRelatedSequence
+        setDefaultDirections(o.finiteGiven == MGeometricSeriesOptionsRecord::kRelatedSequence
                                  ? "Evaluate the related series of each sequence."
                                  : "Evaluate each geometric series described.");
         setDescription("Evaluating Finite Geometric Series" + suffix);
         break;
-    case Record::kNumberOfTerms:
+    case MGeometricSeriesOptionsRecord::kNumberOfTerms:
         prompt = "Determine the number of terms in the geometric series: ";
         setDefaultDirections("Determine the number of terms [n] in each geometric series.");
         setDescription("Find Length of Geometric Series" + suffix);
         break;
-    case Record::kConvergence:
+    case MGeometricSeriesOptionsRecord::kConvergence:
         prompt = "Converge or diverge? : ";
         setDefaultDirections("Determine if each geometric series converges or diverges.");
         setDescription("Convergence of Infinite Geometric Series" + suffix);
         break;
-    case Record::kEvaluateInfinite:
+    case MGeometricSeriesOptionsRecord::kEvaluateInfinite:
         prompt = "Evaluate the series: ";
         setDefaultDirections("Evaluate each infinite geometric series described.");
         setDescription("Evaluating Infinite Geometric Series" + suffix);

@@ -13,9 +13,7 @@
 
 #include <tuple>
 
-using Record = MGeometricSeriesOptionsRecord;
-
-void Record::normalise()
+void MGeometricSeriesOptionsRecord::normalise()
 {
     keepWithin(seriesKind, kEvaluateFinite, kRatioFromSum, kEvaluateFinite);
     keepWithin(finiteGiven, kRelatedSequence, kFiniteBeginning, kFiniteBeginning);
@@ -25,9 +23,9 @@ void Record::normalise()
     integersOnly = allowsIntegersOnly(seriesKind) ? zeroOrOne(integersOnly) : 0;
 }
 
-bool Record::operator==(const Record& other) const
+bool MGeometricSeriesOptionsRecord::operator==(const MGeometricSeriesOptionsRecord& other) const
 {
-    auto fields = [](const Record& r) {
+    auto fields = [](const MGeometricSeriesOptionsRecord& r) {
         return std::tie(r.seriesKind, r.finiteGiven, r.lengthGiven, r.convergeGiven,
                         r.infiniteGiven, r.integersOnly);
     };
@@ -134,28 +132,28 @@ void MGeometricSeriesTRVOptions::optionsChanged()
     record.normalise();
     for (int kind = 0; kind < 4; ++kind)
         givenCombos[kind]->setEnabled(record.seriesKind == kind);
-    integersBox->setEnabled(Record::allowsIntegersOnly(record.seriesKind));
+    integersBox->setEnabled(MGeometricSeriesOptionsRecord::allowsIntegersOnly(record.seriesKind));
     UpdateData(false);
     updateExamples();
 }
 
 void MGeometricSeriesTRVOptions::setEasyOptions()
 {
-    record.seriesKind = Record::kEvaluateFinite;
-    record.finiteGiven = Record::kRelatedSequence;
+    record.seriesKind = MGeometricSeriesOptionsRecord::kEvaluateFinite;
+    record.finiteGiven = MGeometricSeriesOptionsRecord::kRelatedSequence;
     record.integersOnly = 1;
 }
 
 void MGeometricSeriesTRVOptions::setMediumOptions()
 {
-    record.seriesKind = Record::kEvaluateFinite;
-    record.finiteGiven = Record::kFiniteSigma;
+    record.seriesKind = MGeometricSeriesOptionsRecord::kEvaluateFinite;
+    record.finiteGiven = MGeometricSeriesOptionsRecord::kFiniteSigma;
     record.integersOnly = 0;
 }
 
 void MGeometricSeriesTRVOptions::setHardOptions()
 {
-    record.seriesKind = Record::kNumberOfTerms;
-    record.lengthGiven = Record::kLengthSigma;
+    record.seriesKind = MGeometricSeriesOptionsRecord::kNumberOfTerms;
+    record.lengthGiven = MGeometricSeriesOptionsRecord::kLengthSigma;
     record.integersOnly = 0;
 }

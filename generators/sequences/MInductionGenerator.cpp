@@ -17,7 +17,6 @@
 
 namespace {
 
-using Record = MInductionOptionsRecord;
 using Lines = std::vector<MExpression>;
 
 constexpr int kGreaterOrEqual = 70;
@@ -701,8 +700,8 @@ void MInductionGenerator::makeInequality()
 
 void MInductionGenerator::makeStatement(int statementType)
 {
-    const int family = statementType == Record::kInequality ? 0 : randomInt(1, 4);
-    if (statementType == Record::kSummation) {
+    const int family = statementType == MInductionOptionsRecord::kInequality ? 0 : randomInt(1, 4);
+    if (statementType == MInductionOptionsRecord::kSummation) {
         switch (family) {
         case 1:
             makeLinearSum();
@@ -717,7 +716,7 @@ void MInductionGenerator::makeStatement(int statementType)
             makeGeometricSum();
             break;
         }
-    } else if (statementType == Record::kDivisibility) {
+    } else if (statementType == MInductionOptionsRecord::kDivisibility) {
         switch (family) {
         case 1:
             makePowerFactor();
@@ -737,7 +736,7 @@ void MInductionGenerator::makeStatement(int statementType)
     }
 }
 
-void MInductionGenerator::layoutAnswer(int statementType, const Record& steps)
+void MInductionGenerator::layoutAnswer(int statementType, const MInductionOptionsRecord& steps)
 {
     answer.clear();
     if (!proofLayout) {
@@ -773,11 +772,11 @@ void MInductionGenerator::layoutAnswer(int statementType, const Record& steps)
     answer.appendToLine(5, heading("Inductive Step"));
     answer.appendToLine(6, weNowShow);
     int next = 7;
-    if (statementType == Record::kSummation) {
+    if (statementType == MInductionOptionsRecord::kSummation) {
         answer.appendToLine(7, inductiveStep);
         answer.appendToLine(7, inductiveWork);
         next = 8;
-    } else if (statementType == Record::kDivisibility) {
+    } else if (statementType == MInductionOptionsRecord::kDivisibility) {
         answer.appendToLine(6, inductiveStep);
         answer.appendToLine(7, inductiveWork);
         next = 8;
@@ -792,7 +791,7 @@ void MInductionGenerator::layoutAnswer(int statementType, const Record& steps)
 
 void MInductionGenerator::buildQuestion(bool)
 {
-    const Record o = activeOptions();
+    const MInductionOptionsRecord o = activeOptions();
     startStatement(o.writeProof);
     makeStatement(o.statementType);
     if (restart)
@@ -814,7 +813,7 @@ void MInductionGenerator::buildQuestion(bool)
 
 void MInductionGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MInductionOptionsRecord o = activeOptions();
     static const char* const kKinds[] = {"Summation", "Divisibility", "Inequality"};
     const char* kind = kKinds[o.statementType];
     if (o.writeProof) {

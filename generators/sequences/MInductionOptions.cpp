@@ -8,9 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MInductionOptionsRecord;
-
-void Record::normalise()
+void MInductionOptionsRecord::normalise()
 {
     keepWithin(statementType, kSummation, kInequality, kSummation);
     if (writeProof) {

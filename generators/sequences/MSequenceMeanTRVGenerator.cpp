@@ -9,17 +9,15 @@
 
 namespace {
 
-using Record = MSequenceMeanOptionsRecord;
-
 bool negativeRatio(const MGeometricSequence& s)
 {
     double r = 0;
     return s.ratio.evaluate(r) && r < 0;
 }
 
-const char* kindWord(const Record& o)
+const char* kindWord(const MSequenceMeanOptionsRecord& o)
 {
-    return o.meanType == Record::kGeometric ? "geometric" : "arithmetic";
+    return o.meanType == MSequenceMeanOptionsRecord::kGeometric ? "geometric" : "arithmetic";
 }
 
 } // namespace
@@ -40,7 +38,7 @@ MSequenceMeanTRVGenerator::MSequenceMeanTRVGenerator()
 
 MSequenceMeanTRVGenerator::~MSequenceMeanTRVGenerator() = default;
 
-CString MSequenceMeanTRVGenerator::countList(const Record& o)
+CString MSequenceMeanTRVGenerator::countList(const MSequenceMeanOptionsRecord& o)
 {
     CString list;
     const char* const digits[] = {"1", "2", "3", "4", "5"};
@@ -55,14 +53,14 @@ CString MSequenceMeanTRVGenerator::countList(const Record& o)
     return list;
 }
 
-CString MSequenceMeanTRVGenerator::descriptionFor(const Record& o)
+CString MSequenceMeanTRVGenerator::descriptionFor(const MSequenceMeanOptionsRecord& o)
 {
     const CString list = countList(o);
     const CString suffix = list == "1" ? CString(" Missing 1 Term") : " Missing " + list + " Terms";
     return capitalizeFirst(kindWord(o)) + " Sequences" + suffix;
 }
 
-CString MSequenceMeanTRVGenerator::promptFor(const Record& o)
+CString MSequenceMeanTRVGenerator::promptFor(const MSequenceMeanOptionsRecord& o)
 {
     const CString list = countList(o);
     const char* termWord = list == "1" ? "term" : o.missing[0] ? "term or terms" : "terms";
@@ -71,7 +69,7 @@ CString MSequenceMeanTRVGenerator::promptFor(const Record& o)
 
 void MSequenceMeanTRVGenerator::fillTerms()
 {
-    const bool geometric = m_options.meanType == Record::kGeometric;
+    const bool geometric = m_options.meanType == MSequenceMeanOptionsRecord::kGeometric;
     for (int k = 1; k <= m_missingCount + 2; ++k)
         m_terms[k - 1] = geometric ? m_geometric.nthTerm(k) : m_arithmetic.nthTerm(k);
 }
@@ -90,7 +88,7 @@ MMathList MSequenceMeanTRVGenerator::middleTerms() const
 void MSequenceMeanTRVGenerator::buildQuestion(bool)
 {
     m_options = activeOptions();
-    const Record& o = m_options;
+    const MSequenceMeanOptionsRecord& o = m_options;
     clearDeferredChoices();
 
     bool found = false;
@@ -104,7 +102,7 @@ void MSequenceMeanTRVGenerator::buildQuestion(bool)
     }
 
     const int m = m_missingCount;
-    if (o.meanType == Record::kGeometric) {
+    if (o.meanType == MSequenceMeanOptionsRecord::kGeometric) {
         // A first term equal to the ratio up to sign makes every term a
         // plain power; most questions avoid it.
         const bool powersAllowed = randomChance(30);
@@ -155,7 +153,7 @@ void MSequenceMeanTRVGenerator::buildQuestion(bool)
 
 MMathList MSequenceMeanTRVGenerator::makeWrongAnswer()
 {
-    if (m_options.meanType == Record::kGeometric) {
+    if (m_options.meanType == MSequenceMeanOptionsRecord::kGeometric) {
         // With an even number of steps between the given terms the ratio -r
         // fits them as well as r: the answer with every other sign changed
         // is then also right, and never offered as wrong.
@@ -208,7 +206,7 @@ std::vector<MExpression> MSequenceMeanTRVGenerator::answerTerms() const
 
 void MSequenceMeanTRVGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MSequenceMeanOptionsRecord o = activeOptions();
     setDefaultDirections(CString("Find the missing term or terms in each ") + kindWord(o) +
                          " sequence.");
     setDescription(descriptionFor(o));

@@ -10,9 +10,7 @@
 
 #include <algorithm>
 
-using Record = MSequenceMeanOptionsRecord;
-
-void Record::normalise()
+void MSequenceMeanOptionsRecord::normalise()
 {
     keepWithin(meanType, kArithmetic, kGeometric, kArithmetic);
     integersOnly = zeroOrOne(integersOnly);
@@ -22,7 +20,7 @@ void Record::normalise()
         missing[0] = 1;
 }
 
-bool Record::operator==(const Record& other) const
+bool MSequenceMeanOptionsRecord::operator==(const MSequenceMeanOptionsRecord& other) const
 {
     return meanType == other.meanType && integersOnly == other.integersOnly &&
            std::equal(std::begin(missing), std::end(missing), std::begin(other.missing));
@@ -93,7 +91,7 @@ void MSequenceMeanTRVOptions::optionsChanged()
 
 void MSequenceMeanTRVOptions::setEasyOptions()
 {
-    record.meanType = Record::kArithmetic;
+    record.meanType = MSequenceMeanOptionsRecord::kArithmetic;
     record.integersOnly = 1;
     for (int i = 0; i < 5; ++i)
         record.missing[i] = i == 0 ? 1 : 0;
@@ -101,7 +99,7 @@ void MSequenceMeanTRVOptions::setEasyOptions()
 
 void MSequenceMeanTRVOptions::setMediumOptions()
 {
-    record.meanType = Record::kGeometric;
+    record.meanType = MSequenceMeanOptionsRecord::kGeometric;
     record.integersOnly = 0;
     for (int i = 0; i < 5; ++i)
         record.missing[i] = i == 0 ? 1 : 0;
@@ -109,7 +107,7 @@ void MSequenceMeanTRVOptions::setMediumOptions()
 
 void MSequenceMeanTRVOptions::setHardOptions()
 {
-    record.meanType = Record::kGeometric;
+    record.meanType = MSequenceMeanOptionsRecord::kGeometric;
     record.integersOnly = 0;
     for (int i = 0; i < 5; ++i)
         record.missing[i] = i == 3 ? 1 : 0;

@@ -11,8 +11,6 @@
 
 namespace {
 
-using Record = MDegreesAndRadiansOptionsRecord;
-
 // A degree measure as one text: the whole number, signed with a true minus,
 // and the degree sign.
 MMathList degreeMeasureText(int degrees)
@@ -39,7 +37,7 @@ MDegreesAndRadiansGeneratorTRV::MDegreesAndRadiansGeneratorTRV() : m_radianForm(
 
 MDegreesAndRadiansGeneratorTRV::~MDegreesAndRadiansGeneratorTRV() = default;
 
-int MDegreesAndRadiansGeneratorTRV::drawAngle(const Record& options)
+int MDegreesAndRadiansGeneratorTRV::drawAngle(const MDegreesAndRadiansOptionsRecord& options)
 {
     int x = 0;
     if (randomChance(35)) {
@@ -82,14 +80,15 @@ int MDegreesAndRadiansGeneratorTRV::drawAngle(const Record& options)
 
 void MDegreesAndRadiansGeneratorTRV::buildQuestion(bool)
 {
-    const Record options = activeOptions();
+    const MDegreesAndRadiansOptionsRecord options = activeOptions();
     m_angle = drawAngle(options);
     m_radianForm = degreesToRadianExpression(double(m_angle));
-    if (options.direction == Record::kEither)
-        m_conversion = randomChance(50) ? Record::kToRadians : Record::kToDegrees;
+    if (options.direction == MDegreesAndRadiansOptionsRecord::kEither)
+        m_conversion = randomChance(50) ? MDegreesAndRadiansOptionsRecord::kToRadians
+                                        : MDegreesAndRadiansOptionsRecord::kToDegrees;
     else
         m_conversion = options.direction;
-    if (m_conversion == Record::kToRadians) {
+    if (m_conversion == MDegreesAndRadiansOptionsRecord::kToRadians) {
         questionContent = degreeMeasureText(m_angle);
         answerContent = MMathList(MMathObject(m_radianForm));
     } else {
@@ -103,11 +102,11 @@ void MDegreesAndRadiansGeneratorTRV::buildQuestion(bool)
 void MDegreesAndRadiansGeneratorTRV::updateDirections()
 {
     switch (activeOptions().direction) {
-    case Record::kToRadians:
+    case MDegreesAndRadiansOptionsRecord::kToRadians:
         setDefaultDirections("Convert each degree measure into radians.");
         setDescription("Converting Degrees to Radians");
         break;
-    case Record::kToDegrees:
+    case MDegreesAndRadiansOptionsRecord::kToDegrees:
         setDefaultDirections("Convert each radian measure into degrees.");
         setDescription("Converting Radians to Degrees");
         break;
@@ -118,8 +117,9 @@ void MDegreesAndRadiansGeneratorTRV::updateDirections()
         break;
     }
     if (MExpQuestion* q = currentQuestion())
-        q->setPrompt(m_conversion == Record::kToRadians ? "Convert to radians: "
-                                                        : "Convert to degrees: ");
+        q->setPrompt(m_conversion == MDegreesAndRadiansOptionsRecord::kToRadians
+                         ? "Convert to radians: "
+                         : "Convert to degrees: ");
 }
 
 MMathList MDegreesAndRadiansGeneratorTRV::makeWrongAnswer()
@@ -135,7 +135,8 @@ MMathList MDegreesAndRadiansGeneratorTRV::makeWrongAnswer()
         if (randomChance(10))
             wrong *= 2;
     }
-    return m_conversion == Record::kToRadians ? radianMeasure(wrong) : degreeMeasureText(wrong);
+    return m_conversion == MDegreesAndRadiansOptionsRecord::kToRadians ? radianMeasure(wrong)
+                                                                       : degreeMeasureText(wrong);
 }
 
 M_IMPLEMENT_PRESET_SUBKIND(MDegreesToRadiansGenerator, MDegreesAndRadiansGeneratorTRV)

@@ -15,8 +15,6 @@
 
 namespace {
 
-using Record = MGraphTrigOptionsRecord;
-
 // The kinds of change from the basic function.
 enum Change
 {

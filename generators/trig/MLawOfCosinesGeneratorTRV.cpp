@@ -22,7 +22,6 @@
 
 namespace {
 
-using Record = MLawOfCosinesOptionsRecord;
 using Set = MLawOfCosinesGeneratorTRV;
 using Triangle = MLawOfCosinesGeneratorTRV::CosinesTriangle;
 
@@ -146,14 +145,14 @@ bool MLawOfCosinesGeneratorTRV::drawSAS(int complexity, int decimalMode, int max
         a[2] = tenth(a[2]);
         if (a[1] < 15 || a[2] < 15 || spread > 0.2)
             continue;
-        if (complexity == Record::kFindSide && nearlyEqual(a[0], 90, 4))
+        if (complexity == MLawOfCosinesOptionsRecord::kFindSide && nearlyEqual(a[0], 90, 4))
             continue;
         if (decimalMode == 0 && !allWhole({s[1], a[1], a[2]}))
             continue;
         t.givenKind = kGivenSAS;
         if (!agreesWithExactValues(t))
             continue;
-        t.askedIndex = complexity == Record::kSolve ? -1 : 1;
+        t.askedIndex = complexity == MLawOfCosinesOptionsRecord::kSolve ? -1 : 1;
         t.caseCode = caseCode(kGivenSAS, complexity, t.askedIndex);
         t.key[0] = hundredths(s[2]);
         t.key[1] = hundredths(a[0]);
@@ -187,7 +186,7 @@ bool MLawOfCosinesGeneratorTRV::drawSSS(int complexity, int decimalMode, int max
         t.givenKind = kGivenSSS;
         if (!agreesWithExactValues(t))
             continue;
-        t.askedIndex = complexity == Record::kFindAngle ? randomInt(0, 2) : -1;
+        t.askedIndex = complexity == MLawOfCosinesOptionsRecord::kFindAngle ? randomInt(0, 2) : -1;
         t.caseCode = caseCode(kGivenSSS, complexity, t.askedIndex);
         sortedHundredths(s, t.key);
         return true;
@@ -256,11 +255,11 @@ MMathList MLawOfCosinesGeneratorTRV::questionText(const CosinesTriangle& t) cons
         line.add(MMathObject(", "));
     }
     line.append(joinMathLists(givens, 3, 0, true));
-    if (m_options.complexity == Record::kSolve)
+    if (m_options.complexity == MLawOfCosinesOptionsRecord::kSolve)
         return line;
 
     MMathList find(MMathObject("Find "));
-    if (m_options.complexity == Record::kFindSide) {
+    if (m_options.complexity == MLawOfCosinesOptionsRecord::kFindSide) {
         const char letter[2] = {m_sideLetters[t.askedIndex], 0};
         find.add(MMathObject(
             MFancyText(CString(letter), MFancyText::Italic, 12, CString("Times New Roman"), 0)));
@@ -275,10 +274,10 @@ MMathList MLawOfCosinesGeneratorTRV::questionText(const CosinesTriangle& t) cons
 
 MMathList MLawOfCosinesGeneratorTRV::diagramQuestionText(const CosinesTriangle& t) const
 {
-    if (m_options.complexity == Record::kSolve)
+    if (m_options.complexity == MLawOfCosinesOptionsRecord::kSolve)
         return MMathList();
     MMathList find(MMathObject("Find "));
-    if (m_options.complexity == Record::kFindSide) {
+    if (m_options.complexity == MLawOfCosinesOptionsRecord::kFindSide) {
         // The side's end vertices, the letter that sorts first in front.
         char ends[3] = {m_vertexLetters[t.askedIndex], m_vertexLetters[(t.askedIndex + 1) % 3], 0};
         if (ends[1] < ends[0])
@@ -295,9 +294,9 @@ MMathList MLawOfCosinesGeneratorTRV::answerText(const CosinesTriangle& t) const
     if (t.noTriangle)
         return MMathList(MMathObject(kNoTriangle));
     switch (m_options.complexity) {
-    case Record::kFindSide:
+    case MLawOfCosinesOptionsRecord::kFindSide:
         return MMathList(MMathObject(sideText(t.side[t.askedIndex])));
-    case Record::kFindAngle:
+    case MLawOfCosinesOptionsRecord::kFindAngle:
         return MMathList(MMathObject(formatAngleValue(t.angle[t.askedIndex], true)));
     default:
         if (t.givenKind == kGivenSSS)
@@ -344,9 +343,9 @@ MLawOfCosinesGeneratorTRV::buildFigure(const CosinesTriangle& t,
         if (placed && figure->removeElement(placed))
             answerFigure->addElement(placed);
     };
-    if (m_options.complexity == Record::kFindSide) {
+    if (m_options.complexity == MLawOfCosinesOptionsRecord::kFindSide) {
         moveToAnswer(sideLabel(t.askedIndex));
-    } else if (m_options.complexity == Record::kFindAngle) {
+    } else if (m_options.complexity == MLawOfCosinesOptionsRecord::kFindAngle) {
         moveToAnswer(angleLabel(t.askedIndex));
     } else if (t.givenKind == kGivenSSS) {
         for (int i = 0; i < 3; ++i)
@@ -364,7 +363,7 @@ MLawOfCosinesGeneratorTRV::buildFigure(const CosinesTriangle& t,
 void MLawOfCosinesGeneratorTRV::buildQuestion(bool)
 {
     m_options = activeOptions();
-    const Record& options = m_options;
+    const MLawOfCosinesOptionsRecord& options = m_options;
     m_decimalMode = options.integersOnly ? 0 : randomChance(65) ? 1 : 0;
     m_unitText = options.includeUnits ? randomLengthUnit() : CString();
     if (options.simpleName) {
@@ -374,11 +373,11 @@ void MLawOfCosinesGeneratorTRV::buildQuestion(bool)
     } else {
         randomTriangleNames(m_sideLetters, m_vertexLetters);
     }
-    const bool sas = options.givenForm == Record::kSAS ||
-                     (options.givenForm == Record::kEither && randomChance(50));
+    const bool sas = options.givenForm == MLawOfCosinesOptionsRecord::kSAS ||
+                     (options.givenForm == MLawOfCosinesOptionsRecord::kEither && randomChance(50));
     const bool noTriangle =
         !sas && options.diagramFormat == 1 && options.specialCases && randomChance(10);
-    const int maxSide = Record::maxSideLength(options.sizeOfNumbers);
+    const int maxSide = MLawOfCosinesOptionsRecord::maxSideLength(options.sizeOfNumbers);
     const int complexity = options.complexity;
 
     MExpQuestion* q = currentQuestion();
@@ -482,10 +481,10 @@ MMathList MLawOfCosinesGeneratorTRV::makeWrongAnswer()
     for (int attempt = 0; attempt < kMaxRounds; ++attempt) {
         Triangle t = m_triangle;
         switch (m_options.complexity) {
-        case Record::kFindSide:
+        case MLawOfCosinesOptionsRecord::kFindSide:
             t.side[t.askedIndex] = wrongValue(t.side, t.askedIndex, 0);
             break;
-        case Record::kFindAngle:
+        case MLawOfCosinesOptionsRecord::kFindAngle:
             t.angle[t.askedIndex] = wrongValue(t.angle, t.askedIndex, 10);
             break;
         default:

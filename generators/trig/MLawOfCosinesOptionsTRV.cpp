@@ -11,15 +11,9 @@
 #include <QRadioButton>
 #include <QSlider>
 
-namespace {
-
-using Record = MLawOfCosinesOptionsRecord;
-
-} // namespace
-
 void MLawOfCosinesOptionsRecord::normalise()
 {
-    const Record defaults;
+    const MLawOfCosinesOptionsRecord defaults;
     keepWithin(sizeOfNumbers, 0, kMaxSize, defaults.sizeOfNumbers);
     keepWithin(diagramFormat, 0, 1, defaults.diagramFormat);
     keepWithin(complexity, kFindSide, kSolve, defaults.complexity);
@@ -63,8 +57,8 @@ MLawOfCosinesOptionsTRV::MLawOfCosinesOptionsTRV(QWidget* parent) : MStandardQue
     setObjectName(QStringLiteral("MLawOfCosinesOptionsTRV"));
     const MTrigOptionsForm form = buildTrigOptionsForm(this, 450);
 
-    m_triangleOptions =
-        addTriangleOptionsGroup(this, "label_7", "buttonGroup27", Record::kMaxSize, formatButtons);
+    m_triangleOptions = addTriangleOptionsGroup(
+        this, "label_7", "buttonGroup27", MLawOfCosinesOptionsRecord::kMaxSize, formatButtons);
     const MTriangleOptionsGroup& options = m_triangleOptions;
     rangeLabel = options.rangeLabel;
     numRange = options.slider;
@@ -124,8 +118,8 @@ void MLawOfCosinesOptionsTRV::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void assignPreset(Record& r, int format, int complexity, int given, int units, int simpleName,
-                  int integers, bool special)
+void assignPreset(MLawOfCosinesOptionsRecord& r, int format, int complexity, int given, int units,
+                  int simpleName, int integers, bool special)
 {
     r.sizeOfNumbers = 3;
     r.diagramFormat = format;
@@ -141,30 +135,35 @@ void assignPreset(Record& r, int format, int complexity, int given, int units, i
 
 void MLawOfCosinesOptionsTRV::setEasyOptions()
 {
-    assignPreset(record, 0, Record::kFindSide, Record::kSAS, 0, 1, 1, false);
+    assignPreset(record, 0, MLawOfCosinesOptionsRecord::kFindSide, MLawOfCosinesOptionsRecord::kSAS,
+                 0, 1, 1, false);
 }
 
 void MLawOfCosinesOptionsTRV::setMediumOptions()
 {
-    assignPreset(record, 0, Record::kSolve, Record::kEither, 1, 1, 0, false);
+    assignPreset(record, 0, MLawOfCosinesOptionsRecord::kSolve, MLawOfCosinesOptionsRecord::kEither,
+                 1, 1, 0, false);
 }
 
 void MLawOfCosinesOptionsTRV::setHardOptions()
 {
-    assignPreset(record, 1, Record::kSolve, Record::kEither, 1, 0, 0, true);
+    assignPreset(record, 1, MLawOfCosinesOptionsRecord::kSolve, MLawOfCosinesOptionsRecord::kEither,
+                 1, 0, 0, true);
 }
 
 void MLawOfCosinesOptionsTRV::updateControls()
 {
     UpdateData(true);
-    rangeLabel->setText(QString::number(Record::maxSideLength(record.sizeOfNumbers)));
+    rangeLabel->setText(
+        QString::number(MLawOfCosinesOptionsRecord::maxSideLength(record.sizeOfNumbers)));
     record.applyRules();
-    const bool anyForm = record.complexity != Record::kFindSide;
+    const bool anyForm = record.complexity != MLawOfCosinesOptionsRecord::kFindSide;
     if (!anyForm)
-        givenButtons[Record::kSAS]->setChecked(true);
+        givenButtons[MLawOfCosinesOptionsRecord::kSAS]->setChecked(true);
     for (QRadioButton* button : givenButtons)
         button->setEnabled(anyForm);
-    const bool special = record.givenForm != Record::kSAS && record.diagramFormat == 1;
+    const bool special =
+        record.givenForm != MLawOfCosinesOptionsRecord::kSAS && record.diagramFormat == 1;
     if (!special)
         specialBox->setChecked(false);
     specialBox->setEnabled(special);

@@ -21,7 +21,6 @@
 
 namespace {
 
-using Record = MLawOfSinesAreaOptionsRecord;
 using Triangle = MLawOfSinesAreaGeneratorTRV::AreaTriangle;
 
 double tenth(double x)
@@ -136,7 +135,7 @@ bool drawTwoAngles(int caseKind, int maxSide, Triangle& t)
         a[1] = randomInt(15, 165 - int(a[0]));
         if (nearRight(a[0]) || nearRight(a[1]))
             continue;
-        if (caseKind == Record::kAAS) {
+        if (caseKind == MLawOfSinesAreaOptionsRecord::kAAS) {
             // s2 lies opposite A.
             s[1] = lengthDraw(maxSide);
             solveTriangleAAS(a[0], a[1], s[1], s[0], s[2], a[2], 10);
@@ -150,7 +149,7 @@ bool drawTwoAngles(int caseKind, int maxSide, Triangle& t)
         if (MLawOfSinesAreaGeneratorTRV::areaSpread(t) > 0)
             continue;
         t.area = tenth(0.5 * s[1] * s[0] * sinDegrees(a[1]));
-        if (caseKind == Record::kAAS)
+        if (caseKind == MLawOfSinesAreaOptionsRecord::kAAS)
             give(t, {0, 1}, {1});
         else
             give(t, {0, 1}, {0});
@@ -158,7 +157,7 @@ bool drawTwoAngles(int caseKind, int maxSide, Triangle& t)
             continue;
         int k0 = hundredths(a[0]);
         int k1 = hundredths(a[1]);
-        if (caseKind == Record::kAAS) {
+        if (caseKind == MLawOfSinesAreaOptionsRecord::kAAS) {
             t.key[2] = hundredths(s[1]);
         } else {
             sortPair(k0, k1);
@@ -226,14 +225,14 @@ bool MLawOfSinesAreaGeneratorTRV::drawCase(int caseKind, int maxSide, AreaTriang
     t = AreaTriangle();
     t.caseKind = caseKind;
     switch (caseKind) {
-    case Record::kSSS:
+    case MLawOfSinesAreaOptionsRecord::kSSS:
         return drawSSS(maxSide, t);
-    case Record::kSAS:
+    case MLawOfSinesAreaOptionsRecord::kSAS:
         return drawSAS(maxSide, t);
-    case Record::kAAS:
-    case Record::kASA:
+    case MLawOfSinesAreaOptionsRecord::kAAS:
+    case MLawOfSinesAreaOptionsRecord::kASA:
         return drawTwoAngles(caseKind, maxSide, t);
-    case Record::kSSA:
+    case MLawOfSinesAreaOptionsRecord::kSSA:
         return drawSSA(maxSide, t);
     default:
         return false;
@@ -256,18 +255,20 @@ MShape* MLawOfSinesAreaGeneratorTRV::buildFigure(const AreaTriangle& t) const
     const double* a = t.angle;
     std::unique_ptr<MTriangle> figure;
     switch (t.caseKind) {
-    case Record::kSAS:
+    case MLawOfSinesAreaOptionsRecord::kSAS:
         figure = std::make_unique<MTriangle>(s[2], a[0], s[0], MTriangle::TwoSidesAndAngle,
                                              CString("SAS"));
         break;
-    case Record::kAAS:
-    case Record::kASA:
-        figure = std::make_unique<MTriangle>(s[2], a[0], a[1], MTriangle::SideAndTwoAngles,
-                                             CString(t.caseKind == Record::kAAS ? "AAS" : "ASA"));
+    case MLawOfSinesAreaOptionsRecord::kAAS:
+    case MLawOfSinesAreaOptionsRecord::kASA:
+        figure = std::make_unique<MTriangle>(
+            s[2], a[0], a[1], MTriangle::SideAndTwoAngles,
+            CString(t.caseKind == MLawOfSinesAreaOptionsRecord::kAAS ? "AAS" : "ASA"));
         break;
     default:
-        figure = std::make_unique<MTriangle>(s[2], s[0], s[1], MTriangle::ThreeSides,
-                                             CString(t.caseKind == Record::kSSS ? "SSS" : "SSA"));
+        figure = std::make_unique<MTriangle>(
+            s[2], s[0], s[1], MTriangle::ThreeSides,
+            CString(t.caseKind == MLawOfSinesAreaOptionsRecord::kSSS ? "SSS" : "SSA"));
         break;
     }
     figure->scaleToWidth(6000);
@@ -319,13 +320,13 @@ MMathList MLawOfSinesAreaGeneratorTRV::questionText(const AreaTriangle& t) const
 
 void MLawOfSinesAreaGeneratorTRV::buildQuestion(bool)
 {
-    const Record options = activeOptions();
+    const MLawOfSinesAreaOptionsRecord options = activeOptions();
     m_includeUnits = options.includeUnits;
     m_unitText = options.includeUnits ? randomLengthUnit() : CString();
 
-    int cases[Record::kCaseCount];
+    int cases[MLawOfSinesAreaOptionsRecord::kCaseCount];
     int count = 0;
-    for (int i = 0; i < Record::kCaseCount; ++i)
+    for (int i = 0; i < MLawOfSinesAreaOptionsRecord::kCaseCount; ++i)
         if (options.given[i])
             cases[count++] = i;
     m_onlyCase = count == 1 ? cases[0] : -1;
@@ -339,7 +340,8 @@ void MLawOfSinesAreaGeneratorTRV::buildQuestion(bool)
         randomTriangleNames(m_sideLetters, m_vertexLetters);
     }
 
-    if (!drawCase(caseKind, Record::maxSideLength(options.sizeOfNumbers), m_triangle)) {
+    if (!drawCase(caseKind, MLawOfSinesAreaOptionsRecord::maxSideLength(options.sizeOfNumbers),
+                  m_triangle)) {
         restart = true;
         return;
     }
@@ -362,10 +364,10 @@ void MLawOfSinesAreaGeneratorTRV::buildQuestion(bool)
 
 void MLawOfSinesAreaGeneratorTRV::updateDirections()
 {
-    static const char* const suffixes[Record::kCaseCount] = {
+    static const char* const suffixes[MLawOfSinesAreaOptionsRecord::kCaseCount] = {
         " - Given SSS", " - Given SAS", " - Given AAS", " - Given ASA", " - Given SSA"};
     CString description = "Laws of Sines and Cosines - Area of Triangles";
-    if (m_onlyCase >= 0 && m_onlyCase < Record::kCaseCount)
+    if (m_onlyCase >= 0 && m_onlyCase < MLawOfSinesAreaOptionsRecord::kCaseCount)
         description += suffixes[m_onlyCase];
     setDescription(description);
     if (MExpQuestion* q = currentQuestion())
@@ -377,7 +379,7 @@ MMathList MLawOfSinesAreaGeneratorTRV::makeWrongAnswer()
     const AreaTriangle& t = m_triangle;
     for (int attempt = 0; attempt < kMaxDraws; ++attempt) {
         double v = 0;
-        if (t.caseKind == Record::kSAS && randomChance(50)) {
+        if (t.caseKind == MLawOfSinesAreaOptionsRecord::kSAS && randomChance(50)) {
             // A mistaken product: other sides, the cosine, or no half.
             const int i = randomInt(0, 2);
             const int j = randomInt(0, 2);
@@ -403,6 +405,6 @@ M_IMPLEMENT_PRESET_SUBKIND(MHeronsFormulaGeneratorTRV, MLawOfSinesAreaGeneratorT
     record.diagramFormat = 0;
     record.includeUnits = 1;
     record.simpleName = 0;
-    const int cases[Record::kCaseCount] = {1, 1, 0, 0, 0};
-    std::copy(cases, cases + Record::kCaseCount, record.given);
+    const int cases[MLawOfSinesAreaOptionsRecord::kCaseCount] = {1, 1, 0, 0, 0};
+    std::copy(cases, cases + MLawOfSinesAreaOptionsRecord::kCaseCount, record.given);
 }

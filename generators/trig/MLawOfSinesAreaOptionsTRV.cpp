@@ -11,15 +11,9 @@
 #include <QRadioButton>
 #include <QSlider>
 
-namespace {
-
-using Record = MLawOfSinesAreaOptionsRecord;
-
-} // namespace
-
 void MLawOfSinesAreaOptionsRecord::normalise()
 {
-    const Record defaults;
+    const MLawOfSinesAreaOptionsRecord defaults;
     if (sizeOfNumbers < 0 || sizeOfNumbers > kMaxSize)
         sizeOfNumbers = defaults.sizeOfNumbers;
     if (diagramFormat < 0 || diagramFormat > 1)
@@ -61,8 +55,8 @@ MLawOfSinesAreaOptionsTRV::MLawOfSinesAreaOptionsTRV(QWidget* parent)
     setObjectName(QStringLiteral("MLawOfSinesAreaOptionsTRV"));
     const MTrigOptionsForm form = buildTrigOptionsForm(this, 450);
 
-    m_triangleOptions =
-        addTriangleOptionsGroup(this, "label_6", "buttonGroup26", Record::kMaxSize, formatButtons);
+    m_triangleOptions = addTriangleOptionsGroup(
+        this, "label_6", "buttonGroup26", MLawOfSinesAreaOptionsRecord::kMaxSize, formatButtons);
     const MTriangleOptionsGroup& options = m_triangleOptions;
     rangeLabel = options.rangeLabel;
     numRange = options.slider;
@@ -75,9 +69,9 @@ MLawOfSinesAreaOptionsTRV::MLawOfSinesAreaOptionsTRV(QWidget* parent)
     m_givenGroup->setObjectName(QStringLiteral("groupBox_Information_Given"));
     auto* givenColumn = new QVBoxLayout(m_givenGroup);
     givenColumn->setSpacing(0);
-    const char* const names[Record::kCaseCount] = {"IDC_GIVESSS", "IDC_GIVESAS", "IDC_GIVEAAS",
-                                                   "IDC_GIVEASA", "IDC_GIVESSA"};
-    for (int i = 0; i < Record::kCaseCount; ++i) {
+    const char* const names[MLawOfSinesAreaOptionsRecord::kCaseCount] = {
+        "IDC_GIVESSS", "IDC_GIVESAS", "IDC_GIVEAAS", "IDC_GIVEASA", "IDC_GIVESSA"};
+    for (int i = 0; i < MLawOfSinesAreaOptionsRecord::kCaseCount; ++i) {
         caseBoxes[i] = new QCheckBox(m_givenGroup);
         caseBoxes[i]->setObjectName(QLatin1String(names[i]));
         givenColumn->addWidget(caseBoxes[i]);
@@ -113,13 +107,13 @@ void MLawOfSinesAreaOptionsTRV::DoDataExchange(MDataExchange* dx)
     exchangeRadioIndex(dx, formatButtons[0], &record.diagramFormat);
     exchangeCheckInt(dx, unitsBox, &record.includeUnits);
     exchangeCheckInt(dx, simpleNameBox, &record.simpleName);
-    for (int i = 0; i < Record::kCaseCount; ++i)
+    for (int i = 0; i < MLawOfSinesAreaOptionsRecord::kCaseCount; ++i)
         exchangeCheckInt(dx, caseBoxes[i], &record.given[i]);
 }
 
 namespace {
 
-void assignPreset(Record& r, int size, int format, int units, int simpleName,
+void assignPreset(MLawOfSinesAreaOptionsRecord& r, int size, int format, int units, int simpleName,
                   std::initializer_list<int> cases)
 {
     r.sizeOfNumbers = size;
@@ -151,9 +145,10 @@ void MLawOfSinesAreaOptionsTRV::setHardOptions()
 void MLawOfSinesAreaOptionsTRV::validateOptions()
 {
     UpdateData(true);
-    rangeLabel->setText(QString::number(Record::maxSideLength(record.sizeOfNumbers)));
+    rangeLabel->setText(
+        QString::number(MLawOfSinesAreaOptionsRecord::maxSideLength(record.sizeOfNumbers)));
     if (record.fixCases())
-        caseBoxes[Record::kSAS]->setChecked(true);
+        caseBoxes[MLawOfSinesAreaOptionsRecord::kSAS]->setChecked(true);
 }
 
 void MLawOfSinesAreaOptionsTRV::optionsChanged()

@@ -23,7 +23,6 @@
 
 namespace {
 
-using Record = MLawOfSinesOptionsRecord;
 using Triangle = MLawOfSinesGeneratorTRV::SinesTriangle;
 
 // Twips kept free around a label of the figure.
@@ -228,7 +227,7 @@ bool MLawOfSinesGeneratorTRV::isAcceptable(const SinesTriangle& t, bool diagram)
 
 bool MLawOfSinesGeneratorTRV::keyFollowsFromStatedParts(const SinesTriangle& t, int complexity)
 {
-    if (complexity == Record::kNumberOfTriangles || t.count == 0)
+    if (complexity == MLawOfSinesOptionsRecord::kNumberOfTriangles || t.count == 0)
         return true;
     // Parts 0 to 2 are the angles, 3 to 5 the sides.
     auto valueOf = [](const double* angle, const double* side, int part) {
@@ -240,12 +239,12 @@ bool MLawOfSinesGeneratorTRV::keyFollowsFromStatedParts(const SinesTriangle& t, 
         const bool given = part < 3 ? t.angleGiven[part] : t.sideGiven[part - 3];
         if (given)
             stated.push_back(part);
-        else if (complexity == Record::kSolve)
+        else if (complexity == MLawOfSinesOptionsRecord::kSolve)
             keyed.push_back(part);
     }
-    if (complexity == Record::kFindSide)
+    if (complexity == MLawOfSinesOptionsRecord::kFindSide)
         keyed.push_back(3 + t.askedIndex);
-    else if (complexity == Record::kFindAngle)
+    else if (complexity == MLawOfSinesOptionsRecord::kFindAngle)
         keyed.push_back(t.askedIndex);
 
     // Each three of the stated parts: all of them, or all but the one left
@@ -301,7 +300,7 @@ bool MLawOfSinesGeneratorTRV::keyFollowsFromStatedParts(const SinesTriangle& t, 
 
 bool MLawOfSinesGeneratorTRV::drawFor(int count, SinesTriangle& t) const
 {
-    const int maxSide = Record::maxSideLength(m_options.sizeOfNumbers);
+    const int maxSide = MLawOfSinesOptionsRecord::maxSideLength(m_options.sizeOfNumbers);
     switch (count) {
     case 0:
         return drawNoTriangle(maxSide, t);
@@ -326,12 +325,12 @@ void MLawOfSinesGeneratorTRV::giveAngleSideAngle(SinesTriangle& t) const
     if (m_options.includeExtra) {
         if (randomChance(50))
             t.angleGiven[k] = 1;
-        else if (complexity == Record::kFindSide)
+        else if (complexity == MLawOfSinesOptionsRecord::kFindSide)
             t.sideGiven[j] = 1; // side k is the one asked
         else
             t.sideGiven[next(i, randomInt(1, 2))] = 1;
     }
-    if (complexity == Record::kFindSide)
+    if (complexity == MLawOfSinesOptionsRecord::kFindSide)
         t.askedIndex = k;
     int first = hundredths(a[i]);
     int third = hundredths(a[j]);
@@ -356,12 +355,12 @@ void MLawOfSinesGeneratorTRV::giveAngleAngleSide(SinesTriangle& t) const
     if (m_options.includeExtra) {
         if (randomChance(50))
             t.angleGiven[k] = 1;
-        else if (complexity == Record::kFindSide || randomChance(50))
+        else if (complexity == MLawOfSinesOptionsRecord::kFindSide || randomChance(50))
             t.sideGiven[i] = 1; // side k is the one asked
         else
             t.sideGiven[k] = 1;
     }
-    if (complexity == Record::kFindSide)
+    if (complexity == MLawOfSinesOptionsRecord::kFindSide)
         t.askedIndex = k;
     t.caseCode = kAngleAngleSide;
     t.key[0] = hundredths(a[i]);
@@ -382,12 +381,12 @@ void MLawOfSinesGeneratorTRV::giveSideSideAngle(SinesTriangle& t) const
     }
     solveAtVertex(u, a, s);
     if (m_options.includeExtra) {
-        if (complexity != Record::kFindAngle && randomChance(50))
+        if (complexity != MLawOfSinesOptionsRecord::kFindAngle && randomChance(50))
             t.angleGiven[next(u, randomInt(1, 2))] = 1;
         else
             t.sideGiven[next(u, 2)] = 1;
     }
-    if (complexity == Record::kFindAngle)
+    if (complexity == MLawOfSinesOptionsRecord::kFindAngle)
         t.askedIndex = next(u, 2);
     t.caseCode = kSideSideAngle;
     t.key[0] = hundredths(a[u]);
@@ -404,13 +403,13 @@ void MLawOfSinesGeneratorTRV::giveSpecialCase(SinesTriangle& t) const
     const int u = t.count == 1 ? pickUniqueSsaVertex(a, s) : 0;
     t.angleGiven[u] = t.sideGiven[u] = t.sideGiven[next(u)] = 1;
     const int count = countTriangles(a[u], s[u], s[next(u)]);
-    if (complexity == Record::kNumberOfTriangles)
+    if (complexity == MLawOfSinesOptionsRecord::kNumberOfTriangles)
         t.count = count;
     else if (count != t.count)
         t.inconsistent = true;
-    if (complexity == Record::kFindSide)
+    if (complexity == MLawOfSinesOptionsRecord::kFindSide)
         t.askedIndex = 2;
-    else if (complexity == Record::kFindAngle)
+    else if (complexity == MLawOfSinesOptionsRecord::kFindAngle)
         t.askedIndex = randomChance(50) ? 2 : 1;
     t.caseCode = kSideSideAngle;
     t.key[0] = hundredths(a[0]);
@@ -421,14 +420,14 @@ void MLawOfSinesGeneratorTRV::giveSpecialCase(SinesTriangle& t) const
 void MLawOfSinesGeneratorTRV::chooseGivenParts(SinesTriangle& t) const
 {
     const int complexity = m_options.complexity;
-    if (t.count != 1 || complexity == Record::kNumberOfTriangles) {
+    if (t.count != 1 || complexity == MLawOfSinesOptionsRecord::kNumberOfTriangles) {
         giveSpecialCase(t);
         return;
     }
     int form = kSideSideAngle;
-    if (complexity == Record::kFindSide)
+    if (complexity == MLawOfSinesOptionsRecord::kFindSide)
         form = randomInt(kAngleSideAngle, kAngleAngleSide);
-    else if (complexity == Record::kSolve)
+    else if (complexity == MLawOfSinesOptionsRecord::kSolve)
         form = randomInt(kAngleSideAngle, kSideSideAngle);
     if (form == kAngleSideAngle)
         giveAngleSideAngle(t);
@@ -473,10 +472,11 @@ MMathList MLawOfSinesGeneratorTRV::questionText(const SinesTriangle& t) const
     }
     line.append(joinedWithCommas(givens));
     const int complexity = m_options.complexity;
-    if (complexity != Record::kFindSide && complexity != Record::kFindAngle)
+    if (complexity != MLawOfSinesOptionsRecord::kFindSide &&
+        complexity != MLawOfSinesOptionsRecord::kFindAngle)
         return line;
     MMathList find(MMathObject("Find "));
-    if (complexity == Record::kFindSide)
+    if (complexity == MLawOfSinesOptionsRecord::kFindSide)
         find.add(italicText(CString(m_sideLetters[t.askedIndex])));
     else
         find.append(makeAngleNameList(CString(m_vertexLetters[t.askedIndex]), true));
@@ -518,9 +518,9 @@ MLawOfSinesGeneratorTRV::buildFigure(const SinesTriangle& t,
     // triangle in red.
     std::vector<MLabel*> answerLabels;
     const int complexity = m_options.complexity;
-    if (complexity == Record::kFindSide) {
+    if (complexity == MLawOfSinesOptionsRecord::kFindSide) {
         answerLabels.push_back(sideLabel(t.askedIndex));
-    } else if (complexity == Record::kFindAngle) {
+    } else if (complexity == MLawOfSinesOptionsRecord::kFindAngle) {
         answerLabels.push_back(angleLabel(t.askedIndex));
     } else {
         for (int i = 0; i < 3; ++i)
@@ -556,17 +556,18 @@ MMathList MLawOfSinesGeneratorTRV::solvedParts(const double angle[3], const doub
 MMathList MLawOfSinesGeneratorTRV::answerFor(const SinesTriangle& t) const
 {
     const int complexity = m_options.complexity;
-    if (complexity == Record::kNumberOfTriangles) {
+    if (complexity == MLawOfSinesOptionsRecord::kNumberOfTriangles) {
         static const char* const counts[3] = {"None", "One triangle", "Two triangles"};
         return MMathList(MMathObject(counts[qBound(0, t.count, 2)]));
     }
     if (t.count == 0)
         return MMathList(MMathObject("Not a triangle"));
     const bool two = t.count == 2;
-    if (complexity == Record::kFindSide || complexity == Record::kFindAngle) {
+    if (complexity == MLawOfSinesOptionsRecord::kFindSide ||
+        complexity == MLawOfSinesOptionsRecord::kFindAngle) {
         const int k = t.askedIndex;
         CString text;
-        if (complexity == Record::kFindSide) {
+        if (complexity == MLawOfSinesOptionsRecord::kFindSide) {
             text = sideText(t.side[k]);
             if (two)
                 text += " or " + sideText(t.secondSide[k]);
@@ -605,7 +606,7 @@ void MLawOfSinesGeneratorTRV::buildQuestion(bool)
 
     int count = 1;
     if (m_options.specialCases) {
-        if (complexity == Record::kNumberOfTriangles)
+        if (complexity == MLawOfSinesOptionsRecord::kNumberOfTriangles)
             count = randomInt(0, 2);
         else if (randomChance(40))
             count = randomChance(50) ? 0 : 2;
@@ -647,10 +648,10 @@ void MLawOfSinesGeneratorTRV::buildQuestion(bool)
     }
     if (diagram) {
         MMathList find;
-        if (complexity == Record::kFindSide) {
+        if (complexity == MLawOfSinesOptionsRecord::kFindSide) {
             find.add(MMathObject("Find "));
             find.add(MMathObject(sideName(t.askedIndex)));
-        } else if (complexity == Record::kFindAngle) {
+        } else if (complexity == MLawOfSinesOptionsRecord::kFindAngle) {
             find.add(MMathObject("Find "));
             find.append(makeAngleNameList(CString(m_vertexLetters[t.askedIndex]), true));
         }
@@ -664,7 +665,7 @@ void MLawOfSinesGeneratorTRV::buildQuestion(bool)
     std::copy(t.key, t.key + 3, signature + 1);
     signature[4] = complexity;
 
-    if (complexity == Record::kNumberOfTriangles) {
+    if (complexity == MLawOfSinesOptionsRecord::kNumberOfTriangles) {
         // The three possible answers, the right one among them.
         choiceCount = 3;
         for (const char* text : {"None", "One triangle", "Two triangles"})
@@ -684,7 +685,7 @@ bool MLawOfSinesGeneratorTRV::prepareDistractors()
         return true;
     // No triangle: the wrong answers are measurements of invented ones.
     const int complexity = m_options.complexity;
-    if (complexity == Record::kFindAngle && std::fabs(t.angle[0] - 90) >= 10) {
+    if (complexity == MLawOfSinesOptionsRecord::kFindAngle && std::fabs(t.angle[0] - 90) >= 10) {
         int lo = roundToInt(t.angle[0]);
         int hi = roundToInt(180 - t.angle[0]);
         sortPair(lo, hi);
@@ -694,7 +695,7 @@ bool MLawOfSinesGeneratorTRV::prepareDistractors()
         t.count = randomChance(60) ? 1 : 2;
         return true;
     }
-    t.count = complexity == Record::kFindAngle || randomChance(60) ? 1 : 2;
+    t.count = complexity == MLawOfSinesOptionsRecord::kFindAngle || randomChance(60) ? 1 : 2;
     return drawFor(t.count, t);
 }
 
@@ -703,7 +704,7 @@ bool MLawOfSinesGeneratorTRV::changeForWrongAnswer(SinesTriangle& t, double step
     const bool two = t.count == 2;
     const int k = t.askedIndex;
     switch (m_options.complexity) {
-    case Record::kFindSide: {
+    case MLawOfSinesOptionsRecord::kFindSide: {
         if (widen) {
             const int d = randomInt(1, 4);
             t.side[k] += d;
@@ -717,7 +718,7 @@ bool MLawOfSinesGeneratorTRV::changeForWrongAnswer(SinesTriangle& t, double step
         return t.side[k] > 0 &&
                (!two || (t.secondSide[k] > 0 && !nearlyEqual(t.secondSide[k], t.side[k], 4)));
     }
-    case Record::kFindAngle: {
+    case MLawOfSinesOptionsRecord::kFindAngle: {
         const double sum = t.angle[k] + t.secondAngle[k];
         t.angle[k] = randomDistractorValue(t.angle[k], 1, step, 0.1, 1, 99999, 1, 4);
         if (two)

@@ -14,8 +14,6 @@
 
 namespace {
 
-using Record = MLawOfSinesOptionsRecord;
-
 QFrame* sunkenLine(QWidget* parent, const char* objectName)
 {
     auto* line = new QFrame(parent);
@@ -25,8 +23,8 @@ QFrame* sunkenLine(QWidget* parent, const char* objectName)
     return line;
 }
 
-void assignPreset(Record& r, int size, int format, int complexity, int units, int extra,
-                  int simpleName, int special, int integers)
+void assignPreset(MLawOfSinesOptionsRecord& r, int size, int format, int complexity, int units,
+                  int extra, int simpleName, int special, int integers)
 {
     r.sizeOfNumbers = size;
     r.diagramFormat = format;
@@ -42,7 +40,7 @@ void assignPreset(Record& r, int size, int format, int complexity, int units, in
 
 void MLawOfSinesOptionsRecord::normalise()
 {
-    const Record defaults;
+    const MLawOfSinesOptionsRecord defaults;
     if (sizeOfNumbers < 0 || sizeOfNumbers > kMaxSize)
         sizeOfNumbers = defaults.sizeOfNumbers;
     if (diagramFormat < 0 || diagramFormat > 1)
@@ -59,7 +57,7 @@ void MLawOfSinesOptionsRecord::normalise()
 
 bool MLawOfSinesOptionsRecord::applyCouplings()
 {
-    const Record before = *this;
+    const MLawOfSinesOptionsRecord before = *this;
     if (complexity == kNumberOfTriangles) {
         specialCases = 1;
         includeExtra = 0;
@@ -90,8 +88,8 @@ MLawOfSinesOptionsTRV::MLawOfSinesOptionsTRV(QWidget* parent) : MStandardQueryOp
     setObjectName(QStringLiteral("MLawOfSinesOptionsTRV"));
     const MTrigOptionsForm form = buildTrigOptionsForm(this, 450);
 
-    m_triangleOptions =
-        addTriangleOptionsGroup(this, "label_8", "buttonGroup30", Record::kMaxSize, formatButtons);
+    m_triangleOptions = addTriangleOptionsGroup(this, "label_8", "buttonGroup30",
+                                                MLawOfSinesOptionsRecord::kMaxSize, formatButtons);
     const MTriangleOptionsGroup& options = m_triangleOptions;
     rangeLabel = options.rangeLabel;
     numRange = options.slider;
@@ -153,24 +151,25 @@ void MLawOfSinesOptionsTRV::DoDataExchange(MDataExchange* dx)
 
 void MLawOfSinesOptionsTRV::setEasyOptions()
 {
-    assignPreset(record, 3, 0, Record::kFindSide, 0, 0, 1, 0, 1);
+    assignPreset(record, 3, 0, MLawOfSinesOptionsRecord::kFindSide, 0, 0, 1, 0, 1);
 }
 
 void MLawOfSinesOptionsTRV::setMediumOptions()
 {
-    assignPreset(record, 3, 1, Record::kSolve, 0, 0, 1, 1, 1);
+    assignPreset(record, 3, 1, MLawOfSinesOptionsRecord::kSolve, 0, 0, 1, 1, 1);
 }
 
 void MLawOfSinesOptionsTRV::setHardOptions()
 {
-    assignPreset(record, 5, 1, Record::kSolve, 1, 0, 0, 1, 0);
+    assignPreset(record, 5, 1, MLawOfSinesOptionsRecord::kSolve, 1, 0, 0, 1, 0);
 }
 
 void MLawOfSinesOptionsTRV::optionsChanged()
 {
     UpdateData(true);
-    rangeLabel->setText(QString::number(Record::maxSideLength(record.sizeOfNumbers)));
-    const bool counting = record.complexity == Record::kNumberOfTriangles;
+    rangeLabel->setText(
+        QString::number(MLawOfSinesOptionsRecord::maxSideLength(record.sizeOfNumbers)));
+    const bool counting = record.complexity == MLawOfSinesOptionsRecord::kNumberOfTriangles;
     if (counting) {
         record.specialCases = 1;
         record.includeExtra = 0;

@@ -19,7 +19,6 @@
 
 namespace {
 
-using Record = MRightTriTrigAnglesSidesOptionsRecord;
 using Triangle = MRightTriTrigAnglesSidesGeneratorTRV::RightTriangle;
 
 constexpr double kDegreesPerRadian = 180.0 / M_PI;
@@ -151,8 +150,8 @@ bool MRightTriTrigAnglesSidesGeneratorTRV::drawTriangle(int complexity, int maxS
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         t = RightTriangle();
         bool drawn = false;
-        if (complexity == Record::kFindAngle ||
-            (complexity == Record::kSolve && randomChance(25))) {
+        if (complexity == MRightTriTrigAnglesSidesOptionsRecord::kFindAngle ||
+            (complexity == MRightTriTrigAnglesSidesOptionsRecord::kSolve && randomChance(25))) {
             drawn = drawTwoSides(maxSide, t);
         } else {
             switch (randomInt(1, 3)) {
@@ -214,11 +213,11 @@ MRightTriTrigAnglesSidesGeneratorTRV::buildFigure(const RightTriangle& t,
         if (t.sideGiven[i])
             sideLabel(i, valueLabel(sideText(t.side[i])));
 
-    if (m_complexity == Record::kFindAngle) {
+    if (m_complexity == MRightTriTrigAnglesSidesOptionsRecord::kFindAngle) {
         MMathObject theta{MExpression("theta")};
         theta.setFontSize(kThetaSize);
         angleLabel(0, MLabel(theta, MPoint(0, 0), 0x44, CString()));
-    } else if (m_complexity == Record::kFindSide) {
+    } else if (m_complexity == MRightTriTrigAnglesSidesOptionsRecord::kFindSide) {
         sideLabel(t.askedIndex, valueLabel("x"));
     } else {
         // The unknowns' labels are placed on the triangle, then moved to
@@ -254,9 +253,9 @@ MMathList MRightTriTrigAnglesSidesGeneratorTRV::questionText(const RightTriangle
             givens[count++] = measureStatementForLetter(m_sideLetters[i], t.side[i], m_unitText);
 
     MMathList list;
-    if (m_complexity != Record::kSolve) {
+    if (m_complexity != MRightTriTrigAnglesSidesOptionsRecord::kSolve) {
         list.add(MMathObject("Find "));
-        if (m_complexity == Record::kFindAngle) {
+        if (m_complexity == MRightTriTrigAnglesSidesOptionsRecord::kFindAngle) {
             list.append(makeAngleNameList(CString(m_vertexLetters[0]), true));
         } else {
             list.add(MMathObject(MExpression(CString(m_sideLetters[t.askedIndex]))));
@@ -269,9 +268,9 @@ MMathList MRightTriTrigAnglesSidesGeneratorTRV::questionText(const RightTriangle
 
 MMathList MRightTriTrigAnglesSidesGeneratorTRV::answerText(const RightTriangle& t) const
 {
-    if (m_complexity == Record::kFindAngle)
+    if (m_complexity == MRightTriTrigAnglesSidesOptionsRecord::kFindAngle)
         return MMathList(MMathObject(degreesText(t.angle[0])));
-    if (m_complexity == Record::kFindSide)
+    if (m_complexity == MRightTriTrigAnglesSidesOptionsRecord::kFindSide)
         return MMathList(MMathObject(sideText(t.side[t.askedIndex])));
     MMathList unknowns[5];
     int count = 0;
@@ -310,7 +309,7 @@ double MRightTriTrigAnglesSidesGeneratorTRV::wrongSideValue(const RightTriangle&
 
 void MRightTriTrigAnglesSidesGeneratorTRV::buildQuestion(bool)
 {
-    const Record options = activeOptions();
+    const MRightTriTrigAnglesSidesOptionsRecord options = activeOptions();
     m_complexity = options.complexity;
     m_diagram = options.diagramFormat == 0 ? 1 : 0;
 
@@ -319,7 +318,9 @@ void MRightTriTrigAnglesSidesGeneratorTRV::buildQuestion(bool)
     qstrcpy(m_sideLetters, swapped ? "bac" : "abc");
     m_unitText = options.includeUnits ? randomLengthUnit() : CString();
 
-    if (!drawTriangle(m_complexity, Record::maxSideLength(options.sizeOfNumbers), m_triangle)) {
+    if (!drawTriangle(m_complexity,
+                      MRightTriTrigAnglesSidesOptionsRecord::maxSideLength(options.sizeOfNumbers),
+                      m_triangle)) {
         restart = true;
         return;
     }
@@ -337,7 +338,7 @@ void MRightTriTrigAnglesSidesGeneratorTRV::buildQuestion(bool)
         // The triangle of a solving question is its work figure, with the
         // unknowns in red over it in the key; otherwise the question is the
         // triangle, marked with what to find.
-        if (m_complexity == Record::kSolve)
+        if (m_complexity == MRightTriTrigAnglesSidesOptionsRecord::kSolve)
             giveWorkFigures(*q, std::move(figure), std::move(answerFigure));
         else
             appendFigureItem(questionContent, *figure);
@@ -398,9 +399,9 @@ void MRightTriTrigAnglesSidesGeneratorTRV::updateDirections()
 MMathList MRightTriTrigAnglesSidesGeneratorTRV::makeWrongAnswer()
 {
     RightTriangle t = m_triangle;
-    if (m_complexity == Record::kFindAngle) {
+    if (m_complexity == MRightTriTrigAnglesSidesOptionsRecord::kFindAngle) {
         t.angle[0] = randomDistractorValue(t.angle[0], 0.4, 0.1, 0.3, 15, 75, 0, 4);
-    } else if (m_complexity == Record::kFindSide) {
+    } else if (m_complexity == MRightTriTrigAnglesSidesOptionsRecord::kFindSide) {
         t.side[t.askedIndex] = wrongSideValue(t, t.askedIndex, 4);
     } else {
         const bool angleGiven = t.angleGiven[0] || t.angleGiven[1];

@@ -11,15 +11,9 @@
 #include <QRadioButton>
 #include <QSlider>
 
-namespace {
-
-using Record = MRightTriTrigAnglesSidesOptionsRecord;
-
-} // namespace
-
 void MRightTriTrigAnglesSidesOptionsRecord::normalise()
 {
-    const Record defaults;
+    const MRightTriTrigAnglesSidesOptionsRecord defaults;
     if (sizeOfNumbers < 0 || sizeOfNumbers > kMaxSize)
         sizeOfNumbers = defaults.sizeOfNumbers;
     if (diagramFormat < 0 || diagramFormat > 1)
@@ -38,7 +32,8 @@ bool MRightTriTrigAnglesSidesOptionsRecord::operator==(
 
 int MRightTriTrigAnglesSidesOptionsRecord::maxSideLength(int sizeOfNumbers)
 {
-    static const int lengths[Record::kMaxSize + 1] = {10, 12, 14, 16, 18, 20, 25, 30, 50, 100};
+    static const int lengths[MRightTriTrigAnglesSidesOptionsRecord::kMaxSize + 1] = {
+        10, 12, 14, 16, 18, 20, 25, 30, 50, 100};
     return lengthForSize(lengths, sizeOfNumbers);
 }
 
@@ -49,7 +44,8 @@ MRightTriTrigAnglesSidesOptionsTRV::MRightTriTrigAnglesSidesOptionsTRV(QWidget* 
     const MTrigOptionsForm form = buildTrigOptionsForm(this, 450);
 
     m_triangleOptions =
-        addTriangleOptionsGroup(this, "label_14", "buttonGroup44", Record::kMaxSize, formatButtons);
+        addTriangleOptionsGroup(this, "label_14", "buttonGroup44",
+                                MRightTriTrigAnglesSidesOptionsRecord::kMaxSize, formatButtons);
     const MTriangleOptionsGroup& options = m_triangleOptions;
     rangeLabel = options.rangeLabel;
     numRange = options.slider;
@@ -89,7 +85,7 @@ void MRightTriTrigAnglesSidesOptionsTRV::DoDataExchange(MDataExchange* dx)
 
 void MRightTriTrigAnglesSidesOptionsTRV::setEasyOptions()
 {
-    record.complexity = Record::kFindAngle;
+    record.complexity = MRightTriTrigAnglesSidesOptionsRecord::kFindAngle;
     record.sizeOfNumbers = 2;
     record.diagramFormat = 0;
     record.includeUnits = 0;
@@ -97,7 +93,7 @@ void MRightTriTrigAnglesSidesOptionsTRV::setEasyOptions()
 
 void MRightTriTrigAnglesSidesOptionsTRV::setMediumOptions()
 {
-    record.complexity = Record::kSolve;
+    record.complexity = MRightTriTrigAnglesSidesOptionsRecord::kSolve;
     record.sizeOfNumbers = 3;
     record.diagramFormat = 0;
     record.includeUnits = 1;
@@ -105,7 +101,7 @@ void MRightTriTrigAnglesSidesOptionsTRV::setMediumOptions()
 
 void MRightTriTrigAnglesSidesOptionsTRV::setHardOptions()
 {
-    record.complexity = Record::kSolve;
+    record.complexity = MRightTriTrigAnglesSidesOptionsRecord::kSolve;
     record.sizeOfNumbers = 3;
     record.diagramFormat = 1;
     record.includeUnits = 1;
@@ -114,7 +110,8 @@ void MRightTriTrigAnglesSidesOptionsTRV::setHardOptions()
 void MRightTriTrigAnglesSidesOptionsTRV::updateRangeLabel()
 {
     UpdateData(true);
-    rangeLabel->setText(QString::number(Record::maxSideLength(record.sizeOfNumbers)));
+    rangeLabel->setText(QString::number(
+        MRightTriTrigAnglesSidesOptionsRecord::maxSideLength(record.sizeOfNumbers)));
 }
 
 void MRightTriTrigAnglesSidesOptionsTRV::optionsChanged()

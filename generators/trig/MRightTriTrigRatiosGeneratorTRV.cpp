@@ -18,8 +18,6 @@
 
 namespace {
 
-using Record = MRightTriTrigRatiosOptionsRecord;
-
 constexpr int kLabelSize = 160;
 
 MMathList textList(const CString& text)
@@ -113,7 +111,7 @@ bool MRightTriTrigRatiosGeneratorTRV::drawExactTriangle(int complexity, MExpress
         const double vb = valueOf(sideB);
         if (!(va > 0 && vb > 0))
             continue;
-        if (complexity == Record::kDiagram) {
+        if (complexity == MRightTriTrigRatiosOptionsRecord::kDiagram) {
             const double angle = std::atan(va / vb) * 180 / M_PI;
             if (angle < 15 || angle > 75)
                 continue;
@@ -175,10 +173,10 @@ void MRightTriTrigRatiosGeneratorTRV::buildQuestion(bool)
 {
     // A dialog's values pass its own rules here too: a question needs one
     // ratio, two for "another ratio".
-    const Record options = activeOptions();
+    const MRightTriTrigRatiosOptionsRecord options = activeOptions();
     m_complexity = options.complexity;
 
-    if (m_complexity == Record::kAngleMeasure) {
+    if (m_complexity == MRightTriTrigRatiosOptionsRecord::kAngleMeasure) {
         m_useRadians = options.angleUnits == 2 ? (randomChance(50) ? 1 : 0) : options.angleUnits;
         if (randomChance(40))
             m_angleDegrees = randomInt(2, 88);
@@ -211,12 +209,12 @@ void MRightTriTrigRatiosGeneratorTRV::buildQuestion(bool)
     const MExpression theta("theta");
     m_answerExpression = trigRatioFromSides(m_ratioCode, m_sideA, m_sideB, m_sideC);
     switch (m_complexity) {
-    case Record::kAngleMeasure:
+    case MRightTriTrigRatiosOptionsRecord::kAngleMeasure:
         questionContent = textList(name + " ");
         questionContent.append(angleWithDegreeSign(m_angleExpression, !m_useRadians));
         answerContent = ratioValueText(m_ratioCode, m_angleDegrees);
         break;
-    case Record::kDiagram: {
+    case MRightTriTrigRatiosOptionsRecord::kDiagram: {
         questionContent = textList(name + " ");
         questionContent.add(MMathObject(theta));
         const std::unique_ptr<MShape> figure(buildRatioFigure());
@@ -224,7 +222,7 @@ void MRightTriTrigRatiosGeneratorTRV::buildQuestion(bool)
         answerContent = MMathList(MMathObject(m_answerExpression));
         break;
     }
-    case Record::kMeasurements: {
+    case MRightTriTrigRatiosOptionsRecord::kMeasurements: {
         questionContent = textList("Find ");
         questionContent.append(textList(name + " "));
         questionContent.add(MMathObject(MExpression("A")));
@@ -256,7 +254,8 @@ void MRightTriTrigRatiosGeneratorTRV::buildQuestion(bool)
     }
 
     signature[0] = m_ratioCode;
-    if (m_complexity == Record::kDiagram || m_complexity == Record::kMeasurements) {
+    if (m_complexity == MRightTriTrigRatiosOptionsRecord::kDiagram ||
+        m_complexity == MRightTriTrigRatiosOptionsRecord::kMeasurements) {
         signature[1] = m_hiddenSide;
         const MExpression* shownSides[3][3] = {{&m_sideA, &m_sideB, &m_sideC},
                                                {&m_sideA, &m_sideC, nullptr},
@@ -265,7 +264,7 @@ void MRightTriTrigRatiosGeneratorTRV::buildQuestion(bool)
         const MExpression* const* order = m_hiddenSide == 3 ? hiddenC : shownSides[m_hiddenSide];
         for (int i = 0; i < 3 && order[i]; ++i)
             signature[2 + i] = int(order[i]->hash());
-    } else if (m_complexity == Record::kOtherRatio) {
+    } else if (m_complexity == MRightTriTrigRatiosOptionsRecord::kOtherRatio) {
         signature[1] = m_otherRatioCode;
         signature[2] = int(m_answerExpression.hash());
     }
@@ -301,7 +300,7 @@ void MRightTriTrigRatiosGeneratorTRV::updateDirections()
 
 MMathList MRightTriTrigRatiosGeneratorTRV::makeWrongAnswer()
 {
-    if (m_complexity == Record::kAngleMeasure) {
+    if (m_complexity == MRightTriTrigRatiosOptionsRecord::kAngleMeasure) {
         // Every ratio is defined at angles of 1 to 89 degrees.
         if (randomChance(90))
             return ratioValueText(randomInt(0, 5), m_angleDegrees);

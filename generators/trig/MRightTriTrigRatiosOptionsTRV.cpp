@@ -11,12 +11,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-using Record = MRightTriTrigRatiosOptionsRecord;
-
-} // namespace
-
 void MRightTriTrigRatiosOptionsRecord::normalise()
 {
     for (int& enabled : ratioEnabled)
@@ -136,7 +130,7 @@ void MRightTriTrigRatiosOptionsTRV::DoDataExchange(MDataExchange* dx)
 void MRightTriTrigRatiosOptionsTRV::setEasyOptions()
 {
     record.givenSides = 1;
-    record.complexity = Record::kDiagram;
+    record.complexity = MRightTriTrigRatiosOptionsRecord::kDiagram;
     for (int code = 0; code < 6; ++code)
         record.ratioEnabled[code] = code < 3 ? 1 : 0;
 }
@@ -144,7 +138,7 @@ void MRightTriTrigRatiosOptionsTRV::setEasyOptions()
 void MRightTriTrigRatiosOptionsTRV::setMediumOptions()
 {
     record.givenSides = 0;
-    record.complexity = Record::kDiagram;
+    record.complexity = MRightTriTrigRatiosOptionsRecord::kDiagram;
     for (int& enabled : record.ratioEnabled)
         enabled = 1;
 }
@@ -152,7 +146,7 @@ void MRightTriTrigRatiosOptionsTRV::setMediumOptions()
 void MRightTriTrigRatiosOptionsTRV::setHardOptions()
 {
     record.givenSides = 0;
-    record.complexity = Record::kOtherRatio;
+    record.complexity = MRightTriTrigRatiosOptionsRecord::kOtherRatio;
     for (int& enabled : record.ratioEnabled)
         enabled = 1;
 }
@@ -160,12 +154,12 @@ void MRightTriTrigRatiosOptionsTRV::setHardOptions()
 void MRightTriTrigRatiosOptionsTRV::updateControls()
 {
     UpdateData(true);
-    const bool angles = record.complexity == Record::kAngleMeasure;
+    const bool angles = record.complexity == MRightTriTrigRatiosOptionsRecord::kAngleMeasure;
     unitsGroup->setEnabled(angles);
     for (QRadioButton* button : unitButtons)
         button->setEnabled(angles);
-    const bool sides =
-        record.complexity == Record::kDiagram || record.complexity == Record::kMeasurements;
+    const bool sides = record.complexity == MRightTriTrigRatiosOptionsRecord::kDiagram ||
+                       record.complexity == MRightTriTrigRatiosOptionsRecord::kMeasurements;
     givenGroup->setEnabled(sides);
     for (QRadioButton* button : givenButtons)
         button->setEnabled(sides);

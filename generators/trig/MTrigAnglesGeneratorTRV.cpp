@@ -14,8 +14,6 @@
 
 namespace {
 
-using Record = MTrigAnglesOptionsRecord;
-
 // The sides of a sketched answer, red as an answer is.
 constexpr int kAnswerSideColour = 0x0505F0;
 // A sketch in a choice is a small figure.
@@ -66,15 +64,18 @@ double MTrigAnglesGeneratorTRV::nearbyAngle(double a)
     return a;
 }
 
-bool MTrigAnglesGeneratorTRV::drawAngle(const Record& options)
+bool MTrigAnglesGeneratorTRV::drawAngle(const MTrigAnglesOptionsRecord& options)
 {
     const int type = options.questionType;
-    const bool figure = options.given == Record::kFigure;
+    const bool figure = options.given == MTrigAnglesOptionsRecord::kFigure;
     // Drawn once per question.
     const bool rightAnglesAllowed =
-        (type == Record::kMeasure || type == Record::kSketch) && randomChance(20);
+        (type == MTrigAnglesOptionsRecord::kMeasure || type == MTrigAnglesOptionsRecord::kSketch) &&
+        randomChance(20);
     const bool anyReference = randomChance(50);
-    m_highest = !options.includeLarge ? 360 : type == Record::kMeasure ? 1080 : 720;
+    m_highest = !options.includeLarge                        ? 360
+                : type == MTrigAnglesOptionsRecord::kMeasure ? 1080
+                                                             : 720;
     m_lowest = -m_highest;
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         double a = randomInt(m_lowest, m_highest);
@@ -83,7 +84,7 @@ bool MTrigAnglesGeneratorTRV::drawAngle(const Record& options)
                              : randomChance(30) ? 30
                              : randomChance(40) ? 15
                                                 : 10);
-        } else if (type == Record::kQuadrant) {
+        } else if (type == MTrigAnglesOptionsRecord::kQuadrant) {
             if (randomChance(30))
                 a = roundedTo(a, 10);
             else if (randomChance(50))
@@ -96,12 +97,12 @@ bool MTrigAnglesGeneratorTRV::drawAngle(const Record& options)
         // A figure needs room between its sides for the arc.
         if (figure && std::fabs(a) < 20)
             continue;
-        if (m_radians && type == Record::kReference && figure && !anyReference) {
+        if (m_radians && type == MTrigAnglesOptionsRecord::kReference && figure && !anyReference) {
             const int r = roundToInt(referenceAngle(a));
             if (r == 10 || r == 15 || r == 20 || r == 30 || r == 45 || r == 60)
                 continue;
         }
-        if (a == 0 || (type == Record::kReference && a >= -90 && a <= 90))
+        if (a == 0 || (type == MTrigAnglesOptionsRecord::kReference && a >= -90 && a <= 90))
             continue;
         m_angle = a;
         return true;
@@ -112,9 +113,9 @@ bool MTrigAnglesGeneratorTRV::drawAngle(const Record& options)
 MMathList MTrigAnglesGeneratorTRV::answerText(double v) const
 {
     switch (m_options.questionType) {
-    case Record::kQuadrant:
+    case MTrigAnglesOptionsRecord::kQuadrant:
         return MMathList(MMathObject(quadrantName(v)));
-    case Record::kSketch: {
+    case MTrigAnglesOptionsRecord::kSketch: {
         MAngleFigureParts parts;
         parts.label = false;
         MShape* sketch = makeStandardPositionAngle(0, v, parts);
@@ -123,7 +124,7 @@ MMathList MTrigAnglesGeneratorTRV::answerText(double v) const
         list.add(sketch);
         return list;
     }
-    case Record::kReference:
+    case MTrigAnglesOptionsRecord::kReference:
         return angleValueMathList(referenceAngle(v), true, !m_radians);
     default:
         return angleValueMathList(v, true, !m_radians);
@@ -134,21 +135,22 @@ void MTrigAnglesGeneratorTRV::buildQuestion(bool)
 {
     m_options = activeOptions();
     const int type = m_options.questionType;
-    m_radians = m_options.units == Record::kDegrees                      ? 0
-                : m_options.units == Record::kEither && randomChance(50) ? 0
-                                                                         : 1;
+    m_radians = m_options.units == MTrigAnglesOptionsRecord::kDegrees                      ? 0
+                : m_options.units == MTrigAnglesOptionsRecord::kEither && randomChance(50) ? 0
+                                                                                           : 1;
     if (!drawAngle(m_options)) {
         restart = true;
         return;
     }
     const bool degrees = !m_radians;
-    if (type == Record::kMeasure ||
-        (type == Record::kReference && m_options.given == Record::kFigure)) {
+    if (type == MTrigAnglesOptionsRecord::kMeasure ||
+        (type == MTrigAnglesOptionsRecord::kReference &&
+         m_options.given == MTrigAnglesOptionsRecord::kFigure)) {
         MAngleFigureParts parts;
-        parts.label = type == Record::kReference;
+        parts.label = type == MTrigAnglesOptionsRecord::kReference;
         parts.degrees = degrees;
         std::unique_ptr<MShape> figure(makeStandardPositionAngle(0, m_angle, parts));
-        if (type == Record::kMeasure)
+        if (type == MTrigAnglesOptionsRecord::kMeasure)
             addAuxiliaryAngleMark(*figure, m_angle, degrees);
         questionContent.add(figure.release());
     } else {
@@ -156,7 +158,7 @@ void MTrigAnglesGeneratorTRV::buildQuestion(bool)
     }
     answerContent = answerText(m_angle);
 
-    if (type == Record::kSketch) {
+    if (type == MTrigAnglesOptionsRecord::kSketch) {
         if (MExpQuestion* q = currentQuestion()) {
             MAngleFigureParts axesOnly;
             axesOnly.arc = false;
@@ -176,8 +178,8 @@ void MTrigAnglesGeneratorTRV::buildQuestion(bool)
 
     // A quadrant question offers the four quadrants: the answer, then the
     // other three in order.
-    choiceCount = type == Record::kQuadrant ? 4 : 5;
-    if (type == Record::kQuadrant) {
+    choiceCount = type == MTrigAnglesOptionsRecord::kQuadrant ? 4 : 5;
+    if (type == MTrigAnglesOptionsRecord::kQuadrant) {
         const CString answer(quadrantName(m_angle));
         for (const char* name : {"I", "II", "III", "IV"})
             if (answer != name)
@@ -203,7 +205,7 @@ void MTrigAnglesGeneratorTRV::updateDirections()
          "Drawing Angles"},
         {"State the reference angle: ", "Find the reference angle.", "Finding Reference Angles"},
     };
-    const Record options = activeOptions();
+    const MTrigAnglesOptionsRecord options = activeOptions();
     const Texts& t = texts[options.questionType];
     setDefaultDirections(t.directions);
     setDescription(t.description);
@@ -217,7 +219,7 @@ double MTrigAnglesGeneratorTRV::wrongValue() const
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         double v = 0;
         switch (m_options.questionType) {
-        case Record::kMeasure:
+        case MTrigAnglesOptionsRecord::kMeasure:
             if (randomChance(33))
                 v = nearbyAngle(a);
             else if (randomChance(50))
@@ -233,7 +235,7 @@ double MTrigAnglesGeneratorTRV::wrongValue() const
             if (v < m_lowest || v > m_highest)
                 continue;
             break;
-        case Record::kSketch:
+        case MTrigAnglesOptionsRecord::kSketch:
             if (randomChance(50))
                 v = nearbyAngle(a);
             else if (randomChance(50))

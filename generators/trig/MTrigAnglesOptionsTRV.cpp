@@ -10,12 +10,6 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-namespace {
-
-using Record = MTrigAnglesOptionsRecord;
-
-} // namespace
-
 void MTrigAnglesOptionsRecord::normalise()
 {
     if (units < kDegrees || units > kEither)
@@ -70,7 +64,7 @@ MTrigAnglesOptionsTRV::MTrigAnglesOptionsTRV(QWidget* parent) : MStandardQueryOp
     form.topicPane->addSpacerItem(
         new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     // The quadrant question is kept for sets read from files only.
-    typeButtons[Record::kQuadrant]->hide();
+    typeButtons[MTrigAnglesOptionsRecord::kQuadrant]->hide();
 
     retranslateUi();
     resize(897, 517);
@@ -109,32 +103,32 @@ void MTrigAnglesOptionsTRV::DoDataExchange(MDataExchange* dx)
 
 void MTrigAnglesOptionsTRV::setEasyOptions()
 {
-    record.units = Record::kDegrees;
-    record.given = Record::kFigure;
-    record.questionType = Record::kMeasure;
+    record.units = MTrigAnglesOptionsRecord::kDegrees;
+    record.given = MTrigAnglesOptionsRecord::kFigure;
+    record.questionType = MTrigAnglesOptionsRecord::kMeasure;
     record.includeLarge = 0;
 }
 
 void MTrigAnglesOptionsTRV::setMediumOptions()
 {
-    record.units = Record::kDegrees;
-    record.given = Record::kText;
-    record.questionType = Record::kSketch;
+    record.units = MTrigAnglesOptionsRecord::kDegrees;
+    record.given = MTrigAnglesOptionsRecord::kText;
+    record.questionType = MTrigAnglesOptionsRecord::kSketch;
     record.includeLarge = 1;
 }
 
 void MTrigAnglesOptionsTRV::setHardOptions()
 {
-    record.units = Record::kRadians;
-    record.given = Record::kText;
-    record.questionType = Record::kReference;
+    record.units = MTrigAnglesOptionsRecord::kRadians;
+    record.given = MTrigAnglesOptionsRecord::kText;
+    record.questionType = MTrigAnglesOptionsRecord::kReference;
     record.includeLarge = 1;
 }
 
 void MTrigAnglesOptionsTRV::optionsChanged()
 {
     UpdateData(true);
-    const bool chosen = record.questionType == Record::kReference;
+    const bool chosen = record.questionType == MTrigAnglesOptionsRecord::kReference;
     if (record.fixGiven())
         givenButtons[record.given]->setChecked(true);
     for (QRadioButton* button : givenButtons)

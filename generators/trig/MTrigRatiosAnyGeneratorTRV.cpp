@@ -22,8 +22,6 @@
 
 namespace {
 
-using Record = MTrigRatiosAnyOptionsRecord;
-
 MMathList textList(const char* text)
 {
     return MMathList(MMathObject(text));
@@ -101,10 +99,10 @@ void MTrigRatiosAnyGeneratorTRV::computeRatios()
         m_ratioValues[code] = trigRatioFromSides(code, m_legY, m_legX, m_hypotenuse);
 }
 
-bool MTrigRatiosAnyGeneratorTRV::drawValues(const Record& options)
+bool MTrigRatiosAnyGeneratorTRV::drawValues(const MTrigRatiosAnyOptionsRecord& options)
 {
     switch (options.complexity) {
-    case Record::kOneRatio:
+    case MTrigRatiosAnyOptionsRecord::kOneRatio:
         for (int draw = 0; draw < kMaxDraws; ++draw) {
             randomRightTriangleSides(m_legY, m_legX, m_hypotenuse, 30, 30);
             m_quadrant = randomInt(1, 4);
@@ -124,7 +122,7 @@ bool MTrigRatiosAnyGeneratorTRV::drawValues(const Record& options)
                 return true;
         }
         return false;
-    case Record::kPoint:
+    case MTrigRatiosAnyOptionsRecord::kPoint:
         for (int draw = 0; draw < kMaxDraws; ++draw) {
             if (randomChance(60)) {
                 m_pointX = MExpression(randomInt(2, 20));
@@ -180,7 +178,7 @@ bool MTrigRatiosAnyGeneratorTRV::drawValues(const Record& options)
     default:
         for (int draw = 0; draw < kMaxDraws; ++draw) {
             int a = 0;
-            if (options.complexity == Record::kRounded) {
+            if (options.complexity == MTrigRatiosAnyOptionsRecord::kRounded) {
                 if (randomChance(40))
                     a = randomInt(10, 350);
                 else if (randomChance(50))
@@ -207,7 +205,7 @@ bool MTrigRatiosAnyGeneratorTRV::drawValues(const Record& options)
 
 MShape* MTrigRatiosAnyGeneratorTRV::diagram() const
 {
-    const bool point = m_options.complexity == Record::kPoint;
+    const bool point = m_options.complexity == MTrigRatiosAnyOptionsRecord::kPoint;
     MAngleFigureParts parts;
     parts.label = !point;
     parts.degrees = !m_showRadians;
@@ -237,9 +235,10 @@ MMathList MTrigRatiosAnyGeneratorTRV::questionText() const
 {
     const CString name = trigFunctionName(m_functionCode) + " ";
     MMathList list;
-    const bool figure = m_options.diagramFormat == 0 && m_options.complexity != Record::kOneRatio;
+    const bool figure = m_options.diagramFormat == 0 &&
+                        m_options.complexity != MTrigRatiosAnyOptionsRecord::kOneRatio;
     switch (m_options.complexity) {
-    case Record::kOneRatio: {
+    case MTrigRatiosAnyOptionsRecord::kOneRatio: {
         list.add(MMathObject(
             MEquation(makeTrigByIndex(m_functionCode, theta()), m_ratioValues[m_functionCode])));
         list.add(MMathObject(" and "));
@@ -250,7 +249,7 @@ MMathList MTrigRatiosAnyGeneratorTRV::questionText() const
             signed_, positive ? MInequality::Greater : MInequality::Less, MExpression(0))));
         break;
     }
-    case Record::kPoint:
+    case MTrigRatiosAnyOptionsRecord::kPoint:
         list.add(MMathObject(name));
         list.add(MMathObject(theta()));
         if (!figure) {
@@ -287,11 +286,11 @@ MMathList MTrigRatiosAnyGeneratorTRV::questionText() const
 MMathList MTrigRatiosAnyGeneratorTRV::answerText(int code, double degrees) const
 {
     switch (m_options.complexity) {
-    case Record::kExact:
+    case MTrigRatiosAnyOptionsRecord::kExact:
         return exactValueText(code, degrees);
-    case Record::kRounded:
+    case MTrigRatiosAnyOptionsRecord::kRounded:
         return roundedValueText(code, degrees);
-    case Record::kPoint: {
+    case MTrigRatiosAnyOptionsRecord::kPoint: {
         const MExpression r =
             simplified(makeRoot(MExpression(2), m_pointX * m_pointX + m_pointY * m_pointY));
         const MExpression value = trigRatioFromSides(code, m_pointY, m_pointX, r);
@@ -330,14 +329,15 @@ void MTrigRatiosAnyGeneratorTRV::buildQuestion(bool)
             codes[count++] = code;
     shuffleInts(codes, count);
     m_functionCode = codes[0];
-    if (m_options.complexity == Record::kOneRatio) {
+    if (m_options.complexity == MTrigRatiosAnyOptionsRecord::kOneRatio) {
         m_signFunction = m_functionCode == 0 || m_functionCode == 3   ? 1
                          : m_functionCode == 1 || m_functionCode == 4 ? 0
                                                                       : randomInt(0, 1);
     }
     // A point's coordinates must stand clear of the axes, their names and
     // the terminal side.
-    const bool pointFigure = m_options.complexity == Record::kPoint && m_options.diagramFormat == 0;
+    const bool pointFigure =
+        m_options.complexity == MTrigRatiosAnyOptionsRecord::kPoint && m_options.diagramFormat == 0;
     for (int draw = 0;; ++draw) {
         if (draw == kMaxFigureDraws || !drawValues(m_options)) {
             restart = true;
@@ -352,8 +352,8 @@ void MTrigRatiosAnyGeneratorTRV::buildQuestion(bool)
     }
     answerContent = answerText(m_functionCode, m_angleDegrees);
     // The unit only tells questions apart where it is shown.
-    const bool unitShown =
-        m_options.complexity == Record::kExact || m_options.complexity == Record::kRounded;
+    const bool unitShown = m_options.complexity == MTrigRatiosAnyOptionsRecord::kExact ||
+                           m_options.complexity == MTrigRatiosAnyOptionsRecord::kRounded;
     signature[4] = unitShown ? m_showRadians : 0;
     signature[5] = m_functionCode;
 }
@@ -386,7 +386,7 @@ void MTrigRatiosAnyGeneratorTRV::updateDirections()
     MExpQuestion* q = currentQuestion();
     if (q)
         q->setPrompt(t.prompt);
-    if (m_options.complexity == Record::kOneRatio) {
+    if (m_options.complexity == MTrigRatiosAnyOptionsRecord::kOneRatio) {
         // Room for the two lines of the answer.
         setSpaceTrailing(1300);
         if (q)
@@ -399,9 +399,9 @@ MMathList MTrigRatiosAnyGeneratorTRV::makeWrongAnswer()
     int code = 0;
     double angle = m_angleDegrees;
     switch (m_options.complexity) {
-    case Record::kExact:
-    case Record::kRounded: {
-        if (m_options.complexity == Record::kRounded && randomChance(20)) {
+    case MTrigRatiosAnyOptionsRecord::kExact:
+    case MTrigRatiosAnyOptionsRecord::kRounded: {
+        if (m_options.complexity == MTrigRatiosAnyOptionsRecord::kRounded && randomChance(20)) {
             // The measure read in the other unit, as a sine.
             angle = m_showRadians ? m_angleDegrees * 180 / M_PI : m_angleDegrees * M_PI / 180;
             break;
@@ -409,11 +409,12 @@ MMathList MTrigRatiosAnyGeneratorTRV::makeWrongAnswer()
         const int t = randomInt(1, 3);
         code = t == 3 ? m_functionCode : randomInt(0, 5);
         if (t != 1)
-            angle = m_options.complexity == Record::kExact ? randomSpecialAngle(false)
-                                                           : randomInt(0, 359);
+            angle = m_options.complexity == MTrigRatiosAnyOptionsRecord::kExact
+                        ? randomSpecialAngle(false)
+                        : randomInt(0, 359);
         break;
     }
-    case Record::kPoint: {
+    case MTrigRatiosAnyOptionsRecord::kPoint: {
         code = randomChance(95) ? randomInt(0, 5) : m_functionCode;
         if (randomChance(5)) {
             // Another point for this and the following wrong answers.

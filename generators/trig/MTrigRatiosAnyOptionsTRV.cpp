@@ -11,12 +11,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-using Record = MTrigRatiosAnyOptionsRecord;
-
-} // namespace
-
 void MTrigRatiosAnyOptionsRecord::normalise()
 {
     for (int& use : useFunction)
@@ -154,7 +148,7 @@ void MTrigRatiosAnyOptionsTRV::setEasyOptions()
     record.lessThanOneRotation = 1;
     record.angleUnits = 0;
     record.diagramFormat = 1;
-    record.complexity = Record::kRounded;
+    record.complexity = MTrigRatiosAnyOptionsRecord::kRounded;
 }
 
 void MTrigRatiosAnyOptionsTRV::setMediumOptions()
@@ -165,7 +159,7 @@ void MTrigRatiosAnyOptionsTRV::setMediumOptions()
     record.lessThanOneRotation = 1;
     record.angleUnits = 2;
     record.diagramFormat = 1;
-    record.complexity = Record::kExact;
+    record.complexity = MTrigRatiosAnyOptionsRecord::kExact;
 }
 
 void MTrigRatiosAnyOptionsTRV::setHardOptions()
@@ -176,13 +170,13 @@ void MTrigRatiosAnyOptionsTRV::setHardOptions()
     record.lessThanOneRotation = 0;
     record.angleUnits = 2;
     record.diagramFormat = 0;
-    record.complexity = Record::kPoint;
+    record.complexity = MTrigRatiosAnyOptionsRecord::kPoint;
 }
 
 void MTrigRatiosAnyOptionsTRV::validateOptions()
 {
     UpdateData(true);
-    const bool oneRatio = record.complexity == Record::kOneRatio;
+    const bool oneRatio = record.complexity == MTrigRatiosAnyOptionsRecord::kOneRatio;
     if (oneRatio) {
         for (QCheckBox* box : functionBoxes)
             box->setChecked(true);

@@ -21,8 +21,6 @@
 
 namespace {
 
-using Record = MInverseTrigFunctionsOptionsRecord;
-
 constexpr int kDarkBlue = 0xAA0000;
 constexpr int kBlue = 0xFF0000;
 constexpr int kRed = 0xFF;

@@ -12,8 +12,6 @@
 
 namespace {
 
-using Record = MInverseTrigFunctionsOptionsRecord;
-
 MExpression simplified(MExpression e)
 {
     e.simplifyWith(600);
@@ -84,13 +82,13 @@ M_IMPLEMENT_SERIAL(MInverseTrigFunctionsGenerator, CObject, 1)
 
 M_IMPLEMENT_PRESET_SUBKIND(MGraphingInverseTrigFunctionsGenerator, MInverseTrigFunctionsGenerator)
 {
-    record.complexity = Record::GraphInverse;
+    record.complexity = MInverseTrigFunctionsOptionsRecord::GraphInverse;
 }
 
 M_IMPLEMENT_PRESET_SUBKIND(MGraphingInverseTrigCompositionsGenerator,
                            MInverseTrigFunctionsGenerator)
 {
-    record.complexity = Record::GraphComposition;
+    record.complexity = MInverseTrigFunctionsOptionsRecord::GraphComposition;
     record.provideBlankGraph = true;
 }
 
@@ -144,8 +142,9 @@ bool MInverseTrigFunctionsGenerator::drawOrder(bool variant)
 {
     if (!variant)
         storedInverseInside =
-            m_options.functionOrder == Record::InverseInside ||
-            (m_options.functionOrder == Record::EitherSide && randomChance(50));
+            m_options.functionOrder == MInverseTrigFunctionsOptionsRecord::InverseInside ||
+            (m_options.functionOrder == MInverseTrigFunctionsOptionsRecord::EitherSide &&
+             randomChance(50));
     return storedInverseInside;
 }
 
@@ -157,16 +156,16 @@ void MInverseTrigFunctionsGenerator::buildQuestion(bool variant)
         storedCodes[1] = 0;
     }
     switch (m_options.complexity) {
-    case Record::EvaluateSimple:
+    case MInverseTrigFunctionsOptionsRecord::EvaluateSimple:
         makeEvaluateQuestion(variant);
         break;
-    case Record::GraphInverse:
+    case MInverseTrigFunctionsOptionsRecord::GraphInverse:
         makeGraphQuestion(variant);
         break;
-    case Record::EvaluateComposition:
+    case MInverseTrigFunctionsOptionsRecord::EvaluateComposition:
         makeEvaluateCompositionQuestion(variant);
         break;
-    case Record::GraphComposition:
+    case MInverseTrigFunctionsOptionsRecord::GraphComposition:
         makeCompositionGraphQuestion(variant);
         break;
     default:
@@ -343,28 +342,28 @@ void MInverseTrigFunctionsGenerator::makeRewriteQuestion(bool variant)
 
 void MInverseTrigFunctionsGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MInverseTrigFunctionsOptionsRecord options = activeOptions();
     const char* description = "Inverse Trig - Rewrite Algebraically";
     const char* directions = "Write each trigonometric expression as an algebraic expression.";
     const char* const kGraphDirections =
         "Identify the domain and range of each.  Then sketch the graph.";
     switch (options.complexity) {
-    case Record::EvaluateSimple:
+    case MInverseTrigFunctionsOptionsRecord::EvaluateSimple:
         description = "Evaluating Inverse Trig Functions";
         directions = "Find the exact value of each expression.";
         break;
-    case Record::GraphInverse:
+    case MInverseTrigFunctionsOptionsRecord::GraphInverse:
         description = options.stateDomainRangeSimple
                           ? "Graphing Inverse Trig Functions + Domain/Range"
                           : "Graphing Inverse Trig Functions";
         directions = options.stateDomainRangeSimple ? kGraphDirections
                                                     : "Sketch the graph of each function.";
         break;
-    case Record::EvaluateComposition:
+    case MInverseTrigFunctionsOptionsRecord::EvaluateComposition:
         description = "Inverse Trig - Composition of Functions";
         directions = "Find the exact value of each expression.";
         break;
-    case Record::GraphComposition:
+    case MInverseTrigFunctionsOptionsRecord::GraphComposition:
         description = options.stateDomainRangeComposition
                           ? "Inverse Trig - Graphing a Composition + Domain/Range"
                           : "Inverse Trig - Graphing a Composition";

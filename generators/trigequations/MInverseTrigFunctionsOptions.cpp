@@ -13,11 +13,10 @@
 
 namespace {
 
-using Record = MInverseTrigFunctionsOptionsRecord;
-
 bool isGraphForm(int complexity)
 {
-    return complexity == Record::GraphInverse || complexity == Record::GraphComposition;
+    return complexity == MInverseTrigFunctionsOptionsRecord::GraphInverse ||
+           complexity == MInverseTrigFunctionsOptionsRecord::GraphComposition;
 }
 
 template <class T> T* named(T* widget, const char* objectName)
@@ -133,7 +132,8 @@ void MInverseTrigFunctionsOptions::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void assign(Record& r, bool reciprocal, bool blank, int order, int complexity, bool avoid)
+void assign(MInverseTrigFunctionsOptionsRecord& r, bool reciprocal, bool blank, int order,
+            int complexity, bool avoid)
 {
     r.includeInverseReciprocalFx = reciprocal;
     r.provideBlankGraph = blank;
@@ -148,37 +148,44 @@ void assign(Record& r, bool reciprocal, bool blank, int order, int complexity, b
 
 void MInverseTrigFunctionsOptions::setEasyOptions()
 {
-    assign(record, false, true, Record::EitherSide, Record::EvaluateSimple, false);
+    assign(record, false, true, MInverseTrigFunctionsOptionsRecord::EitherSide,
+           MInverseTrigFunctionsOptionsRecord::EvaluateSimple, false);
 }
 
 void MInverseTrigFunctionsOptions::setMediumOptions()
 {
-    assign(record, false, true, Record::EitherSide, Record::EvaluateComposition, true);
+    assign(record, false, true, MInverseTrigFunctionsOptionsRecord::EitherSide,
+           MInverseTrigFunctionsOptionsRecord::EvaluateComposition, true);
 }
 
 void MInverseTrigFunctionsOptions::setHardOptions()
 {
-    assign(record, true, false, Record::InverseInside, Record::RewriteComposition, true);
+    assign(record, true, false, MInverseTrigFunctionsOptionsRecord::InverseInside,
+           MInverseTrigFunctionsOptionsRecord::RewriteComposition, true);
 }
 
 void MInverseTrigFunctionsOptions::optionsChanged()
 {
     UpdateData(true);
     const int complexity = record.complexity;
-    domainRangeSimpleBox->setEnabled(complexity == Record::GraphInverse);
-    domainRangeCompositionBox->setEnabled(complexity == Record::GraphComposition);
+    domainRangeSimpleBox->setEnabled(complexity ==
+                                     MInverseTrigFunctionsOptionsRecord::GraphInverse);
+    domainRangeCompositionBox->setEnabled(complexity ==
+                                          MInverseTrigFunctionsOptionsRecord::GraphComposition);
     const bool graph = isGraphForm(complexity);
     blankGraphBox->setEnabled(graph);
     if (!graph) {
         record.provideBlankGraph = false;
         blankGraphBox->setChecked(false);
     }
-    functionOrderGroup->setEnabled(complexity == Record::EvaluateComposition ||
-                                   complexity == Record::GraphComposition);
-    if (complexity == Record::RewriteComposition) {
-        record.functionOrder = Record::InverseInside;
+    functionOrderGroup->setEnabled(
+        complexity == MInverseTrigFunctionsOptionsRecord::EvaluateComposition ||
+        complexity == MInverseTrigFunctionsOptionsRecord::GraphComposition);
+    if (complexity == MInverseTrigFunctionsOptionsRecord::RewriteComposition) {
+        record.functionOrder = MInverseTrigFunctionsOptionsRecord::InverseInside;
         orderButtons[0]->setChecked(true);
     }
-    avoidInversesBox->setEnabled(complexity >= Record::EvaluateComposition);
+    avoidInversesBox->setEnabled(complexity >=
+                                 MInverseTrigFunctionsOptionsRecord::EvaluateComposition);
     updateExamples();
 }

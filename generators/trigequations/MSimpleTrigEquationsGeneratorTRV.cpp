@@ -17,8 +17,6 @@
 
 namespace {
 
-using Record = MSimpleTrigEquationsOptionsRecord;
-
 quint32 fold(const MExpression& a, const MExpression& b)
 {
     return a.hash() * 1000u + b.hash();
@@ -91,7 +89,7 @@ MMathList MSimpleTrigEquationsGeneratorTRV::shownSet(const MSolutionSet& set) co
 
 bool MSimpleTrigEquationsGeneratorTRV::buildEquationQuestion()
 {
-    const Record& o = m_options;
+    const MSimpleTrigEquationsOptionsRecord& o = m_options;
     functionIndex = randomEnabledIndex(o.sine != 0, o.cosine != 0, o.tangent != 0,
                                        o.cosecant != 0, o.secant != 0, o.cotangent != 0);
     exactValues = o.accuracy == 0 || randomChance(40);
@@ -317,7 +315,7 @@ MMathList MSimpleTrigEquationsGeneratorTRV::wrongSetLikeAnswer(const CString& fo
 
 void MSimpleTrigEquationsGeneratorTRV::updateDirections()
 {
-    const Record options = activeOptions();
+    const MSimpleTrigEquationsOptionsRecord options = activeOptions();
     // The bounds are measures in degrees: each but 0 carries the sign.
     static const char* const kDegrees[6] = {"",
                                             "[0 <= theta < 360 degrees]",

@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <memory>
 
-using Record = MPointsIn3DOptionsRecord;
-
 namespace {
 
 constexpr int kBlack = 0;
@@ -106,12 +104,13 @@ CString MPointsIn3DGenerator::describe(int x, int y, int z)
     return text;
 }
 
-MMathList MPointsIn3DGenerator::answerFor(const Record& options, int x, int y, int z)
+MMathList MPointsIn3DGenerator::answerFor(const MPointsIn3DOptionsRecord& options, int x, int y,
+                                          int z)
 {
     switch (options.problemType) {
-    case Record::kDescribe:
+    case MPointsIn3DOptionsRecord::kDescribe:
         return MMathList(MMathObject(describe(x, y, z)));
-    case Record::kName:
+    case MPointsIn3DOptionsRecord::kName:
         return triple(x, y, z);
     default:
         return plotted(x, y, z, options.guideStyle, kBlack);
@@ -120,7 +119,7 @@ MMathList MPointsIn3DGenerator::answerFor(const Record& options, int x, int y, i
 
 void MPointsIn3DGenerator::buildQuestion(bool)
 {
-    const Record options = activeOptions();
+    const MPointsIn3DOptionsRecord options = activeOptions();
     bool drawn = false;
     for (int i = 0; i < kMaxDraws && !drawn; ++i) {
         const int x = randomInt(-4, 4);
@@ -137,10 +136,10 @@ void MPointsIn3DGenerator::buildQuestion(bool)
     const int y = m_point[1];
     const int z = m_point[2];
     switch (options.problemType) {
-    case Record::kDescribe:
+    case MPointsIn3DOptionsRecord::kDescribe:
         questionContent = triple(x, y, z);
         break;
-    case Record::kName:
+    case MPointsIn3DOptionsRecord::kName:
         questionContent = plotted(x, y, z, options.guideStyle, kBlack);
         break;
     default:
@@ -156,8 +155,10 @@ void MPointsIn3DGenerator::buildQuestion(bool)
         break;
     }
     answerContent = answerFor(options, x, y, z);
-    setSpaceTrailing(options.problemType == Record::kPlot && !options.providedGraph ? kPlotSpace
-                                                                                    : kOtherSpace);
+    setSpaceTrailing(options.problemType == MPointsIn3DOptionsRecord::kPlot &&
+                             !options.providedGraph
+                         ? kPlotSpace
+                         : kOtherSpace);
     signature[0] = options.problemType;
     signature[1] = x;
     signature[2] = y;
@@ -179,12 +180,12 @@ void MPointsIn3DGenerator::updateDirections()
 {
     const char* prompt = "Name the point: ";
     switch (activeOptions().problemType) {
-    case Record::kDescribe:
+    case MPointsIn3DOptionsRecord::kDescribe:
         prompt = "Describe the location: ";
         setDefaultDirections("Describe the location of each point in relation to the origin.");
         setDescription("Describing the Location of Points in 3D");
         break;
-    case Record::kName:
+    case MPointsIn3DOptionsRecord::kName:
         setDefaultDirections("Write the coordinates of each point.");
         setDescription("Naming Points in 3D");
         break;

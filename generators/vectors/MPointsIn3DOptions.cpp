@@ -10,9 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MPointsIn3DOptionsRecord;
-
-void Record::normalise()
+void MPointsIn3DOptionsRecord::normalise()
 {
     keepWithin(guideStyle, 0, 2, 2);
     keepWithin(problemType, kDescribe, kPlot, kName);
@@ -75,18 +73,18 @@ void MPointsIn3DOptions::DoDataExchange(MDataExchange* dx)
 
 void MPointsIn3DOptions::setEasyOptions()
 {
-    record.problemType = Record::kDescribe;
+    record.problemType = MPointsIn3DOptionsRecord::kDescribe;
 }
 
 void MPointsIn3DOptions::setMediumOptions()
 {
-    record.problemType = Record::kName;
+    record.problemType = MPointsIn3DOptionsRecord::kName;
     record.guideStyle = 2;
 }
 
 void MPointsIn3DOptions::setHardOptions()
 {
-    record.problemType = Record::kPlot;
+    record.problemType = MPointsIn3DOptionsRecord::kPlot;
     record.guideStyle = 2;
 }
 
@@ -94,8 +92,9 @@ void MPointsIn3DOptions::enableControls()
 {
     UpdateData(true);
     for (QRadioButton* b : styleButtons)
-        b->setEnabled(record.problemType != Record::kDescribe);
-    provideGraphBox->setEnabled(record.problemType == Record::kPlot && answerFormatIndex != 1);
+        b->setEnabled(record.problemType != MPointsIn3DOptionsRecord::kDescribe);
+    provideGraphBox->setEnabled(record.problemType == MPointsIn3DOptionsRecord::kPlot &&
+                                answerFormatIndex != 1);
     if (answerFormatIndex == 1) {
         record.providedGraph = 0;
         provideGraphBox->setChecked(false);

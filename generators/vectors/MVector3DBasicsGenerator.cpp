@@ -9,8 +9,6 @@
 #include "generators/common/RandomValues.h"
 #include "util/core/Random.h"
 
-using Record = MVector3DBasicsOptionsRecord;
-
 M_IMPLEMENT_SERIAL(MVector3DBasicsGenerator, CObject, 1)
 
 MVector3DBasicsGenerator::MVector3DBasicsGenerator()
@@ -42,7 +40,7 @@ MExpVector3D MVector3DBasicsGenerator::randomVector()
 
 void MVector3DBasicsGenerator::buildQuestion(bool variant)
 {
-    const Record options = activeOptions();
+    const MVector3DBasicsOptionsRecord options = activeOptions();
     if (!variant) {
         m_givenKind =
             randomEnabledIndex(options.givenPoints, options.givenComponents, options.givenIJ);
@@ -106,8 +104,8 @@ MMathList MVector3DBasicsGenerator::makeQuestionList()
     return list;
 }
 
-MMathList MVector3DBasicsGenerator::answerFor(const Record& options, int givenKind,
-                                              const MExpVector3D& vector)
+MMathList MVector3DBasicsGenerator::answerFor(const MVector3DBasicsOptionsRecord& options,
+                                              int givenKind, const MExpVector3D& vector)
 {
     MVerticalList lines;
     if (options.findComponents && givenKind != kGivenComponents)
@@ -124,7 +122,7 @@ MMathList MVector3DBasicsGenerator::answerFor(const Record& options, int givenKi
 
 void MVector3DBasicsGenerator::updateDirections()
 {
-    const Record options = activeOptions();
+    const MVector3DBasicsOptionsRecord options = activeOptions();
     CString directions;
     CString description;
     CString prompt;

@@ -10,9 +10,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-using Record = MVector3DBasicsOptionsRecord;
-
-void Record::normalise()
+void MVector3DBasicsOptionsRecord::normalise()
 {
     if (givenComponents && !givenPoints && !givenIJ)
         findComponents = false;
@@ -28,7 +26,7 @@ void Record::normalise()
         findMag = true;
 }
 
-bool Record::operator==(const Record& other) const
+bool MVector3DBasicsOptionsRecord::operator==(const MVector3DBasicsOptionsRecord& other) const
 {
     return givenPoints == other.givenPoints && givenComponents == other.givenComponents &&
            givenIJ == other.givenIJ && findComponents == other.findComponents &&
@@ -112,8 +110,8 @@ void MVector3DBasicsOptions::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void assignPreset(Record& r, bool points, bool components, bool ij, bool findComponents,
-                  bool findMag)
+void assignPreset(MVector3DBasicsOptionsRecord& r, bool points, bool components, bool ij,
+                  bool findComponents, bool findMag)
 {
     r.givenPoints = points;
     r.givenComponents = components;
@@ -158,7 +156,7 @@ void MVector3DBasicsOptions::setHardOptions()
 void MVector3DBasicsOptions::optionsChanged()
 {
     UpdateData(true);
-    Record& r = record;
+    MVector3DBasicsOptionsRecord& r = record;
     disableWhen(!r.givenPoints && r.givenComponents && !r.givenIJ, findComponentsBox,
                 r.findComponents);
     disableWhen(!r.givenPoints && !r.givenComponents && r.givenIJ, findIJBox, r.findIJ);

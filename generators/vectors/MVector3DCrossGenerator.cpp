@@ -9,7 +9,6 @@
 
 #include <array>
 
-using Record = MVector3DCrossOptionsRecord;
 using Ints = std::array<int, 3>;
 
 namespace {

@@ -9,16 +9,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MVector3DCrossOptionsRecord;
-
-void Record::normalise()
+void MVector3DCrossOptionsRecord::normalise()
 {
     keepWithin(given, 0, 1, 0);
     keepWithin(vectorFormat, 0, 1, 0);
     keepWithin(find, 0, 4, 0);
 }
 
-bool Record::operator==(const Record& other) const
+bool MVector3DCrossOptionsRecord::operator==(const MVector3DCrossOptionsRecord& other) const
 {
     return given == other.given && vectorFormat == other.vectorFormat && find == other.find;
 }

@@ -11,8 +11,6 @@
 #include "generators/vectors/VectorScalars.h"
 #include "util/core/Random.h"
 
-using Record = MVector3DOperationsOptionsRecord;
-
 namespace {
 
 // A bound on redraws of equal points or a zero vector (each about 1 in
@@ -105,7 +103,7 @@ MExpVector3D MVector3DOperationsGenerator::drawU(bool points, int operation)
 
 void MVector3DOperationsGenerator::buildQuestion(bool variant)
 {
-    const Record options = activeOptions();
+    const MVector3DOperationsOptionsRecord options = activeOptions();
     if (!variant) {
         m_givenForm = randomEnabledIndex(options.givenComponents, options.givenPoints, false);
         m_operation =
@@ -135,7 +133,8 @@ void MVector3DOperationsGenerator::buildQuestion(bool variant)
     signature[3] = m_operation;
 }
 
-MMathList MVector3DOperationsGenerator::makeQuestionList(const Record& options)
+MMathList
+MVector3DOperationsGenerator::makeQuestionList(const MVector3DOperationsOptionsRecord& options)
 {
     MMathList list;
     if (m_givenForm == 1) {
@@ -196,8 +195,8 @@ MMathList MVector3DOperationsGenerator::makeQuestionList(const Record& options)
     return list;
 }
 
-MMathList MVector3DOperationsGenerator::answerFor(const Record& options, int operation,
-                                                  const MExpVector3D& resultant)
+MMathList MVector3DOperationsGenerator::answerFor(const MVector3DOperationsOptionsRecord& options,
+                                                  int operation, const MExpVector3D& resultant)
 {
     MVerticalList lines;
     if (options.writeVector) {
@@ -223,7 +222,7 @@ MMathList MVector3DOperationsGenerator::answerFor(const Record& options, int ope
 
 void MVector3DOperationsGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MVector3DOperationsOptionsRecord o = activeOptions();
     if (!o.writeVector)
         setDefaultDirections("Find the magnitude of the resultant vector.");
     else if (o.vectorFormat == 1)

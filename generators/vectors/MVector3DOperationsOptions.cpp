@@ -10,8 +10,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MVector3DOperationsOptionsRecord;
-
 namespace {
 
 enum Box
@@ -25,7 +23,7 @@ enum Box
     kFindMagnitude
 };
 
-bool* fieldOf(Record& r, int box)
+bool* fieldOf(MVector3DOperationsOptionsRecord& r, int box)
 {
     bool* fields[7] = {&r.givenComponents, &r.givenPoints, &r.addSubtract,  &r.linearCombo,
                        &r.unitVector,      &r.writeVector, &r.findMagnitude};
@@ -37,7 +35,7 @@ const char* const kBoxNames[7] = {"givenComponents", "givenPoints", "addSubtract
 
 } // namespace
 
-void Record::normalise()
+void MVector3DOperationsOptionsRecord::normalise()
 {
     if (unitVector && !addSubtract && !linearCombo)
         findMagnitude = false;
@@ -52,7 +50,8 @@ void Record::normalise()
     keepWithin(vectorFormat, 0, 1, 0);
 }
 
-bool Record::operator==(const Record& other) const
+bool MVector3DOperationsOptionsRecord::operator==(
+    const MVector3DOperationsOptionsRecord& other) const
 {
     return givenComponents == other.givenComponents && givenPoints == other.givenPoints &&
            addSubtract == other.addSubtract && linearCombo == other.linearCombo &&
@@ -149,7 +148,7 @@ void MVector3DOperationsOptions::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void assignPreset(Record& r, const bool (&values)[7])
+void assignPreset(MVector3DOperationsOptionsRecord& r, const bool (&values)[7])
 {
     for (int i = 0; i < 7; ++i)
         *fieldOf(r, i) = values[i];
@@ -175,7 +174,7 @@ void MVector3DOperationsOptions::setHardOptions()
 void MVector3DOperationsOptions::optionsChanged()
 {
     UpdateData(true);
-    Record& r = record;
+    MVector3DOperationsOptionsRecord& r = record;
     QCheckBox* magnitude = boxes[kFindMagnitude];
     if (r.unitVector && !r.addSubtract && !r.linearCombo) {
         magnitude->setChecked(false);

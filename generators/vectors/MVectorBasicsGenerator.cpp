@@ -15,8 +15,6 @@
 
 #include <cmath>
 
-using Record = MVectorBasicsOptionsRecord;
-
 namespace {
 
 // A bound on redraws of points too close together or of the zero vector;
@@ -191,7 +189,7 @@ bool MVectorBasicsGenerator::showsOwnGraph() const
 void MVectorBasicsGenerator::buildQuestion(bool)
 {
     m_options = activeOptions();
-    const Record& o = m_options;
+    const MVectorBasicsOptionsRecord& o = m_options;
     m_workGraph.reset();
     m_answerGraph.reset();
     const int findMask = (o.findGraph ? 1 : 0) + (o.findComp ? 2 : 0) + (o.findIJ ? 4 : 0) +
@@ -225,7 +223,7 @@ void MVectorBasicsGenerator::buildQuestion(bool)
 
 MMathList MVectorBasicsGenerator::questionList()
 {
-    const Record& o = m_options;
+    const MVectorBasicsOptionsRecord& o = m_options;
     if (o.findGraph && o.studentGraph && !showsOwnGraph()) {
         const MExpression magnitude = magnitudeOf(m_vector);
         const MMathList direction = m_vector.directionText();
@@ -274,7 +272,7 @@ MMathList MVectorBasicsGenerator::answerTextList(const MExpVector2D& v,
                                                  const MExpression* magnitude,
                                                  const MMathList* direction) const
 {
-    const Record& o = m_options;
+    const MVectorBasicsOptionsRecord& o = m_options;
     MVerticalList lines;
     if (o.findComp && m_givenKind != kGivenComponents) {
         MExpression x = v.x();
@@ -318,7 +316,7 @@ MMathList MVectorBasicsGenerator::answerList()
 
 MMathList MVectorBasicsGenerator::makeWrongAnswer()
 {
-    const Record& o = m_options;
+    const MVectorBasicsOptionsRecord& o = m_options;
     MExpVector2D u;
     MPoint start = m_initialPoint;
     MPoint end = m_terminalPoint;
@@ -452,7 +450,7 @@ MMathList MVectorBasicsGenerator::makeWrongAnswer()
     return list;
 }
 
-MVectorBasicsGenerator::Texts MVectorBasicsGenerator::textsFor(const Record& o)
+MVectorBasicsGenerator::Texts MVectorBasicsGenerator::textsFor(const MVectorBasicsOptionsRecord& o)
 {
     const int finds = int(o.findGraph) + int(o.findComp) + int(o.findIJ) + int(o.findMag) +
                       int(o.findDirection);

@@ -8,8 +8,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 
-using Record = MVectorBasicsOptionsRecord;
-
 namespace {
 
 enum Box
@@ -29,7 +27,7 @@ enum Box
     kBoxCount
 };
 
-bool* fieldOf(Record& r, int box)
+bool* fieldOf(MVectorBasicsOptionsRecord& r, int box)
 {
     bool* fields[kBoxCount] = {&r.pointsGraph, &r.magDirGraph,  &r.givenPoints,  &r.givenComp,
                                &r.givenIJ,     &r.givenMagAngle, &r.findGraph,   &r.findComp,
@@ -52,7 +50,7 @@ void clearWhen(bool rule, bool& value, bool& enabled)
 
 } // namespace
 
-void Record::applyRules(Enabled* enabled)
+void MVectorBasicsOptionsRecord::applyRules(Enabled* enabled)
 {
     Enabled e;
     const auto findCount = [this] {
@@ -111,16 +109,16 @@ void Record::applyRules(Enabled* enabled)
         *enabled = e;
 }
 
-void Record::normalise()
+void MVectorBasicsOptionsRecord::normalise()
 {
     applyRules();
     applyRules();
 }
 
-bool Record::operator==(const Record& other) const
+bool MVectorBasicsOptionsRecord::operator==(const MVectorBasicsOptionsRecord& other) const
 {
-    Record a = *this;
-    Record b = other;
+    MVectorBasicsOptionsRecord a = *this;
+    MVectorBasicsOptionsRecord b = other;
     for (int i = 0; i < kBoxCount; ++i)
         if (*fieldOf(a, i) != *fieldOf(b, i))
             return false;
@@ -200,8 +198,8 @@ void MVectorBasicsOptions::DoDataExchange(MDataExchange* dx)
 namespace {
 
 // pointsGraph and magDirGraph off; studentGraph kept.
-void assignPreset(Record& r, bool points, bool comp, bool ij, bool magAngle, bool findComp,
-                  bool findMag, bool findDirection)
+void assignPreset(MVectorBasicsOptionsRecord& r, bool points, bool comp, bool ij, bool magAngle,
+                  bool findComp, bool findMag, bool findDirection)
 {
     r.pointsGraph = false;
     r.magDirGraph = false;
@@ -236,7 +234,7 @@ void MVectorBasicsOptions::setHardOptions()
 void MVectorBasicsOptions::enableControls()
 {
     UpdateData(true);
-    Record::Enabled enabled;
+    MVectorBasicsOptionsRecord::Enabled enabled;
     record.applyRules(&enabled);
     const bool states[kBoxCount] = {enabled.pointsGraph,
                                     enabled.magDirGraph,

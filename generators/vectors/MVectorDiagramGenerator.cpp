@@ -18,8 +18,6 @@
 #include <cmath>
 #include <memory>
 
-using Record = MVectorDiagramOptionsRecord;
-
 namespace {
 
 // A label's text: the name at 8 points.
@@ -468,7 +466,7 @@ MShape* MVectorDiagramGenerator::threeVectorFigure()
 
 void MVectorDiagramGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MVectorDiagramOptionsRecord o = activeOptions();
     const CString method = o.diagramMethod == 1 ? "parallelogram method." : "triangle method.";
     const CString then = o.findMagnitudeDirection
                              ? "  Then state the magnitude and direction angle of the resultant."

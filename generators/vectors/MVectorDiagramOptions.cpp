@@ -11,9 +11,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-using Record = MVectorDiagramOptionsRecord;
-
-void Record::normalise()
+void MVectorDiagramOptionsRecord::normalise()
 {
     keepWithin(problemKind, 0, 3, 1);
     keepWithin(diagramMethod, 0, 1, 0);
@@ -21,7 +19,7 @@ void Record::normalise()
         drawDiagram = true;
 }
 
-bool Record::operator==(const Record& other) const
+bool MVectorDiagramOptionsRecord::operator==(const MVectorDiagramOptionsRecord& other) const
 {
     return drawDiagram == other.drawDiagram &&
            findMagnitudeDirection == other.findMagnitudeDirection &&
@@ -103,7 +101,7 @@ void MVectorDiagramOptions::DoDataExchange(MDataExchange* dx)
 
 namespace {
 
-void assignPreset(Record& r, int kind, int level)
+void assignPreset(MVectorDiagramOptionsRecord& r, int kind, int level)
 {
     r.problemKind = kind;
     r.reservedLevel = level;
@@ -132,7 +130,7 @@ void MVectorDiagramOptions::setHardOptions()
 void MVectorDiagramOptions::optionsChanged()
 {
     UpdateData(true);
-    Record& r = record;
+    MVectorDiagramOptionsRecord& r = record;
     const bool methods = (r.problemKind == 1 || r.problemKind == 3) && r.drawDiagram;
     for (QRadioButton* b : methodButtons)
         b->setEnabled(methods);

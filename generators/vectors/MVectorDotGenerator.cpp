@@ -16,8 +16,6 @@
 
 #include <cmath>
 
-using Record = MVectorDotOptionsRecord;
-
 namespace {
 
 // A bound on the redraws of the zero vector (one in 361) and of v equal to
@@ -84,11 +82,11 @@ MExpression MVectorDotGenerator::dotProductOf(const MExpVector2D& u, const MExpV
 void MVectorDotGenerator::buildQuestion(bool variant)
 {
     if (!variant) {
-        const Record options = activeOptions();
+        const MVectorDotOptionsRecord options = activeOptions();
         m_currentKind = options.problemKind;
         m_currentForm = options.vectorGivenIn;
         m_orthogonalSum = options.orthogonalSum;
-        choiceCount = m_currentKind == Record::kParallelOrthogonal ? 3 : 5;
+        choiceCount = m_currentKind == MVectorDotOptionsRecord::kParallelOrthogonal ? 3 : 5;
     }
     questionContent = composeQuestion();
     if (restart)
@@ -106,7 +104,7 @@ void MVectorDotGenerator::buildQuestion(bool variant)
 
 MMathList MVectorDotGenerator::composeQuestion()
 {
-    if (m_currentKind == Record::kParallelOrthogonal) {
+    if (m_currentKind == MVectorDotOptionsRecord::kParallelOrthogonal) {
         MExpression k(0);
         if (randomChance(65))
             k = randomNumberExpression(2, 5, kIntegerKind);
@@ -144,7 +142,7 @@ MMathList MVectorDotGenerator::composeQuestion()
     const MExpression nameV = makeVectorVariable('v');
     MMathList list;
     switch (m_currentForm) {
-    case Record::kGraph: {
+    case MVectorDotOptionsRecord::kGraph: {
         const std::unique_ptr<MGeometryGraph> graph = vectorsGraph(m_u, m_v);
         if (!graph) {
             restart = true;
@@ -153,7 +151,7 @@ MMathList MVectorDotGenerator::composeQuestion()
         list.add(MMathObject(*graph));
         break;
     }
-    case Record::kLinearComboForm:
+    case MVectorDotOptionsRecord::kLinearComboForm:
         list.add(MMathObject(MEquation(nameU, m_u.toUnitVectorForm())));
         list.appendObjectLine(MMathObject(MEquation(nameV, m_v.toUnitVectorForm())));
         break;
@@ -171,18 +169,18 @@ MMathList MVectorDotGenerator::answerFor(int problemKind, bool orthogonalSum,
     const double theta = angleOf(u, v);
     const MExpression d = dotProductOf(u, v);
     switch (problemKind) {
-    case Record::kParallelOrthogonal: {
+    case MVectorDotOptionsRecord::kParallelOrthogonal: {
         const char* word = d.isEquivalent(MExpression(0))      ? "Orthogonal"
                            : theta == 0 || theta == 180 ? "Parallel"
                                                               : "Neither";
         return MMathList(MMathObject(word));
     }
-    case Record::kAngleBetween: {
+    case MVectorDotOptionsRecord::kAngleBetween: {
         MMathList list;
         list.setText(formatAngleValue(theta, true));
         return list;
     }
-    case Record::kProjection: {
+    case MVectorDotOptionsRecord::kProjection: {
         const MExpression n = simplified(v.magnitude() ^ MExpression(2), 600);
         const MExpression c = simplified(d / n, 600);
         const MExpVector2D p = simplifiedVector(c * v.x(), c * v.y());
@@ -283,20 +281,20 @@ std::unique_ptr<MGeometryGraph> MVectorDotGenerator::vectorsGraph(const MExpVect
 
 void MVectorDotGenerator::updateDirections()
 {
-    const bool sum = m_currentKind == Record::kProjection && m_orthogonalSum;
+    const bool sum = m_currentKind == MVectorDotOptionsRecord::kProjection && m_orthogonalSum;
     const char* prompt = "Find the dot product: ";
     switch (m_currentKind) {
-    case Record::kParallelOrthogonal:
+    case MVectorDotOptionsRecord::kParallelOrthogonal:
         setDefaultDirections("State if the two vectors are parallel, orthogonal, or neither.");
         setDescription("Vector: Parallel, Orthogonal");
         prompt = "Parallel, orthogonal, or neither: ";
         break;
-    case Record::kAngleBetween:
+    case MVectorDotOptionsRecord::kAngleBetween:
         setDefaultDirections("Find the measure of the angle between the two vectors.");
         setDescription("Angle Between Vectors");
         prompt = "Find the angle between vectors: ";
         break;
-    case Record::kProjection:
+    case MVectorDotOptionsRecord::kProjection:
         setDefaultDirections(sum ? "Find the projection of u onto v.  Then write u as the sum "
                                    "of two orthogonal vectors."
                                  : "Find the projection of u onto v.");

@@ -9,9 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MVectorDotOptionsRecord;
-
-void Record::normalise()
+void MVectorDotOptionsRecord::normalise()
 {
     keepWithin(vectorGivenIn, kComponentForm, kGraph, kComponentForm);
     keepWithin(problemKind, kDotProduct, kProjection, kDotProduct);
@@ -22,7 +20,7 @@ void Record::normalise()
         orthogonalSum = false;
 }
 
-bool Record::operator==(const Record& other) const
+bool MVectorDotOptionsRecord::operator==(const MVectorDotOptionsRecord& other) const
 {
     return orthogonalSum == other.orthogonalSum && vectorGivenIn == other.vectorGivenIn &&
            problemKind == other.problemKind;
@@ -102,36 +100,36 @@ void MVectorDotOptions::DoDataExchange(MDataExchange* dx)
 void MVectorDotOptions::setEasyOptions()
 {
     record.orthogonalSum = false;
-    record.vectorGivenIn = Record::kComponentForm;
-    record.problemKind = Record::kDotProduct;
+    record.vectorGivenIn = MVectorDotOptionsRecord::kComponentForm;
+    record.problemKind = MVectorDotOptionsRecord::kDotProduct;
 }
 
 void MVectorDotOptions::setMediumOptions()
 {
     record.orthogonalSum = false;
-    record.vectorGivenIn = Record::kGraph;
-    record.problemKind = Record::kAngleBetween;
+    record.vectorGivenIn = MVectorDotOptionsRecord::kGraph;
+    record.problemKind = MVectorDotOptionsRecord::kAngleBetween;
 }
 
 void MVectorDotOptions::setHardOptions()
 {
     record.orthogonalSum = false;
-    record.vectorGivenIn = Record::kComponentForm;
-    record.problemKind = Record::kProjection;
+    record.vectorGivenIn = MVectorDotOptionsRecord::kComponentForm;
+    record.problemKind = MVectorDotOptionsRecord::kProjection;
 }
 
 void MVectorDotOptions::optionsChanged()
 {
     UpdateData(true);
-    const bool projection = problemButtons[Record::kProjection]->isChecked();
+    const bool projection = problemButtons[MVectorDotOptionsRecord::kProjection]->isChecked();
     orthogonalSumBox->setEnabled(projection);
     if (!projection)
         orthogonalSumBox->setChecked(false);
-    QRadioButton* parallel = problemButtons[Record::kParallelOrthogonal];
-    QRadioButton* projectionButton = problemButtons[Record::kProjection];
-    if (givenButtons[Record::kGraph]->isChecked()) {
+    QRadioButton* parallel = problemButtons[MVectorDotOptionsRecord::kParallelOrthogonal];
+    QRadioButton* projectionButton = problemButtons[MVectorDotOptionsRecord::kProjection];
+    if (givenButtons[MVectorDotOptionsRecord::kGraph]->isChecked()) {
         if (parallel->isChecked() || projectionButton->isChecked())
-            problemButtons[Record::kAngleBetween]->setChecked(true);
+            problemButtons[MVectorDotOptionsRecord::kAngleBetween]->setChecked(true);
         parallel->setEnabled(false);
         projectionButton->setEnabled(false);
         orthogonalSumBox->setChecked(false);

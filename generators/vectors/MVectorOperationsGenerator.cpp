@@ -14,8 +14,6 @@
 
 #include <cmath>
 
-using Record = MVectorOperationsOptionsRecord;
-
 namespace {
 
 // A bound on the redraws of equal points (one draw in 441).
@@ -140,7 +138,7 @@ MExpVector2D MVectorOperationsGenerator::drawVector(int form, bool integersOnly)
 
 void MVectorOperationsGenerator::buildQuestion(bool variant)
 {
-    const Record options = activeOptions();
+    const MVectorOperationsOptionsRecord options = activeOptions();
     if (!variant) {
         m_givenForm =
             randomEnabledIndex(options.givenComponents, options.givenPoints, options.givenMagDir);
@@ -189,7 +187,7 @@ void MVectorOperationsGenerator::buildQuestion(bool variant)
     signature[3] = m_operation;
 }
 
-MMathList MVectorOperationsGenerator::composeQuestion(const Record& options)
+MMathList MVectorOperationsGenerator::composeQuestion(const MVectorOperationsOptionsRecord& options)
 {
     MMathList list;
     const bool twoVectors = m_operation == kSumDifference || m_operation == kLinearCombination;
@@ -295,7 +293,8 @@ MMathList MVectorOperationsGenerator::composeQuestion(const Record& options)
     return list;
 }
 
-MMathList MVectorOperationsGenerator::answerFor(const Record& options, int form, int operation,
+MMathList MVectorOperationsGenerator::answerFor(const MVectorOperationsOptionsRecord& options,
+                                                int form, int operation,
                                                 const MExpVector2D& resultant)
 {
     MVerticalList lines;
@@ -326,7 +325,7 @@ MMathList MVectorOperationsGenerator::answerFor(const Record& options, int form,
     return MMathList(MMathObject(lines));
 }
 
-CString MVectorOperationsGenerator::titleFor(const Record& o)
+CString MVectorOperationsGenerator::titleFor(const MVectorOperationsOptionsRecord& o)
 {
     CString title = "Vector Operations:";
     auto append = [&title](bool enabled, const char* name) {
@@ -346,7 +345,7 @@ CString MVectorOperationsGenerator::titleFor(const Record& o)
 
 void MVectorOperationsGenerator::updateDirections()
 {
-    const Record o = activeOptions();
+    const MVectorOperationsOptionsRecord o = activeOptions();
     if (!o.answerResultant)
         setDefaultDirections("Find the magnitude and direction angle of the resultant vector.");
     else if (o.vectorFormat == 1)
@@ -364,7 +363,8 @@ void MVectorOperationsGenerator::updateDirections()
 
 namespace {
 
-void onlyOperation(Record& r, bool opposite, bool unit, bool scalar, bool sum)
+void onlyOperation(MVectorOperationsOptionsRecord& r, bool opposite, bool unit, bool scalar,
+                   bool sum)
 {
     r.opOpposite = opposite;
     r.opUnitVector = unit;

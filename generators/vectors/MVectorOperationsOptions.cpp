@@ -10,8 +10,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using Record = MVectorOperationsOptionsRecord;
-
 namespace {
 
 enum Box
@@ -29,7 +27,7 @@ enum Box
     kBoxCount
 };
 
-bool* fieldOf(Record& r, int box)
+bool* fieldOf(MVectorOperationsOptionsRecord& r, int box)
 {
     bool* fields[kBoxCount] = {&r.givenPoints,     &r.givenMagDir,     &r.givenComponents,
                                &r.opOpposite,      &r.opUnitVector,    &r.opScalar,
@@ -44,7 +42,7 @@ const char* const kBoxNames[kBoxCount] = {"givePoints", "giveMagDir",  "giveComp
                                           "addSubtract", "linearCombination", "writeVector",
                                           "findMagDir"};
 
-bool onlyUnitVectorsByMagnitude(const Record& r)
+bool onlyUnitVectorsByMagnitude(const MVectorOperationsOptionsRecord& r)
 {
     return r.givenMagDir && !r.givenPoints && !r.givenComponents && r.opUnitVector &&
            !r.opOpposite && !r.opScalar && !r.opSumDifference && !r.opLinearCombination;
@@ -52,7 +50,7 @@ bool onlyUnitVectorsByMagnitude(const Record& r)
 
 } // namespace
 
-void Record::normalise()
+void MVectorOperationsOptionsRecord::normalise()
 {
     keepWithin(vectorFormat, 0, 1, 0);
     if (!opOpposite && !opUnitVector && !opScalar && !opSumDifference && !opLinearCombination)
@@ -67,10 +65,10 @@ void Record::normalise()
     }
 }
 
-bool Record::operator==(const Record& other) const
+bool MVectorOperationsOptionsRecord::operator==(const MVectorOperationsOptionsRecord& other) const
 {
-    Record a = *this;
-    Record b = other;
+    MVectorOperationsOptionsRecord a = *this;
+    MVectorOperationsOptionsRecord b = other;
     if (a.vectorFormat != b.vectorFormat)
         return false;
     for (int i = 0; i < kBoxCount; ++i)
@@ -172,7 +170,7 @@ void MVectorOperationsOptions::DoDataExchange(MDataExchange* dx)
 namespace {
 
 // Every box but the vector format.
-void assignPreset(Record& r, const bool (&values)[kBoxCount])
+void assignPreset(MVectorOperationsOptionsRecord& r, const bool (&values)[kBoxCount])
 {
     for (int i = 0; i < kBoxCount; ++i)
         *fieldOf(r, i) = values[i];
@@ -198,7 +196,7 @@ void MVectorOperationsOptions::setHardOptions()
 void MVectorOperationsOptions::optionsChanged()
 {
     UpdateData(true);
-    Record& r = record;
+    MVectorOperationsOptionsRecord& r = record;
     if (!r.opOpposite && !r.opUnitVector && !r.opScalar && !r.opSumDifference &&
         !r.opLinearCombination)
         boxes[kSumDifference]->setChecked(true);

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kStandard = 600;
-constexpr qint32 kSchema = 2;
+constexpr qint32 kConicSectionSchema = 2;
 
 MExpression product(const MExpression& a, const MExpression& b)
 {
@@ -307,7 +307,7 @@ MGeometryGraph* MConicSection::makeGraph(int xMin, int xMax, int yMin, int yMax,
 
 void MConicSection::readBaseRecord(CArchive& ar, MExpression* out) const
 {
-    const qint32 schema = readRecordSchema(ar, kSchema);
+    const qint32 schema = readRecordSchema(ar, kConicSectionSchema);
     for (int i = A; i <= E; ++i)
         ar >> out[i];
     if (schema >= 2)
@@ -319,7 +319,7 @@ void MConicSection::readBaseRecord(CArchive& ar, MExpression* out) const
 void MConicSection::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kSchema;
+        ar << kConicSectionSchema;
         for (const MExpression& c : m_coefficients)
             ar << c;
         return;

@@ -12,7 +12,7 @@ M_IMPLEMENT_SERIAL(MElementStyle, CObject, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 2;
+constexpr qint32 kElementStyleSchema = 2;
 constexpr int kMaxPenWidth = 32767;
 
 struct NamedColor
@@ -309,10 +309,10 @@ CString MElementStyle::description() const
 void MElementStyle::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kSchema << qint32(colorBGR()) << m_width << m_lineStyle << qint32(m_color.alpha());
+        ar << kElementStyleSchema << qint32(colorBGR()) << m_width << m_lineStyle << qint32(m_color.alpha());
         return;
     }
-    const qint32 schema = readRecordSchema(ar, kSchema);
+    const qint32 schema = readRecordSchema(ar, kElementStyleSchema);
     qint32 colour = 0;
     qint32 width = 0;
     qint32 code = 0;

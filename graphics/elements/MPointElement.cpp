@@ -15,7 +15,7 @@ M_IMPLEMENT_SERIAL(MPointElement, CObject, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
+constexpr qint32 kPointElementSchema = 1;
 
 void setDotStyle(MElementStyle& style)
 {
@@ -58,13 +58,13 @@ void MPointElement::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         writeElementPart(ar);
-        ar << kSchema;
+        ar << kPointElementSchema;
         center.Serialize(ar);
         return;
     }
     ElementPart part;
     readElementPart(ar, part);
-    readRecordSchema(ar, kSchema);
+    readRecordSchema(ar, kPointElementSchema);
     MPoint c;
     c.Serialize(ar);
     adoptElementPart(part);

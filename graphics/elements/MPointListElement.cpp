@@ -12,7 +12,7 @@
 #include <memory>
 
 namespace {
-constexpr qint32 kSchema = 1;
+constexpr qint32 kPointListElementSchema = 1;
 }
 
 MPointListElement::MPointListElement(const CString& name) : MGeometryElement(name) {}
@@ -150,7 +150,7 @@ void MPointListElement::serializePointList(CArchive& ar, qint32* trailing)
 {
     if (ar.IsStoring()) {
         writeElementPart(ar);
-        ar << kSchema;
+        ar << kPointListElementSchema;
         {
             // The reader's level, so that what is saved opens again.
             const MArchiveDepthGuard depth(ar);
@@ -164,7 +164,7 @@ void MPointListElement::serializePointList(CArchive& ar, qint32* trailing)
     }
     ElementPart part;
     readElementPart(ar, part);
-    readRecordSchema(ar, kSchema);
+    readRecordSchema(ar, kPointListElementSchema);
     std::vector<MPoint> loaded;
     {
         MArchiveDepthGuard depth;

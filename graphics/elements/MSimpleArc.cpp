@@ -18,7 +18,7 @@ M_IMPLEMENT_SERIAL(MSimpleArc, CObject, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
+constexpr qint32 kSimpleArcSchema = 1;
 // An arc's extent walks whole degrees, never more than one turn.
 constexpr int kMaxExtentSteps = 360;
 // Sixteenths of a degree in a full turn: a longer span paints the same.
@@ -79,13 +79,13 @@ void MSimpleArc::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         writeElementPart(ar);
-        ar << kSchema << radius << startAngle << endAngle;
+        ar << kSimpleArcSchema << radius << startAngle << endAngle;
         center.Serialize(ar);
         return;
     }
     ElementPart part;
     readElementPart(ar, part);
-    readRecordSchema(ar, kSchema);
+    readRecordSchema(ar, kSimpleArcSchema);
     double r = 0.0;
     double start = 0.0;
     double end = 0.0;

@@ -15,7 +15,7 @@
 M_IMPLEMENT_SERIAL(MSimpleCircle, CObject, 1)
 
 namespace {
-constexpr qint32 kSchema = 1;
+constexpr qint32 kSimpleCircleSchema = 1;
 }
 
 MSimpleCircle::MSimpleCircle(const CString& name) : MGeometryElement(name) {}
@@ -46,13 +46,13 @@ void MSimpleCircle::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         writeElementPart(ar);
-        ar << kSchema << radius;
+        ar << kSimpleCircleSchema << radius;
         center.Serialize(ar);
         return;
     }
     ElementPart part;
     readElementPart(ar, part);
-    readRecordSchema(ar, kSchema);
+    readRecordSchema(ar, kSimpleCircleSchema);
     double r = 0.0;
     MPoint c;
     ar >> r;

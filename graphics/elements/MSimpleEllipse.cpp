@@ -17,7 +17,7 @@ M_IMPLEMENT_SERIAL(MSimpleEllipse, CObject, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
+constexpr qint32 kSimpleEllipseSchema = 1;
 // Half the Bezier circle constant 0.5522847498: the control distance as a
 // fraction of the full width or height.
 constexpr double kControl = 0.2761423749153967;
@@ -91,14 +91,14 @@ void MSimpleEllipse::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         writeElementPart(ar);
-        ar << kSchema;
+        ar << kSimpleEllipseSchema;
         for (MPoint& p : m_points)
             p.Serialize(ar);
         return;
     }
     ElementPart part;
     readElementPart(ar, part);
-    readRecordSchema(ar, kSchema);
+    readRecordSchema(ar, kSimpleEllipseSchema);
     MPoint loaded[kPointCount];
     for (MPoint& p : loaded)
         p.Serialize(ar);

@@ -17,7 +17,7 @@ M_IMPLEMENT_SERIAL(MSimpleLineSegment, CObject, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
+constexpr qint32 kSimpleLineSegmentSchema = 1;
 
 bool inClosedRange(double v, double a, double b)
 {
@@ -121,14 +121,14 @@ void MSimpleLineSegment::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         writeElementPart(ar);
-        ar << kSchema;
+        ar << kSimpleLineSegmentSchema;
         point1.Serialize(ar);
         point2.Serialize(ar);
         return;
     }
     ElementPart part;
     readElementPart(ar, part);
-    readRecordSchema(ar, kSchema);
+    readRecordSchema(ar, kSimpleLineSegmentSchema);
     MPoint p1;
     MPoint p2;
     p1.Serialize(ar);

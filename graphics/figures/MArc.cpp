@@ -10,7 +10,7 @@ M_IMPLEMENT_SERIAL(MCircle, MShape, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
+constexpr qint32 kArcSchema = 1;
 
 } // namespace
 
@@ -87,7 +87,7 @@ MLineSegment* MArc::addEndSide()
 
 void MArc::Serialize(CArchive& ar)
 {
-    serializeShapeThenSchema(ar, kSchema);
+    serializeShapeThenSchema(ar, kArcSchema);
 }
 
 MGeometryElement* MArc::clone() const
@@ -117,7 +117,7 @@ MSimpleCircle* MCircle::circle() const
 
 void MCircle::Serialize(CArchive& ar)
 {
-    serializeShapeThenSchema(ar, kSchema);
+    serializeShapeThenSchema(ar, kArcSchema);
 }
 
 MGeometryElement* MCircle::clone() const

@@ -17,7 +17,7 @@ M_IMPLEMENT_SERIAL(MSpiral, MBezierFigure, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
+constexpr qint32 kBezierFigureSchema = 1;
 constexpr int kGreen = 0x00FF00;
 
 bool isZero(const MVector& v)
@@ -227,7 +227,7 @@ MLabel* MBezierFigure::addCurveLabel(int segment, double t, const MLabel* protot
 
 void MBezierFigure::Serialize(CArchive& ar)
 {
-    serializeShapeThenSchema(ar, kSchema);
+    serializeShapeThenSchema(ar, kBezierFigureSchema);
 }
 
 MGeometryElement* MBezierFigure::clone() const
@@ -297,7 +297,7 @@ void MSpiral::build(double a0, double a1, double r0, double r1)
 
 void MSpiral::Serialize(CArchive& ar)
 {
-    serializeShapeThenSchema(ar, kSchema, 2);
+    serializeShapeThenSchema(ar, kBezierFigureSchema, 2);
 }
 
 MGeometryElement* MSpiral::clone() const

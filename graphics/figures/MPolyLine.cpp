@@ -7,7 +7,7 @@ M_IMPLEMENT_SERIAL(MPolyLine, MShape, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
+constexpr qint32 kPolyLineSchema = 1;
 
 } // namespace
 
@@ -95,7 +95,7 @@ MSimplePolygon* MPolyLine::addEndArrow(double size)
 
 void MPolyLine::Serialize(CArchive& ar)
 {
-    serializeShapeThenSchema(ar, kSchema);
+    serializeShapeThenSchema(ar, kPolyLineSchema);
 }
 
 MGeometryElement* MPolyLine::clone() const

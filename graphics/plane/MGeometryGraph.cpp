@@ -19,7 +19,7 @@ M_IMPLEMENT_SERIAL(MGeometryGraph, MShape, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 2;
+constexpr qint32 kGeometryGraphSchema = 2;
 
 bool positiveFinite(double v)
 {
@@ -354,13 +354,13 @@ void MGeometryGraph::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         writeShapePart(ar);
-        ar << kSchema << m_deviceWidth << m_deviceHeight << m_xMin << m_xMax << m_yMin << m_yMax;
+        ar << kGeometryGraphSchema << m_deviceWidth << m_deviceHeight << m_xMin << m_xMax << m_yMin << m_yMax;
         ar << m_xVariable << m_yVariable;
         return;
     }
     ShapePart part;
     readShapePart(ar, part);
-    const qint32 schema = readRecordSchema(ar, kSchema);
+    const qint32 schema = readRecordSchema(ar, kGeometryGraphSchema);
     double width = 0, height = 0;
     qint32 xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     ar >> width >> height >> xMin >> xMax >> yMin >> yMax;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr qint32 kSchema = 1;
+constexpr qint32 kUserGraphElementSchema = 1;
 // The smallest stored element: schema, two empty texts (one length byte
 // each), the colour and the width factor.
 constexpr quint64 kMinElementBytes = 4 + 1 + 4 + 8 + 1;
@@ -28,10 +28,10 @@ void MUserGraphElement::assign(const MUserGraphElement& other)
 void MUserGraphElement::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kSchema << m_command << m_colour << m_widthFactor << m_elementName;
+        ar << kUserGraphElementSchema << m_command << m_colour << m_widthFactor << m_elementName;
         return;
     }
-    readRecordSchema(ar, kSchema);
+    readRecordSchema(ar, kUserGraphElementSchema);
     CString command, elementName;
     qint32 colour = 0;
     double widthFactor = 0;
@@ -136,12 +136,12 @@ int MUserGraphElementList::drawAll(MGeometryGraph* graph)
 void MUserGraphElementList::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kSchema << qint32(m_elements.GetCount());
+        ar << kUserGraphElementSchema << qint32(m_elements.GetCount());
         for (POSITION p = m_elements.GetHeadPosition(); p != nullptr;)
             static_cast<MUserGraphElement*>(m_elements.GetNext(p))->Serialize(ar);
         return;
     }
-    readRecordSchema(ar, kSchema);
+    readRecordSchema(ar, kUserGraphElementSchema);
     qint32 count = 0;
     ar >> count;
     if (count < 0)

@@ -14,7 +14,7 @@ M_IMPLEMENT_SERIAL(MLineSegment, MShape, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
+constexpr qint32 kLineSegmentSchema = 1;
 
 } // namespace
 
@@ -260,7 +260,7 @@ MLineSegment* MLineSegment::addPerpendicular(double leftLength, double rightLeng
 
 void MLineSegment::Serialize(CArchive& ar)
 {
-    serializeShapeThenSchema(ar, kSchema);
+    serializeShapeThenSchema(ar, kLineSegmentSchema);
     if (ar.IsStoring())
         return;
     // Only a simple line segment in first place is the figure's segment.

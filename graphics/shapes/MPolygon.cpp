@@ -24,7 +24,7 @@ M_IMPLEMENT_SERIAL(MPolygon, MShape, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
+constexpr qint32 kPolygonSchema = 1;
 
 CString numberedName(const char* format, const CString& name, int i)
 {
@@ -542,14 +542,14 @@ MExpression MPolygon::vertexMatrix(bool roundToIntegers, bool rotate, bool lastT
 void MPolygon::writePolygonPart(CArchive& ar) const
 {
     writeShapePart(ar);
-    ar << kSchema << m_vertexCount;
+    ar << kPolygonSchema << m_vertexCount;
 }
 
 void MPolygon::readPolygonPart(CArchive& ar)
 {
     ShapePart part;
     readShapePart(ar, part);
-    readRecordSchema(ar, kSchema);
+    readRecordSchema(ar, kPolygonSchema);
     qint32 count = 0;
     ar >> count;
     if (count < 0 || size_t(count) > part.children.size())

@@ -29,7 +29,7 @@ M_IMPLEMENT_SERIAL(MShape, CObject, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 2;
+constexpr qint32 kShapeSchema = 2;
 
 // The size's width times height in 64 bits.
 qint64 sizeArea(const CSize& size)
@@ -579,7 +579,7 @@ void MShape::Serialize(CArchive& ar)
 void MShape::writeShapePart(CArchive& ar) const
 {
     writeElementPart(ar);
-    ar << kSchema;
+    ar << kShapeSchema;
     {
         // The reader's level, so that what is saved opens again.
         const MArchiveDepthGuard depth(ar);
@@ -593,7 +593,7 @@ void MShape::writeShapePart(CArchive& ar) const
 void MShape::readShapePart(CArchive& ar, ShapePart& part)
 {
     readElementPart(ar, part.element);
-    const qint32 schema = readRecordSchema(ar, kSchema);
+    const qint32 schema = readRecordSchema(ar, kShapeSchema);
     {
         MArchiveDepthGuard depth;
         const quint32 count = ar.ReadCount();

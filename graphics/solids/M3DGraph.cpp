@@ -17,7 +17,7 @@ M_IMPLEMENT_SERIAL(M3DGraph, MShape, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
+constexpr qint32 kM3DGraphSchema = 1;
 
 // The layers and the axis groups in drawing order.
 const char* const kGroups[] = {"Octant 7", "Negative Axes", "Octant 3", "+Z-axis",
@@ -144,7 +144,7 @@ void M3DGraph::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         writeShapePart(ar);
-        ar << kSchema << m_size << m_tickCount;
+        ar << kM3DGraphSchema << m_size << m_tickCount;
         m_xUnit.Serialize(ar);
         m_yUnit.Serialize(ar);
         m_zUnit.Serialize(ar);
@@ -152,7 +152,7 @@ void M3DGraph::Serialize(CArchive& ar)
     }
     ShapePart part;
     readShapePart(ar, part);
-    readRecordSchema(ar, kSchema);
+    readRecordSchema(ar, kM3DGraphSchema);
     double size = 0;
     qint32 tickCount = 0;
     MVector units[3];

@@ -17,7 +17,7 @@ M_IMPLEMENT_SERIAL(MSphere, MShape, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
+constexpr qint32 kConeSchema = 1;
 
 } // namespace
 
@@ -118,7 +118,7 @@ MLabel* MCone::addRadiusLabel(MLabel label)
 void MCone::Serialize(CArchive& ar)
 {
     double measures[3] = {m_height, m_radius, m_tilt};
-    serializeShapeThenMeasures(ar, kSchema, measures, 3);
+    serializeShapeThenMeasures(ar, kConeSchema, measures, 3);
     m_height = measures[0];
     m_radius = measures[1];
     m_tilt = measures[2];
@@ -140,7 +140,7 @@ MCylinder::~MCylinder() = default;
 
 void MCylinder::Serialize(CArchive& ar)
 {
-    serializeShapeThenMeasures(ar, kSchema, measures, 3);
+    serializeShapeThenMeasures(ar, kConeSchema, measures, 3);
 }
 
 MGeometryElement* MCylinder::clone() const
@@ -159,7 +159,7 @@ MSphere::~MSphere() = default;
 
 void MSphere::Serialize(CArchive& ar)
 {
-    serializeShapeThenMeasures(ar, kSchema, measures, 2);
+    serializeShapeThenMeasures(ar, kConeSchema, measures, 2);
 }
 
 MGeometryElement* MSphere::clone() const

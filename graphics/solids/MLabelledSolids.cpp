@@ -21,7 +21,7 @@ M_IMPLEMENT_SERIAL(MPolygonPyramidEx, MPyramid, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
+constexpr qint32 kLabelledSolidsSchema = 1;
 
 CString exName(const CString& name)
 {
@@ -92,13 +92,13 @@ void MPrismEx::serializeKind(CArchive& ar, SolidFields& fields)
 {
     if (ar.IsStoring()) {
         writePrismPart(ar);
-        ar << kSchema;
+        ar << kLabelledSolidsSchema;
         fields.write(ar);
         return;
     }
     PrismPart part;
     readPrismPart(ar, part);
-    readRecordSchema(ar, kSchema);
+    readRecordSchema(ar, kLabelledSolidsSchema);
     fields.read(ar);
     adoptPrismPart(part);
     fields.commit();
@@ -120,13 +120,13 @@ void MPyramidEx::serializeKind(CArchive& ar, SolidFields& fields)
 {
     if (ar.IsStoring()) {
         writePyramidPart(ar);
-        ar << kSchema;
+        ar << kLabelledSolidsSchema;
         fields.write(ar);
         return;
     }
     PyramidPart part;
     readPyramidPart(ar, part);
-    readRecordSchema(ar, kSchema);
+    readRecordSchema(ar, kLabelledSolidsSchema);
     fields.read(ar);
     adoptPyramidPart(part);
     fields.commit();

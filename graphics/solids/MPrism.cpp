@@ -14,7 +14,7 @@ M_IMPLEMENT_SERIAL(MRectangularPyramid, MPyramid, 1)
 
 namespace {
 
-constexpr qint32 kSchema = 1;
+constexpr qint32 kPrismSchema = 1;
 
 bool isZero(double v)
 {
@@ -146,14 +146,14 @@ void MPrism::reverseEdges()
 void MPrism::writePrismPart(CArchive& ar) const
 {
     writeShapePart(ar);
-    ar << kSchema << m_height << m_tiltX << m_tiltY;
+    ar << kPrismSchema << m_height << m_tiltX << m_tiltY;
     const_cast<MPolygon&>(m_base).Serialize(ar);
 }
 
 void MPrism::readPrismPart(CArchive& ar, PrismPart& part)
 {
     readShapePart(ar, part.shape);
-    readRecordSchema(ar, kSchema);
+    readRecordSchema(ar, kPrismSchema);
     ar >> part.height >> part.tiltX >> part.tiltY;
     part.base.Serialize(ar);
 }
@@ -213,14 +213,14 @@ MPoint MPyramid::apex() const
 void MPyramid::writePyramidPart(CArchive& ar) const
 {
     writeShapePart(ar);
-    ar << kSchema << m_height << m_second;
+    ar << kPrismSchema << m_height << m_second;
     const_cast<MPolygon&>(m_base).Serialize(ar);
 }
 
 void MPyramid::readPyramidPart(CArchive& ar, PyramidPart& part)
 {
     readShapePart(ar, part.shape);
-    readRecordSchema(ar, kSchema);
+    readRecordSchema(ar, kPrismSchema);
     ar >> part.height >> part.second;
     part.base.Serialize(ar);
 }
@@ -258,9 +258,9 @@ MRectangularPrism::~MRectangularPrism() = default;
 void MRectangularPrism::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
-        ar << kSchema;
+        ar << kPrismSchema;
     else
-        readRecordSchema(ar, kSchema);
+        readRecordSchema(ar, kPrismSchema);
     MPrism::Serialize(ar);
 }
 
@@ -278,9 +278,9 @@ MRectangularPyramid::~MRectangularPyramid() = default;
 void MRectangularPyramid::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
-        ar << kSchema;
+        ar << kPrismSchema;
     else
-        readRecordSchema(ar, kSchema);
+        readRecordSchema(ar, kPrismSchema);
     MPyramid::Serialize(ar);
 }
 
