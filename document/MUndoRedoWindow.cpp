@@ -63,6 +63,10 @@ public:
         QByteArray packed = bodyCompression::compress(bytes, -1);
         if (packed.isEmpty())
             return; // out of memory: they stay as written
+        // The compressor's array keeps the room of its worst case, about the
+        // size of the bytes written: a snapshot would hold as much as if it
+        // were never compressed.
+        packed = QByteArray(packed.constData(), packed.size());
         MMutexLocker<QMutex> lock(&m_mutex);
         m_bytes.swap(packed);
         m_compressed = true;
