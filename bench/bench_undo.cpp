@@ -16,7 +16,9 @@
 //
 // With --file the worksheet is that file; --keep saves the generated one
 // there, so later runs can start from it. --check compares the document's
-// bytes after every undo and redo with those before the change and after it.
+// bytes after every undo and redo with those before the change and after it;
+// the whole documents it writes for that leave the allocator holding memory
+// of their own, so the memory figures are read from runs without it.
 //
 // Not a Google Benchmark program: each step is one thing the teacher does,
 // and the memory of the whole process is what it reports.

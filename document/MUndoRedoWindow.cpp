@@ -22,6 +22,12 @@
 #include <new>
 #include <utility>
 
+// Any header of the C library defines __GLIBC__.
+#include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 // The bytes of one part of a state, shared by every snapshot that holds it:
 // as written until the snapshot thread compresses them. Its digest tells it
 // from the others.
@@ -51,21 +57,27 @@ public:
         return bytes;
     }
 
-    void compress()
+    // How many bytes as written it let go of.
+    qint64 compress()
     {
         QByteArray bytes;
         {
             MMutexLocker<QMutex> lock(&m_mutex);
             if (m_compressed)
-                return;
+                return 0;
             bytes = m_bytes;
         }
         QByteArray packed = bodyCompression::compress(bytes, -1);
         if (packed.isEmpty())
-            return; // out of memory: they stay as written
+            return 0; // out of memory: they stay as written
+        // The compressor's array keeps the room of its worst case, about the
+        // size of the bytes written: a snapshot would hold as much as if it
+        // were never compressed.
+        packed = QByteArray(packed.constData(), packed.size());
         MMutexLocker<QMutex> lock(&m_mutex);
         m_bytes.swap(packed);
         m_compressed = true;
+        return bytes.size();
     }
 
 private:
@@ -93,6 +105,20 @@ public:
 };
 
 namespace {
+
+// A snapshot of a whole worksheet holds it as written until its pieces are
+// compressed, a few bytes of every piece kept between them: the heap is left
+// full of holes that it never gives back on its own (the allocator returns
+// only what lies at its top). Past this many bytes the writer hands them
+// back.
+constexpr qint64 kReleaseAfter = 4 * 1024 * 1024;
+
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 // Sets and questions nest this deep in a document body (a set inside the
 // list of sets, a question inside its set's list): their pieces are written
@@ -274,13 +300,17 @@ std::unique_ptr<MUndoRedoWindow::Snapshot> MUndoRedoWindow::startSnapshot()
         // locks: tell ThreadSanitizer that the job made here is what the
         // writer runs.
         static const char handOff = 0;
-        QRunnable* job = QRunnable::create([pieces = std::move(fresh)]() {
+        QRunnable* job = QRunnable::create([pieces = std::move(fresh)]() mutable {
             annotateLockAcquired(&handOff);
+            qint64 released = 0;
             for (const std::shared_ptr<Piece>& piece : pieces) {
                 // A piece no snapshot holds any more is not worth the work.
                 if (piece.use_count() > 1)
-                    piece->compress();
+                    released += piece->compress();
             }
+            pieces.clear();
+            if (released >= kReleaseAfter)
+                releaseFreedMemory();
         });
         annotateLockReleasing(&handOff);
         m_snapshotWriter.start(job);

@@ -226,25 +226,32 @@ TEST_F(UndoTest, EveryKindOfChangeIsUndoneAndRedoneToTheByte)
              d.appendSet(source->makeReadOnlyCopy());
          }},
     };
-    for (const Change& change : changes) {
-        SCOPED_TRACE(change.name);
-        document().removeAllSets();
-        fillWorksheet(document());
-        MUndoRedoWindow window;
-        window.resetUndo();
-        const QByteArray before = document().toByteArray();
-        change.apply(document());
-        // New questions show the answers as the document does.
-        document().setAnswersRevealed(document().answersRevealed());
-        window.saveUndoState();
-        const QByteArray after = document().toByteArray();
-        ASSERT_NE(after, before);
-        window.onUndo();
-        EXPECT_EQ(document().toByteArray(), before);
-        window.onRedo();
-        EXPECT_EQ(document().toByteArray(), after);
-        window.onUndo();
-        EXPECT_EQ(document().toByteArray(), before);
+    // Each change read back from its pieces as written, and once the writer
+    // has compressed them.
+    for (const bool compressed : {false, true}) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.name);
+            SCOPED_TRACE(compressed ? "compressed" : "as written");
+            document().removeAllSets();
+            fillWorksheet(document());
+            MUndoRedoWindow window;
+            window.resetUndo();
+            const QByteArray before = document().toByteArray();
+            change.apply(document());
+            // New questions show the answers as the document does.
+            document().setAnswersRevealed(document().answersRevealed());
+            window.saveUndoState();
+            if (compressed)
+                window.waitForSnapshots();
+            const QByteArray after = document().toByteArray();
+            ASSERT_NE(after, before);
+            window.onUndo();
+            EXPECT_EQ(document().toByteArray(), before);
+            window.onRedo();
+            EXPECT_EQ(document().toByteArray(), after);
+            window.onUndo();
+            EXPECT_EQ(document().toByteArray(), before);
+        }
     }
 }
 
