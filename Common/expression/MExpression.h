@@ -161,6 +161,12 @@ public:
     MExpression(const MExpression& other);
     MExpression(MExpression&& other) noexcept;
     ~MExpression() override;
+    // Counts against the work budget the steps a copy of this tree would
+    // count, for a caller that reads the tree where it used to read a copy,
+    // and returns true; false, with nothing counted, when a copy would count
+    // more than one step a node (payloads and subscripts copy trees of their
+    // own), so that the caller copies after all.
+    bool countCopySteps() const;
 
     // clear() then a deep copy of other; assigning a node to itself, or a node
     // from its own subtree, is safe.
