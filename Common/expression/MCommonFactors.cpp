@@ -108,6 +108,13 @@ std::vector<MExpression> MExpression::expandedFactorList() const
     return out;
 }
 
+namespace {
+
+// The common factors of two expanded factor lists (the lists are used up).
+MExpression commonFactorOfLists(std::vector<MExpression> listA, std::vector<MExpression> listB);
+
+} // namespace
+
 MExpression greatestCommonFactor(const MExpression& a, const MExpression& b)
 {
     if (a.isIdentical(b)) {
@@ -118,6 +125,44 @@ MExpression greatestCommonFactor(const MExpression& a, const MExpression& b)
     }
     std::vector<MExpression> listA = a.expandedFactorList();
     std::vector<MExpression> listB = b.expandedFactorList();
+    return commonFactorOfLists(std::move(listA), std::move(listB));
+}
+
+MExpression greatestCommonFactor(const MFactoredPart& a, const MFactoredPart& b)
+{
+    const MExpression& x = a.expression();
+    const MExpression& y = b.expression();
+    if (x.isIdentical(y)) {
+        return x;
+    }
+    if (x.nodeType() == MExpression::TermNode && y.nodeType() == MExpression::TermNode) {
+        return MExpression(commonFactor(x.term(), y.term()));
+    }
+    return commonFactorOfLists(a.factors(), b.factors());
+}
+
+const std::vector<MExpression>& MFactoredPart::factors() const
+{
+    if (!m_listed) {
+        m_factors = m_expression.expandedFactorList();
+        m_listed = true;
+    }
+    return m_factors;
+}
+
+MFactoredFraction::MFactoredFraction(const MExpression& fraction)
+{
+    MExpression n;
+    MExpression d;
+    fraction.splitFraction(n, d);
+    numerator = MFactoredPart(std::move(n));
+    denominator = MFactoredPart(std::move(d));
+}
+
+namespace {
+
+MExpression commonFactorOfLists(std::vector<MExpression> listA, std::vector<MExpression> listB)
+{
     const bool aFirst = listA.size() <= listB.size();
     std::vector<MExpression>& first = aFirst ? listA : listB;
     std::vector<MExpression>& second = aFirst ? listB : listA;
@@ -241,6 +286,8 @@ MExpression greatestCommonFactor(const MExpression& a, const MExpression& b)
     }
     return product;
 }
+
+} // namespace
 
 MExpression leastCommonMultiple(const MExpression& a, const MExpression& b)
 {

@@ -161,6 +161,12 @@ public:
     MExpression(const MExpression& other);
     MExpression(MExpression&& other) noexcept;
     ~MExpression() override;
+    // Counts against the work budget the steps a copy of this tree would
+    // count, for a caller that reads the tree where it used to read a copy,
+    // and returns true; false, with nothing counted, when a copy would count
+    // more than one step a node (payloads and subscripts copy trees of their
+    // own), so that the caller copies after all.
+    bool countCopySteps() const;
 
     // clear() then a deep copy of other; assigning a node to itself, or a node
     // from its own subtree, is safe.
@@ -1551,6 +1557,32 @@ bool sameSign(const MExpression& a, const MExpression& b);
 // The fraction p divides the fraction q: p's numerator divides q's numerator
 // and p's denominator divides q's denominator (by greatest common factors).
 bool fractionDivides(const MExpression& p, const MExpression& q);
+// One side of a fraction with its expanded factor list (expandedFactorList()),
+// made when first asked for and kept: for a part whose greatest common factor
+// with many others is sought.
+class MFactoredPart
+{
+public:
+    MFactoredPart() = default;
+    explicit MFactoredPart(MExpression expression) : m_expression(std::move(expression)) {}
+    const MExpression& expression() const { return m_expression; }
+    const std::vector<MExpression>& factors() const;
+
+private:
+    MExpression m_expression;
+    mutable std::vector<MExpression> m_factors;
+    mutable bool m_listed = false;
+};
+// A fraction split as fractionDivides splits it, each part with its factors.
+struct MFactoredFraction
+{
+    MFactoredFraction() = default;
+    explicit MFactoredFraction(const MExpression& fraction);
+    MFactoredPart numerator;
+    MFactoredPart denominator;
+};
+// fractionDivides(p, q) for fractions whose factor lists are kept.
+bool fractionDivides(const MFactoredFraction& p, const MFactoredFraction& q);
 // a + b + c, leaving out each part without a variable that is equivalent to
 // 0; the integer 0 when all are left out.
 MExpression sumOfThree(const MExpression& a, const MExpression& b, const MExpression& c);
@@ -1667,6 +1699,8 @@ bool equalApartFromCoefficients(MExpression a, MExpression b);
 // For two terms their term common factor; otherwise the product of the common
 // factors of the factored forms; 1 when nothing is common.
 MExpression greatestCommonFactor(const MExpression& a, const MExpression& b);
+// The same through the parts' kept factor lists.
+MExpression greatestCommonFactor(const MFactoredPart& a, const MFactoredPart& b);
 // a b over their greatest common factor, simplified.
 MExpression leastCommonMultiple(const MExpression& a, const MExpression& b);
 // Every root of the tree becomes a power with a fractional exponent.

@@ -292,6 +292,20 @@ bool fractionDivides(const MExpression& p, const MExpression& q)
     return true;
 }
 
+bool fractionDivides(const MFactoredFraction& p, const MFactoredFraction& q)
+{
+    if (!p.numerator.expression().equalsInteger(1) &&
+        !greatestCommonFactor(p.numerator, q.numerator).isEquivalent(p.numerator.expression())) {
+        return false;
+    }
+    if (!p.denominator.expression().equalsInteger(1) &&
+        !greatestCommonFactor(p.denominator, q.denominator)
+             .isEquivalent(p.denominator.expression())) {
+        return false;
+    }
+    return true;
+}
+
 bool MExpression::orderKey(double& key, int trigMode, char keepVariable) const
 {
     if (!isLegal()) {

@@ -118,6 +118,38 @@ MExpression::MExpression(const MExpression& other)
     }
 }
 
+bool MExpression::countCopySteps() const
+{
+    struct Walk
+    {
+        // The nodes of a tree whose copy counts one step a node; -1 when
+        // some node holds a payload or a subscripted variable.
+        static qint64 plainNodes(const MExpression& e)
+        {
+            if (isPayloadType(e.m_nodeType) || e.m_term.variables().hasSubscripts()) {
+                return -1;
+            }
+            qint64 nodes = 1;
+            for (int i = 0; i < e.m_children.count(); ++i) {
+                const qint64 below = plainNodes(*e.m_children.at(i));
+                if (below < 0) {
+                    return -1;
+                }
+                nodes += below;
+            }
+            return nodes;
+        }
+    };
+    const qint64 nodes = Walk::plainNodes(*this);
+    if (nodes < 0) {
+        return false;
+    }
+    for (qint64 i = 0; i < nodes; ++i) {
+        MWorkBudget::countStep();
+    }
+    return true;
+}
+
 MExpression::MExpression(MExpression&& other) noexcept
     : m_nodeType(other.m_nodeType), m_term(std::move(other.m_term)),
       m_matrix(std::exchange(other.m_matrix, nullptr)),

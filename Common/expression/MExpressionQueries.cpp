@@ -17,6 +17,7 @@
 #include "util/core/NumericHelpers.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 bool MExpression::equalsInteger(int n) const
@@ -409,18 +410,30 @@ bool MExpression::isEquivalentThrough(const MExpression& other, const MCompariso
         // Sides too costly to bring to the standard form are not shown
         // equivalent.
         const MWorkBudget budget;
-        MExpression a(*this);
-        MExpression b(other);
-        if (a.m_state != Simplified) {
-            a.simplifyStandardNode(nullptr);
+        // A side already in the standard form is read where it is; its copy's
+        // steps are counted all the same, so that the budget runs out where
+        // it always did.
+        std::optional<MExpression> ownA;
+        std::optional<MExpression> ownB;
+        if (m_state != Simplified || !countCopySteps()) {
+            ownA.emplace(*this);
         }
-        if (b.m_state != Simplified) {
-            b.simplifyStandardNode(nullptr);
+        if (other.m_state != Simplified || !other.countCopySteps()) {
+            ownB.emplace(other);
+        }
+        if (ownA && ownA->m_state != Simplified) {
+            ownA->simplifyStandardNode(nullptr);
+        }
+        if (ownB && ownB->m_state != Simplified) {
+            ownB->simplifyStandardNode(nullptr);
         }
         if (budget.exhausted()) {
             return false;
         }
-        // The whole test again on the copies, without simplifying again.
+        // The whole test again on the standard forms, without simplifying
+        // again.
+        const MExpression& a = ownA ? *ownA : *this;
+        const MExpression& b = ownB ? *ownB : other;
         return a.isEquivalent(b);
     }
     return matchesNodeByNode(other);

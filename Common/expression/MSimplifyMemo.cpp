@@ -191,6 +191,9 @@ MSimplifyMemoEntry::MSimplifyMemoEntry(MExpression& node, const MSimplifyOptions
     if (!t_table || (options && options->depthBudget >= 0) || !isNested(node, kMinLevels)) {
         return;
     }
+    // Room for a small subtree's key at once rather than growing it field by
+    // field.
+    m_key.reserve(512);
     const bool keyed = buildKey(node, options, standard, m_key);
     // Writing the key visits the subtree: a step for every few nodes (an
     // appended field costs far less than a copied node).

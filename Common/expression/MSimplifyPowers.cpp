@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -410,7 +411,13 @@ bool MExpression::powerToRepeatedProduct(int code, MSimplifyOptions* options)
     // multiplied out factor by factor either.
     if (base->nodeType() == Sum && n > 1 && code == 801)
         return false;
-    const MExpression start(*this);
+    // The power as it came, for a result that leaves the exact range: moved
+    // aside rather than copied where the copy's steps can be counted alone.
+    std::optional<MExpression> copied;
+    if (!countCopySteps()) {
+        copied.emplace(*this);
+    }
+    const MExpression start(copied ? std::move(*copied) : std::move(*this));
     const quint64 undefinedBefore = MNumber::undefinedCount();
     if (base->nodeType() == TermNode) {
         // The product of the copies multiplies its terms one after another;

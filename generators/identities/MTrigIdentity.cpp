@@ -18,11 +18,14 @@ void markTrigNodes(const MExpression& e, quint64& nodes)
         markTrigNodes(*e.child(i), nodes);
 }
 
-// p occurs in q: p divides q.
-bool occursIn(const MExpression& p, const MTrigPartMarks& pMarks, const MExpression& q,
-              const MTrigPartMarks& qMarks)
+// p occurs in q: p divides q. The factor lists, where kept, give the same
+// answer without making them again.
+bool occursIn(const MExpression& p, const MTrigPartMarks& pMarks, const MFactoredFraction& pFactors,
+              const MExpression& q, const MTrigPartMarks& qMarks, const MFactoredFraction* qFactors)
 {
-    return MTrigPartMarks::fits(pMarks, qMarks) && fractionDivides(p, q);
+    if (!MTrigPartMarks::fits(pMarks, qMarks))
+        return false;
+    return qFactors ? fractionDivides(pFactors, *qFactors) : fractionDivides(p, q);
 }
 
 // q contains a subtree equivalent to p.
@@ -74,6 +77,16 @@ void MTrigIdentity::setSides(const MExpression& left, const MExpression& right)
     m_marks[1] = MTrigPartMarks(leftDenominator);
     m_marks[2] = MTrigPartMarks(rightNumerator);
     m_marks[3] = MTrigPartMarks(rightDenominator);
+    const MExpression* parts[4] = {&leftNumerator, &leftDenominator, &rightNumerator,
+                                   &rightDenominator};
+    for (int i = 0; i < 4; ++i) {
+        m_factors[i] = MFactoredFraction(*parts[i]);
+        // Made now, so that a search only reads them.
+        for (const MFactoredPart* part : {&m_factors[i].numerator, &m_factors[i].denominator}) {
+            if (!part->expression().equalsInteger(1))
+                part->factors();
+        }
+    }
     // Only an identity whose sides are both whole looks for a side inside a
     // part (modes 5 and 6).
     if (leftIsWhole && rightIsWhole) {
@@ -136,6 +149,15 @@ bool MTrigIdentity::canApply(int mode, const MExpression& n, const MExpression& 
                              const MTrigPartMarks& nMarks, const MTrigPartMarks& mMarks,
                              MSubexpressionIndex* nIndex, MSubexpressionIndex* mIndex) const
 {
+    return canApply(mode, n, m, nMarks, mMarks, nIndex, mIndex, nullptr, nullptr);
+}
+
+bool MTrigIdentity::canApply(int mode, const MExpression& n, const MExpression& m,
+                             const MTrigPartMarks& nMarks, const MTrigPartMarks& mMarks,
+                             MSubexpressionIndex* nIndex, MSubexpressionIndex* mIndex,
+                             const MFactoredFraction* nFactors,
+                             const MFactoredFraction* mFactors) const
+{
     const MTrigPartMarks& aMarks = m_marks[0];
     const MTrigPartMarks& bMarks = m_marks[1];
     const MTrigPartMarks& cMarks = m_marks[2];
@@ -146,15 +168,18 @@ bool MTrigIdentity::canApply(int mode, const MExpression& n, const MExpression& 
     const MExpression& d = rightDenominator;
     switch (mode) {
     case 1:
-        return leftIsWhole && !leftIsOne && occursIn(a, aMarks, m, mMarks);
+        return leftIsWhole && !leftIsOne && occursIn(a, aMarks, m_factors[0], m, mMarks, mFactors);
     case 2:
-        return rightIsWhole && !rightIsOne && occursIn(c, cMarks, m, mMarks);
+        return rightIsWhole && !rightIsOne &&
+               occursIn(c, cMarks, m_factors[2], m, mMarks, mFactors);
     case 3:
-        return !leftIsOne && (leftNumeratorIsOne || occursIn(a, aMarks, n, nMarks)) &&
-               (leftIsWhole || occursIn(b, bMarks, m, mMarks));
+        return !leftIsOne &&
+               (leftNumeratorIsOne || occursIn(a, aMarks, m_factors[0], n, nMarks, nFactors)) &&
+               (leftIsWhole || occursIn(b, bMarks, m_factors[1], m, mMarks, mFactors));
     case 4:
-        return !rightIsOne && (rightNumeratorIsOne || occursIn(c, cMarks, n, nMarks)) &&
-               (rightIsWhole || occursIn(d, dMarks, m, mMarks));
+        return !rightIsOne &&
+               (rightNumeratorIsOne || occursIn(c, cMarks, m_factors[2], n, nMarks, nFactors)) &&
+               (rightIsWhole || occursIn(d, dMarks, m_factors[3], m, mMarks, mFactors));
     case 5:
         return leftIsWhole && rightIsWhole && !leftIsOne &&
                (contains(n, nMarks, nIndex, a, aMarks, m_leftForm) ||
@@ -164,7 +189,8 @@ bool MTrigIdentity::canApply(int mode, const MExpression& n, const MExpression& 
                (contains(n, nMarks, nIndex, c, cMarks, m_rightForm) ||
                 contains(m, mMarks, mIndex, c, cMarks, m_rightForm));
     case 7:
-        return leftIsWhole && rightNumeratorIsOne && !rightIsOne && occursIn(d, dMarks, n, nMarks);
+        return leftIsWhole && rightNumeratorIsOne && !rightIsOne &&
+               occursIn(d, dMarks, m_factors[3], n, nMarks, nFactors);
     default:
         return false;
     }

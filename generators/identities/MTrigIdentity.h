@@ -72,6 +72,13 @@ public:
     bool canApply(int mode, const MExpression& numerator, const MExpression& denominator,
                   const MTrigPartMarks& numeratorMarks, const MTrigPartMarks& denominatorMarks,
                   MSubexpressionIndex* numeratorIndex, MSubexpressionIndex* denominatorIndex) const;
+    // The same test with both parts' factor lists kept as well: the search
+    // asks every identity in every mode whether a side divides a part.
+    bool canApply(int mode, const MExpression& numerator, const MExpression& denominator,
+                  const MTrigPartMarks& numeratorMarks, const MTrigPartMarks& denominatorMarks,
+                  MSubexpressionIndex* numeratorIndex, MSubexpressionIndex* denominatorIndex,
+                  const MFactoredFraction* numeratorFactors,
+                  const MFactoredFraction* denominatorFactors) const;
     // Rewrites the fraction in place; false for a mode outside 1 to 7.
     bool apply(int mode, MExpression& numerator, MExpression& denominator) const;
 
@@ -95,6 +102,9 @@ public:
 
 private:
     MTrigPartMarks m_marks[4];
+    // a, b, c and d as fractionDivides splits them, with their factor lists
+    // made once.
+    MFactoredFraction m_factors[4];
     // The numerators' standard forms, for the search of a whole side.
     MComparisonForm m_leftForm;
     MComparisonForm m_rightForm;

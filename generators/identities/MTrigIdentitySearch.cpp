@@ -431,11 +431,13 @@ void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigI
         const MTrigPartMarks mMarks(node->denominator);
         MSubexpressionIndex nIndex(node->numerator);
         MSubexpressionIndex mIndex(node->denominator);
+        const MFactoredFraction nFactors(node->numerator);
+        const MFactoredFraction mFactors(node->denominator);
         for (size_t index = 0; index < identities.size(); ++index) {
             const MTrigIdentity& identity = *identities[index];
             for (int mode = 1; mode <= 7; ++mode) {
                 if (!identity.canApply(mode, node->numerator, node->denominator, nMarks, mMarks,
-                                       &nIndex, &mIndex))
+                                       &nIndex, &mIndex, &nFactors, &mFactors))
                     continue;
                 MExpression n = node->numerator;
                 MExpression m = node->denominator;
@@ -477,11 +479,13 @@ void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigI
         const MTrigPartMarks mMarks(node->denominator);
         MSubexpressionIndex nIndex(node->numerator);
         MSubexpressionIndex mIndex(node->denominator);
+        const MFactoredFraction nFactors(node->numerator);
+        const MFactoredFraction mFactors(node->denominator);
         for (size_t index = 0; index < identities.size(); ++index) {
             const MTrigIdentity& identity = *identities[index];
             for (int mode = 1; mode <= 7; ++mode) {
                 if (!identity.canApply(mode, node->numerator, node->denominator, nMarks, mMarks,
-                                       &nIndex, &mIndex))
+                                       &nIndex, &mIndex, &nFactors, &mFactors))
                     continue;
                 MemoRewrite rewrite;
                 rewrite.action = int(index);
@@ -735,7 +739,7 @@ MTrigIdentityDerivation MTrigIdentityEngine::searchDerivation(int fewestLines)
         // path too cheap for fewestLines lines needs no more work.
         const int forward = cheapestCost(a, b);
         const int backward = cheapestCost(b, a);
-        const int bound = forward < 0 ? backward
+        const int bound = forward < 0    ? backward
                           : backward < 0 ? forward
                                          : std::min(forward, backward);
         if (bound >= 0 && bound / kCheapestStep + 1 < fewestLines)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
 namespace equivalence_test {
 
@@ -129,6 +130,38 @@ TEST(FractionDivides, NumeratorsAndDenominators)
     EXPECT_FALSE(fractionDivides(ex("3/3"), ex("4/9")));
     EXPECT_TRUE(fractionDivides(ex("1/3"), ex("5/9")));
     EXPECT_TRUE(fractionDivides(ex("x"), ex("x^2")));
+}
+
+TEST(FractionDivides, KeptFactorListsAnswerAsTheFractionsDo)
+{
+    // Each pair both ways, every form reused for every pair: a kept list
+    // that a test used up or changed would answer the next one wrongly.
+    const char* texts[] = {"2/3",
+                           "4/9",
+                           "x",
+                           "x^2",
+                           "(x+1)^2",
+                           "(x+1)(x-1)",
+                           "x^2-1",
+                           "sin(x)^2",
+                           "sin(x)cos(x)/(1+cos(x))",
+                           "3sin(x)/cos(x)",
+                           "1/(1+cos(x))",
+                           "(1-cos(x))(1+cos(x))"};
+    std::vector<MFactoredFraction> forms;
+    for (const char* text : texts) {
+        forms.emplace_back(ex(text));
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < forms.size(); ++i) {
+            for (size_t j = 0; j < forms.size(); ++j) {
+                EXPECT_EQ(fractionDivides(forms[i], forms[j]),
+                          fractionDivides(ex(texts[i]), ex(texts[j])))
+                    << texts[i] << " | " << texts[j];
+            }
+        }
+    }
+    EXPECT_TRUE(fractionDivides(forms[5], forms[6]));
 }
 
 TEST(OrderKey, GeneralizedDegree)

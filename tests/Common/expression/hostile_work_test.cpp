@@ -327,6 +327,28 @@ TEST(HostileWork, NodesOfUnknownTypeAreRefusedAtOnce)
     EXPECT_EQ(known.plainText(), "2x");
 }
 
+TEST(HostileWork, ATreeReadInPlaceCountsWhatItsCopyWould)
+{
+    // Passes that read a tree where they once copied it count the copy's
+    // steps, so that a request runs out where it always did.
+    for (const char* text : {"3", "x", "sin(x)^2 + cos(x)^2", "(2x + 1)/(x^2 - 1)",
+                             "sqrt(x + 1)^3 sin(2x)"}) {
+        const MExpression tree(text);
+        ASSERT_TRUE(tree.isLegal()) << text;
+        const MWorkBudget request;
+        const MExpression copy(tree);
+        const qint64 copied = request.spent();
+        ASSERT_TRUE(tree.countCopySteps()) << text;
+        EXPECT_EQ(request.spent(), 2 * copied) << text;
+    }
+    // A subscripted variable copies a tree of its own: nothing is counted,
+    // and the caller copies after all.
+    const MExpression subscripted = MExpression('a', MExpression(1), 1) + MExpression("x");
+    const MWorkBudget request;
+    EXPECT_FALSE(subscripted.countCopySteps());
+    EXPECT_EQ(request.spent(), 0);
+}
+
 TEST(HostileWork, NestedCallsAreReadOnce)
 {
     // Each level used to read its argument again for every form of the call
