@@ -9,6 +9,7 @@
 #include "document/MPreferences.h"
 #include "document/widgets/MPreviewWidget.h"
 #include "support/CapturingReporter.h"
+#include "support/sanitizer_budget.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -404,7 +405,9 @@ TEST(CustomEditor, LongTypedTextStaysAsTypedAndBounded)
         dialog->textField(i)->setPlainText(pasted);
         waitForSamples(*dialog);
         // The quickest of five keystrokes, so that a busy machine does not
-        // fail it; the sample is made on a thread of its own.
+        // fail it; the sample is made on a thread of its own. Under the
+        // sanitizers a keystroke into 20 KB of text took 207-226 ms on a
+        // loaded machine, so the budget follows the build.
         qint64 quickest = -1;
         for (int k = 0; k < 5; ++k) {
             QElapsedTimer timer;
@@ -414,7 +417,7 @@ TEST(CustomEditor, LongTypedTextStaysAsTypedAndBounded)
             quickest = quickest < 0 ? took : std::min(quickest, took);
         }
         waitForSamples(*dialog);
-        EXPECT_LT(quickest, 200);
+        EXPECT_LT(quickest, shippedBudgetMs(200));
         EXPECT_EQ(dialog->textField(i)->toPlainText().size(), pasted.size() + 5)
             << "the text is kept as typed";
         dialog->textField(i)->clear();
