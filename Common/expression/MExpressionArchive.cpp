@@ -80,8 +80,9 @@ CArchive& operator<<(CArchive& ar, const MExpression& node)
                node.m_children.count() != fixedChildCount(nodeType)) {
         nodeType = MExpression::Illegal;
     }
-    ar << kMarker << kExpressionArchiveVersion << node.m_quotientStyle << node.m_productSign << node.m_negativeParens
-       << node.m_imaginaryParens << node.m_angleUnit << nodeType << node.m_state;
+    ar << kMarker << kExpressionArchiveVersion << node.m_quotientStyle << node.m_productSign
+       << node.m_negativeParens << node.m_imaginaryParens << node.m_angleUnit << nodeType
+       << node.m_state;
     if (hasStoredChildCount(nodeType)) {
         ar << qint32(node.m_children.count());
     }

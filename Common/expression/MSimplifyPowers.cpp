@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -413,11 +412,9 @@ bool MExpression::powerToRepeatedProduct(int code, MSimplifyOptions* options)
         return false;
     // The power as it came, for a result that leaves the exact range: moved
     // aside rather than copied where the copy's steps can be counted alone.
-    std::optional<MExpression> copied;
-    if (!countCopySteps()) {
-        copied.emplace(*this);
-    }
-    const MExpression start(copied ? std::move(*copied) : std::move(*this));
+    const MExpression start = countCopySteps() ? std::move(*this) : MExpression(*this);
+    // The base now lives in the power moved aside (or still here).
+    base = start.child(0);
     const quint64 undefinedBefore = MNumber::undefinedCount();
     if (base->nodeType() == TermNode) {
         // The product of the copies multiplies its terms one after another;

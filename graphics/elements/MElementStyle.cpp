@@ -309,7 +309,8 @@ CString MElementStyle::description() const
 void MElementStyle::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kElementStyleSchema << qint32(colorBGR()) << m_width << m_lineStyle << qint32(m_color.alpha());
+        ar << kElementStyleSchema << qint32(colorBGR()) << m_width << m_lineStyle
+           << qint32(m_color.alpha());
         return;
     }
     const qint32 schema = readRecordSchema(ar, kElementStyleSchema);

@@ -354,7 +354,8 @@ void MGeometryGraph::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         writeShapePart(ar);
-        ar << kGeometryGraphSchema << m_deviceWidth << m_deviceHeight << m_xMin << m_xMax << m_yMin << m_yMax;
+        ar << kGeometryGraphSchema << m_deviceWidth << m_deviceHeight << m_xMin << m_xMax << m_yMin
+           << m_yMax;
         ar << m_xVariable << m_yVariable;
         return;
     }

@@ -17,6 +17,7 @@
 #include "object/CArchive.h"
 #include "object/MLogFile.h"
 #include "support/resource_use.h"
+#include "support/sanitizer_budget.h"
 #include "util/core/TwipsPainter.h"
 
 #include <QBuffer>
@@ -31,22 +32,11 @@
 #include <functional>
 #include <memory>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define MT_HOSTILE_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MT_HOSTILE_UNDER_ASAN 1
-#endif
-#endif
-#ifndef MT_HOSTILE_UNDER_ASAN
-#define MT_HOSTILE_UNDER_ASAN 0
-#endif
-
 namespace {
 
 // The budget is the shipped program's (the Release build runs these tests
 // too); under AddressSanitizer the same work takes about three times as long.
-constexpr double kMaxMs = MT_HOSTILE_UNDER_ASAN ? 1500 : 500;
+constexpr double kMaxMs = shippedBudgetMs(500);
 constexpr double kMaxRiseMb = 64;
 
 // Words of the given length in bytes, varied so that no line repeats.
