@@ -68,14 +68,6 @@ MPointerArray::~MPointerArray()
     }
 }
 
-MExpression* MPointerArray::at(int index) const
-{
-    if (index < 0 || index >= m_count) {
-        return nullptr;
-    }
-    return m_items[index];
-}
-
 void MPointerArray::growTo(int n)
 {
     if (n <= m_capacity) {

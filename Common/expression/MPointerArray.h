@@ -40,8 +40,12 @@ public:
     // True while the items live in the two slots inside the array.
     bool usesInlineSlots() const { return m_items == m_inline; }
 
-    // The item, or null when index is outside 0..count()-1.
-    MExpression* at(int index) const;
+    // The item, or null when index is outside 0..count()-1. Inline: every
+    // walk over a tree's children goes through it.
+    MExpression* at(int index) const
+    {
+        return index < 0 || index >= m_count ? nullptr : m_items[index];
+    }
 
     // Stores the pointer after the last item, growing by 4 slots when full;
     // returns its index.
