@@ -53,7 +53,7 @@ MVariableList& MVariableList::operator=(const MVariableList& other)
 {
     if (this != &other) {
         // Copy first: other may be reachable through one of this list's subscripts.
-        std::vector<MVariableFactor> copy(other.m_factors);
+        auto copy = other.m_factors;
         m_factors = std::move(copy);
         m_normalized = other.m_normalized;
         m_overflow = other.m_overflow;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/MPrintable.h"
+#include "Common/numbers/MInlineVector.h"
 #include "Common/numbers/MVariableFactor.h"
 #include "object/CGeometry.h"
 #include "object/CString.h"
@@ -139,7 +140,8 @@ private:
     void mergeLikeFactors();
     void removeZeroExponents();
 
-    std::vector<MVariableFactor> m_factors;
+    // Two inline: most terms have one variable, a few two.
+    MInlineVector<MVariableFactor, 2> m_factors;
     bool m_normalized = true;
     bool m_overflow = false;
 };
