@@ -352,19 +352,21 @@ namespace {
 // stay first, then the groups 1, 2, ... in turn, each in its order.
 template <typename GroupOf> bool regroup(MPointerArray& children, int groups, GroupOf group)
 {
-    std::vector<std::vector<MExpression*>> buckets(static_cast<size_t>(groups) + 1);
-    for (int i = 0; i < children.count(); ++i) {
-        MExpression* c = children.at(i);
-        buckets[static_cast<size_t>(group(c))].push_back(c);
-    }
-    std::vector<MExpression*> order;
-    for (const auto& bucket : buckets)
-        order.insert(order.end(), bucket.begin(), bucket.end());
-    bool moved = false;
-    for (int i = 0; i < children.count(); ++i)
-        moved = moved || children.at(i) != order[static_cast<size_t>(i)];
-    if (!moved)
+    // Items already in the order of their groups stay where they are; that
+    // is the usual case, and it needs no list.
+    bool ordered = true;
+    for (int i = 1; i < children.count() && ordered; ++i)
+        ordered = group(children.at(i - 1)) <= group(children.at(i));
+    if (ordered)
         return false;
+    std::vector<MExpression*> order;
+    order.reserve(static_cast<size_t>(children.count()));
+    for (int g = 0; g <= groups; ++g) {
+        for (int i = 0; i < children.count(); ++i) {
+            if (group(children.at(i)) == g)
+                order.push_back(children.at(i));
+        }
+    }
     children.clear();
     for (MExpression* c : order)
         children.append(c);

@@ -316,6 +316,9 @@ bool haveDifferentFunctionNodes(const MExpression& a, const MExpression& b)
 {
     std::vector<const MExpression*> first;
     std::vector<const MExpression*> second;
+    // Room for the usual few at once, rather than growing one by one.
+    first.reserve(8);
+    second.reserve(8);
     a.collectFunctionNodes(first);
     b.collectFunctionNodes(second);
     std::vector<bool> marked(second.size(), false);
