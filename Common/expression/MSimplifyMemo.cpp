@@ -40,6 +40,9 @@ qint64 nodeCount(const MExpression& e)
     return count;
 }
 
+// A scope is open on this thread; its table is made when the first result
+// is remembered (most scopes, such as a comparison's, remember nothing).
+thread_local bool t_scopeOpen = false;
 thread_local MemoTable* t_table = nullptr;
 thread_local int t_maxDepth = 0;
 thread_local int t_spentCount = 0;
@@ -168,11 +171,14 @@ bool buildKey(const MExpression& node, const MSimplifyOptions* options, bool sta
 
 } // namespace
 
-MSimplifyMemoScope::MSimplifyMemoScope() : m_owner(t_table == nullptr)
+bool simplifyMemoIsOpen()
 {
-    if (m_owner) {
-        t_table = new MemoTable;
-    }
+    return t_scopeOpen;
+}
+
+MSimplifyMemoScope::MSimplifyMemoScope() : m_owner(!t_scopeOpen)
+{
+    t_scopeOpen = true;
 }
 
 MSimplifyMemoScope::~MSimplifyMemoScope()
@@ -180,6 +186,7 @@ MSimplifyMemoScope::~MSimplifyMemoScope()
     if (m_owner) {
         delete t_table;
         t_table = nullptr;
+        t_scopeOpen = false;
     }
 }
 
@@ -188,7 +195,7 @@ MSimplifyMemoEntry::MSimplifyMemoEntry(MExpression& node, const MSimplifyOptions
     : m_node(node), m_entryDepth(passDepth)
 {
     // A depth budget makes a pass depend on where it runs.
-    if (!t_table || (options && options->depthBudget >= 0) || !isNested(node, kMinLevels)) {
+    if (!t_scopeOpen || (options && options->depthBudget >= 0) || !isNested(node, kMinLevels)) {
         return;
     }
     // Room for a small subtree's key at once rather than growing it field by
@@ -201,12 +208,15 @@ MSimplifyMemoEntry::MSimplifyMemoEntry(MExpression& node, const MSimplifyOptions
     if (!keyed) {
         return;
     }
-    const auto found = t_table->entries.find(m_key);
-    if (found != t_table->entries.end() && passDepth + found->second.headroom <= maxPassDepth) {
-        node = found->second.result;
-        m_hit = true;
-        noteDepth(passDepth + found->second.headroom);
-        return;
+    if (t_table) {
+        const auto found = t_table->entries.find(m_key);
+        if (found != t_table->entries.end() &&
+            passDepth + found->second.headroom <= maxPassDepth) {
+            node = found->second.result;
+            m_hit = true;
+            noteDepth(passDepth + found->second.headroom);
+            return;
+        }
     }
     m_active = true;
     m_savedMaxDepth = t_maxDepth;
@@ -227,9 +237,13 @@ MSimplifyMemoEntry::~MSimplifyMemoEntry()
     }
     // A pass cut short by the work budget, or one that made a choice because
     // an inner budget ran out, is not the pass's result.
-    if (t_spentCount != m_spentBefore || std::uncaught_exceptions() != m_uncaught || !t_table ||
-        MWorkBudget::runOut() || MWorkBudget::exhaustionCount() != m_exhaustionsBefore) {
+    if (t_spentCount != m_spentBefore || std::uncaught_exceptions() != m_uncaught ||
+        !t_scopeOpen || MWorkBudget::runOut() ||
+        MWorkBudget::exhaustionCount() != m_exhaustionsBefore) {
         return;
+    }
+    if (!t_table) {
+        t_table = new MemoTable;
     }
     const qint64 nodes = nodeCount(m_node);
     if (t_table->storedNodes + nodes > kMaxStoredNodes) {

@@ -35,6 +35,8 @@ private:
 // How deeply comparisons that simplify a copy are nested on this thread (the
 // equivalence test's own count); a pass compares differently inside one.
 int equivalenceSimplifyDepth();
+// A memo scope is open on this thread (a simplify() call is under way).
+bool simplifyMemoIsOpen();
 
 // One pass over one node: on construction, looks the node up and, when the
 // pass ran before on the same input, puts the result in place (hit()); on
