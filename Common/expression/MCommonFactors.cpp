@@ -3,6 +3,7 @@
 // common factor, factoring by grouping, and sums of cubic form.
 
 #include "Common/expression/MExpression.h"
+#include "Common/expression/MSimplifyMemo.h"
 #include "Common/expression/MSimplifyOptions.h"
 #include "Common/expression/MWorkBudget.h"
 
@@ -112,6 +113,8 @@ namespace {
 
 // The common factors of two expanded factor lists (the lists are used up).
 MExpression commonFactorOfLists(std::vector<MExpression> listA, std::vector<MExpression> listB);
+// The same for two parts whose factor lists and standard factors are kept.
+MExpression commonFactorOfParts(const MFactoredPart& a, const MFactoredPart& b);
 
 } // namespace
 
@@ -138,7 +141,13 @@ MExpression greatestCommonFactor(const MFactoredPart& a, const MFactoredPart& b)
     if (x.nodeType() == MExpression::TermNode && y.nodeType() == MExpression::TermNode) {
         return MExpression(commonFactor(x.term(), y.term()));
     }
-    return commonFactorOfLists(a.factors(), b.factors());
+    // The kept standard factors are what the lists' own would be only where
+    // a standard form depends on nothing but its tree: outside any request's
+    // budget, simplification or comparison.
+    if (MWorkBudget::anyOpen() || simplifyMemoIsOpen() || equivalenceSimplifyDepth() != 0) {
+        return commonFactorOfLists(a.factors(), b.factors());
+    }
+    return commonFactorOfParts(a, b);
 }
 
 const std::vector<MExpression>& MFactoredPart::factors() const
@@ -148,6 +157,33 @@ const std::vector<MExpression>& MFactoredPart::factors() const
         m_listed = true;
     }
     return m_factors;
+}
+
+void MFactoredPart::makeStandardFactors() const
+{
+    if (m_standardMade) {
+        return;
+    }
+    const std::vector<MExpression>& list = factors();
+    m_standardFactors.reserve(list.size());
+    m_negatedStandardFactors.reserve(list.size());
+    for (const MExpression& f : list) {
+        m_standardFactors.push_back(standardCopy(f));
+        m_negatedStandardFactors.push_back(standardCopy(-f));
+    }
+    m_standardMade = true;
+}
+
+const MExpression& MFactoredPart::standardFactor(size_t i) const
+{
+    makeStandardFactors();
+    return m_standardFactors[i];
+}
+
+const MExpression& MFactoredPart::negatedStandardFactor(size_t i) const
+{
+    makeStandardFactors();
+    return m_negatedStandardFactors[i];
 }
 
 MFactoredFraction::MFactoredFraction(const MExpression& fraction)
@@ -160,6 +196,108 @@ MFactoredFraction::MFactoredFraction(const MExpression& fraction)
 }
 
 namespace {
+
+// commonFactorOfLists step for step, on the parts' kept lists: the factors
+// still unmatched are positions in the lists instead of copies, and the
+// standard forms are the parts' own. Powers with symbolic exponents, which
+// that function rewrites as it goes, are left to it.
+MExpression commonFactorOfParts(const MFactoredPart& a, const MFactoredPart& b)
+{
+    const bool aFirst = a.factors().size() <= b.factors().size();
+    const MFactoredPart& firstPart = aFirst ? a : b;
+    const MFactoredPart& secondPart = aFirst ? b : a;
+    const std::vector<MExpression>& firstList = firstPart.factors();
+    const std::vector<MExpression>& secondList = secondPart.factors();
+    std::vector<size_t> first(firstList.size());
+    std::vector<size_t> second(secondList.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        first[i] = i;
+    }
+    for (size_t j = 0; j < second.size(); ++j) {
+        second[j] = j;
+    }
+    std::vector<MExpression> result;
+
+    const auto termIndex = [](const std::vector<MExpression>& list,
+                              const std::vector<size_t>& left) {
+        for (size_t i = 0; i < left.size(); ++i) {
+            if (list[left[i]].nodeType() == MExpression::TermNode) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    };
+    const int ta = termIndex(firstList, first);
+    const int tb = termIndex(secondList, second);
+    if (ta >= 0 && tb >= 0) {
+        MTerm common = commonFactor(firstList[first[ta]].term(), secondList[second[tb]].term());
+        MExpression commonNode(common);
+        if (!commonNode.equalsInteger(1)) {
+            result.push_back(commonNode);
+        }
+        first.erase(first.begin() + ta);
+        second.erase(second.begin() + tb);
+    }
+
+    for (size_t i = 0; i < first.size();) {
+        bool matched = false;
+        for (size_t j = 0; j < second.size(); ++j) {
+            if (firstList[first[i]].isIdentical(secondList[second[j]])) {
+                result.push_back(firstList[first[i]]);
+                first.erase(first.begin() + i);
+                second.erase(second.begin() + j);
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) {
+            ++i;
+        }
+    }
+
+    for (size_t i = 0; i < first.size();) {
+        const MExpression& copy = firstPart.standardFactor(first[i]);
+        const MExpression& negated = firstPart.negatedStandardFactor(first[i]);
+        bool matched = false;
+        for (size_t j = 0; j < second.size(); ++j) {
+            const MExpression& other = secondPart.standardFactor(second[j]);
+            if (other.isEquivalent(copy) || other.isEquivalent(negated)) {
+                result.push_back(firstList[first[i]]);
+                first.erase(first.begin() + i);
+                second.erase(second.begin() + j);
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) {
+            ++i;
+        }
+    }
+
+    for (const size_t i : first) {
+        const MExpression& p = firstList[i];
+        for (const size_t j : second) {
+            const MExpression& q = secondList[j];
+            MExpression c;
+            if (isPowerNode(p) && isPowerNode(q) && p.child(0)->isEquivalent(*q.child(0)) &&
+                commonTerms(*p.child(1), *q.child(1), &c) && c.variableCount(false, false) > 0) {
+                return commonFactorOfLists(a.factors(), b.factors());
+            }
+        }
+    }
+
+    if (result.empty()) {
+        return MExpression(1);
+    }
+    if (result.size() == 1) {
+        return result[0];
+    }
+    MExpression product(MExpression::Product, nullptr, nullptr);
+    for (const MExpression& f : result) {
+        product.childArray().append(new MExpression(f));
+    }
+    return product;
+}
 
 MExpression commonFactorOfLists(std::vector<MExpression> listA, std::vector<MExpression> listB)
 {

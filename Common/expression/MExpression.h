@@ -1567,11 +1567,21 @@ public:
     explicit MFactoredPart(MExpression expression) : m_expression(std::move(expression)) {}
     const MExpression& expression() const { return m_expression; }
     const std::vector<MExpression>& factors() const;
+    // Factor i of factors() and its negation, each brought to the standard
+    // form, as the greatest common factor compares them; made when first
+    // asked for and kept.
+    const MExpression& standardFactor(size_t i) const;
+    const MExpression& negatedStandardFactor(size_t i) const;
 
 private:
+    void makeStandardFactors() const;
+
     MExpression m_expression;
     mutable std::vector<MExpression> m_factors;
     mutable bool m_listed = false;
+    mutable std::vector<MExpression> m_standardFactors;
+    mutable std::vector<MExpression> m_negatedStandardFactors;
+    mutable bool m_standardMade = false;
 };
 // A fraction split as fractionDivides splits it, each part with its factors.
 struct MFactoredFraction

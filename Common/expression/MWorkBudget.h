@@ -83,6 +83,9 @@ public:
     // How many budgets have run out on this thread so far: a remembered
     // result is only valid when none ran out while it was computed.
     static quint64 exhaustionCount();
+    // A budget is open on this thread: what a request gets depends on what
+    // the enclosing one has left.
+    static bool anyOpen() { return t_workBudget.open > 0; }
 
     // While one lives, requests opened on this thread get this many steps
     // instead of kDefaultSteps (tests that show a refusal in milliseconds).

@@ -1,4 +1,5 @@
 #include "Common/expression/MExpression.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MNumber.h"
 #include "Common/numbers/MTerm.h"
 #include "util/core/Random.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <vector>
 
 namespace equivalence_test {
@@ -162,6 +164,37 @@ TEST(FractionDivides, KeptFactorListsAnswerAsTheFractionsDo)
         }
     }
     EXPECT_TRUE(fractionDivides(forms[5], forms[6]));
+}
+
+TEST(FractionDivides, KeptFactorsGiveTheListsGreatestCommonFactor)
+{
+    // Factors matched as they stand, through their standard forms, through
+    // their negations, powers with symbolic exponents, and a term; the kept
+    // parts are reused for every pair, within a request's budget and
+    // outside one.
+    const char* texts[] = {"(x-1)(x+2)", "(1-x)^2",       "6x^2(x+2)", "4x(2+x)",
+                           "x^n*y",      "x^(n+1)*y^2",   "sin(x)^3",  "sin(x)cos(x)",
+                           "(x+1)^2",    "(x+1)(x-1)",   "x^2-1",     "3"};
+    std::vector<MFactoredPart> parts;
+    for (const char* text : texts) {
+        parts.emplace_back(ex(text));
+    }
+    for (bool inBudget : {false, true}) {
+        for (size_t i = 0; i < parts.size(); ++i) {
+            for (size_t j = 0; j < parts.size(); ++j) {
+                const MExpression expected = greatestCommonFactor(ex(texts[i]), ex(texts[j]));
+                std::optional<MWorkBudget> budget;
+                if (inBudget) {
+                    budget.emplace();
+                }
+                const MExpression kept = greatestCommonFactor(parts[i], parts[j]);
+                EXPECT_TRUE(kept.isIdentical(expected))
+                    << texts[i] << " | " << texts[j] << ": " << kept.plainText().toQString().toStdString()
+                    << " against " << expected.plainText().toQString().toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(greatestCommonFactor(parts[0], parts[1]).isEquivalent(ex("x-1")));
 }
 
 TEST(OrderKey, GeneralizedDegree)
