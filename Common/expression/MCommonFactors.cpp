@@ -111,6 +111,22 @@ std::vector<MExpression> MExpression::expandedFactorList() const
 
 namespace {
 
+// The common factors found, as one expression: 1 for none.
+MExpression productOfCommonFactors(const std::vector<MExpression>& result)
+{
+    if (result.empty()) {
+        return MExpression(1);
+    }
+    if (result.size() == 1) {
+        return result[0];
+    }
+    MExpression product(MExpression::Product, nullptr, nullptr);
+    for (const MExpression& f : result) {
+        product.childArray().append(new MExpression(f));
+    }
+    return product;
+}
+
 // The common factors of two expanded factor lists (the lists are used up).
 MExpression commonFactorOfLists(std::vector<MExpression> listA, std::vector<MExpression> listB);
 // The same for two parts whose factor lists and standard factors are kept.
@@ -286,17 +302,7 @@ MExpression commonFactorOfParts(const MFactoredPart& a, const MFactoredPart& b)
         }
     }
 
-    if (result.empty()) {
-        return MExpression(1);
-    }
-    if (result.size() == 1) {
-        return result[0];
-    }
-    MExpression product(MExpression::Product, nullptr, nullptr);
-    for (const MExpression& f : result) {
-        product.childArray().append(new MExpression(f));
-    }
-    return product;
+    return productOfCommonFactors(result);
 }
 
 MExpression commonFactorOfLists(std::vector<MExpression> listA, std::vector<MExpression> listB)
@@ -412,17 +418,7 @@ MExpression commonFactorOfLists(std::vector<MExpression> listA, std::vector<MExp
         }
     }
 
-    if (result.empty()) {
-        return MExpression(1);
-    }
-    if (result.size() == 1) {
-        return result[0];
-    }
-    MExpression product(MExpression::Product, nullptr, nullptr);
-    for (const MExpression& f : result) {
-        product.childArray().append(new MExpression(f));
-    }
-    return product;
+    return productOfCommonFactors(result);
 }
 
 } // namespace
