@@ -7,6 +7,7 @@
 #include "Common/expression/MSimplifyOptions.h"
 #include "Common/expression/MWorkBudget.h"
 
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -175,30 +176,27 @@ const std::vector<MExpression>& MFactoredPart::factors() const
     return m_factors;
 }
 
-void MFactoredPart::makeStandardFactors() const
-{
-    if (m_standardMade) {
-        return;
-    }
-    const std::vector<MExpression>& list = factors();
-    m_standardFactors.reserve(list.size());
-    m_negatedStandardFactors.reserve(list.size());
-    for (const MExpression& f : list) {
-        m_standardFactors.push_back(standardCopy(f));
-        m_negatedStandardFactors.push_back(standardCopy(-f));
-    }
-    m_standardMade = true;
-}
-
 const MExpression& MFactoredPart::standardFactor(size_t i) const
 {
-    makeStandardFactors();
+    const std::vector<MExpression>& list = factors();
+    if (m_standardFactors.size() != list.size()) {
+        m_standardFactors.reserve(list.size());
+        for (const MExpression& f : list) {
+            m_standardFactors.push_back(standardCopy(f));
+        }
+    }
     return m_standardFactors[i];
 }
 
 const MExpression& MFactoredPart::negatedStandardFactor(size_t i) const
 {
-    makeStandardFactors();
+    const std::vector<MExpression>& list = factors();
+    if (m_negatedStandardFactors.size() != list.size()) {
+        m_negatedStandardFactors.reserve(list.size());
+        for (const MExpression& f : list) {
+            m_negatedStandardFactors.push_back(standardCopy(-f));
+        }
+    }
     return m_negatedStandardFactors[i];
 }
 
@@ -226,12 +224,8 @@ MExpression commonFactorOfParts(const MFactoredPart& a, const MFactoredPart& b)
     const std::vector<MExpression>& secondList = secondPart.factors();
     std::vector<size_t> first(firstList.size());
     std::vector<size_t> second(secondList.size());
-    for (size_t i = 0; i < first.size(); ++i) {
-        first[i] = i;
-    }
-    for (size_t j = 0; j < second.size(); ++j) {
-        second[j] = j;
-    }
+    std::iota(first.begin(), first.end(), size_t(0));
+    std::iota(second.begin(), second.end(), size_t(0));
     std::vector<MExpression> result;
 
     const auto termIndex = [](const std::vector<MExpression>& list,

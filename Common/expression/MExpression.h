@@ -1574,14 +1574,13 @@ public:
     const MExpression& negatedStandardFactor(size_t i) const;
 
 private:
-    void makeStandardFactors() const;
-
     MExpression m_expression;
     mutable std::vector<MExpression> m_factors;
     mutable bool m_listed = false;
+    // Each made whole when first asked for (the negations only for the part
+    // whose factors are sought in the other).
     mutable std::vector<MExpression> m_standardFactors;
     mutable std::vector<MExpression> m_negatedStandardFactors;
-    mutable bool m_standardMade = false;
 };
 // A fraction split as fractionDivides splits it, each part with its factors.
 struct MFactoredFraction
