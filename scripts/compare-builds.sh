@@ -49,7 +49,7 @@ shards=$(nproc)
 dump() {
     local build="$1" name="$2" i pids=()
     for ((i = 0; i < shards; ++i)); do
-        QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=malloc_context_size=10 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+        QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=malloc_context_size=10:quarantine_size_mb=16 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
             "$build/tests/tools/question_dump" "$seeds" --shard "$i" "$shards" >"$out/$name.$i.txt" &
         pids+=("$!")
     done
