@@ -261,12 +261,13 @@ function(mt_unity_tests target)
 endfunction()
 
 # mt_test_code(<target>): a test program's own code is built for a quick
-# compile: the code it tests is in the libraries, built as the build type
-# says; optimising the test bodies (a few thousand expectations, each its own
-# branch) further made them most of the build's time and the tests no faster.
+# compile, unoptimised in every build: the code it tests is in the libraries,
+# built as the build type says. The test bodies (a few thousand expectations,
+# each its own branch) are nearly all of a test file's code: optimising them,
+# even at -O1, took two to three times as long to compile (most of the
+# sanitizer build's time went there) and made the tests about 5 % faster.
 function(mt_test_code target)
-  target_compile_options(${target} PRIVATE
-    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1> $<$<CONFIG:RelWithDebInfo>:-g1>)
+  target_compile_options(${target} PRIVATE -O0 $<$<CONFIG:RelWithDebInfo>:-g1>)
 endfunction()
 
 # mt_add_fuzz(<target> <source> LIBS <targets>...)
