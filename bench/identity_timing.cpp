@@ -22,6 +22,7 @@
 #include "generators/identities/MTrigIdentityEngine.h"
 #include "object/CArchive.h"
 #include "object/MLogFile.h"
+#include "util/core/AllocatorTuning.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
 
@@ -99,6 +100,9 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The heap as the program sets it at startup: what a teacher waits for
+    // includes no trimming the program would not do.
+    keepFreedMemoryForReuse();
     applicationLog().setMinimumLevel(4);
     int seeds = 40;
     std::string only = "Identit";
