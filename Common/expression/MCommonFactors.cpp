@@ -8,6 +8,7 @@
 #include "Common/expression/MWorkBudget.h"
 
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -176,27 +177,35 @@ const std::vector<MExpression>& MFactoredPart::factors() const
     return m_factors;
 }
 
+namespace {
+
+// A part's factors each in the standard form (negated first when asked),
+// made whole at once, so a list is either complete or still to be made.
+void makeStandardFactors(const std::vector<MExpression>& list, bool negated,
+                         std::vector<MExpression>& made)
+{
+    if (made.size() == list.size()) {
+        return;
+    }
+    std::vector<MExpression> standard;
+    standard.reserve(list.size());
+    for (const MExpression& f : list) {
+        standard.push_back(negated ? standardCopy(-f) : standardCopy(f));
+    }
+    made = std::move(standard);
+}
+
+} // namespace
+
 const MExpression& MFactoredPart::standardFactor(size_t i) const
 {
-    const std::vector<MExpression>& list = factors();
-    if (m_standardFactors.size() != list.size()) {
-        m_standardFactors.reserve(list.size());
-        for (const MExpression& f : list) {
-            m_standardFactors.push_back(standardCopy(f));
-        }
-    }
+    makeStandardFactors(factors(), false, m_standardFactors);
     return m_standardFactors[i];
 }
 
 const MExpression& MFactoredPart::negatedStandardFactor(size_t i) const
 {
-    const std::vector<MExpression>& list = factors();
-    if (m_negatedStandardFactors.size() != list.size()) {
-        m_negatedStandardFactors.reserve(list.size());
-        for (const MExpression& f : list) {
-            m_negatedStandardFactors.push_back(standardCopy(-f));
-        }
-    }
+    makeStandardFactors(factors(), true, m_negatedStandardFactors);
     return m_negatedStandardFactors[i];
 }
 
