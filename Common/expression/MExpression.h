@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QtGlobal>
 
+#include <cstddef>
 #include <vector>
 
 class CArchive;
@@ -161,6 +162,11 @@ public:
     MExpression(const MExpression& other);
     MExpression(MExpression&& other) noexcept;
     ~MExpression() override;
+    // Simplifying makes and drops nodes by the million, most of them within
+    // a few microseconds: a node made with new comes from a bounded stack of
+    // nodes its thread freed before, when there is one.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* node, std::size_t size) noexcept;
     // Counts against the work budget the steps a copy of this tree would
     // count, for a caller that reads the tree where it used to read a copy,
     // and returns true; false, with nothing counted, when a copy would count

@@ -8,7 +8,18 @@
 #include "Common/numbers/MVariableFactor.h"
 
 #include <cmath>
+#include <new>
 #include <utility>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                        \
+    __has_feature(memory_sanitizer)
+#define MT_SANITIZED_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define MT_SANITIZED_ALLOCATOR 1
+#endif
 
 MExpression::MExpression() = default;
 
@@ -55,6 +66,103 @@ MExpression::MExpression(char symbol, const MExpression& subscript, int exponent
 MExpression::MExpression(const char* text)
 {
     parseText(text);
+}
+
+// ---- Node storage ------------------------------------------------------------
+//
+// A freed node goes on its thread's stack of free nodes, up to a bound, and
+// the next node made on that thread takes the top one: a pair of calls into
+// the C library's allocator costs some 150 instructions, which was a fifth
+// of all the work of simplifying. A node freed on another thread than the
+// one that made it joins the freeing thread's stack. Under the sanitizers
+// every node goes to the allocator, so that they see each node's life.
+
+namespace {
+
+struct FreeNode
+{
+    FreeNode* next;
+};
+
+// Trivially destructible, so it stays readable while the thread's other
+// objects are destroyed at its end; `closed` then sends every node to the
+// allocator.
+struct NodeStack
+{
+    FreeNode* top = nullptr;
+    int count = 0;
+    bool drainRegistered = false;
+    bool closed = false;
+};
+
+// At most this many free nodes a thread (some 2.8 MB): enough for the
+// trees a simplification makes and drops over and over.
+constexpr int kMaxFreeNodes = 8192;
+
+thread_local NodeStack t_freeNodes;
+
+// Returns the stack's nodes to the allocator when the thread ends.
+struct NodeStackDrain
+{
+    ~NodeStackDrain()
+    {
+        NodeStack& stack = t_freeNodes;
+        stack.closed = true;
+        while (FreeNode* node = stack.top) {
+            stack.top = node->next;
+            ::operator delete(node);
+        }
+        stack.count = 0;
+    }
+};
+
+thread_local NodeStackDrain t_freeNodesDrain;
+
+// Kept out of line, so that taking the drain's address is a real use.
+[[gnu::noinline]] void touchDrain(NodeStackDrain* drain)
+{
+    asm volatile("" : : "r"(drain) : "memory");
+}
+
+} // namespace
+
+void* MExpression::operator new(std::size_t size)
+{
+#if !defined(MT_SANITIZED_ALLOCATOR)
+    NodeStack& stack = t_freeNodes;
+    if (size == sizeof(MExpression) && stack.top) {
+        FreeNode* node = stack.top;
+        stack.top = node->next;
+        --stack.count;
+        return node;
+    }
+#endif
+    return ::operator new(size);
+}
+
+void MExpression::operator delete(void* node, std::size_t size) noexcept
+{
+    if (!node) {
+        return;
+    }
+#if !defined(MT_SANITIZED_ALLOCATOR)
+    NodeStack& stack = t_freeNodes;
+    if (size == sizeof(MExpression) && !stack.closed && stack.count < kMaxFreeNodes) {
+        if (!stack.drainRegistered) {
+            // Using the drain once makes the thread destroy it at its end.
+            stack.drainRegistered = true;
+            touchDrain(&t_freeNodesDrain);
+        }
+        auto* free = static_cast<FreeNode*>(node);
+        free->next = stack.top;
+        stack.top = free;
+        ++stack.count;
+        return;
+    }
+#else
+    static_cast<void>(size);
+#endif
+    ::operator delete(node);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "Common/numbers/MVariableFactor.h"
 #include "Common/numbers/MVariableList.h"
 
+#include <cstring>
 #include <exception>
 #include <string>
 #include <unordered_map>
@@ -83,28 +84,54 @@ bool isPlainNodeType(int type)
     }
 }
 
-template <typename T> void put(std::string& key, T value)
+// Gathers a key's fields and appends them to the key a buffer at a time:
+// appending each field on its own was most of the cost of a key.
+class KeyWriter
 {
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
+public:
+    explicit KeyWriter(std::string& key) : m_key(key) {}
+    ~KeyWriter() { flush(); }
+    KeyWriter(const KeyWriter&) = delete;
+    KeyWriter& operator=(const KeyWriter&) = delete;
 
-void putNumber(std::string& key, const MNumber& n)
+    template <typename T> void put(T value)
+    {
+        static_assert(sizeof value <= sizeof m_buffer, "a field fits the buffer");
+        if (m_used + sizeof value > sizeof m_buffer) {
+            flush();
+        }
+        std::memcpy(m_buffer + m_used, &value, sizeof value);
+        m_used += sizeof value;
+    }
+    void flush()
+    {
+        m_key.append(m_buffer, m_used);
+        m_used = 0;
+    }
+
+private:
+    std::string& m_key;
+    char m_buffer[256];
+    size_t m_used = 0;
+};
+
+void putNumber(KeyWriter& key, const MNumber& n)
 {
-    put(key, qint32(n.kind()));
-    put(key, n.isImaginary());
+    key.put(qint32(n.kind()));
+    key.put(n.isImaginary());
     if (n.isDecimal()) {
-        put(key, n.toDouble());
+        key.put(n.toDouble());
     } else if (n.isFraction()) {
-        put(key, n.numerator().intValue());
-        put(key, n.denominator().intValue());
+        key.put(n.numerator().intValue());
+        key.put(n.denominator().intValue());
     } else if (n.isIntegerKind()) {
-        put(key, n.intValue());
+        key.put(n.intValue());
     }
 }
 
 // Writes everything of the subtree that a pass can read; false when the
 // subtree holds something that is not remembered.
-bool writeKey(std::string& key, const MExpression& e)
+bool writeKey(KeyWriter& key, const MExpression& e)
 {
     if (!isPlainNodeType(e.nodeType())) {
         return false;
@@ -112,21 +139,23 @@ bool writeKey(std::string& key, const MExpression& e)
     const qint32 fields[] = {e.nodeType(),    e.state(),          e.quotientStyle(),
                              e.productSign(), e.negativeParens(), e.imaginaryParens(),
                              e.angleUnit(),   e.childCount()};
-    key.append(reinterpret_cast<const char*>(fields), sizeof fields);
+    for (qint32 field : fields) {
+        key.put(field);
+    }
     if (e.nodeType() == MExpression::TermNode) {
         const MTerm& term = e.term();
         const MVariableList& variables = term.variables();
         if (variables.hasSubscripts()) {
             return false;
         }
-        put(key, qint32(term.state()));
+        key.put(qint32(term.state()));
         putNumber(key, term.coefficient());
-        put(key, variables.isNormalized());
-        put(key, variables.hasExponentOverflow());
-        put(key, qint32(variables.count()));
+        key.put(variables.isNormalized());
+        key.put(variables.hasExponentOverflow());
+        key.put(qint32(variables.count()));
         for (int i = 0; i < variables.count(); ++i) {
-            put(key, variables.at(i).symbol());
-            put(key, qint32(variables.at(i).exponent()));
+            key.put(variables.at(i).symbol());
+            key.put(qint32(variables.at(i).exponent()));
         }
         return true;
     }
@@ -166,7 +195,8 @@ bool buildKey(const MExpression& node, const MSimplifyOptions* options, bool sta
         o.exponentMode,     o.cancelByExponents,        o.rationalizeDenominators,
         o.absForEvenRoots,  o.quadraticFactorFlag};
     key.append(reinterpret_cast<const char*>(head), sizeof head);
-    return writeKey(key, node);
+    KeyWriter writer(key);
+    return writeKey(writer, node);
 }
 
 } // namespace

@@ -334,9 +334,13 @@ void MTrigIdentityEngine::clearMemo()
 
 bool MTrigIdentityEngine::randomExpression(MExpression& out)
 {
+    return randomExpression(out, poolMemo());
+}
+
+bool MTrigIdentityEngine::randomExpression(MExpression& out, MTrigIdentityPoolMemo* memo)
+{
     if (seeds.empty())
         return false;
-    MTrigIdentityPoolMemo* memo = poolMemo();
     const int last = int(seeds.size()) - 1;
     for (int draw = 0; draw < kMaxExpressionDraws; ++draw) {
         const int kind = randomWeightedIndex(33, 34);
@@ -384,9 +388,11 @@ void MTrigIdentityEngine::addRandomExpressions(int count)
 {
     for (int n = -2; n <= 2; ++n)
         addExpression(MExpression(n));
+    // The seeds stay as they are for the whole batch.
+    MTrigIdentityPoolMemo* memo = poolMemo();
     for (int i = 0; i < count; ++i) {
         MExpression e;
-        if (randomExpression(e))
+        if (randomExpression(e, memo))
             addExpression(e);
     }
     reduceGroups();

@@ -264,6 +264,9 @@ private:
         void operator()(MTrigIdentityPoolMemo* memo) const;
     };
     MTrigIdentityPoolMemo* poolMemo();
+    // randomExpression with the pool's memo as poolMemo() gave it (null:
+    // none), looked up once for a whole batch rather than for every draw.
+    bool randomExpression(MExpression& out, MTrigIdentityPoolMemo* memo);
     size_t searchMemoEntryCount() const;
     size_t searchMemoEntryBound() const;
     // A part's bound: normal, or the tests' smaller limit.

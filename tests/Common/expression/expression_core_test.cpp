@@ -16,6 +16,8 @@
 
 #include <cmath>
 #include <limits>
+#include <thread>
+#include <vector>
 
 namespace expression_core_test {
 
@@ -116,6 +118,47 @@ TEST(ExpressionNodes, CopyAndMoveAssignmentAreSafe)
     other = std::move(target);
     EXPECT_EQ(target.childCount(), 0);
     EXPECT_EQ(other.plainText(), "a + b");
+}
+
+// A node freed on one thread is made again on that thread, whichever thread
+// made it first: trees handed between threads and simplified on both keep
+// their values, and a thread that ends leaves nothing behind (the leak
+// checks of the sanitizer build see every node).
+TEST(ExpressionNodes, TreesHandedBetweenThreadsKeepTheirValues)
+{
+    const char* const texts[] = {"sin(x)^2 + cos(x)^2", "(x^2 - 1)/(x - 1)", "2*x*(x + 3)^2"};
+    const char* const simplified[] = {nullptr, "x + 1", nullptr};
+    std::vector<MExpression*> made;
+    std::thread maker([&made, &texts] {
+        for (int round = 0; round < 200; ++round) {
+            for (const char* text : texts) {
+                made.push_back(new MExpression(text));
+            }
+        }
+    });
+    maker.join();
+    // Freed here, then made again here from the nodes of the other thread.
+    for (MExpression* e : made) {
+        delete e;
+    }
+    std::thread user([&texts, &simplified] {
+        for (int round = 0; round < 20; ++round) {
+            for (size_t i = 0; i < 3; ++i) {
+                MExpression e(texts[i]);
+                e.simplify(600);
+                if (simplified[i]) {
+                    EXPECT_EQ(e.plainText(), simplified[i]);
+                }
+                EXPECT_TRUE(e.isEquivalent(MExpression(texts[i]))) << texts[i];
+            }
+        }
+    });
+    for (int round = 0; round < 20; ++round) {
+        MExpression e(texts[1]);
+        e.simplify(600);
+        EXPECT_EQ(e.plainText(), "x + 1");
+    }
+    user.join();
 }
 
 TEST(ExpressionNodes, TakeFromAndReplaceByChild)
