@@ -62,8 +62,6 @@ CString wrapAscii(const CString& ascii)
 
 } // namespace
 
-MPrintable::~MPrintable() = default;
-
 bool MPrintable::hasMarkupText(int) const
 {
     return false;

@@ -31,7 +31,7 @@ public:
     MPrintable() = default;
     MPrintable(const MPrintable&) = default;
     MPrintable& operator=(const MPrintable&) = default;
-    virtual ~MPrintable();
+    virtual ~MPrintable() = default;
 
     // Measures (measureOnly) or paints the object; see the protocol above.
     virtual MExtent draw(QPainter* painter, CPoint& position, bool measureOnly) const = 0;

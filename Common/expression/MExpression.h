@@ -206,8 +206,16 @@ public:
     MExtent cachedExtent() const { return m_layout.extent(); }
 
     // ---- Lifetime and bookkeeping ----------------------------------------
-    // Deletes every payload the node holds and nulls the pointers.
-    void deletePayloads();
+    // Deletes every payload the node holds and nulls the pointers. Inline:
+    // called for every node destroyed, and almost none holds a payload.
+    void deletePayloads()
+    {
+        if ((quintptr(m_matrix) | quintptr(m_summation) | quintptr(m_evaluation) |
+             quintptr(m_integral) | quintptr(m_vectorVar) | quintptr(m_vector2D) |
+             quintptr(m_vector3D)) != 0) {
+            deleteHeldPayloads();
+        }
+    }
     // Deletes the child tree; the node becomes illegal and unsimplified. The
     // term, a payload, the display codes and the extent stay.
     void clear();
@@ -1476,6 +1484,8 @@ private:
 
     // Payload operations (MExpressionPayloads.cpp).
     static bool isPayloadType(int nodeType);
+    // deletePayloads for a node that holds one.
+    void deleteHeldPayloads();
     bool hasPayloadOfType(int nodeType) const;
     void copyPayloadTo(MExpression& target) const;
     void takePayloadFrom(MExpression& source);

@@ -56,14 +56,8 @@ bool MExpression::hasPayloadOfType(int nodeType) const
     }
 }
 
-void MExpression::deletePayloads()
+void MExpression::deleteHeldPayloads()
 {
-    // Called for every node destroyed, and almost none holds a payload.
-    if ((quintptr(m_matrix) | quintptr(m_summation) | quintptr(m_evaluation) |
-         quintptr(m_integral) | quintptr(m_vectorVar) | quintptr(m_vector2D) |
-         quintptr(m_vector3D)) == 0) {
-        return;
-    }
     delete m_matrix;
     delete m_summation;
     delete m_evaluation;

@@ -7,12 +7,6 @@
 #include <cstring>
 #include <new>
 
-MPointerArray::MPointerArray() : m_capacity(2), m_count(0), m_items(m_inline)
-{
-    m_inline[0] = nullptr;
-    m_inline[1] = nullptr;
-}
-
 MPointerArray::MPointerArray(const MPointerArray& other) : MPointerArray()
 {
     if (other.m_count > 2) {
@@ -61,11 +55,9 @@ MPointerArray& MPointerArray::operator=(MPointerArray&& other) noexcept
     return *this;
 }
 
-MPointerArray::~MPointerArray()
+void MPointerArray::freeBlock(MExpression** block)
 {
-    if (!usesInlineSlots()) {
-        std::free(m_items);
-    }
+    std::free(block);
 }
 
 void MPointerArray::growTo(int n)
@@ -109,13 +101,9 @@ int grownCapacity(int capacity)
 
 } // namespace
 
-int MPointerArray::append(MExpression* item)
+void MPointerArray::growByOne()
 {
-    if (m_count == m_capacity) {
-        growTo(grownCapacity(m_capacity));
-    }
-    m_items[m_count] = item;
-    return m_count++;
+    growTo(grownCapacity(m_capacity));
 }
 
 void MPointerArray::appendAll(const MPointerArray& other)
@@ -138,13 +126,6 @@ void MPointerArray::assign(const MPointerArray& other)
     reserve(other.m_count);
     std::memcpy(m_items, other.m_items, sizeof(MExpression*) * size_t(other.m_count));
     m_count = other.m_count;
-}
-
-void MPointerArray::reserve(int n)
-{
-    if (m_capacity < n) {
-        growTo(n);
-    }
 }
 
 void MPointerArray::clear()

@@ -21,7 +21,9 @@ class MExpression;
 class MPointerArray
 {
 public:
-    MPointerArray();
+    // The hottest members are inline: every node of every copied tree makes
+    // an array, fills it and drops it.
+    MPointerArray() : m_capacity(2), m_count(0), m_items(m_inline), m_inline{nullptr, nullptr} {}
     // A shallow copy: the pointers, not the expressions. A copy of more than
     // two items gets a heap block of exactly that many slots.
     MPointerArray(const MPointerArray& other);
@@ -32,7 +34,12 @@ public:
     // Copying pointers into an existing array is assign(), spelled out.
     MPointerArray& operator=(const MPointerArray&) = delete;
     // Frees a heap block; the items are not deleted.
-    ~MPointerArray();
+    ~MPointerArray()
+    {
+        if (!usesInlineSlots()) {
+            freeBlock(m_items);
+        }
+    }
 
     int count() const { return m_count; }
     int capacity() const { return m_capacity; }
@@ -49,13 +56,25 @@ public:
 
     // Stores the pointer after the last item, growing by 4 slots when full;
     // returns its index.
-    int append(MExpression* item);
+    int append(MExpression* item)
+    {
+        if (m_count == m_capacity) {
+            growByOne();
+        }
+        m_items[m_count] = item;
+        return m_count++;
+    }
     // Grows to count() + other.count(), then appends other's pointers.
     void appendAll(const MPointerArray& other);
     // This array's pointers become other's (growing when needed).
     void assign(const MPointerArray& other);
     // Makes room for n slots; the buffer moves to or grows on the heap.
-    void reserve(int n);
+    void reserve(int n)
+    {
+        if (m_capacity < n) {
+            growTo(n);
+        }
+    }
 
     // count() becomes 0; the buffer and the pointed-to objects stay.
     void clear();
@@ -112,6 +131,9 @@ public:
 private:
     // Grows the buffer to exactly n slots (n > capacity).
     void growTo(int n);
+    // Room for one item more, in the steps the array grows by.
+    void growByOne();
+    static void freeBlock(MExpression** block);
     void insertFront(MExpression* item);
 
     qint32 m_capacity;

@@ -24,8 +24,9 @@ public:
     MInlineVector(const MInlineVector& other)
     {
         reserve(other.m_size);
-        for (const T& item : other)
-            push_back(item);
+        // Room is made: the items are copied straight into it.
+        std::uninitialized_copy(other.begin(), other.end(), m_data);
+        m_size = other.m_size;
     }
     MInlineVector(MInlineVector&& other) noexcept { takeFrom(other); }
     MInlineVector& operator=(const MInlineVector& other)

@@ -100,8 +100,6 @@ MTerm::MTerm(const char* text) : m_coefficient(0)
     }
 }
 
-MTerm::MTerm(const MTerm& other) = default;
-
 MTerm::MTerm(MTerm&& other) noexcept
     : MPrintable(other), m_coefficient(other.m_coefficient),
       m_variables(std::move(other.m_variables)), m_state(other.m_state), m_layout(other.m_layout)
@@ -129,8 +127,6 @@ MTerm& MTerm::operator=(MTerm&& other) noexcept
     }
     return *this;
 }
-
-MTerm::~MTerm() = default;
 
 // ---- Small operations -----------------------------------------------------
 

@@ -50,11 +50,12 @@ public:
     MTerm(char symbolCode, int exponent, int coefficient);
     // The term syntax; a text that does not parse gives the term 0.
     explicit MTerm(const char* text);
-    MTerm(const MTerm& other);
+    // Inline: a copy of an expression tree copies one term a node.
+    MTerm(const MTerm& other) = default;
     MTerm(MTerm&& other) noexcept;
     MTerm& operator=(const MTerm& other);
     MTerm& operator=(MTerm&& other) noexcept;
-    ~MTerm() override;
+    ~MTerm() override = default;
 
     int state() const { return m_state; }
     const MVariableList& variables() const { return m_variables; }

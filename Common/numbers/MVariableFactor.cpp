@@ -133,10 +133,14 @@ MVariableFactor::MVariableFactor(char symbol, int exponent, const MMathObject& s
 {
 }
 
-MVariableFactor::MVariableFactor(const MVariableFactor& other)
-    : m_symbol(other.m_symbol), m_exponent(other.m_exponent),
-      m_subscript(other.m_subscript != nullptr ? new MMathObject(*other.m_subscript) : nullptr)
+MMathObject* MVariableFactor::copySubscript(const MMathObject& subscript)
 {
+    return new MMathObject(subscript);
+}
+
+void MVariableFactor::deleteSubscript(MMathObject* subscript)
+{
+    delete subscript;
 }
 
 MVariableFactor::MVariableFactor(MVariableFactor&& other) noexcept
@@ -169,11 +173,6 @@ MVariableFactor& MVariableFactor::operator=(MVariableFactor&& other) noexcept
     m_symbol = other.m_symbol;
     m_exponent = other.m_exponent;
     return *this;
-}
-
-MVariableFactor::~MVariableFactor()
-{
-    delete m_subscript;
 }
 
 void MVariableFactor::setSubscript(MMathObject* subscript)

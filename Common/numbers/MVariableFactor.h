@@ -56,11 +56,22 @@ public:
     MVariableFactor(char symbol, int exponent, MMathObject* subscript = nullptr);
     // Stores a copy of the subscript.
     MVariableFactor(char symbol, int exponent, const MMathObject& subscript);
-    MVariableFactor(const MVariableFactor& other);
+    // Inline, with the subscript's copy and deletion out of line: every
+    // copy of an expression tree copies its variables, almost none of them
+    // subscripted.
+    MVariableFactor(const MVariableFactor& other)
+        : m_symbol(other.m_symbol), m_exponent(other.m_exponent),
+          m_subscript(other.m_subscript != nullptr ? copySubscript(*other.m_subscript) : nullptr)
+    {
+    }
     MVariableFactor(MVariableFactor&& other) noexcept;
     MVariableFactor& operator=(const MVariableFactor& other);
     MVariableFactor& operator=(MVariableFactor&& other) noexcept;
-    ~MVariableFactor();
+    ~MVariableFactor()
+    {
+        if (m_subscript != nullptr)
+            deleteSubscript(m_subscript);
+    }
 
     char symbol() const { return m_symbol; }
     void setSymbol(char symbol) { m_symbol = symbol; }
@@ -104,6 +115,9 @@ public:
     bool rewriteSubscript();
 
 private:
+    static MMathObject* copySubscript(const MMathObject& subscript);
+    static void deleteSubscript(MMathObject* subscript);
+
     char m_symbol = 0;
     qint32 m_exponent = 0;
     MMathObject* m_subscript = nullptr;

@@ -40,7 +40,6 @@ bool skipped(const MVariableFactor& f, bool skipE, bool skipPi)
 } // namespace
 
 MVariableList::MVariableList() = default;
-MVariableList::MVariableList(const MVariableList& other) = default;
 
 MVariableList::MVariableList(MVariableList&& other) noexcept
     : MPrintable(other), m_factors(std::move(other.m_factors)), m_normalized(other.m_normalized),
@@ -71,8 +70,6 @@ MVariableList& MVariableList::operator=(MVariableList&& other) noexcept
     }
     return *this;
 }
-
-MVariableList::~MVariableList() = default;
 
 void MVariableList::clear()
 {

@@ -30,11 +30,12 @@ class MVariableList : public MPrintable
 {
 public:
     MVariableList();
-    MVariableList(const MVariableList& other);
+    // Inline: a copy of an expression tree copies one list a node.
+    MVariableList(const MVariableList& other) = default;
     MVariableList(MVariableList&& other) noexcept;
     MVariableList& operator=(const MVariableList& other);
     MVariableList& operator=(MVariableList&& other) noexcept;
-    ~MVariableList() override;
+    ~MVariableList() override = default;
 
     // Count 0, normalized.
     void clear();
