@@ -1,12 +1,15 @@
 #include "generators/identities/MTrigIdentityEngine.h"
 
 #include "Common/MMathObject.h"
+#include "Common/expression/MSimplifyMemo.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/containers/MMathList.h"
 #include "Common/relations/MEquation.h"
 #include "generators/common/CommonAddend.h"
 #include "generators/common/TrigExpressionBuilders.h"
 #include "graphics/tables/MTable.h"
 #include "object/MLogFile.h"
+#include "util/core/ParallelFor.h"
 #include "util/core/Random.h"
 #include "util/core/SmallHelpers.h"
 
@@ -91,10 +94,20 @@ struct MemoRewrite
     MExpression denominator;
 };
 
+// The memo's size is bounded: past these counts a part is forgotten and
+// filled again. An entry takes about 2.5 KB (a rewrite holds two small
+// trees, a search its derivation), so a full memo of all parts, the pool's
+// included, stays near 130 MB.
+constexpr size_t kMaxMemoRewrites = 20000;
+constexpr size_t kMaxMemoSearches = 2000;
+constexpr size_t kMaxMemoSides = 10000;
+
+} // namespace
+
 // The rewrites of one fraction in the order the search files them: the
 // identities' rewrites and the cancellation, then the sine-and-cosine form
 // with its simplification.
-struct MemoExpansion
+struct MTrigIdentityExpansion
 {
     MExpression numerator;
     MExpression denominator;
@@ -107,13 +120,67 @@ struct MemoExpansion
     MExpression simplifiedDenominator;
 };
 
-// The memo's size is bounded: past these counts a part is forgotten and
-// filled again. An entry takes about 2.5 KB (a rewrite holds two small
-// trees, a search its derivation), so a full memo of all parts, the pool's
-// included, stays near 130 MB.
-constexpr size_t kMaxMemoRewrites = 20000;
-constexpr size_t kMaxMemoSearches = 2000;
-constexpr size_t kMaxMemoSides = 10000;
+namespace {
+
+// What expandNode files for the fraction, made afresh. It reads the fraction
+// and the identities only, so that several can be made at once.
+std::unique_ptr<MTrigIdentityExpansion>
+makeExpansion(const std::vector<std::unique_ptr<MTrigIdentity>>& identities,
+              const MExpression& numerator, const MExpression& denominator)
+{
+    auto made = std::make_unique<MTrigIdentityExpansion>();
+    made->numerator = numerator;
+    made->denominator = denominator;
+    const MTrigPartMarks nMarks(numerator);
+    const MTrigPartMarks mMarks(denominator);
+    MSubexpressionIndex nIndex(numerator);
+    MSubexpressionIndex mIndex(denominator);
+    const MFactoredFraction nFactors(numerator);
+    const MFactoredFraction mFactors(denominator);
+    for (size_t index = 0; index < identities.size(); ++index) {
+        const MTrigIdentity& identity = *identities[index];
+        for (int mode = 1; mode <= 7; ++mode) {
+            if (!identity.canApply(mode, numerator, denominator, nMarks, mMarks, &nIndex, &mIndex,
+                                   &nFactors, &mFactors))
+                continue;
+            MemoRewrite rewrite;
+            rewrite.action = int(index);
+            rewrite.mode = mode;
+            rewrite.numerator = numerator;
+            rewrite.denominator = denominator;
+            identity.apply(mode, rewrite.numerator, rewrite.denominator);
+            made->rewrites.push_back(std::move(rewrite));
+        }
+    }
+    if (!greatestCommonFactor(numerator, denominator).equalsInteger(1)) {
+        MemoRewrite rewrite;
+        rewrite.action = MTrigIdentityEngine::kCancel;
+        rewrite.numerator = numerator;
+        rewrite.denominator = denominator;
+        cancelCommonFactor(rewrite.numerator, rewrite.denominator);
+        rewrite.numerator.simplify(kFactoredMode);
+        rewrite.denominator.simplify(kFactoredMode);
+        made->rewrites.push_back(std::move(rewrite));
+    }
+    if (((nMarks.mask | mMarks.mask) & 60) != 0) {
+        made->sineCosine = true;
+        made->sineCosineNumerator = numerator;
+        made->sineCosineDenominator = denominator;
+        made->sineCosineNumerator.trigToSinCos();
+        made->sineCosineDenominator.trigToSinCos();
+    }
+    return made;
+}
+
+// The sine-and-cosine form simplified, as addSimplifyNode simplifies the
+// node made from it.
+void simplifySineCosine(MTrigIdentityExpansion& x)
+{
+    MExpression whole = quotientUnlessOne(x.sineCosineNumerator, x.sineCosineDenominator);
+    whole.simplify(kFactoredMode);
+    whole.splitFraction(x.simplifiedNumerator, x.simplifiedDenominator);
+    x.simplified = true;
+}
 
 } // namespace
 
@@ -125,7 +192,7 @@ struct MTrigIdentityMemo
     int maxExpansions = 0;
     int maxNodeSize = 0;
 
-    std::unordered_map<quint32, std::vector<std::unique_ptr<MemoExpansion>>> expansions;
+    std::unordered_map<quint32, std::vector<std::unique_ptr<MTrigIdentityExpansion>>> expansions;
     size_t rewriteCount = 0;
 
     static std::vector<MExpression> sidesOf(const MTrigIdentityEngine& engine)
@@ -418,13 +485,62 @@ int MTrigIdentityEngine::expandFrontier()
     const size_t edgesBefore = edges.size();
     std::vector<MTrigIdentityNode*> next;
     const std::vector<MTrigIdentityNode*> current = frontier;
-    for (MTrigIdentityNode* node : current)
-        expandNode(node, next);
+    std::vector<std::unique_ptr<MTrigIdentityExpansion>> made = makeMissingExpansions(current);
+    for (size_t i = 0; i < current.size(); ++i)
+        expandNode(current[i], next, made.empty() ? nullptr : &made[i]);
     frontier = std::move(next);
     return int(edges.size() - edgesBefore) + int(frontier.size());
 }
 
-void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next)
+MTrigIdentityExpansion* MTrigIdentityEngine::rememberedExpansion(const MTrigIdentityNode& node) const
+{
+    const auto bucket = m_memo->expansions.find(nodeKey(node.numerator, node.denominator));
+    if (bucket == m_memo->expansions.end())
+        return nullptr;
+    for (const auto& entry : bucket->second) {
+        if (sameFraction(entry->numerator, entry->denominator, node.numerator, node.denominator))
+            return entry.get();
+    }
+    return nullptr;
+}
+
+std::vector<std::unique_ptr<MTrigIdentityExpansion>>
+MTrigIdentityEngine::makeMissingExpansions(const std::vector<MTrigIdentityNode*>& nodes)
+{
+    std::vector<std::unique_ptr<MTrigIdentityExpansion>> made;
+    // What a rewrite makes depends on the fraction alone only outside a
+    // request's budget, simplification or comparison; the helper threads
+    // start outside them all.
+    if (!m_memo || parallelForHelpers() == 0 || MWorkBudget::anyOpen() || simplifyMemoIsOpen() ||
+        equivalenceSimplifyDepth() != 0)
+        return made;
+    std::vector<size_t> missing;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (!rememberedExpansion(*nodes[i]))
+            missing.push_back(i);
+    }
+    if (missing.size() < 2)
+        return made;
+    made.resize(nodes.size());
+    // A thread's own default budget (the tests shrink it) holds on the
+    // helpers too.
+    const qint64 steps = MWorkBudget::threadDefaultSteps();
+    parallelFor(int(missing.size()), [&](int k) {
+        const MWorkBudget::DefaultSteps budget(steps);
+        const MTrigIdentityNode& node = *nodes[missing[size_t(k)]];
+        std::unique_ptr<MTrigIdentityExpansion> x =
+            makeExpansion(identities, node.numerator, node.denominator);
+        // Made here too, for the node that the sine-and-cosine form adds
+        // when it is new; where it is not, the memo keeps it for later.
+        if (x->sineCosine)
+            simplifySineCosine(*x);
+        made[missing[size_t(k)]] = std::move(x);
+    });
+    return made;
+}
+
+void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next,
+                                     std::unique_ptr<MTrigIdentityExpansion>* made)
 {
     if (!m_memo) {
         const MTrigPartMarks nMarks(node->numerator);
@@ -461,9 +577,9 @@ void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigI
 
     // The same steps as above, each result looked up or remembered.
     const quint32 key = nodeKey(node->numerator, node->denominator);
-    std::vector<std::unique_ptr<MemoExpansion>>* bucket = &m_memo->expansions[key];
-    MemoExpansion* x = nullptr;
-    std::unique_ptr<MemoExpansion> unkept;
+    std::vector<std::unique_ptr<MTrigIdentityExpansion>>* bucket = &m_memo->expansions[key];
+    MTrigIdentityExpansion* x = nullptr;
+    std::unique_ptr<MTrigIdentityExpansion> unkept;
     for (auto& entry : *bucket) {
         if (sameFraction(entry->numerator, entry->denominator, node->numerator,
                          node->denominator)) {
@@ -472,52 +588,14 @@ void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigI
         }
     }
     if (!x) {
-        auto made = std::make_unique<MemoExpansion>();
-        made->numerator = node->numerator;
-        made->denominator = node->denominator;
-        const MTrigPartMarks nMarks(node->numerator);
-        const MTrigPartMarks mMarks(node->denominator);
-        MSubexpressionIndex nIndex(node->numerator);
-        MSubexpressionIndex mIndex(node->denominator);
-        const MFactoredFraction nFactors(node->numerator);
-        const MFactoredFraction mFactors(node->denominator);
-        for (size_t index = 0; index < identities.size(); ++index) {
-            const MTrigIdentity& identity = *identities[index];
-            for (int mode = 1; mode <= 7; ++mode) {
-                if (!identity.canApply(mode, node->numerator, node->denominator, nMarks, mMarks,
-                                       &nIndex, &mIndex, &nFactors, &mFactors))
-                    continue;
-                MemoRewrite rewrite;
-                rewrite.action = int(index);
-                rewrite.mode = mode;
-                rewrite.numerator = node->numerator;
-                rewrite.denominator = node->denominator;
-                identity.apply(mode, rewrite.numerator, rewrite.denominator);
-                made->rewrites.push_back(std::move(rewrite));
-            }
-        }
-        if (!greatestCommonFactor(node->numerator, node->denominator).equalsInteger(1)) {
-            MemoRewrite rewrite;
-            rewrite.action = kCancel;
-            rewrite.numerator = node->numerator;
-            rewrite.denominator = node->denominator;
-            cancelCommonFactor(rewrite.numerator, rewrite.denominator);
-            rewrite.numerator.simplify(kFactoredMode);
-            rewrite.denominator.simplify(kFactoredMode);
-            made->rewrites.push_back(std::move(rewrite));
-        }
-        if (((nMarks.mask | mMarks.mask) & 60) != 0) {
-            made->sineCosine = true;
-            made->sineCosineNumerator = node->numerator;
-            made->sineCosineDenominator = node->denominator;
-            made->sineCosineNumerator.trigToSinCos();
-            made->sineCosineDenominator.trigToSinCos();
-        }
+        std::unique_ptr<MTrigIdentityExpansion> fresh =
+            made && *made ? std::move(*made)
+                          : makeExpansion(identities, node->numerator, node->denominator);
         // A fraction with more rewrites than the whole bound is not kept.
-        const size_t size = made->rewrites.size() + 1;
+        const size_t size = fresh->rewrites.size() + 1;
         const size_t limit = memoLimit(kMaxMemoRewrites);
         if (size > limit) {
-            unkept = std::move(made);
+            unkept = std::move(fresh);
             x = unkept.get();
         } else {
             if (m_memo->rewriteCount + size > limit) {
@@ -526,7 +604,7 @@ void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigI
                 bucket = &m_memo->expansions[key];
             }
             m_memo->rewriteCount += size;
-            bucket->push_back(std::move(made));
+            bucket->push_back(std::move(fresh));
             x = bucket->back().get();
         }
     }
@@ -541,13 +619,8 @@ void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigI
         addNode(node, x->sineCosineNumerator, x->sineCosineDenominator, kSineCosine, 0);
     if (!s)
         return;
-    if (!x->simplified) {
-        // As addSimplifyNode does with the node just made.
-        MExpression whole = s->toExpression();
-        whole.simplify(kFactoredMode);
-        whole.splitFraction(x->simplifiedNumerator, x->simplifiedDenominator);
-        x->simplified = true;
-    }
+    if (!x->simplified)
+        simplifySineCosine(*x);
     if (MTrigIdentityNode* t =
             addNode(s, x->simplifiedNumerator, x->simplifiedDenominator, kSimplify, 0))
         next.push_back(t);
