@@ -6,20 +6,11 @@
 #include "Common/expression/MWorkBudget.h"
 #include "Common/numbers/MNumber.h"
 #include "Common/numbers/MVariableFactor.h"
+#include "util/core/SanitizedAllocator.h"
 
 #include <cmath>
 #include <new>
 #include <utility>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                        \
-    __has_feature(memory_sanitizer)
-#define MT_SANITIZED_ALLOCATOR 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define MT_SANITIZED_ALLOCATOR 1
-#endif
 
 MExpression::MExpression() = default;
 

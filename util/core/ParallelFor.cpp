@@ -3,6 +3,7 @@
 #include "object/MMutexLocker.h"
 #include "util/core/Cores.h"
 
+#include <QRunnable>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,9 @@ QThreadPool& helperPool()
     static_cast<void>(sized);
     return pool;
 }
+
+// Names the hand-over of jobs to the pool for ThreadSanitizer.
+const char g_handOff = 0;
 
 // One call's items. A helper that starts after the last item was taken
 // finds nothing to do and only drops its share of the batch.
@@ -79,15 +84,20 @@ void parallelFor(int count, const std::function<void(int)>& work)
     auto batch = std::make_shared<Batch>();
     batch->count = count;
     batch->work = &work;
-    // The pool hands the jobs over under its own (uninstrumented) locks:
-    // tell ThreadSanitizer that a helper sees the batch as made here.
-    annotateLockReleasing(batch.get());
+    std::vector<QRunnable*> jobs;
+    jobs.reserve(size_t(helpers));
     for (int i = 0; i < helpers; ++i) {
-        helperPool().start([batch] {
-            annotateLockAcquired(batch.get());
+        jobs.push_back(QRunnable::create([batch] {
+            annotateLockAcquired(&g_handOff);
             takeItems(*batch);
-        });
+        }));
     }
+    // The pool hands the jobs over under its own (uninstrumented) locks:
+    // tell ThreadSanitizer that a helper sees the batch and its job as made
+    // here.
+    annotateLockReleasing(&g_handOff);
+    for (QRunnable* job : jobs)
+        helperPool().start(job);
     takeItems(*batch);
     std::unique_lock<std::mutex> lock(batch->mutex);
     batch->allDone.wait(lock, [&batch] { return batch->finished == batch->count; });

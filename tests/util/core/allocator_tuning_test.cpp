@@ -1,4 +1,5 @@
 #include "util/core/AllocatorTuning.h"
+#include "util/core/SanitizedAllocator.h"
 
 #include <gtest/gtest.h>
 
@@ -6,16 +7,6 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
-#endif
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                        \
-    __has_feature(memory_sanitizer)
-#define MT_SANITIZED_ALLOCATOR 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define MT_SANITIZED_ALLOCATOR 1
 #endif
 
 // The settings reach the C library's allocator: a large block below the fixed
