@@ -76,14 +76,16 @@ void parallelFor(int count, const std::function<void(int)>& work)
     if (count <= 0)
         return;
     const int helpers = std::min(count - 1, parallelForHelpers());
-    if (helpers <= 0) {
-        for (int i = 0; i < count; ++i)
-            work(i);
-        return;
-    }
     auto batch = std::make_shared<Batch>();
     batch->count = count;
     batch->work = &work;
+    if (helpers <= 0) {
+        // One thread, with the same answer to an exception.
+        takeItems(*batch);
+        if (batch->error)
+            std::rethrow_exception(batch->error);
+        return;
+    }
     std::vector<QRunnable*> jobs;
     jobs.reserve(size_t(helpers));
     for (int i = 0; i < helpers; ++i) {
