@@ -169,9 +169,6 @@ public:
                                const MExpression& denominator, int action, int mode);
     void addEdge(MTrigIdentityNode* from, MTrigIdentityNode* to, int action, int mode);
     void addEdgePair(MTrigIdentityNode* from, MTrigIdentityNode* to, int action, int mode);
-    MTrigIdentityNode* addCancelNode(MTrigIdentityNode* from);
-    MTrigIdentityNode* addSineCosineNode(MTrigIdentityNode* from);
-    MTrigIdentityNode* addSimplifyNode(MTrigIdentityNode* from);
     int expandFrontier();
     // Whether this engine reuses what its earlier draws and searches found
     // (on by default); tests turn it off to compare the two. What is
@@ -264,6 +261,11 @@ private:
     makeMissingExpansions(const std::vector<MTrigIdentityNode*>& nodes);
     // The memo's entry for the node's fraction; null when it has none.
     MTrigIdentityExpansion* rememberedExpansion(const MTrigIdentityNode& node) const;
+    // Puts what was made into the memo, within its bound, and returns it;
+    // without a memo, or for more rewrites than the whole bound, it is kept
+    // in `unkept` instead.
+    MTrigIdentityExpansion* keepExpansion(std::unique_ptr<MTrigIdentityExpansion> made,
+                                          std::unique_ptr<MTrigIdentityExpansion>& unkept);
     friend class MTrigIdentityMemoScope;
     struct MemoDeleter
     {

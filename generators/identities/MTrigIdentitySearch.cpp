@@ -451,35 +451,6 @@ void MTrigIdentityEngine::addEdgePair(MTrigIdentityNode* from, MTrigIdentityNode
         addEdge(to, from, inverseAction(action), MTrigIdentity::reverseMode(mode));
 }
 
-MTrigIdentityNode* MTrigIdentityEngine::addCancelNode(MTrigIdentityNode* from)
-{
-    MExpression n = from->numerator;
-    MExpression m = from->denominator;
-    cancelCommonFactor(n, m);
-    n.simplify(kFactoredMode);
-    m.simplify(kFactoredMode);
-    return addNode(from, n, m, kCancel, 0);
-}
-
-MTrigIdentityNode* MTrigIdentityEngine::addSineCosineNode(MTrigIdentityNode* from)
-{
-    MExpression n = from->numerator;
-    MExpression m = from->denominator;
-    n.trigToSinCos();
-    m.trigToSinCos();
-    return addNode(from, n, m, kSineCosine, 0);
-}
-
-MTrigIdentityNode* MTrigIdentityEngine::addSimplifyNode(MTrigIdentityNode* from)
-{
-    MExpression whole = from->toExpression();
-    whole.simplify(kFactoredMode);
-    MExpression n;
-    MExpression m;
-    whole.splitFraction(n, m);
-    return addNode(from, n, m, kSimplify, 0);
-}
-
 int MTrigIdentityEngine::expandFrontier()
 {
     const size_t edgesBefore = edges.size();
@@ -539,74 +510,37 @@ MTrigIdentityEngine::makeMissingExpansions(const std::vector<MTrigIdentityNode*>
     return made;
 }
 
+MTrigIdentityExpansion*
+MTrigIdentityEngine::keepExpansion(std::unique_ptr<MTrigIdentityExpansion> made,
+                                   std::unique_ptr<MTrigIdentityExpansion>& unkept)
+{
+    // A fraction with more rewrites than the whole bound is not kept.
+    const size_t size = made->rewrites.size() + 1;
+    const size_t limit = memoLimit(kMaxMemoRewrites);
+    if (!m_memo || size > limit) {
+        unkept = std::move(made);
+        return unkept.get();
+    }
+    if (m_memo->rewriteCount + size > limit) {
+        m_memo->expansions.clear();
+        m_memo->rewriteCount = 0;
+    }
+    m_memo->rewriteCount += size;
+    auto& bucket = m_memo->expansions[nodeKey(made->numerator, made->denominator)];
+    bucket.push_back(std::move(made));
+    return bucket.back().get();
+}
+
 void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next,
                                      std::unique_ptr<MTrigIdentityExpansion>* made)
 {
-    if (!m_memo) {
-        const MTrigPartMarks nMarks(node->numerator);
-        const MTrigPartMarks mMarks(node->denominator);
-        MSubexpressionIndex nIndex(node->numerator);
-        MSubexpressionIndex mIndex(node->denominator);
-        const MFactoredFraction nFactors(node->numerator);
-        const MFactoredFraction mFactors(node->denominator);
-        for (size_t index = 0; index < identities.size(); ++index) {
-            const MTrigIdentity& identity = *identities[index];
-            for (int mode = 1; mode <= 7; ++mode) {
-                if (!identity.canApply(mode, node->numerator, node->denominator, nMarks, mMarks,
-                                       &nIndex, &mIndex, &nFactors, &mFactors))
-                    continue;
-                MExpression n = node->numerator;
-                MExpression m = node->denominator;
-                identity.apply(mode, n, m);
-                if (MTrigIdentityNode* added = addNode(node, n, m, int(index), mode))
-                    next.push_back(added);
-            }
-        }
-        if (!greatestCommonFactor(node->numerator, node->denominator).equalsInteger(1)) {
-            if (MTrigIdentityNode* added = addCancelNode(node))
-                next.push_back(added);
-        }
-        if (((nMarks.mask | mMarks.mask) & 60) != 0) {
-            if (MTrigIdentityNode* s = addSineCosineNode(node)) {
-                if (MTrigIdentityNode* t = addSimplifyNode(s))
-                    next.push_back(t);
-            }
-        }
-        return;
-    }
-
-    // The same steps as above, each result looked up or remembered.
-    const quint32 key = nodeKey(node->numerator, node->denominator);
-    std::vector<std::unique_ptr<MTrigIdentityExpansion>>* bucket = &m_memo->expansions[key];
-    MTrigIdentityExpansion* x = nullptr;
     std::unique_ptr<MTrigIdentityExpansion> unkept;
-    for (auto& entry : *bucket) {
-        if (sameFraction(entry->numerator, entry->denominator, node->numerator,
-                         node->denominator)) {
-            x = entry.get();
-            break;
-        }
-    }
+    MTrigIdentityExpansion* x = m_memo ? rememberedExpansion(*node) : nullptr;
     if (!x) {
-        std::unique_ptr<MTrigIdentityExpansion> fresh =
-            made && *made ? std::move(*made)
-                          : makeExpansion(identities, node->numerator, node->denominator);
-        // A fraction with more rewrites than the whole bound is not kept.
-        const size_t size = fresh->rewrites.size() + 1;
-        const size_t limit = memoLimit(kMaxMemoRewrites);
-        if (size > limit) {
-            unkept = std::move(fresh);
-            x = unkept.get();
-        } else {
-            if (m_memo->rewriteCount + size > limit) {
-                m_memo->expansions.clear();
-                m_memo->rewriteCount = 0;
-                bucket = &m_memo->expansions[key];
-            }
-            m_memo->rewriteCount += size;
-            bucket->push_back(std::move(fresh));
-            x = bucket->back().get();
-        }
+        x = keepExpansion(made && *made
+                              ? std::move(*made)
+                              : makeExpansion(identities, node->numerator, node->denominator),
+                          unkept);
     }
     for (const MemoRewrite& rewrite : x->rewrites) {
         if (MTrigIdentityNode* added =
