@@ -1,14 +1,10 @@
 // How long does each identity question take, topic by topic? Every
 // registered identity topic is made with its defaults and each preset, free
 // response and multiple choice, and asked for `seeds` seeded questions each,
-// on this thread, the way the seeded question dump makes them (a proof
-// search shares its work with the helper threads, one fewer than the cores
-// the process may use: run it under taskset for a smaller machine). Per
-// topic it prints the time a question takes on the clock, which is what a
-// teacher waits: mean, median, 99th percentile, the slowest and how many
-// took over 0.5 s; then the mean processor time of all the process's
-// threads, and the process's resident memory after the topic and its peak
-// so far.
+// on this thread, the way the seeded question dump makes them. Per topic it
+// prints the processor time of a question: mean, median, 99th percentile,
+// the slowest, how many took over 0.5 s, and the process's resident memory
+// after the topic and its peak so far.
 //
 //   identity_timing [--seeds N] [--only TEXT] [--fresh] [--dump] [--each]
 //
@@ -28,7 +24,6 @@
 #include "object/MLogFile.h"
 #include "util/core/AllocatorTuning.h"
 #include "util/core/MathFonts.h"
-#include "util/core/ParallelFor.h"
 #include "util/core/Random.h"
 
 #include "support/registered_topics.h"
@@ -51,10 +46,10 @@
 
 namespace {
 
-double clockSeconds(clockid_t clock)
+double threadSeconds()
 {
     timespec t{};
-    clock_gettime(clock, &t);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
@@ -135,11 +130,10 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     out.setCodec("UTF-8");
     if (!dump) {
-        std::printf("%d seeds of each preset and format, time per question on the clock with %d "
-                    "helper threads%s\n",
-                    seeds, parallelForHelpers(), fresh ? ", a new set for every question" : "");
-        std::printf("%-46s %5s %8s %8s %8s %8s %6s %8s %8s %8s\n", "topic", "count", "mean", "p50",
-                    "p99", "max", ">0.5s", "cpu mean", "RSS MB", "peak MB");
+        std::printf("%d seeds of each preset and format, processor time per question%s\n", seeds,
+                    fresh ? ", a new set for every question" : "");
+        std::printf("%-46s %5s %8s %8s %8s %8s %6s %8s %8s\n", "topic", "count", "mean", "p50",
+                    "p99", "max", ">0.5s", "RSS MB", "peak MB");
     }
     std::vector<double> all;
     bool allMade = true;
@@ -147,7 +141,6 @@ int main(int argc, char* argv[])
         if (name.find(only) == std::string::npos)
             continue;
         std::vector<double> times;
-        double cpu = 0.0;
         for (int preset = 0; preset < 4; ++preset) {
             for (int multipleChoice = 0; multipleChoice < 2; ++multipleChoice) {
                 std::unique_ptr<MGenerator> set = makeTopicSet(name, preset, multipleChoice != 0);
@@ -158,11 +151,9 @@ int main(int argc, char* argv[])
                         set = makeTopicSet(name, preset, multipleChoice != 0);
                     runtimeSrand(unsigned(seed));
                     randomtesting::seedEngines(quint32(seed), quint32(seed) + 1000u);
-                    const double before = clockSeconds(CLOCK_MONOTONIC);
-                    const double cpuBefore = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+                    const double before = threadSeconds();
                     std::unique_ptr<MQuestion> question(set->produceQuestion());
-                    times.push_back(clockSeconds(CLOCK_MONOTONIC) - before);
-                    cpu += clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
+                    times.push_back(threadSeconds() - before);
                     allMade = allMade && question != nullptr;
                     if (each && !dump) {
                         const auto* fundamental =
@@ -191,11 +182,10 @@ int main(int argc, char* argv[])
         for (double t : times)
             sum += t;
         const long slow = std::count_if(times.begin(), times.end(), [](double t) { return t > 0.5; });
-        std::printf("%-46s %5zu %5.1f ms %5.1f ms %5.1f ms %5.0f ms %6ld %5.1f ms %8.0f %8.0f\n",
+        std::printf("%-46s %5zu %5.1f ms %5.1f ms %5.1f ms %5.0f ms %6ld %8.0f %8.0f\n",
                     name.c_str(), times.size(), 1e3 * sum / double(times.size()),
                     1e3 * percentile(times, 0.5), 1e3 * percentile(times, 0.99),
-                    1e3 * times.back(), slow, 1e3 * cpu / double(times.size()),
-                    memoryMb("VmRSS:"), memoryMb("VmHWM:"));
+                    1e3 * times.back(), slow, memoryMb("VmRSS:"), memoryMb("VmHWM:"));
         std::fflush(stdout);
     }
     if (!dump && !all.empty()) {

@@ -81,13 +81,10 @@ void MTrigIdentity::setSides(const MExpression& left, const MExpression& right)
                                    &rightDenominator};
     for (int i = 0; i < 4; ++i) {
         m_factors[i] = MFactoredFraction(*parts[i]);
-        // Made now, so that a search only reads them (searches share the
-        // identities between threads).
+        // Made now, so that a search only reads them.
         for (const MFactoredPart* part : {&m_factors[i].numerator, &m_factors[i].denominator}) {
-            if (part->expression().equalsInteger(1) || part->factors().empty())
-                continue;
-            part->standardFactor(0);
-            part->negatedStandardFactor(0);
+            if (!part->expression().equalsInteger(1))
+                part->factors();
         }
     }
     // Only an identity whose sides are both whole looks for a side inside a

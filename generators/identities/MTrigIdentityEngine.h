@@ -250,15 +250,8 @@ private:
     // as it stands; -1 when there is none.
     int cheapestCost(MTrigIdentityNode* from, MTrigIdentityNode* to) const;
     // The rewrites of node by the tables, from this thread's memo while a
-    // derivation is drawn, else made afresh (or taken from `made`, where
-    // they were made beforehand).
-    void expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next,
-                    std::unique_ptr<MTrigIdentityExpansion>* made = nullptr);
-    // The rewrites of the nodes the memo does not hold, made at once on the
-    // helper threads, at the nodes' positions (the others null); all null
-    // where they are best made one by one.
-    std::vector<std::unique_ptr<MTrigIdentityExpansion>>
-    makeMissingExpansions(const std::vector<MTrigIdentityNode*>& nodes);
+    // derivation is drawn, else made afresh.
+    void expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next);
     // The memo's entry for the node's fraction; null when it has none.
     MTrigIdentityExpansion* rememberedExpansion(const MTrigIdentityNode& node) const;
     // Puts what was made into the memo, within its bound, and returns it;

@@ -1,15 +1,12 @@
 #include "generators/identities/MTrigIdentityEngine.h"
 
 #include "Common/MMathObject.h"
-#include "Common/expression/MSimplifyMemo.h"
-#include "Common/expression/MWorkBudget.h"
 #include "Common/containers/MMathList.h"
 #include "Common/relations/MEquation.h"
 #include "generators/common/CommonAddend.h"
 #include "generators/common/TrigExpressionBuilders.h"
 #include "graphics/tables/MTable.h"
 #include "object/MLogFile.h"
-#include "util/core/ParallelFor.h"
 #include "util/core/Random.h"
 #include "util/core/SmallHelpers.h"
 
@@ -122,8 +119,8 @@ struct MTrigIdentityExpansion
 
 namespace {
 
-// What expandNode files for the fraction, made afresh. It reads the fraction
-// and the identities only, so that several can be made at once.
+// What expandNode files for the fraction, made afresh from the fraction and
+// the identities alone.
 std::unique_ptr<MTrigIdentityExpansion>
 makeExpansion(const std::vector<std::unique_ptr<MTrigIdentity>>& identities,
               const MExpression& numerator, const MExpression& denominator)
@@ -172,8 +169,8 @@ makeExpansion(const std::vector<std::unique_ptr<MTrigIdentity>>& identities,
     return made;
 }
 
-// The sine-and-cosine form simplified, as addSimplifyNode simplifies the
-// node made from it.
+// The sine-and-cosine form simplified as one fraction: the step a proof
+// takes after it.
 void simplifySineCosine(MTrigIdentityExpansion& x)
 {
     MExpression whole = quotientUnlessOne(x.sineCosineNumerator, x.sineCosineDenominator);
@@ -456,9 +453,8 @@ int MTrigIdentityEngine::expandFrontier()
     const size_t edgesBefore = edges.size();
     std::vector<MTrigIdentityNode*> next;
     const std::vector<MTrigIdentityNode*> current = frontier;
-    std::vector<std::unique_ptr<MTrigIdentityExpansion>> made = makeMissingExpansions(current);
-    for (size_t i = 0; i < current.size(); ++i)
-        expandNode(current[i], next, made.empty() ? nullptr : &made[i]);
+    for (MTrigIdentityNode* node : current)
+        expandNode(node, next);
     frontier = std::move(next);
     return int(edges.size() - edgesBefore) + int(frontier.size());
 }
@@ -473,41 +469,6 @@ MTrigIdentityExpansion* MTrigIdentityEngine::rememberedExpansion(const MTrigIden
             return entry.get();
     }
     return nullptr;
-}
-
-std::vector<std::unique_ptr<MTrigIdentityExpansion>>
-MTrigIdentityEngine::makeMissingExpansions(const std::vector<MTrigIdentityNode*>& nodes)
-{
-    std::vector<std::unique_ptr<MTrigIdentityExpansion>> made;
-    // What a rewrite makes depends on the fraction alone only outside a
-    // request's budget, simplification or comparison; the helper threads
-    // start outside them all.
-    if (!m_memo || parallelForHelpers() == 0 || MWorkBudget::anyOpen() || simplifyMemoIsOpen() ||
-        equivalenceSimplifyDepth() != 0)
-        return made;
-    std::vector<size_t> missing;
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        if (!rememberedExpansion(*nodes[i]))
-            missing.push_back(i);
-    }
-    if (missing.size() < 2)
-        return made;
-    made.resize(nodes.size());
-    // A thread's own default budget (the tests shrink it) holds on the
-    // helpers too.
-    const qint64 steps = MWorkBudget::threadDefaultSteps();
-    parallelFor(int(missing.size()), [&](int k) {
-        const MWorkBudget::DefaultSteps budget(steps);
-        const MTrigIdentityNode& node = *nodes[missing[size_t(k)]];
-        std::unique_ptr<MTrigIdentityExpansion> x =
-            makeExpansion(identities, node.numerator, node.denominator);
-        // Made here too, for the node that the sine-and-cosine form adds
-        // when it is new; where it is not, the memo keeps it for later.
-        if (x->sineCosine)
-            simplifySineCosine(*x);
-        made[missing[size_t(k)]] = std::move(x);
-    });
-    return made;
 }
 
 MTrigIdentityExpansion*
@@ -531,17 +492,12 @@ MTrigIdentityEngine::keepExpansion(std::unique_ptr<MTrigIdentityExpansion> made,
     return bucket.back().get();
 }
 
-void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next,
-                                     std::unique_ptr<MTrigIdentityExpansion>* made)
+void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next)
 {
     std::unique_ptr<MTrigIdentityExpansion> unkept;
     MTrigIdentityExpansion* x = m_memo ? rememberedExpansion(*node) : nullptr;
-    if (!x) {
-        x = keepExpansion(made && *made
-                              ? std::move(*made)
-                              : makeExpansion(identities, node->numerator, node->denominator),
-                          unkept);
-    }
+    if (!x)
+        x = keepExpansion(makeExpansion(identities, node->numerator, node->denominator), unkept);
     for (const MemoRewrite& rewrite : x->rewrites) {
         if (MTrigIdentityNode* added =
                 addNode(node, rewrite.numerator, rewrite.denominator, rewrite.action, rewrite.mode))

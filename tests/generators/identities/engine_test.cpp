@@ -505,9 +505,7 @@ TEST(IdentitySearch, StoppingForShortProofsLosesNoLongerOne)
 // What an engine draws with its memo, cold in the first question and warm in
 // the next, is what it draws without; and so does an engine whose memo is so
 // small that it fills and is emptied many times within a question, never
-// holding more than its bound. With the memo, the rewrites a search needs
-// are made on the helper threads as well (on a machine with more than one
-// core), and the graph is still built from them in one order. (That a set's questions do not depend on other
+// holding more than its bound. (That a set's questions do not depend on other
 // sets of the thread is tested with the fundamental identities.)
 TEST(IdentityDerivation, RememberedWorkGivesWhatTheWorkGives)
 {
