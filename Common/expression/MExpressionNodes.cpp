@@ -92,9 +92,11 @@ constexpr int kMaxFreeNodes = 8192;
 
 thread_local NodeStack t_freeNodes;
 
-// Returns the stack's nodes to the allocator when the thread ends.
+// Returns the stack's nodes to the allocator when the thread ends. A thread
+// destroys it only once it was used on that thread (arm()).
 struct NodeStackDrain
 {
+    void arm() { armed = true; }
     ~NodeStackDrain()
     {
         NodeStack& stack = t_freeNodes;
@@ -105,15 +107,10 @@ struct NodeStackDrain
         }
         stack.count = 0;
     }
+    bool armed = false;
 };
 
 thread_local NodeStackDrain t_freeNodesDrain;
-
-// Kept out of line, so that taking the drain's address is a real use.
-[[gnu::noinline]] void touchDrain(NodeStackDrain* drain)
-{
-    asm volatile("" : : "r"(drain) : "memory");
-}
 
 } // namespace
 
@@ -140,9 +137,8 @@ void MExpression::operator delete(void* node, std::size_t size) noexcept
     NodeStack& stack = t_freeNodes;
     if (size == sizeof(MExpression) && !stack.closed && stack.count < kMaxFreeNodes) {
         if (!stack.drainRegistered) {
-            // Using the drain once makes the thread destroy it at its end.
             stack.drainRegistered = true;
-            touchDrain(&t_freeNodesDrain);
+            t_freeNodesDrain.arm();
         }
         auto* free = static_cast<FreeNode*>(node);
         free->next = stack.top;

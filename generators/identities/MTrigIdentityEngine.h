@@ -38,7 +38,6 @@ struct MTrigIdentityEntry
 
 struct MTrigIdentityNode;
 struct MTrigIdentityMemo;
-struct MTrigIdentityExpansion;
 struct MTrigIdentityPoolMemo;
 class MTable;
 
@@ -252,13 +251,6 @@ private:
     // The rewrites of node by the tables, from this thread's memo while a
     // derivation is drawn, else made afresh.
     void expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next);
-    // The memo's entry for the node's fraction; null when it has none.
-    MTrigIdentityExpansion* rememberedExpansion(const MTrigIdentityNode& node) const;
-    // Puts what was made into the memo, within its bound, and returns it;
-    // without a memo, or for more rewrites than the whole bound, it is kept
-    // in `unkept` instead.
-    MTrigIdentityExpansion* keepExpansion(std::unique_ptr<MTrigIdentityExpansion> made,
-                                          std::unique_ptr<MTrigIdentityExpansion>& unkept);
     friend class MTrigIdentityMemoScope;
     struct MemoDeleter
     {

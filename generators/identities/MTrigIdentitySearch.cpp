@@ -91,20 +91,10 @@ struct MemoRewrite
     MExpression denominator;
 };
 
-// The memo's size is bounded: past these counts a part is forgotten and
-// filled again. An entry takes about 2.5 KB (a rewrite holds two small
-// trees, a search its derivation), so a full memo of all parts, the pool's
-// included, stays near 130 MB.
-constexpr size_t kMaxMemoRewrites = 20000;
-constexpr size_t kMaxMemoSearches = 2000;
-constexpr size_t kMaxMemoSides = 10000;
-
-} // namespace
-
 // The rewrites of one fraction in the order the search files them: the
 // identities' rewrites and the cancellation, then the sine-and-cosine form
 // with its simplification.
-struct MTrigIdentityExpansion
+struct MemoExpansion
 {
     MExpression numerator;
     MExpression denominator;
@@ -117,15 +107,21 @@ struct MTrigIdentityExpansion
     MExpression simplifiedDenominator;
 };
 
-namespace {
+// The memo's size is bounded: past these counts a part is forgotten and
+// filled again. An entry takes about 2.5 KB (a rewrite holds two small
+// trees, a search its derivation), so a full memo of all parts, the pool's
+// included, stays near 130 MB.
+constexpr size_t kMaxMemoRewrites = 20000;
+constexpr size_t kMaxMemoSearches = 2000;
+constexpr size_t kMaxMemoSides = 10000;
 
 // What expandNode files for the fraction, made afresh from the fraction and
 // the identities alone.
-std::unique_ptr<MTrigIdentityExpansion>
+std::unique_ptr<MemoExpansion>
 makeExpansion(const std::vector<std::unique_ptr<MTrigIdentity>>& identities,
               const MExpression& numerator, const MExpression& denominator)
 {
-    auto made = std::make_unique<MTrigIdentityExpansion>();
+    auto made = std::make_unique<MemoExpansion>();
     made->numerator = numerator;
     made->denominator = denominator;
     const MTrigPartMarks nMarks(numerator);
@@ -171,7 +167,7 @@ makeExpansion(const std::vector<std::unique_ptr<MTrigIdentity>>& identities,
 
 // The sine-and-cosine form simplified as one fraction: the step a proof
 // takes after it.
-void simplifySineCosine(MTrigIdentityExpansion& x)
+void simplifySineCosine(MemoExpansion& x)
 {
     MExpression whole = quotientUnlessOne(x.sineCosineNumerator, x.sineCosineDenominator);
     whole.simplify(kFactoredMode);
@@ -189,8 +185,41 @@ struct MTrigIdentityMemo
     int maxExpansions = 0;
     int maxNodeSize = 0;
 
-    std::unordered_map<quint32, std::vector<std::unique_ptr<MTrigIdentityExpansion>>> expansions;
+    std::unordered_map<quint32, std::vector<std::unique_ptr<MemoExpansion>>> expansions;
     size_t rewriteCount = 0;
+
+    // The expansion kept for the fraction; null when there is none.
+    MemoExpansion* find(const MExpression& numerator, const MExpression& denominator) const
+    {
+        const auto bucket =
+            expansions.find(MTrigIdentityEngine::nodeKey(numerator, denominator));
+        if (bucket == expansions.end())
+            return nullptr;
+        for (const auto& entry : bucket->second) {
+            if (sameFraction(entry->numerator, entry->denominator, numerator, denominator))
+                return entry.get();
+        }
+        return nullptr;
+    }
+
+    // Keeps what was made, forgetting everything first when the bound of
+    // `limit` rewrites would be passed; null, `made` left as it is, for a
+    // fraction with more rewrites than the whole bound.
+    MemoExpansion* keep(std::unique_ptr<MemoExpansion>& made, size_t limit)
+    {
+        const size_t size = made->rewrites.size() + 1;
+        if (size > limit)
+            return nullptr;
+        if (rewriteCount + size > limit) {
+            expansions.clear();
+            rewriteCount = 0;
+        }
+        rewriteCount += size;
+        auto& bucket =
+            expansions[MTrigIdentityEngine::nodeKey(made->numerator, made->denominator)];
+        bucket.push_back(std::move(made));
+        return bucket.back().get();
+    }
 
     static std::vector<MExpression> sidesOf(const MTrigIdentityEngine& engine)
     {
@@ -459,45 +488,18 @@ int MTrigIdentityEngine::expandFrontier()
     return int(edges.size() - edgesBefore) + int(frontier.size());
 }
 
-MTrigIdentityExpansion* MTrigIdentityEngine::rememberedExpansion(const MTrigIdentityNode& node) const
-{
-    const auto bucket = m_memo->expansions.find(nodeKey(node.numerator, node.denominator));
-    if (bucket == m_memo->expansions.end())
-        return nullptr;
-    for (const auto& entry : bucket->second) {
-        if (sameFraction(entry->numerator, entry->denominator, node.numerator, node.denominator))
-            return entry.get();
-    }
-    return nullptr;
-}
-
-MTrigIdentityExpansion*
-MTrigIdentityEngine::keepExpansion(std::unique_ptr<MTrigIdentityExpansion> made,
-                                   std::unique_ptr<MTrigIdentityExpansion>& unkept)
-{
-    // A fraction with more rewrites than the whole bound is not kept.
-    const size_t size = made->rewrites.size() + 1;
-    const size_t limit = memoLimit(kMaxMemoRewrites);
-    if (!m_memo || size > limit) {
-        unkept = std::move(made);
-        return unkept.get();
-    }
-    if (m_memo->rewriteCount + size > limit) {
-        m_memo->expansions.clear();
-        m_memo->rewriteCount = 0;
-    }
-    m_memo->rewriteCount += size;
-    auto& bucket = m_memo->expansions[nodeKey(made->numerator, made->denominator)];
-    bucket.push_back(std::move(made));
-    return bucket.back().get();
-}
-
 void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next)
 {
-    std::unique_ptr<MTrigIdentityExpansion> unkept;
-    MTrigIdentityExpansion* x = m_memo ? rememberedExpansion(*node) : nullptr;
-    if (!x)
-        x = keepExpansion(makeExpansion(identities, node->numerator, node->denominator), unkept);
+    MemoExpansion* x = m_memo ? m_memo->find(node->numerator, node->denominator) : nullptr;
+    std::unique_ptr<MemoExpansion> made;
+    if (!x) {
+        made = makeExpansion(identities, node->numerator, node->denominator);
+        if (m_memo)
+            x = m_memo->keep(made, memoLimit(kMaxMemoRewrites));
+        // Without a memo, or too large for it, it serves this node only.
+        if (!x)
+            x = made.get();
+    }
     for (const MemoRewrite& rewrite : x->rewrites) {
         if (MTrigIdentityNode* added =
                 addNode(node, rewrite.numerator, rewrite.denominator, rewrite.action, rewrite.mode))
