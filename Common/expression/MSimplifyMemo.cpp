@@ -47,6 +47,7 @@ thread_local bool t_scopeOpen = false;
 thread_local MemoTable* t_table = nullptr;
 thread_local int t_maxDepth = 0;
 thread_local int t_spentCount = 0;
+thread_local MSimplifyRequestMemo* t_requestMemo = nullptr;
 
 // The depth of the smallest subtree that is remembered.
 constexpr int kMinLevels = 3;
@@ -296,4 +297,60 @@ void MSimplifyMemoEntry::noteDepth(int passDepth)
 void MSimplifyMemoEntry::noteDepthSpent()
 {
     ++t_spentCount;
+}
+
+MSimplifyRequestMemo::MSimplifyRequestMemo(qint64 maxNodes) : m_maxNodes(maxNodes) {}
+
+MSimplifyRequestMemo::Scope::Scope(MSimplifyRequestMemo* memo) : m_saved(t_requestMemo)
+{
+    t_requestMemo = memo;
+}
+
+MSimplifyRequestMemo::Scope::~Scope()
+{
+    t_requestMemo = m_saved;
+}
+
+MSimplifyRequestMemo* MSimplifyRequestMemo::forRequest(const MExpression& tree, int mode,
+                                                       const MSimplifyOptions* options,
+                                                       std::string& key)
+{
+    if (!t_requestMemo || options || MWorkBudget::anyOpen() || t_scopeOpen ||
+        equivalenceSimplifyDepth() != 0) {
+        return nullptr;
+    }
+    const qint64 head[] = {mode, MWorkBudget::defaultSteps()};
+    key.reserve(512);
+    key.append(reinterpret_cast<const char*>(head), sizeof head);
+    KeyWriter writer(key);
+    return writeKey(writer, tree) ? t_requestMemo : nullptr;
+}
+
+bool MSimplifyRequestMemo::recall(const std::string& key, MExpression& tree, int& status) const
+{
+    const auto found = m_results.find(key);
+    if (found == m_results.end()) {
+        return false;
+    }
+    tree = found->second.tree;
+    status = found->second.status;
+    return true;
+}
+
+void MSimplifyRequestMemo::keep(std::string&& key, const MExpression& result, int status)
+{
+    const qint64 nodes = nodeCount(result);
+    if (nodes > m_maxNodes) {
+        return;
+    }
+    if (m_storedNodes + nodes > m_maxNodes) {
+        m_results.clear();
+        m_storedNodes = 0;
+    }
+    const auto placed = m_results.try_emplace(std::move(key));
+    if (!placed.second) {
+        return;
+    }
+    placed.first->second = Result{result, status, nodes};
+    m_storedNodes += nodes;
 }

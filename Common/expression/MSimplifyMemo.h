@@ -7,9 +7,13 @@
 // the standard pass on a copy, a quotient passes its children both ways), so
 // without the memo the work doubles with every level of nesting.
 
-#include <string>
+#include <QtGlobal>
 
-class MExpression;
+#include <string>
+#include <unordered_map>
+
+#include "Common/expression/MExpression.h"
+
 class MSimplifyOptions;
 
 // Opens a memo for the passes of one simplify() call on this thread and
@@ -69,4 +73,63 @@ private:
     int m_spentBefore = 0;
     unsigned long long m_exhaustionsBefore = 0;
     int m_uncaught = 0;
+};
+
+// Whole simplify() requests kept across calls, for a caller that makes the
+// same requests again and again: a proof search rewrites each fraction by
+// every identity in every direction, and most rewrites leave one side of the
+// fraction as it was, so two thirds of its requests were made before.
+//
+// Only a request that nothing around it can change is served or kept: one
+// made while no work budget, pass or comparison is open on the thread, with
+// the default options and the default budget, and on a tree of plain
+// arithmetic and function nodes. A request that ran out of its budget, made
+// an undefined number or stopped a walk too deep is never kept. What a
+// request gives back is then a function of the tree alone, so a kept result
+// is the one the request would make again.
+class MSimplifyRequestMemo
+{
+public:
+    // Holds results of at most maxNodes nodes in all; past that it forgets
+    // everything and starts again.
+    explicit MSimplifyRequestMemo(qint64 maxNodes);
+    MSimplifyRequestMemo(const MSimplifyRequestMemo&) = delete;
+    MSimplifyRequestMemo& operator=(const MSimplifyRequestMemo&) = delete;
+
+    qint64 storedNodes() const { return m_storedNodes; }
+    size_t size() const { return m_results.size(); }
+
+    // While one lives, simplify() on this thread serves and keeps requests
+    // in memo (null: in none); scopes nest.
+    class Scope
+    {
+    public:
+        explicit Scope(MSimplifyRequestMemo* memo);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        MSimplifyRequestMemo* m_saved;
+    };
+
+    // For simplify(), outside any walk: the memo that may serve this
+    // request, with the request's key written; null when none may.
+    static MSimplifyRequestMemo* forRequest(const MExpression& tree, int mode,
+                                            const MSimplifyOptions* options, std::string& key);
+    // Puts the kept result in place of tree; false when there is none.
+    bool recall(const std::string& key, MExpression& tree, int& status) const;
+    void keep(std::string&& key, const MExpression& result, int status);
+
+private:
+    struct Result
+    {
+        MExpression tree;
+        int status = 0;
+        qint64 nodes = 0;
+    };
+
+    std::unordered_map<std::string, Result> m_results;
+    qint64 m_storedNodes = 0;
+    qint64 m_maxNodes;
 };

@@ -2,6 +2,7 @@
 
 #include "Common/MMathObject.h"
 #include "Common/containers/MMathList.h"
+#include "Common/expression/MSimplifyMemo.h"
 #include "Common/relations/MEquation.h"
 #include "generators/common/CommonAddend.h"
 #include "generators/common/TrigExpressionBuilders.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <queue>
 #include <unordered_set>
 
@@ -114,6 +116,9 @@ struct MemoExpansion
 constexpr size_t kMaxMemoRewrites = 20000;
 constexpr size_t kMaxMemoSearches = 2000;
 constexpr size_t kMaxMemoSides = 10000;
+// The nodes of the simplified trees the memo keeps for requests made again
+// (some 20 MB).
+constexpr size_t kMaxMemoRequestNodes = 60000;
 
 // What expandNode files for the fraction, made afresh from the fraction and
 // the identities alone.
@@ -187,6 +192,12 @@ struct MTrigIdentityMemo
 
     std::unordered_map<quint32, std::vector<std::unique_ptr<MemoExpansion>>> expansions;
     size_t rewriteCount = 0;
+    // The simplify() requests of the rewrites: more than half come again
+    // (a side that a rewrite leaves as it was, the same product made by
+    // another identity).
+    MSimplifyRequestMemo requests;
+
+    explicit MTrigIdentityMemo(qint64 requestNodes) : requests(requestNodes) {}
 
     // The expansion kept for the fraction; null when there is none.
     MemoExpansion* find(const MExpression& numerator, const MExpression& denominator) const
@@ -289,7 +300,7 @@ public:
             return;
         auto& memo = m_engine.m_ownMemo;
         if (!memo || !memo->belongsTo(m_engine)) {
-            memo.reset(new MTrigIdentityMemo);
+            memo.reset(new MTrigIdentityMemo(qint64(m_engine.memoLimit(kMaxMemoRequestNodes))));
             memo->sides = MTrigIdentityMemo::sidesOf(m_engine);
             memo->categoryBounds = MTrigIdentityMemo::boundsOf(m_engine);
             memo->maxExpansions = m_engine.maxExpansions;
@@ -300,6 +311,7 @@ public:
             m_engine.m_sideCount = 0;
         }
         m_engine.m_memo = memo.get();
+        m_requests.emplace(&memo->requests);
     }
     ~MTrigIdentityMemoScope() { m_engine.m_memo = nullptr; }
     MTrigIdentityMemoScope(const MTrigIdentityMemoScope&) = delete;
@@ -307,6 +319,7 @@ public:
 
 private:
     MTrigIdentityEngine& m_engine;
+    std::optional<MSimplifyRequestMemo::Scope> m_requests;
 };
 
 // ---- Drawing the two ends --------------------------------------------------
