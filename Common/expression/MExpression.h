@@ -12,6 +12,7 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class CArchive;
@@ -61,6 +62,7 @@ class MExpVectorBase; // the common part of 43 and 44
 // MSimplifyNodes.cpp, with one file per family of passes), all in
 // Common/expression/.
 struct MComparisonForm;
+class MComparisonSide;
 
 class MExpression : public MPrintable
 {
@@ -419,6 +421,10 @@ public:
     // compared with many is brought to its standard form once.
     bool isEquivalent(const MExpression& other, const MComparisonForm& mine,
                       const MComparisonForm& theirs) const;
+    // isEquivalent of the two sides' trees, through their standard forms:
+    // a tree compared with many is brought to its standard form once, and
+    // only when a comparison needs it.
+    static bool isEquivalent(const MComparisonSide& mine, const MComparisonSide& theirs);
     // The standard form isEquivalent compares this tree through.
     MComparisonForm comparisonForm() const;
     // Same node types, equal terms (or payloads) and identical children in
@@ -1078,6 +1084,9 @@ public:
     void substitute(char symbol, const MExpression& value, int option);
     // Every factor equivalent to what (or dividing a term) replaced by with.
     bool replaceFactor(const MExpression& what, const MExpression& with);
+    // replaceFactor, with what's standard form (what.comparisonForm()) given.
+    bool replaceFactor(const MExpression& what, const MComparisonForm& whatForm,
+                       const MExpression& with);
 
     // --- random changes and log expansion ---
     // Random changes that make wrong answer choices (MExpressionRandomChanges.cpp).
@@ -1436,9 +1445,11 @@ private:
     // --- equivalence and variables (simplification) ---
     // Step 4 of isEquivalent: the trees compared node by node as they stand.
     bool matchesNodeByNode(const MExpression& other) const;
-    // isEquivalent, through the standard forms given or (null) made here.
-    bool isEquivalentThrough(const MExpression& other, const MComparisonForm* mine,
-                             const MComparisonForm* theirs) const;
+    // isEquivalent, through the sides' standard forms or (null) forms made
+    // here.
+    bool isEquivalentThrough(const MExpression& other, const MComparisonSide* mine,
+                             const MComparisonSide* theirs) const;
+    bool replaceFactorThrough(const MComparisonSide& what, const MExpression& with);
     // --- end equivalence and variables ---
     // One level of drawing or text writing open on this thread
     // (MExpressionNodes.cpp). A node that calls itself again (parenthesized,
@@ -1559,6 +1570,27 @@ struct MComparisonForm
     // False when the work budget ran out on the way: nothing compared
     // through this form is equivalent.
     bool reached = false;
+};
+
+// A tree on one side of many comparisons, with its standard form: given, or
+// made the first time a comparison needs it. The tree must not change while
+// the side is in use.
+class MComparisonSide
+{
+public:
+    explicit MComparisonSide(const MExpression& tree) : m_tree(&tree) {}
+    MComparisonSide(const MExpression& tree, const MComparisonForm& form)
+        : m_tree(&tree), m_given(&form)
+    {
+    }
+
+    const MExpression& tree() const { return *m_tree; }
+    const MComparisonForm& form() const;
+
+private:
+    const MExpression* m_tree;
+    const MComparisonForm* m_given = nullptr;
+    mutable std::optional<MComparisonForm> m_made;
 };
 
 // --- equivalence and variables (simplification) ---

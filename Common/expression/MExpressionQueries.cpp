@@ -350,7 +350,25 @@ bool MExpression::isEquivalent(const MExpression& other) const
 bool MExpression::isEquivalent(const MExpression& other, const MComparisonForm& mine,
                                const MComparisonForm& theirs) const
 {
-    return isEquivalentThrough(other, &mine, &theirs);
+    const MComparisonSide a(*this, mine);
+    const MComparisonSide b(other, theirs);
+    return isEquivalentThrough(other, &a, &b);
+}
+
+bool MExpression::isEquivalent(const MComparisonSide& mine, const MComparisonSide& theirs)
+{
+    return mine.tree().isEquivalentThrough(theirs.tree(), &mine, &theirs);
+}
+
+const MComparisonForm& MComparisonSide::form() const
+{
+    if (m_given) {
+        return *m_given;
+    }
+    if (!m_made) {
+        m_made.emplace(m_tree->comparisonForm());
+    }
+    return *m_made;
 }
 
 MComparisonForm MExpression::comparisonForm() const
@@ -367,8 +385,8 @@ MComparisonForm MExpression::comparisonForm() const
     return MComparisonForm{std::move(standard), reached};
 }
 
-bool MExpression::isEquivalentThrough(const MExpression& other, const MComparisonForm* mine,
-                                      const MComparisonForm* theirs) const
+bool MExpression::isEquivalentThrough(const MExpression& other, const MComparisonSide* mine,
+                                      const MComparisonSide* theirs) const
 {
     // Past the work budget nothing more is shown equivalent, so that loops
     // of comparisons end quickly.
@@ -395,13 +413,18 @@ bool MExpression::isEquivalentThrough(const MExpression& other, const MCompariso
     if ((m_state != Simplified || other.m_state != Simplified) &&
         t_equivalenceSimplifyDepth < kMaxEquivalenceSimplifyDepth) {
         if (mine && theirs) {
-            if (!mine->reached || !theirs->reached) {
+            const MComparisonForm& a = mine->form();
+            if (!a.reached) {
+                return false;
+            }
+            const MComparisonForm& b = theirs->form();
+            if (!b.reached) {
                 return false;
             }
             const EquivalenceDepthGuard guard;
             const MSimplifyMemoScope memoScope;
             const MWorkBudget budget;
-            return mine->standard.isEquivalent(theirs->standard);
+            return a.standard.isEquivalent(b.standard);
         }
         const EquivalenceDepthGuard guard;
         // Passes at this depth compare without simplifying; the memo keeps

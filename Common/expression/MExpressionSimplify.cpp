@@ -401,6 +401,61 @@ bool isDecimalConstantTerm(const MExpression& e)
 
 } // namespace
 
+namespace {
+
+// The comparison sides of a product's factors, by factor: the factor whole,
+// and a power's base. A factor that changes, or a new factor that may take
+// the place of one freed before it, is forgotten.
+class FactorSides
+{
+public:
+    const MComparisonSide& whole(const MExpression& factor) { return entry(factor).whole; }
+    const MComparisonSide& powerBase(const MExpression& power)
+    {
+        Sides& sides = entry(power);
+        if (!sides.base) {
+            sides.base.emplace(*power.child(0));
+        }
+        return *sides.base;
+    }
+    void forget(const MExpression& factor)
+    {
+        for (size_t i = 0; i < m_list.size(); ++i) {
+            if (m_list[i]->factor == &factor) {
+                m_list.erase(m_list.begin() + std::ptrdiff_t(i));
+                return;
+            }
+        }
+    }
+
+private:
+    struct Sides
+    {
+        explicit Sides(const MExpression& f) : factor(&f), whole(f) {}
+        const MExpression* factor;
+        MComparisonSide whole;
+        std::optional<MComparisonSide> base;
+    };
+
+    Sides& entry(const MExpression& factor)
+    {
+        for (const std::unique_ptr<Sides>& sides : m_list) {
+            if (sides->factor == &factor) {
+                return *sides;
+            }
+        }
+        m_list.push_back(std::make_unique<Sides>(factor));
+        return *m_list.back();
+    }
+
+    // A product has a few factors: a list searched in order is quicker than
+    // a hash table. Each factor's sides stay where they are while others
+    // are added.
+    std::vector<std::unique_ptr<Sides>> m_list;
+};
+
+} // namespace
+
 void MExpression::combineLikeFactors(MSimplifyOptions* options, int maxRestarts)
 {
     if (!isLegal() || MWorkBudget::runOut()) {
@@ -413,6 +468,10 @@ void MExpression::combineLikeFactors(MSimplifyOptions* options, int maxRestarts)
         return;
     }
     const MExpression start(*this);
+    // Each factor is compared with every other factor's base in every round:
+    // its standard form, and its base's for a power, are made once, the first
+    // time a comparison needs them, and again only for a factor that changed.
+    FactorSides sides;
     int restarts = 0;
 restart:
     for (int n = 0; n < m_children.count() && m_nodeType == Product; ++n) {
@@ -421,9 +480,15 @@ restart:
         if (!MWorkBudget::spend(m_children.count())) {
             return;
         }
+        const MExpression& factor = *m_children.at(n);
         MExpression base;
         MExpression exponent;
-        splitBaseExponent(*m_children.at(n), base, exponent);
+        splitBaseExponent(factor, base, exponent);
+        // The factor stays as it is for its round: its base is compared
+        // where it stands.
+        const MComparisonSide& baseSide =
+            factor.m_nodeType == Power && factor.childCount() == 2 ? sides.powerBase(factor)
+                                                                   : sides.whole(factor);
         MExpression running(exponent);
         bool added = false;
         for (int i = 0; i < m_children.count(); ++i) {
@@ -431,10 +496,11 @@ restart:
                 continue;
             }
             MExpression* f = m_children.at(i);
-            if (f->m_nodeType == Power && f->childCount() == 2 && f->child(0)->isEquivalent(base)) {
+            const bool power = f->m_nodeType == Power && f->childCount() == 2;
+            if (power && isEquivalent(sides.powerBase(*f), baseSide)) {
                 running = running + *f->child(1);
                 added = true;
-            } else if (f->isEquivalent(base)) {
+            } else if (isEquivalent(sides.whole(*f), baseSide)) {
                 running = running + MExpression(1);
                 added = true;
             } else {
@@ -458,6 +524,7 @@ restart:
                         }
                         f->m_term = quotient;
                         f->markUnsimplified();
+                        sides.forget(*f);
                         running = running + MExpression(1);
                         added = true;
                     }
@@ -478,6 +545,9 @@ restart:
             }
             MExpression* power =
                 new MExpression(Power, new MExpression(base), new MExpression(std::move(running)));
+            // The power may take the place of a factor freed before it.
+            sides.forget(*m_children.at(n));
+            sides.forget(*power);
             delete m_children.replaceAt(n, power);
             markUnsimplified();
             if (power->evenPowerOfAbs()) {

@@ -31,8 +31,23 @@ void MExpression::substitute(char symbol, const MExpression& value, int option)
 
 bool MExpression::replaceFactor(const MExpression& what, const MExpression& with)
 {
+    // Every node is compared with what: its standard form is made once.
+    const MComparisonSide side(what);
+    return replaceFactorThrough(side, with);
+}
+
+bool MExpression::replaceFactor(const MExpression& what, const MComparisonForm& whatForm,
+                                const MExpression& with)
+{
+    const MComparisonSide side(what, whatForm);
+    return replaceFactorThrough(side, with);
+}
+
+bool MExpression::replaceFactorThrough(const MComparisonSide& whatSide, const MExpression& with)
+{
+    const MExpression& what = whatSide.tree();
     bool changed = false;
-    if (isEquivalent(what)) {
+    if (isEquivalent(MComparisonSide(*this), whatSide)) {
         MExpression codes;
         codes.copyDisplayCodesFrom(*this);
         MExpression copy(with);
@@ -60,7 +75,7 @@ bool MExpression::replaceFactor(const MExpression& what, const MExpression& with
         changed = true;
     } else if (!isPayloadType(m_nodeType)) {
         for (int i = 0; i < m_children.count(); ++i)
-            changed = m_children.at(i)->replaceFactor(what, with) || changed;
+            changed = m_children.at(i)->replaceFactorThrough(whatSide, with) || changed;
     }
     if (changed)
         markUnsimplified();

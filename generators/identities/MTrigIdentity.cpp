@@ -196,6 +196,17 @@ bool MTrigIdentity::canApply(int mode, const MExpression& n, const MExpression& 
     }
 }
 
+void MTrigIdentity::replaceSide(MExpression& e, const MExpression& side,
+                                const MComparisonForm& sideForm, const MExpression& with) const
+{
+    // The sides' standard forms are made for identities whose sides are
+    // both whole, the only ones that replace a side inside a part.
+    if (leftIsWhole && rightIsWhole)
+        e.replaceFactor(side, sideForm, with);
+    else
+        e.replaceFactor(side, with);
+}
+
 bool MTrigIdentity::apply(int mode, MExpression& n, MExpression& m) const
 {
     const MExpression& a = leftNumerator;
@@ -234,13 +245,13 @@ bool MTrigIdentity::apply(int mode, MExpression& n, MExpression& m) const
         simplifyBoth(n, m);
         return true;
     case 5:
-        n.replaceFactor(a, c);
-        m.replaceFactor(a, c);
+        replaceSide(n, a, m_leftForm, c);
+        replaceSide(m, a, m_leftForm, c);
         simplifyBoth(n, m);
         return true;
     case 6:
-        n.replaceFactor(c, a);
-        m.replaceFactor(c, a);
+        replaceSide(n, c, m_rightForm, a);
+        replaceSide(m, c, m_rightForm, a);
         simplifyBoth(n, m);
         return true;
     case 7:

@@ -101,11 +101,16 @@ public:
     quint8 rightDenominatorMask = 0;
 
 private:
+    // Every factor of e equivalent to side replaced by with (modes 5 and 6).
+    void replaceSide(MExpression& e, const MExpression& side, const MComparisonForm& sideForm,
+                     const MExpression& with) const;
+
     MTrigPartMarks m_marks[4];
     // a, b, c and d as fractionDivides splits them, with their factor lists
     // made once.
     MFactoredFraction m_factors[4];
-    // The numerators' standard forms, for the search of a whole side.
+    // The numerators' standard forms, for the search of a whole side and
+    // its replacement.
     MComparisonForm m_leftForm;
     MComparisonForm m_rightForm;
     // The two sides as single expressions (the numerator alone over 1).

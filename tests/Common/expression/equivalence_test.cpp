@@ -45,6 +45,14 @@ TEST(Equivalence, SymbolicTable)
         EXPECT_EQ(ex(c.a).isEquivalent(ex(c.b)), c.equivalent);
         EXPECT_EQ(ex(c.b).isEquivalent(ex(c.a)), c.equivalent);
         EXPECT_EQ(ex(c.a).isNotEquivalent(ex(c.b)), !c.equivalent);
+        // Through sides, whose standard forms the first comparison makes and
+        // the second reads.
+        const MExpression a = ex(c.a);
+        const MExpression b = ex(c.b);
+        const MComparisonSide sideA(a);
+        const MComparisonSide sideB(b);
+        EXPECT_EQ(MExpression::isEquivalent(sideA, sideB), c.equivalent);
+        EXPECT_EQ(MExpression::isEquivalent(sideB, sideA), c.equivalent);
     }
 }
 
@@ -123,6 +131,30 @@ TEST(ContainedFactor, TermsDivideAndChildrenAreSearched)
     EXPECT_TRUE(e.containsFactor(ex("x+1")));
     EXPECT_FALSE(e.containsFactor(t("y")));
     EXPECT_FALSE(t("5x").containsFactor(t("-1")));
+}
+
+TEST(ReplacedFactor, TheGivenStandardFormReplacesWhatTheFactorWould)
+{
+    struct Case
+    {
+        const char* tree;
+        const char* what;
+        const char* with;
+    };
+    const Case cases[] = {{"sin(x)^2/(1-cos(x)^2)", "1-cos(x)^2", "sin(x)^2"},
+                          {"(x+1)*(1+x)^2", "x+1", "y"},
+                          {"3xx*(2x+2)", "x", "t"},
+                          {"tan(x)*cos(x)", "sin(x)", "u"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tree) + ": " + c.what);
+        const MExpression what = ex(c.what);
+        const MComparisonForm form = what.comparisonForm();
+        MExpression plain = ex(c.tree);
+        MExpression throughForm = ex(c.tree);
+        EXPECT_EQ(plain.replaceFactor(what, ex(c.with)),
+                  throughForm.replaceFactor(what, form, ex(c.with)));
+        EXPECT_TRUE(plain.isIdentical(throughForm)) << plain.plainText().constData();
+    }
 }
 
 TEST(FractionDivides, NumeratorsAndDenominators)
