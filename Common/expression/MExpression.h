@@ -1583,6 +1583,12 @@ public:
         : m_tree(&tree), m_given(&form)
     {
     }
+    // The form, once made, is kept in store: for a tree that later sides
+    // compare again.
+    MComparisonSide(const MExpression& tree, std::optional<MComparisonForm>& store)
+        : m_tree(&tree), m_store(&store)
+    {
+    }
 
     const MExpression& tree() const { return *m_tree; }
     const MComparisonForm& form() const;
@@ -1590,6 +1596,7 @@ public:
 private:
     const MExpression* m_tree;
     const MComparisonForm* m_given = nullptr;
+    std::optional<MComparisonForm>* m_store = nullptr;
     mutable std::optional<MComparisonForm> m_made;
 };
 
@@ -1620,9 +1627,13 @@ public:
     // asked for and kept.
     const MExpression& standardFactor(size_t i) const;
     const MExpression& negatedStandardFactor(size_t i) const;
+    // The part as a side of comparisons; its standard form is made when
+    // first needed and kept.
+    MComparisonSide side() const { return MComparisonSide(m_expression, m_form); }
 
 private:
     MExpression m_expression;
+    mutable std::optional<MComparisonForm> m_form;
     mutable std::vector<MExpression> m_factors;
     mutable bool m_listed = false;
     // Each made whole when first asked for (the negations only for the part

@@ -294,14 +294,17 @@ bool fractionDivides(const MExpression& p, const MExpression& q)
 
 bool fractionDivides(const MFactoredFraction& p, const MFactoredFraction& q)
 {
-    if (!p.numerator.expression().equalsInteger(1) &&
-        !greatestCommonFactor(p.numerator, q.numerator).isEquivalent(p.numerator.expression())) {
-        return false;
-    }
-    if (!p.denominator.expression().equalsInteger(1) &&
-        !greatestCommonFactor(p.denominator, q.denominator)
-             .isEquivalent(p.denominator.expression())) {
-        return false;
+    // p is most often a side of an identity, tried against fraction after
+    // fraction: its parts keep their standard forms.
+    for (const auto& [part, other] : {std::pair(&p.numerator, &q.numerator),
+                                      std::pair(&p.denominator, &q.denominator)}) {
+        if (part->expression().equalsInteger(1)) {
+            continue;
+        }
+        const MExpression common = greatestCommonFactor(*part, *other);
+        if (!MExpression::isEquivalent(MComparisonSide(common), part->side())) {
+            return false;
+        }
     }
     return true;
 }

@@ -365,10 +365,11 @@ const MComparisonForm& MComparisonSide::form() const
     if (m_given) {
         return *m_given;
     }
-    if (!m_made) {
-        m_made.emplace(m_tree->comparisonForm());
+    std::optional<MComparisonForm>& store = m_store ? *m_store : m_made;
+    if (!store) {
+        store.emplace(m_tree->comparisonForm());
     }
-    return *m_made;
+    return *store;
 }
 
 MComparisonForm MExpression::comparisonForm() const
