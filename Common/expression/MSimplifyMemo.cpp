@@ -21,15 +21,27 @@ struct Remembered
     int headroom = 0;
 };
 
-struct MemoTable
+} // namespace
+
+struct MSimplifyPassTable
 {
     std::unordered_map<std::string, Remembered> entries;
     // The nodes of the remembered results: a tree of n nodes nested d deep
     // would otherwise keep n * d of them.
     qint64 storedNodes = 0;
+    // Past this many stored nodes a request's own table remembers nothing
+    // more; a table that outlives its requests forgets everything and
+    // starts again.
+    qint64 maxNodes = 0;
+    bool outlivesRequests = false;
 };
 
-// Past this many stored nodes (some 40 MB) nothing more is remembered.
+namespace {
+
+using MemoTable = MSimplifyPassTable;
+
+// A request's own table stops remembering past this many stored nodes (some
+// 40 MB).
 constexpr qint64 kMaxStoredNodes = 100000;
 
 qint64 nodeCount(const MExpression& e)
@@ -210,12 +222,18 @@ bool simplifyMemoIsOpen()
 MSimplifyMemoScope::MSimplifyMemoScope() : m_owner(!t_scopeOpen)
 {
     t_scopeOpen = true;
+    // Under a request memo the passes of every request share its table.
+    if (m_owner && t_requestMemo) {
+        t_table = t_requestMemo->m_passes.get();
+    }
 }
 
 MSimplifyMemoScope::~MSimplifyMemoScope()
 {
     if (m_owner) {
-        delete t_table;
+        if (!t_table || !t_table->outlivesRequests) {
+            delete t_table;
+        }
         t_table = nullptr;
         t_scopeOpen = false;
     }
@@ -275,10 +293,15 @@ MSimplifyMemoEntry::~MSimplifyMemoEntry()
     }
     if (!t_table) {
         t_table = new MemoTable;
+        t_table->maxNodes = kMaxStoredNodes;
     }
     const qint64 nodes = nodeCount(m_node);
-    if (t_table->storedNodes + nodes > kMaxStoredNodes) {
-        return;
+    if (t_table->storedNodes + nodes > t_table->maxNodes) {
+        if (!t_table->outlivesRequests || nodes > t_table->maxNodes) {
+            return;
+        }
+        t_table->entries.clear();
+        t_table->storedNodes = 0;
     }
     const auto placed = t_table->entries.try_emplace(m_key);
     Remembered& slot = placed.first->second;
@@ -299,7 +322,19 @@ void MSimplifyMemoEntry::noteDepthSpent()
     ++t_spentCount;
 }
 
-MSimplifyRequestMemo::MSimplifyRequestMemo(qint64 maxNodes) : m_maxNodes(maxNodes) {}
+MSimplifyRequestMemo::MSimplifyRequestMemo(qint64 maxNodes)
+    : m_passes(new MSimplifyPassTable), m_maxNodes(maxNodes)
+{
+    m_passes->maxNodes = maxNodes;
+    m_passes->outlivesRequests = true;
+}
+
+MSimplifyRequestMemo::~MSimplifyRequestMemo() = default;
+
+qint64 MSimplifyRequestMemo::storedNodes() const
+{
+    return m_storedNodes + m_passes->storedNodes;
+}
 
 MSimplifyRequestMemo::Scope::Scope(MSimplifyRequestMemo* memo) : m_saved(t_requestMemo)
 {

@@ -9,12 +9,14 @@
 
 #include <QtGlobal>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "Common/expression/MExpression.h"
 
 class MSimplifyOptions;
+struct MSimplifyPassTable;
 
 // Opens a memo for the passes of one simplify() call on this thread and
 // closes it again. A call inside another (a pass that simplifies a part in
@@ -75,28 +77,39 @@ private:
     int m_uncaught = 0;
 };
 
-// Whole simplify() requests kept across calls, for a caller that makes the
-// same requests again and again: a proof search rewrites each fraction by
+// Simplification remembered across simplify() calls, for a caller that makes
+// the same requests again and again: a proof search rewrites each fraction by
 // every identity in every direction, and most rewrites leave one side of the
-// fraction as it was, so two thirds of its requests were made before.
+// fraction as it was, so more than half of its requests were made before,
+// and most of the rest simplify parts that earlier requests simplified.
 //
-// Only a request that nothing around it can change is served or kept: one
-// made while no work budget, pass or comparison is open on the thread, with
-// the default options and the default budget, and on a tree of plain
-// arithmetic and function nodes. A request that ran out of its budget, made
-// an undefined number or stopped a walk too deep is never kept. What a
-// request gives back is then a function of the tree alone, so a kept result
-// is the one the request would make again.
+// Two things are kept. Whole requests: only a request that nothing around it
+// can change is served or kept, one made while no work budget, pass or
+// comparison is open on the thread, with the default options and the default
+// budget, and on a tree of plain arithmetic and function nodes; a request
+// that ran out of its budget, made an undefined number or stopped a walk too
+// deep is never kept. What such a request gives back is a function of the
+// tree alone, so a kept result is the one the request would make again. And
+// the per-node passes (MSimplifyMemoEntry): while the memo is in use, the
+// requests share its table of passes instead of each keeping its own, since
+// a pass's key holds everything the pass reads.
+//
+// A remembered result costs a request fewer steps than the work it stands
+// for, so whether a request near the end of its work budget finishes can
+// depend on what the memo holds.
 class MSimplifyRequestMemo
 {
 public:
-    // Holds results of at most maxNodes nodes in all; past that it forgets
-    // everything and starts again.
+    // Holds whole results of at most maxNodes nodes, and as many of the
+    // passes' results; past that a part forgets everything and starts again.
     explicit MSimplifyRequestMemo(qint64 maxNodes);
+    ~MSimplifyRequestMemo();
     MSimplifyRequestMemo(const MSimplifyRequestMemo&) = delete;
     MSimplifyRequestMemo& operator=(const MSimplifyRequestMemo&) = delete;
 
-    qint64 storedNodes() const { return m_storedNodes; }
+    // The nodes of the kept results, whole and of the passes.
+    qint64 storedNodes() const;
+    // The whole requests kept.
     size_t size() const { return m_results.size(); }
 
     // While one lives, simplify() on this thread serves and keeps requests
@@ -129,7 +142,10 @@ private:
         qint64 nodes = 0;
     };
 
+    friend class MSimplifyMemoScope;
+
     std::unordered_map<std::string, Result> m_results;
+    std::unique_ptr<MSimplifyPassTable> m_passes;
     qint64 m_storedNodes = 0;
     qint64 m_maxNodes;
 };

@@ -46,9 +46,15 @@ std::string binomialProduct(int factors)
 
 TEST(SimplifyRequestMemo, AKeptResultIsTheOneTheRequestMakesAfresh)
 {
-    const char* texts[] = {"sin(x)^2/(1-cos(x))", "(tan(x)+cot(x))/sec(x)^2",
-                           "(x^2-1)/(x+1)",       "2*sin(x)*cos(x)/(1+cos(2*x))",
-                           "(x+1)^3-x^3",         "1/(1/x+1/(x+1))"};
+    // The later texts hold earlier ones, whose passes the memo kept.
+    const char* texts[] = {"sin(x)^2/(1-cos(x))",
+                           "(tan(x)+cot(x))/sec(x)^2",
+                           "(x^2-1)/(x+1)",
+                           "2*sin(x)*cos(x)/(1+cos(2*x))",
+                           "(x+1)^3-x^3",
+                           "1/(1/x+1/(x+1))",
+                           "(sin(x)^2/(1-cos(x)))^2-(x^2-1)/(x+1)",
+                           "((tan(x)+cot(x))/sec(x)^2)/(1/(1/x+1/(x+1)))"};
     MSimplifyRequestMemo memo(100000);
     size_t kept = 0;
     for (const char* text : texts) {
@@ -127,7 +133,8 @@ TEST(SimplifyRequestMemo, PastItsBoundItStartsAgain)
         const std::string text = "(x+" + std::to_string(i) + ")^2/(x-" + std::to_string(i) + ")";
         MExpression e(text.c_str());
         e.simplify(kStandard);
-        EXPECT_LE(memo.storedNodes(), 40);
+        // Whole results and the passes' results, each within the bound.
+        EXPECT_LE(memo.storedNodes(), 80);
         EXPECT_GE(memo.size(), 1u);
     }
     EXPECT_LT(memo.size(), 30u);
@@ -138,7 +145,7 @@ TEST(SimplifyRequestMemo, PastItsBoundItStartsAgain)
     MExpression larger("(x+1)^9+(x+2)^9");
     larger.simplify(kStandard);
     EXPECT_LE(memo.size(), before + 1);
-    EXPECT_LE(memo.storedNodes(), 40);
+    EXPECT_LE(memo.storedNodes(), 80);
 }
 
 } // namespace simplify_request_memo_test
