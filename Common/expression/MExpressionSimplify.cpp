@@ -124,42 +124,21 @@ int MExpression::simplify(int mode, MSimplifyOptions* options)
     if (isSingleWalkMode(mode)) {
         return simplifyInBudget(mode, options);
     }
-    // A request inside a walk (drawing, writing) may be cut where the walk
-    // is deep: no memo serves it.
-    std::string key;
-    MSimplifyRequestMemo* const requests =
-        WalkLevel::depth() == 0 ? MSimplifyRequestMemo::forRequest(*this, mode, options, key)
-                                : nullptr;
-    int status = 0;
-    if (requests && requests->recall(key, *this, status)) {
-        return status;
+    // The request's work is bounded; a request that runs out gets the tree
+    // back as it came (a call inside a pass leaves that to the request).
+    const MWorkBudget budget;
+    if (budget.exhausted()) {
+        return kWorkBudgetExhausted;
     }
-    const quint64 exhaustionsBefore = MWorkBudget::exhaustionCount();
-    const int cutsBefore = WalkLevel::cuts();
-    status = [&] {
-        // The request's work is bounded; a request that runs out gets the
-        // tree back as it came (a call inside a pass leaves that to the
-        // request).
-        const MWorkBudget budget;
-        if (budget.exhausted()) {
-            return kWorkBudgetExhausted;
+    const std::unique_ptr<MExpression> original(
+        budget.outermost() && !isCheapToLeavePartlyDone(*this, mode) ? new MExpression(*this)
+                                                                     : nullptr);
+    const int status = simplifyInBudget(mode, options);
+    if (budget.exhausted()) {
+        if (original) {
+            *this = *original;
         }
-        const std::unique_ptr<MExpression> original(
-            budget.outermost() && !isCheapToLeavePartlyDone(*this, mode) ? new MExpression(*this)
-                                                                         : nullptr);
-        const int made = simplifyInBudget(mode, options);
-        if (budget.exhausted()) {
-            if (original) {
-                *this = *original;
-            }
-            return kWorkBudgetExhausted;
-        }
-        return made;
-    }();
-    if (requests && status != kWorkBudgetExhausted &&
-        MWorkBudget::exhaustionCount() == exhaustionsBefore &&
-        MNumber::undefinedCount() == undefinedBefore && WalkLevel::cuts() == cutsBefore) {
-        requests->keep(std::move(key), *this, status);
+        return kWorkBudgetExhausted;
     }
     return status;
 }

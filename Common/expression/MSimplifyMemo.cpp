@@ -21,27 +21,15 @@ struct Remembered
     int headroom = 0;
 };
 
-} // namespace
-
-struct MSimplifyPassTable
+struct MemoTable
 {
     std::unordered_map<std::string, Remembered> entries;
     // The nodes of the remembered results: a tree of n nodes nested d deep
     // would otherwise keep n * d of them.
     qint64 storedNodes = 0;
-    // Past this many stored nodes a request's own table remembers nothing
-    // more; a table that outlives its requests forgets everything and
-    // starts again.
-    qint64 maxNodes = 0;
-    bool outlivesRequests = false;
 };
 
-namespace {
-
-using MemoTable = MSimplifyPassTable;
-
-// A request's own table stops remembering past this many stored nodes (some
-// 40 MB).
+// Past this many stored nodes (some 40 MB) nothing more is remembered.
 constexpr qint64 kMaxStoredNodes = 100000;
 
 qint64 nodeCount(const MExpression& e)
@@ -59,7 +47,6 @@ thread_local bool t_scopeOpen = false;
 thread_local MemoTable* t_table = nullptr;
 thread_local int t_maxDepth = 0;
 thread_local int t_spentCount = 0;
-thread_local MSimplifyRequestMemo* t_requestMemo = nullptr;
 
 // The depth of the smallest subtree that is remembered.
 constexpr int kMinLevels = 3;
@@ -222,18 +209,12 @@ bool simplifyMemoIsOpen()
 MSimplifyMemoScope::MSimplifyMemoScope() : m_owner(!t_scopeOpen)
 {
     t_scopeOpen = true;
-    // Under a request memo the passes of every request share its table.
-    if (m_owner && t_requestMemo) {
-        t_table = t_requestMemo->m_passes.get();
-    }
 }
 
 MSimplifyMemoScope::~MSimplifyMemoScope()
 {
     if (m_owner) {
-        if (!t_table || !t_table->outlivesRequests) {
-            delete t_table;
-        }
+        delete t_table;
         t_table = nullptr;
         t_scopeOpen = false;
     }
@@ -293,15 +274,10 @@ MSimplifyMemoEntry::~MSimplifyMemoEntry()
     }
     if (!t_table) {
         t_table = new MemoTable;
-        t_table->maxNodes = kMaxStoredNodes;
     }
     const qint64 nodes = nodeCount(m_node);
-    if (t_table->storedNodes + nodes > t_table->maxNodes) {
-        if (!t_table->outlivesRequests || nodes > t_table->maxNodes) {
-            return;
-        }
-        t_table->entries.clear();
-        t_table->storedNodes = 0;
+    if (t_table->storedNodes + nodes > kMaxStoredNodes) {
+        return;
     }
     const auto placed = t_table->entries.try_emplace(m_key);
     Remembered& slot = placed.first->second;
@@ -320,72 +296,4 @@ void MSimplifyMemoEntry::noteDepth(int passDepth)
 void MSimplifyMemoEntry::noteDepthSpent()
 {
     ++t_spentCount;
-}
-
-MSimplifyRequestMemo::MSimplifyRequestMemo(qint64 maxNodes)
-    : m_passes(new MSimplifyPassTable), m_maxNodes(maxNodes)
-{
-    m_passes->maxNodes = maxNodes;
-    m_passes->outlivesRequests = true;
-}
-
-MSimplifyRequestMemo::~MSimplifyRequestMemo() = default;
-
-qint64 MSimplifyRequestMemo::storedNodes() const
-{
-    return m_storedNodes + m_passes->storedNodes;
-}
-
-MSimplifyRequestMemo::Scope::Scope(MSimplifyRequestMemo* memo) : m_saved(t_requestMemo)
-{
-    t_requestMemo = memo;
-}
-
-MSimplifyRequestMemo::Scope::~Scope()
-{
-    t_requestMemo = m_saved;
-}
-
-MSimplifyRequestMemo* MSimplifyRequestMemo::forRequest(const MExpression& tree, int mode,
-                                                       const MSimplifyOptions* options,
-                                                       std::string& key)
-{
-    if (!t_requestMemo || options || MWorkBudget::anyOpen() || t_scopeOpen ||
-        equivalenceSimplifyDepth() != 0) {
-        return nullptr;
-    }
-    const qint64 head[] = {mode, MWorkBudget::defaultSteps()};
-    key.reserve(512);
-    key.append(reinterpret_cast<const char*>(head), sizeof head);
-    KeyWriter writer(key);
-    return writeKey(writer, tree) ? t_requestMemo : nullptr;
-}
-
-bool MSimplifyRequestMemo::recall(const std::string& key, MExpression& tree, int& status) const
-{
-    const auto found = m_results.find(key);
-    if (found == m_results.end()) {
-        return false;
-    }
-    tree = found->second.tree;
-    status = found->second.status;
-    return true;
-}
-
-void MSimplifyRequestMemo::keep(std::string&& key, const MExpression& result, int status)
-{
-    const qint64 nodes = nodeCount(result);
-    if (nodes > m_maxNodes) {
-        return;
-    }
-    if (m_storedNodes + nodes > m_maxNodes) {
-        m_results.clear();
-        m_storedNodes = 0;
-    }
-    const auto placed = m_results.try_emplace(std::move(key));
-    if (!placed.second) {
-        return;
-    }
-    placed.first->second = Result{result, status, nodes};
-    m_storedNodes += nodes;
 }

@@ -86,8 +86,6 @@ public:
     // A budget is open on this thread: what a request gets depends on what
     // the enclosing one has left.
     static bool anyOpen() { return t_workBudget.open > 0; }
-    // The steps a request opened on this thread now gets.
-    static qint64 defaultSteps();
 
     // While one lives, requests opened on this thread get this many steps
     // instead of kDefaultSteps (tests that show a refusal in milliseconds).

@@ -2,7 +2,6 @@
 
 #include "Common/MMathObject.h"
 #include "Common/containers/MMathList.h"
-#include "Common/expression/MSimplifyMemo.h"
 #include "Common/relations/MEquation.h"
 #include "generators/common/CommonAddend.h"
 #include "generators/common/TrigExpressionBuilders.h"
@@ -13,7 +12,6 @@
 
 #include <algorithm>
 #include <deque>
-#include <optional>
 #include <queue>
 #include <unordered_set>
 
@@ -116,9 +114,6 @@ struct MemoExpansion
 constexpr size_t kMaxMemoRewrites = 20000;
 constexpr size_t kMaxMemoSearches = 2000;
 constexpr size_t kMaxMemoSides = 10000;
-// The nodes of the simplified trees the memo keeps for requests made again
-// (some 20 MB).
-constexpr size_t kMaxMemoRequestNodes = 60000;
 
 // What expandNode files for the fraction, made afresh from the fraction and
 // the identities alone.
@@ -192,12 +187,6 @@ struct MTrigIdentityMemo
 
     std::unordered_map<quint32, std::vector<std::unique_ptr<MemoExpansion>>> expansions;
     size_t rewriteCount = 0;
-    // The simplify() requests of the rewrites: more than half come again
-    // (a side that a rewrite leaves as it was, the same product made by
-    // another identity).
-    MSimplifyRequestMemo requests;
-
-    explicit MTrigIdentityMemo(qint64 requestNodes) : requests(requestNodes) {}
 
     // The expansion kept for the fraction; null when there is none.
     MemoExpansion* find(const MExpression& numerator, const MExpression& denominator) const
@@ -300,7 +289,7 @@ public:
             return;
         auto& memo = m_engine.m_ownMemo;
         if (!memo || !memo->belongsTo(m_engine)) {
-            memo.reset(new MTrigIdentityMemo(qint64(m_engine.memoLimit(kMaxMemoRequestNodes))));
+            memo.reset(new MTrigIdentityMemo);
             memo->sides = MTrigIdentityMemo::sidesOf(m_engine);
             memo->categoryBounds = MTrigIdentityMemo::boundsOf(m_engine);
             memo->maxExpansions = m_engine.maxExpansions;
@@ -311,7 +300,6 @@ public:
             m_engine.m_sideCount = 0;
         }
         m_engine.m_memo = memo.get();
-        m_requests.emplace(&memo->requests);
     }
     ~MTrigIdentityMemoScope() { m_engine.m_memo = nullptr; }
     MTrigIdentityMemoScope(const MTrigIdentityMemoScope&) = delete;
@@ -319,7 +307,6 @@ public:
 
 private:
     MTrigIdentityEngine& m_engine;
-    std::optional<MSimplifyRequestMemo::Scope> m_requests;
 };
 
 // ---- Drawing the two ends --------------------------------------------------
