@@ -102,6 +102,11 @@ TEST(NumberHelpers, FiniteRotateAndModPow)
     }
     // A negative exponent counts as its 32-bit pattern: 2^0xFFFFFFFF mod 7, where 2^3 = 1.
     EXPECT_EQ(modPow(2, -1, 7), 1u);
+    // The hashes' modulus with whole 32-bit exponents and bases above it (values from an
+    // independent big-integer computation).
+    EXPECT_EQ(modPow(472891731u, -1, modulus), 2723259557u);
+    EXPECT_EQ(modPow(0xFFFFFFFFu, 0x7FFFFFFF, modulus), 16u);
+    EXPECT_EQ(modPow(modulus - 1, 3, modulus), modulus - 1);
 }
 
 TEST(NumberHelpers, ArraysAndSearch)
