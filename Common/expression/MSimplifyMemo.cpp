@@ -8,6 +8,7 @@
 #include "Common/numbers/MVariableList.h"
 
 #include <cstring>
+#include <deque>
 #include <exception>
 #include <string>
 #include <unordered_map>
@@ -47,6 +48,13 @@ thread_local bool t_scopeOpen = false;
 thread_local MemoTable* t_table = nullptr;
 thread_local int t_maxDepth = 0;
 thread_local int t_spentCount = 0;
+
+// The keys of the entries open on this thread, one slot for each level of
+// nesting. Entries open and close in stack order; a slot keeps its room from
+// one entry to the next, so that a key costs no allocation (a key of its own
+// for each entry was a tenth of the allocations of a proof search).
+thread_local std::deque<std::string> t_keys;
+thread_local size_t t_openKeys = 0;
 
 // The depth of the smallest subtree that is remembered.
 constexpr int kMinLevels = 3;
@@ -228,18 +236,23 @@ MSimplifyMemoEntry::MSimplifyMemoEntry(MExpression& node, const MSimplifyOptions
     if (!t_scopeOpen || (options && options->depthBudget >= 0) || !isNested(node, kMinLevels)) {
         return;
     }
-    // Room for a small subtree's key at once rather than growing it field by
-    // field.
-    m_key.reserve(512);
-    const bool keyed = buildKey(node, options, standard, m_key);
+    if (t_openKeys == t_keys.size()) {
+        t_keys.emplace_back();
+        // Room for a small subtree's key at once rather than growing it
+        // field by field.
+        t_keys.back().reserve(512);
+    }
+    m_key = &t_keys[t_openKeys++];
+    m_key->clear();
+    const bool keyed = buildKey(node, options, standard, *m_key);
     // Writing the key visits the subtree: a step for every few nodes (an
     // appended field costs far less than a copied node).
-    MWorkBudget::spend(qint64(m_key.size() / 128) + 1);
+    MWorkBudget::spend(qint64(m_key->size() / 128) + 1);
     if (!keyed) {
         return;
     }
     if (t_table) {
-        const auto found = t_table->entries.find(m_key);
+        const auto found = t_table->entries.find(*m_key);
         if (found != t_table->entries.end() &&
             passDepth + found->second.headroom <= maxPassDepth) {
             node = found->second.result;
@@ -258,6 +271,17 @@ MSimplifyMemoEntry::MSimplifyMemoEntry(MExpression& node, const MSimplifyOptions
 
 MSimplifyMemoEntry::~MSimplifyMemoEntry()
 {
+    // The key's slot is free again once the entry is done with it.
+    struct KeySlot
+    {
+        bool held;
+        ~KeySlot()
+        {
+            if (held) {
+                --t_openKeys;
+            }
+        }
+    } release{m_key != nullptr};
     if (!m_active) {
         return;
     }
@@ -279,7 +303,7 @@ MSimplifyMemoEntry::~MSimplifyMemoEntry()
     if (t_table->storedNodes + nodes > kMaxStoredNodes) {
         return;
     }
-    const auto placed = t_table->entries.try_emplace(m_key);
+    const auto placed = t_table->entries.try_emplace(*m_key);
     Remembered& slot = placed.first->second;
     t_table->storedNodes += nodes - (placed.second ? 0 : nodeCount(slot.result));
     slot.result = m_node;

@@ -61,7 +61,8 @@ public:
 
 private:
     MExpression& m_node;
-    std::string m_key;
+    // The key, in this thread's slot for the entry's level of nesting.
+    std::string* m_key = nullptr;
     bool m_active = false;
     bool m_hit = false;
     int m_entryDepth = 0;
