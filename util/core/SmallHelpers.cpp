@@ -1,7 +1,6 @@
 #include "util/core/SmallHelpers.h"
 
 #include <cmath>
-#include <type_traits>
 
 namespace {
 
@@ -74,10 +73,10 @@ quint32 rotateRight(quint32 value, int n)
     return (value >> shift) | (value << (32u - shift));
 }
 
-namespace {
-
-template <typename Modulus> quint32 modPowBy(quint32 base, int exponent, Modulus modulus)
+quint32 modPow(quint32 base, int exponent, quint32 modulus)
 {
+    if (modulus == 0)
+        return 0;
     quint64 b = base % modulus;
     if (b == 0 || b == 1)
         return static_cast<quint32>(b);
@@ -88,20 +87,6 @@ template <typename Modulus> quint32 modPowBy(quint32 base, int exponent, Modulus
         b = b * b % modulus;
     }
     return static_cast<quint32>(result);
-}
-
-} // namespace
-
-quint32 modPow(quint32 base, int exponent, quint32 modulus)
-{
-    if (modulus == 0)
-        return 0;
-    // Every fingerprint of a term or number raises to a power modulo 2^32 - 5,
-    // a few million times a proof: a remainder by a constant compiles to
-    // multiplications, where one by a variable is a division each time.
-    if (modulus == 4294967291u)
-        return modPowBy(base, exponent, std::integral_constant<quint64, 4294967291u>());
-    return modPowBy(base, exponent, quint64(modulus));
 }
 
 double minOfArray(const double* values, int count)
