@@ -81,7 +81,8 @@ void MTrigIdentity::setSides(const MExpression& left, const MExpression& right)
                                    &rightDenominator};
     for (int i = 0; i < 4; ++i) {
         m_factors[i] = MFactoredFraction(*parts[i]);
-        // Made now, so that a search only reads them.
+        // The factor lists are made now; the standard forms a search
+        // compares through are made when it first needs them.
         for (const MFactoredPart* part : {&m_factors[i].numerator, &m_factors[i].denominator}) {
             if (!part->expression().equalsInteger(1))
                 part->factors();
