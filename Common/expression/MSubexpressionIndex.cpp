@@ -2,8 +2,23 @@
 
 #include "Common/numbers/MTerm.h"
 
+namespace {
+
+int indexedSubtreeCount(const MExpression& node)
+{
+    int count = 1;
+    for (int i = 0; i < node.childCount(); ++i)
+        count += indexedSubtreeCount(*node.child(i));
+    return count;
+}
+
+} // namespace
+
 MSubexpressionIndex::MSubexpressionIndex(const MExpression& tree)
 {
+    // An entry holds a whole standard form: growing the list entry by entry
+    // moved every form made so far again and again.
+    m_entries.reserve(size_t(indexedSubtreeCount(tree)));
     collect(tree);
 }
 

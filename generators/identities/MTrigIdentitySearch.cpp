@@ -89,6 +89,9 @@ struct MemoRewrite
     int mode = 0;
     MExpression numerator;
     MExpression denominator;
+    // nodeKey of the fraction: every search that meets the rewrite files it
+    // under this key.
+    quint32 key = 0;
 };
 
 // The rewrites of one fraction in the order the search files them: the
@@ -98,13 +101,16 @@ struct MemoExpansion
 {
     MExpression numerator;
     MExpression denominator;
+    quint32 key = 0;
     std::vector<MemoRewrite> rewrites;
     bool sineCosine = false;
     MExpression sineCosineNumerator;
     MExpression sineCosineDenominator;
+    quint32 sineCosineKey = 0;
     bool simplified = false;
     MExpression simplifiedNumerator;
     MExpression simplifiedDenominator;
+    quint32 simplifiedKey = 0;
 };
 
 // The memo's size is bounded: past these counts a part is forgotten and
@@ -119,33 +125,42 @@ constexpr size_t kMaxMemoSides = 10000;
 // the identities alone.
 std::unique_ptr<MemoExpansion>
 makeExpansion(const std::vector<std::unique_ptr<MTrigIdentity>>& identities,
-              const MExpression& numerator, const MExpression& denominator)
+              const MExpression& numerator, const MExpression& denominator, quint32 key)
 {
     auto made = std::make_unique<MemoExpansion>();
     made->numerator = numerator;
     made->denominator = denominator;
+    made->key = key;
     const MTrigPartMarks nMarks(numerator);
     const MTrigPartMarks mMarks(denominator);
     MSubexpressionIndex nIndex(numerator);
     MSubexpressionIndex mIndex(denominator);
     const MFactoredFraction nFactors(numerator);
     const MFactoredFraction mFactors(denominator);
+    // The rewrites that apply are listed first, so that the list of their
+    // results, two trees each, is made at its size once instead of moved
+    // as it grows.
+    std::vector<std::pair<int, int>> applying;
     for (size_t index = 0; index < identities.size(); ++index) {
-        const MTrigIdentity& identity = *identities[index];
         for (int mode = 1; mode <= 7; ++mode) {
-            if (!identity.canApply(mode, numerator, denominator, nMarks, mMarks, &nIndex, &mIndex,
-                                   &nFactors, &mFactors))
-                continue;
-            MemoRewrite rewrite;
-            rewrite.action = int(index);
-            rewrite.mode = mode;
-            rewrite.numerator = numerator;
-            rewrite.denominator = denominator;
-            identity.apply(mode, rewrite.numerator, rewrite.denominator);
-            made->rewrites.push_back(std::move(rewrite));
+            if (identities[index]->canApply(mode, numerator, denominator, nMarks, mMarks, &nIndex,
+                                            &mIndex, &nFactors, &mFactors))
+                applying.emplace_back(int(index), mode);
         }
     }
-    if (!greatestCommonFactor(numerator, denominator).equalsInteger(1)) {
+    const bool cancels = !greatestCommonFactor(numerator, denominator).equalsInteger(1);
+    made->rewrites.reserve(applying.size() + (cancels ? 1 : 0));
+    for (const auto& [index, mode] : applying) {
+        MemoRewrite rewrite;
+        rewrite.action = index;
+        rewrite.mode = mode;
+        rewrite.numerator = numerator;
+        rewrite.denominator = denominator;
+        identities[size_t(index)]->apply(mode, rewrite.numerator, rewrite.denominator);
+        rewrite.key = MTrigIdentityEngine::nodeKey(rewrite.numerator, rewrite.denominator);
+        made->rewrites.push_back(std::move(rewrite));
+    }
+    if (cancels) {
         MemoRewrite rewrite;
         rewrite.action = MTrigIdentityEngine::kCancel;
         rewrite.numerator = numerator;
@@ -153,6 +168,7 @@ makeExpansion(const std::vector<std::unique_ptr<MTrigIdentity>>& identities,
         cancelCommonFactor(rewrite.numerator, rewrite.denominator);
         rewrite.numerator.simplify(kFactoredMode);
         rewrite.denominator.simplify(kFactoredMode);
+        rewrite.key = MTrigIdentityEngine::nodeKey(rewrite.numerator, rewrite.denominator);
         made->rewrites.push_back(std::move(rewrite));
     }
     if (((nMarks.mask | mMarks.mask) & 60) != 0) {
@@ -161,6 +177,8 @@ makeExpansion(const std::vector<std::unique_ptr<MTrigIdentity>>& identities,
         made->sineCosineDenominator = denominator;
         made->sineCosineNumerator.trigToSinCos();
         made->sineCosineDenominator.trigToSinCos();
+        made->sineCosineKey =
+            MTrigIdentityEngine::nodeKey(made->sineCosineNumerator, made->sineCosineDenominator);
     }
     return made;
 }
@@ -172,6 +190,7 @@ void simplifySineCosine(MemoExpansion& x)
     MExpression whole = quotientUnlessOne(x.sineCosineNumerator, x.sineCosineDenominator);
     whole.simplify(kFactoredMode);
     whole.splitFraction(x.simplifiedNumerator, x.simplifiedDenominator);
+    x.simplifiedKey = MTrigIdentityEngine::nodeKey(x.simplifiedNumerator, x.simplifiedDenominator);
     x.simplified = true;
 }
 
@@ -188,11 +207,12 @@ struct MTrigIdentityMemo
     std::unordered_map<quint32, std::vector<std::unique_ptr<MemoExpansion>>> expansions;
     size_t rewriteCount = 0;
 
-    // The expansion kept for the fraction; null when there is none.
-    MemoExpansion* find(const MExpression& numerator, const MExpression& denominator) const
+    // The expansion kept for the fraction, whose nodeKey is `key`; null when
+    // there is none.
+    MemoExpansion* find(const MExpression& numerator, const MExpression& denominator,
+                        quint32 key) const
     {
-        const auto bucket =
-            expansions.find(MTrigIdentityEngine::nodeKey(numerator, denominator));
+        const auto bucket = expansions.find(key);
         if (bucket == expansions.end())
             return nullptr;
         for (const auto& entry : bucket->second) {
@@ -215,8 +235,7 @@ struct MTrigIdentityMemo
             rewriteCount = 0;
         }
         rewriteCount += size;
-        auto& bucket =
-            expansions[MTrigIdentityEngine::nodeKey(made->numerator, made->denominator)];
+        auto& bucket = expansions[made->key];
         bucket.push_back(std::move(made));
         return bucket.back().get();
     }
@@ -421,12 +440,13 @@ void MTrigIdentityEngine::resetSearchMarks()
 MTrigIdentityNode* MTrigIdentityEngine::addNode(MTrigIdentityNode* from,
                                                 const MExpression& numerator,
                                                 const MExpression& denominator, int action,
-                                                int mode)
+                                                int mode, const quint32* knownKey)
 {
     if (quotientComplexity(numerator, denominator) > maxNodeSize)
         return nullptr;
-    const quint32 key =
-        nodeKeyForTest ? nodeKeyForTest(numerator, denominator) : nodeKey(numerator, denominator);
+    const quint32 key = nodeKeyForTest ? nodeKeyForTest(numerator, denominator)
+                        : knownKey     ? *knownKey
+                                       : nodeKey(numerator, denominator);
     std::vector<MTrigIdentityNode*>& bucket = nodes[key];
     // The key only narrows the search: two different fractions may share
     // it, and merging them would put a false line into a proof.
@@ -490,10 +510,14 @@ int MTrigIdentityEngine::expandFrontier()
 
 void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next)
 {
-    MemoExpansion* x = m_memo ? m_memo->find(node->numerator, node->denominator) : nullptr;
+    // The node's own key is the fraction's nodeKey unless a test files
+    // nodes under keys of its own.
+    const quint32 key =
+        nodeKeyForTest ? nodeKey(node->numerator, node->denominator) : node->key;
+    MemoExpansion* x = m_memo ? m_memo->find(node->numerator, node->denominator, key) : nullptr;
     std::unique_ptr<MemoExpansion> made;
     if (!x) {
-        made = makeExpansion(identities, node->numerator, node->denominator);
+        made = makeExpansion(identities, node->numerator, node->denominator, key);
         if (m_memo)
             x = m_memo->keep(made, memoLimit(kMaxMemoRewrites));
         // Without a memo, or too large for it, it serves this node only.
@@ -502,19 +526,22 @@ void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigI
     }
     for (const MemoRewrite& rewrite : x->rewrites) {
         if (MTrigIdentityNode* added =
-                addNode(node, rewrite.numerator, rewrite.denominator, rewrite.action, rewrite.mode))
+                addNode(node, rewrite.numerator, rewrite.denominator, rewrite.action, rewrite.mode,
+                        &rewrite.key))
             next.push_back(added);
     }
     if (!x->sineCosine)
         return;
     MTrigIdentityNode* s =
-        addNode(node, x->sineCosineNumerator, x->sineCosineDenominator, kSineCosine, 0);
+        addNode(node, x->sineCosineNumerator, x->sineCosineDenominator, kSineCosine, 0,
+                &x->sineCosineKey);
     if (!s)
         return;
     if (!x->simplified)
         simplifySineCosine(*x);
     if (MTrigIdentityNode* t =
-            addNode(s, x->simplifiedNumerator, x->simplifiedDenominator, kSimplify, 0))
+            addNode(s, x->simplifiedNumerator, x->simplifiedDenominator, kSimplify, 0,
+                    &x->simplifiedKey))
         next.push_back(t);
 }
 
