@@ -46,8 +46,20 @@ MReplyGuard::MReplyGuard(QNetworkReply* reply, qint64 maxBytes, qint64 expectedB
     // The toolkit stops reading from the network while this much waits
     // unread, so a reply never holds much more than its cap whatever pace
     // the event loop keeps; a caller that reads as it goes is not slowed.
-    if (m_maxBytes < std::numeric_limits<qint64>::max())
+    if (m_maxBytes < std::numeric_limits<qint64>::max()) {
         reply->setReadBufferSize(m_maxBytes + 1);
+        // A request with a body (a POST) starts on the event loop's next
+        // turn, and only then has the network's side a reader to hear the
+        // size; said again right after that start, the size arrives there
+        // before any answer can, however long this thread is kept busy.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_reply->isFinished() && m_reply->readBufferSize() > 0)
+                    m_reply->setReadBufferSize(m_reply->readBufferSize());
+            },
+            Qt::QueuedConnection);
+    }
     m_clock.start();
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -63,9 +75,8 @@ MReplyGuard::MReplyGuard(QNetworkReply* reply, qint64 maxBytes, qint64 expectedB
         }
     });
     connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
-        // Said again once the answer has begun: a request sent at once (a
-        // POST) has no reader yet on the network's side to hear it the
-        // first time.
+        // Said again once the answer has begun, for a request whose start
+        // waits longer than one turn (a body read from a stream first).
         if (m_reply->readBufferSize() > 0)
             m_reply->setReadBufferSize(m_reply->readBufferSize());
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);

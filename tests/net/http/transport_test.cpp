@@ -9,15 +9,18 @@
 #include "support/net/MFakeHttpsServer.h"
 #include "support/short_write.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <limits>
 #include <memory>
 
@@ -269,6 +272,80 @@ TEST(ReplyGuard, TheDeadlineAllowsTheBytesAtTheMinimumRate)
     };
     for (const auto& c : cases)
         EXPECT_EQ(MReplyGuard::deadlineFor(c.base, c.bytes), c.deadline) << c.base << " " << c.bytes;
+}
+
+// The cap holds while the program is too busy to look at the reply: the
+// network's side stops reading at it. A POST starts a turn of the event loop
+// after it is made; until the cap reached the network's side with the answer,
+// a busy program found megabytes waiting for it.
+TEST(ReplyGuard, TheCapHoldsWhileTheProgramIsBusy)
+{
+    // The server answers on a thread of its own, so that it goes on sending
+    // while this thread sleeps.
+    struct ServerThread
+    {
+        QThread thread;
+        QObject anchor;
+        std::unique_ptr<MFakeHttpsServer> server;
+        std::atomic<int> requests{0};
+
+        ServerThread()
+        {
+            anchor.moveToThread(&thread);
+            thread.start();
+            QMetaObject::invokeMethod(
+                &anchor,
+                [this] {
+                    server = std::make_unique<MFakeHttpsServer>();
+                    // The answer waits a little, so that it comes while the
+                    // program is busy.
+                    Response endless = Response::text("data\n");
+                    endless.mode = Response::Endless;
+                    endless.delay = 200;
+                    server->route("/endless", endless);
+                    QObject::connect(server.get(), &MFakeHttpsServer::requestReceived,
+                                     [this] { ++requests; });
+                },
+                Qt::BlockingQueuedConnection);
+        }
+        ~ServerThread()
+        {
+            QMetaObject::invokeMethod(&anchor, [this] { server.reset(); },
+                                      Qt::BlockingQueuedConnection);
+            thread.quit();
+            thread.wait();
+        }
+    } served;
+    ASSERT_TRUE(served.server->ok()) << served.server->errorText().toStdString();
+
+    LoopbackOnlyManager loopback;
+    NetContext context{&loopback};
+    context.setTransferTimeout(2000);
+    const qint64 cap = 100000;
+    for (bool isPost : {false, true}) {
+        SCOPED_TRACE(isPost ? "POST" : "GET");
+        const int before = served.requests;
+        MNetworkRequestHelper helper(context.manager());
+        helper.url = served.server->url("/endless");
+        helper.maxBytes = cap;
+        std::unique_ptr<QNetworkReply> reply(isPost ? helper.post() : helper.get());
+        ASSERT_TRUE(reply);
+        auto received = std::make_shared<qint64>(0);
+        QObject::connect(reply.get(), &QNetworkReply::downloadProgress,
+                         [received](qint64 bytes, qint64) { *received = qMax(*received, bytes); });
+        // The program is free until the request has reached the server (the
+        // handshake and the body need this thread), then busy long enough
+        // for the server to send tens of megabytes.
+        QElapsedTimer free;
+        free.start();
+        while (served.requests == before && free.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        ASSERT_GT(served.requests, before);
+        QThread::msleep(800);
+        EXPECT_TRUE(waitFor([&reply] { return reply->isFinished(); }, 10000));
+        EXPECT_EQ(MReplyGuard::limitHit(reply.get()), MReplyGuard::TooLarge);
+        EXPECT_LE(*received, cap + 1024 * 1024);
+    }
 }
 
 TEST_F(Transport, ReplyLines)
