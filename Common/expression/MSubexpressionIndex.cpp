@@ -16,8 +16,8 @@ int indexedSubtreeCount(const MExpression& node)
 
 MSubexpressionIndex::MSubexpressionIndex(const MExpression& tree)
 {
-    // An entry holds a whole standard form: growing the list entry by entry
-    // moved every form made so far again and again.
+    // An entry holds room for a whole standard form (a tree node): growing
+    // the list entry by entry moved those again and again.
     m_entries.reserve(size_t(indexedSubtreeCount(tree)));
     collect(tree);
 }

@@ -52,13 +52,7 @@ MReplyGuard::MReplyGuard(QNetworkReply* reply, qint64 maxBytes, qint64 expectedB
         // turn, and only then has the network's side a reader to hear the
         // size; said again right after that start, the size arrives there
         // before any answer can, however long this thread is kept busy.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!m_reply->isFinished() && m_reply->readBufferSize() > 0)
-                    m_reply->setReadBufferSize(m_reply->readBufferSize());
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { repeatReadBufferSize(); }, Qt::QueuedConnection);
     }
     m_clock.start();
     m_timer.setSingleShot(true);
@@ -77,8 +71,7 @@ MReplyGuard::MReplyGuard(QNetworkReply* reply, qint64 maxBytes, qint64 expectedB
     connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
         // Said again once the answer has begun, for a request whose start
         // waits longer than one turn (a body read from a stream first).
-        if (m_reply->readBufferSize() > 0)
-            m_reply->setReadBufferSize(m_reply->readBufferSize());
+        repeatReadBufferSize();
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if (!length.isValid())
             return;
@@ -105,6 +98,14 @@ void MReplyGuard::arm()
 {
     const qint64 left = deadline() - m_clock.elapsed();
     m_timer.start(int(qBound<qint64>(0, left, INT_MAX)));
+}
+
+void MReplyGuard::repeatReadBufferSize()
+{
+    // The toolkit hands the size on to the network's side each time it is
+    // set, whether or not it changed.
+    if (!m_reply->isFinished() && m_reply->readBufferSize() > 0)
+        m_reply->setReadBufferSize(m_reply->readBufferSize());
 }
 
 void MReplyGuard::checkSize(qint64 bytes)

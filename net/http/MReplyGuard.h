@@ -47,6 +47,9 @@ private:
     MReplyGuard(QNetworkReply* reply, qint64 maxBytes, qint64 expectedBytes, int baseMs);
     void cutOff(Limit limit);
     void checkSize(qint64 bytes);
+    // Sets the reply's read buffer size again to what it is, so that the
+    // network's side hears it once it has a reader.
+    void repeatReadBufferSize();
     void arm();
 
     QNetworkReply* m_reply;
