@@ -2,9 +2,13 @@
 // registered identity topic is made with its defaults and each preset, free
 // response and multiple choice, and asked for `seeds` seeded questions each,
 // on this thread, the way the seeded question dump makes them. Per topic it
-// prints the processor time of a question: mean, median, 99th percentile,
-// the slowest, how many took over 0.5 s, and the process's resident memory
-// after the topic and its peak so far.
+// prints how long a question kept the caller waiting: mean, median, 99th
+// percentile, the slowest and how many took over 0.5 s; then the processor
+// time of a question on all threads (mean and 99th percentile: a search
+// spreads its rewriting over the processors the pool can spare, so the
+// wait is shorter than the work on a machine with several), and the
+// process's resident memory after the topic and its peak so far. Run it
+// under `taskset -c 0` for one processor's wait.
 //
 //   identity_timing [--seeds N] [--only TEXT] [--fresh] [--dump] [--each]
 //
@@ -23,6 +27,7 @@
 #include "object/CArchive.h"
 #include "object/MLogFile.h"
 #include "util/core/AllocatorTuning.h"
+#include "util/core/Cores.h"
 #include "util/core/MathFonts.h"
 #include "util/core/Random.h"
 
@@ -46,10 +51,10 @@
 
 namespace {
 
-double threadSeconds()
+double clockSeconds(clockid_t clock)
 {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
@@ -130,17 +135,20 @@ int main(int argc, char* argv[])
     QTextStream out(stdout);
     out.setCodec("UTF-8");
     if (!dump) {
-        std::printf("%d seeds of each preset and format, processor time per question%s\n", seeds,
+        std::printf("%d seeds of each preset and format, %d processors%s\n", seeds, usableCores(),
                     fresh ? ", a new set for every question" : "");
-        std::printf("%-46s %5s %8s %8s %8s %8s %6s %8s %8s\n", "topic", "count", "mean", "p50",
-                    "p99", "max", ">0.5s", "RSS MB", "peak MB");
+        std::printf("%-46s %5s %44s %17s\n", "", "", "wait for a question", "processor time");
+        std::printf("%-46s %5s %8s %8s %8s %8s %6s %8s %8s %7s %7s\n", "topic", "count", "mean",
+                    "p50", "p99", "max", ">0.5s", "mean", "p99", "RSS MB", "peak MB");
     }
     std::vector<double> all;
+    std::vector<double> allWork;
     bool allMade = true;
     for (const std::string& name : registeredTopicClasses()) {
         if (name.find(only) == std::string::npos)
             continue;
         std::vector<double> times;
+        std::vector<double> work;
         for (int preset = 0; preset < 4; ++preset) {
             for (int multipleChoice = 0; multipleChoice < 2; ++multipleChoice) {
                 std::unique_ptr<MGenerator> set = makeTopicSet(name, preset, multipleChoice != 0);
@@ -151,19 +159,21 @@ int main(int argc, char* argv[])
                         set = makeTopicSet(name, preset, multipleChoice != 0);
                     runtimeSrand(unsigned(seed));
                     randomtesting::seedEngines(quint32(seed), quint32(seed) + 1000u);
-                    const double before = threadSeconds();
+                    const double before = clockSeconds(CLOCK_MONOTONIC);
+                    const double workBefore = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
                     std::unique_ptr<MQuestion> question(set->produceQuestion());
-                    times.push_back(threadSeconds() - before);
+                    times.push_back(clockSeconds(CLOCK_MONOTONIC) - before);
+                    work.push_back(clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - workBefore);
                     allMade = allMade && question != nullptr;
                     if (each && !dump) {
                         const auto* fundamental =
                             dynamic_cast<const MFundmentalIdentitiesGenerator*>(set.get());
                         const MTrigIdentityEngine* engine =
                             fundamental ? fundamental->engine() : nullptr;
-                        std::printf("  %s preset %d mc %d seed %d: %.1f ms, %zu remembered, "
-                                    "%.0f MB\n",
-                                    name.c_str(), preset, multipleChoice, seed,
-                                    1e3 * times.back(), engine ? engine->memoEntryCount() : 0,
+                        std::printf("  %s preset %d mc %d seed %d: %.1f ms (processor %.1f ms), "
+                                    "%zu remembered, %.0f MB\n",
+                                    name.c_str(), preset, multipleChoice, seed, 1e3 * times.back(),
+                                    1e3 * work.back(), engine ? engine->memoEntryCount() : 0,
                                     memoryMb("VmRSS:"));
                     }
                     if (dump) {
@@ -177,21 +187,29 @@ int main(int argc, char* argv[])
         if (dump || times.empty())
             continue;
         all.insert(all.end(), times.begin(), times.end());
+        allWork.insert(allWork.end(), work.begin(), work.end());
         std::sort(times.begin(), times.end());
-        double sum = 0.0;
-        for (double t : times)
-            sum += t;
+        std::sort(work.begin(), work.end());
+        const auto mean = [](const std::vector<double>& list) {
+            double sum = 0.0;
+            for (double t : list)
+                sum += t;
+            return sum / double(list.size());
+        };
         const long slow = std::count_if(times.begin(), times.end(), [](double t) { return t > 0.5; });
-        std::printf("%-46s %5zu %5.1f ms %5.1f ms %5.1f ms %5.0f ms %6ld %8.0f %8.0f\n",
-                    name.c_str(), times.size(), 1e3 * sum / double(times.size()),
-                    1e3 * percentile(times, 0.5), 1e3 * percentile(times, 0.99),
-                    1e3 * times.back(), slow, memoryMb("VmRSS:"), memoryMb("VmHWM:"));
+        std::printf("%-46s %5zu %5.1f ms %5.1f ms %5.1f ms %5.0f ms %6ld %5.1f ms %5.1f ms %7.0f "
+                    "%7.0f\n",
+                    name.c_str(), times.size(), 1e3 * mean(times), 1e3 * percentile(times, 0.5),
+                    1e3 * percentile(times, 0.99), 1e3 * times.back(), slow, 1e3 * mean(work),
+                    1e3 * percentile(work, 0.99), memoryMb("VmRSS:"), memoryMb("VmHWM:"));
         std::fflush(stdout);
     }
     if (!dump && !all.empty()) {
         std::sort(all.begin(), all.end());
-        std::printf("%-46s %5zu %8s %5.1f ms %5.1f ms %5.0f ms\n", "all", all.size(), "",
-                    1e3 * percentile(all, 0.5), 1e3 * percentile(all, 0.99), 1e3 * all.back());
+        std::sort(allWork.begin(), allWork.end());
+        std::printf("%-46s %5zu %8s %5.1f ms %5.1f ms %5.0f ms %6s %8s %5.1f ms\n", "all",
+                    all.size(), "", 1e3 * percentile(all, 0.5), 1e3 * percentile(all, 0.99),
+                    1e3 * all.back(), "", "", 1e3 * percentile(allWork, 0.99));
     }
     if (!allMade)
         std::printf("a question was refused\n");

@@ -74,6 +74,11 @@ quint64 MWorkBudget::exhaustionCount()
     return t_workBudget.exhaustions;
 }
 
+qint64 MWorkBudget::defaultSteps()
+{
+    return t_defaultSteps;
+}
+
 MWorkBudget::DefaultSteps::DefaultSteps(qint64 steps) : m_saved(t_defaultSteps)
 {
     t_defaultSteps = steps;

@@ -87,6 +87,9 @@ public:
     // the enclosing one has left.
     static bool anyOpen() { return t_workBudget.open > 0; }
 
+    // The steps a request opened on this thread now gets.
+    static qint64 defaultSteps();
+
     // While one lives, requests opened on this thread get this many steps
     // instead of kDefaultSteps (tests that show a refusal in milliseconds).
     class DefaultSteps

@@ -81,11 +81,16 @@ void MTrigIdentity::setSides(const MExpression& left, const MExpression& right)
                                    &rightDenominator};
     for (int i = 0; i < 4; ++i) {
         m_factors[i] = MFactoredFraction(*parts[i]);
-        // The factor lists are made now; the standard forms a search
-        // compares through are made when it first needs them.
+        // Everything a part keeps is made now, its factors' standard forms
+        // and its own included: searches on several threads read the one
+        // identity, and a part that filled itself on first use would be
+        // written by all of them at once.
         for (const MFactoredPart* part : {&m_factors[i].numerator, &m_factors[i].denominator}) {
-            if (!part->expression().equalsInteger(1))
-                part->factors();
+            if (!part->factors().empty()) {
+                part->standardFactor(0);
+                part->negatedStandardFactor(0);
+            }
+            part->side().form();
         }
     }
     // Only an identity whose sides are both whole looks for a side inside a

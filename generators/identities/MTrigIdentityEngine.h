@@ -38,6 +38,7 @@ struct MTrigIdentityEntry
 
 struct MTrigIdentityNode;
 struct MTrigIdentityMemo;
+struct MTrigIdentityExpansion;
 struct MTrigIdentityPoolMemo;
 class MTable;
 
@@ -179,6 +180,10 @@ public:
     // did before.
     void setMemoEnabled(bool on);
     bool memoEnabled() const { return m_memoEnabled; }
+    // Whether a frontier's new fractions are rewritten on the pool's idle
+    // threads as well as this one (on by default); tests turn it off to
+    // compare the two.
+    void setSpreadExpansions(bool on) { m_spreadExpansions = on; }
     // Forgets what this engine remembered.
     void clearMemo();
     // Entries remembered now (rewritten fractions with their rewrites, pooled
@@ -251,9 +256,18 @@ private:
     // The cost of the cheapest path from one node to another in the graph
     // as it stands; -1 when there is none.
     int cheapestCost(MTrigIdentityNode* from, MTrigIdentityNode* to) const;
+    // The key node's rewrites are filed under in the memo.
+    quint32 expansionKey(const MTrigIdentityNode* node) const;
+    // The rewrites of the nodes of list that the memo lacks, made beside one
+    // another on the threads the pool can spare; an entry stays empty where
+    // expandNode is to look or make it itself.
+    std::vector<std::unique_ptr<MTrigIdentityExpansion>>
+    makeNewExpansions(const std::vector<MTrigIdentityNode*>& list) const;
     // The rewrites of node by the tables, from this thread's memo while a
-    // derivation is drawn, else made afresh.
-    void expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next);
+    // derivation is drawn, else `made` when it was made beforehand, else
+    // made afresh.
+    void expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next,
+                    std::unique_ptr<MTrigIdentityExpansion>& made);
     friend class MTrigIdentityMemoScope;
     struct MemoDeleter
     {
@@ -295,6 +309,7 @@ private:
     };
     std::unordered_map<quint64, RememberedSearch> m_searches;
     bool m_memoEnabled = true;
+    bool m_spreadExpansions = true;
     size_t m_memoLimitForTest = 0;
     // The rewrites of the fractions met by this engine's searches, kept for
     // the tables and limits they were made with.

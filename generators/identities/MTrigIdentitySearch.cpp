@@ -2,11 +2,14 @@
 
 #include "Common/MMathObject.h"
 #include "Common/containers/MMathList.h"
+#include "Common/expression/MSimplifyMemo.h"
+#include "Common/expression/MWorkBudget.h"
 #include "Common/relations/MEquation.h"
 #include "generators/common/CommonAddend.h"
 #include "generators/common/TrigExpressionBuilders.h"
 #include "graphics/tables/MTable.h"
 #include "object/MLogFile.h"
+#include "util/core/Cores.h"
 #include "util/core/Random.h"
 #include "util/core/SmallHelpers.h"
 
@@ -83,7 +86,9 @@ bool sameFraction(const MExpression& n1, const MExpression& d1, const MExpressio
     return n1.isIdentical(n2) && d1.isIdentical(d2) && sameForm(n1, n2) && sameForm(d1, d2);
 }
 
-struct MemoRewrite
+} // namespace
+
+struct MTrigIdentityRewrite
 {
     int action = 0;
     int mode = 0;
@@ -97,12 +102,12 @@ struct MemoRewrite
 // The rewrites of one fraction in the order the search files them: the
 // identities' rewrites and the cancellation, then the sine-and-cosine form
 // with its simplification.
-struct MemoExpansion
+struct MTrigIdentityExpansion
 {
     MExpression numerator;
     MExpression denominator;
     quint32 key = 0;
-    std::vector<MemoRewrite> rewrites;
+    std::vector<MTrigIdentityRewrite> rewrites;
     bool sineCosine = false;
     MExpression sineCosineNumerator;
     MExpression sineCosineDenominator;
@@ -112,6 +117,8 @@ struct MemoExpansion
     MExpression simplifiedDenominator;
     quint32 simplifiedKey = 0;
 };
+
+namespace {
 
 // The memo's size is bounded: past these counts a part is forgotten and
 // filled again. An entry takes about 2.5 KB (a rewrite holds two small
@@ -123,11 +130,11 @@ constexpr size_t kMaxMemoSides = 10000;
 
 // What expandNode files for the fraction, made afresh from the fraction and
 // the identities alone.
-std::unique_ptr<MemoExpansion>
+std::unique_ptr<MTrigIdentityExpansion>
 makeExpansion(const std::vector<std::unique_ptr<MTrigIdentity>>& identities,
               const MExpression& numerator, const MExpression& denominator, quint32 key)
 {
-    auto made = std::make_unique<MemoExpansion>();
+    auto made = std::make_unique<MTrigIdentityExpansion>();
     made->numerator = numerator;
     made->denominator = denominator;
     made->key = key;
@@ -151,7 +158,7 @@ makeExpansion(const std::vector<std::unique_ptr<MTrigIdentity>>& identities,
     const bool cancels = !greatestCommonFactor(numerator, denominator).equalsInteger(1);
     made->rewrites.reserve(applying.size() + (cancels ? 1 : 0));
     for (const auto& [index, mode] : applying) {
-        MemoRewrite rewrite;
+        MTrigIdentityRewrite rewrite;
         rewrite.action = index;
         rewrite.mode = mode;
         rewrite.numerator = numerator;
@@ -161,7 +168,7 @@ makeExpansion(const std::vector<std::unique_ptr<MTrigIdentity>>& identities,
         made->rewrites.push_back(std::move(rewrite));
     }
     if (cancels) {
-        MemoRewrite rewrite;
+        MTrigIdentityRewrite rewrite;
         rewrite.action = MTrigIdentityEngine::kCancel;
         rewrite.numerator = numerator;
         rewrite.denominator = denominator;
@@ -185,7 +192,7 @@ makeExpansion(const std::vector<std::unique_ptr<MTrigIdentity>>& identities,
 
 // The sine-and-cosine form simplified as one fraction: the step a proof
 // takes after it.
-void simplifySineCosine(MemoExpansion& x)
+void simplifySineCosine(MTrigIdentityExpansion& x)
 {
     MExpression whole = quotientUnlessOne(x.sineCosineNumerator, x.sineCosineDenominator);
     whole.simplify(kFactoredMode);
@@ -204,13 +211,13 @@ struct MTrigIdentityMemo
     int maxExpansions = 0;
     int maxNodeSize = 0;
 
-    std::unordered_map<quint32, std::vector<std::unique_ptr<MemoExpansion>>> expansions;
+    std::unordered_map<quint32, std::vector<std::unique_ptr<MTrigIdentityExpansion>>> expansions;
     size_t rewriteCount = 0;
 
     // The expansion kept for the fraction, whose nodeKey is `key`; null when
     // there is none.
-    MemoExpansion* find(const MExpression& numerator, const MExpression& denominator,
-                        quint32 key) const
+    MTrigIdentityExpansion* find(const MExpression& numerator, const MExpression& denominator,
+                                 quint32 key) const
     {
         const auto bucket = expansions.find(key);
         if (bucket == expansions.end())
@@ -225,7 +232,7 @@ struct MTrigIdentityMemo
     // Keeps what was made, forgetting everything first when the bound of
     // `limit` rewrites would be passed; null, `made` left as it is, for a
     // fraction with more rewrites than the whole bound.
-    MemoExpansion* keep(std::unique_ptr<MemoExpansion>& made, size_t limit)
+    MTrigIdentityExpansion* keep(std::unique_ptr<MTrigIdentityExpansion>& made, size_t limit)
     {
         const size_t size = made->rewrites.size() + 1;
         if (size > limit)
@@ -502,29 +509,78 @@ int MTrigIdentityEngine::expandFrontier()
     const size_t edgesBefore = edges.size();
     std::vector<MTrigIdentityNode*> next;
     const std::vector<MTrigIdentityNode*> current = frontier;
-    for (MTrigIdentityNode* node : current)
-        expandNode(node, next);
+    std::vector<std::unique_ptr<MTrigIdentityExpansion>> made = makeNewExpansions(current);
+    for (size_t i = 0; i < current.size(); ++i)
+        expandNode(current[i], next, made[i]);
     frontier = std::move(next);
     return int(edges.size() - edgesBefore) + int(frontier.size());
 }
 
-void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next)
+quint32 MTrigIdentityEngine::expansionKey(const MTrigIdentityNode* node) const
 {
     // The node's own key is the fraction's nodeKey unless a test files
     // nodes under keys of its own.
-    const quint32 key =
-        nodeKeyForTest ? nodeKey(node->numerator, node->denominator) : node->key;
-    MemoExpansion* x = m_memo ? m_memo->find(node->numerator, node->denominator, key) : nullptr;
-    std::unique_ptr<MemoExpansion> made;
+    return nodeKeyForTest ? nodeKey(node->numerator, node->denominator) : node->key;
+}
+
+std::vector<std::unique_ptr<MTrigIdentityExpansion>>
+MTrigIdentityEngine::makeNewExpansions(const std::vector<MTrigIdentityNode*>& list) const
+{
+    std::vector<std::unique_ptr<MTrigIdentityExpansion>> made(list.size());
+    // A fraction's rewrites depend on the fraction and the tables alone, so
+    // they can be made on other threads, as this thread would make them,
+    // when this thread is outside any simplification: no work budget, memo
+    // or comparison of its own then shapes what a rewrite gives.
+    if (!m_spreadExpansions || MWorkBudget::anyOpen() || simplifyMemoIsOpen() ||
+        equivalenceSimplifyDepth() != 0)
+        return made;
+    std::vector<size_t> missing;
+    std::vector<quint32> keys;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const quint32 key = expansionKey(list[i]);
+        if (!m_memo || !m_memo->find(list[i]->numerator, list[i]->denominator, key)) {
+            missing.push_back(i);
+            keys.push_back(key);
+        }
+    }
+    // A single new fraction has nothing to share: it is made where it is
+    // filed.
+    if (missing.size() < 2)
+        return made;
+    const qint64 defaultSteps = MWorkBudget::defaultSteps();
+    spreadOverIdleThreads(missing.size(), [&](size_t k) {
+        const MWorkBudget::DefaultSteps steps(defaultSteps);
+        const MTrigIdentityNode* node = list[missing[k]];
+        std::unique_ptr<MTrigIdentityExpansion> x =
+            makeExpansion(identities, node->numerator, node->denominator, keys[k]);
+        // Made now, on the thread that is free, although the search only
+        // wants it when the sine-and-cosine form is a new node (most of the
+        // time).
+        if (x->sineCosine)
+            simplifySineCosine(*x);
+        made[missing[k]] = std::move(x);
+    });
+    return made;
+}
+
+void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next,
+                                     std::unique_ptr<MTrigIdentityExpansion>& made)
+{
+    const quint32 key = expansionKey(node);
+    // Looked up again even where the expansion was made beforehand: a node
+    // filed before this one may have emptied the memo, or filled it.
+    MTrigIdentityExpansion* x =
+        m_memo ? m_memo->find(node->numerator, node->denominator, key) : nullptr;
     if (!x) {
-        made = makeExpansion(identities, node->numerator, node->denominator, key);
+        if (!made)
+            made = makeExpansion(identities, node->numerator, node->denominator, key);
         if (m_memo)
             x = m_memo->keep(made, memoLimit(kMaxMemoRewrites));
         // Without a memo, or too large for it, it serves this node only.
         if (!x)
             x = made.get();
     }
-    for (const MemoRewrite& rewrite : x->rewrites) {
+    for (const MTrigIdentityRewrite& rewrite : x->rewrites) {
         if (MTrigIdentityNode* added =
                 addNode(node, rewrite.numerator, rewrite.denominator, rewrite.action, rewrite.mode,
                         &rewrite.key))

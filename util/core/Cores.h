@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+
 // The processors this process may run on: the toolkit's ideal thread count
 // is the machine's, even when the process is confined to fewer (a CPU set,
 // a container's limit), and threads beyond the processors only add cold
@@ -9,3 +12,13 @@ int usableCores();
 // Gives the global thread pool, which generation runs on, as many threads
 // as usableCores().
 void sizeThreadPoolToCores();
+
+// Calls work(0) to work(count - 1), each once, on this thread and on the
+// global pool's threads that are idle now (at most usableCores() - 1 of
+// them), and returns when every call has returned. A pool kept busy by
+// generation lends nothing: this thread then makes every call itself, in
+// order, so a caller never waits for a thread the pool cannot spare. The
+// calls run in any order and at once: each must touch only what is its own
+// or what no call changes. An exception from a call is thrown here once all
+// have ended (the first one, if several threw).
+void spreadOverIdleThreads(size_t count, const std::function<void(size_t)>& work);

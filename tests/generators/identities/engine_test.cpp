@@ -505,8 +505,10 @@ TEST(IdentitySearch, StoppingForShortProofsLosesNoLongerOne)
 // What an engine draws with its memo, cold in the first question and warm in
 // the next, is what it draws without; and so does an engine whose memo is so
 // small that it fills and is emptied many times within a question, never
-// holding more than its bound. (That a set's questions do not depend on other
-// sets of the thread is tested with the fundamental identities.)
+// holding more than its bound, and one whose frontiers are rewritten on the
+// pool's threads too, with its memo and without. (That a set's questions do
+// not depend on other sets of the thread is tested with the fundamental
+// identities.)
 TEST(IdentityDerivation, RememberedWorkGivesWhatTheWorkGives)
 {
     struct Drawn
@@ -514,10 +516,11 @@ TEST(IdentityDerivation, RememberedWorkGivesWhatTheWorkGives)
         std::vector<MExpression> pool;
         std::vector<MTrigIdentityDerivation> proofs;
     };
-    auto draw = [](bool memo, size_t limit = 0) {
+    auto draw = [](bool memo, size_t limit, bool spread) {
         Drawn drawn;
         Engine engine;
         engine.setMemoEnabled(memo);
+        engine.setSpreadExpansions(spread);
         engine.setMemoLimitForTest(limit);
         engine.loadFundamentalIdentities();
         runtimeSrand(77);
@@ -535,11 +538,20 @@ TEST(IdentityDerivation, RememberedWorkGivesWhatTheWorkGives)
         EXPECT_EQ(engine.memoEntryCount() > 0, memo);
         return drawn;
     };
-    const Drawn plain = draw(false);
-    const Drawn remembered = draw(true);
-    const Drawn tight = draw(true, 200);
-    for (const Drawn* other : {&remembered, &tight}) {
-        SCOPED_TRACE(other == &tight ? "tight memo" : "memo");
+    const Drawn plain = draw(false, 0, false);
+    const Drawn remembered = draw(true, 0, false);
+    const Drawn tight = draw(true, 200, false);
+    const Drawn spread = draw(false, 0, true);
+    const Drawn spreadRemembered = draw(true, 0, true);
+    const Drawn spreadTight = draw(true, 200, true);
+    const std::pair<const Drawn*, const char*> others[] = {
+        {&remembered, "memo"},
+        {&tight, "tight memo"},
+        {&spread, "spread"},
+        {&spreadRemembered, "spread with memo"},
+        {&spreadTight, "spread with tight memo"}};
+    for (const auto& [other, name] : others) {
+        SCOPED_TRACE(name);
         ASSERT_EQ(other->pool.size(), plain.pool.size());
         for (size_t i = 0; i < plain.pool.size(); ++i)
             EXPECT_TRUE(other->pool[i].isIdentical(plain.pool[i])) << i;

@@ -3,13 +3,20 @@
 #include <QThreadPool>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 #ifdef Q_OS_LINUX
 #include <sched.h>
+#endif
 
 namespace cores_test {
-#endif
 
 TEST(Cores, PoolGetsTheProcessorsTheProcessMayRunOn)
 {
@@ -43,6 +50,90 @@ TEST(Cores, PoolGetsTheProcessorsTheProcessMayRunOn)
     }).join();
     EXPECT_EQ(confined, 1);
 #endif
+}
+
+// Every call is made once, whatever the count, and with processors to spare
+// some are made on the pool's threads; the caller gets control back only
+// when all have returned.
+TEST(Cores, SpreadWorkMakesEveryCallOnceAndWaitsForAll)
+{
+    for (const size_t count : {size_t(0), size_t(1), size_t(2), size_t(300)}) {
+        SCOPED_TRACE(count);
+        std::vector<std::atomic<int>> calls(count);
+        std::vector<std::atomic<bool>> finished(count);
+        std::mutex threadsLock;
+        std::set<std::thread::id> threads;
+        spreadOverIdleThreads(count, [&](size_t i) {
+            calls[i].fetch_add(1);
+            // Long enough that idle threads join in.
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            {
+                const std::lock_guard<std::mutex> lock(threadsLock);
+                threads.insert(std::this_thread::get_id());
+            }
+            finished[i] = true;
+        });
+        for (size_t i = 0; i < count; ++i) {
+            EXPECT_EQ(calls[i].load(), 1) << i;
+            EXPECT_TRUE(finished[i].load()) << i;
+        }
+        if (count == 300 && usableCores() > 1) {
+            EXPECT_GT(threads.size(), size_t(1));
+        }
+        if (count <= 1) {
+            EXPECT_LE(threads.size(), size_t(1));
+        }
+    }
+}
+
+// A pool kept busy lends no thread: the caller makes every call itself, in
+// order, and does not wait for the pool. An exception from a call reaches
+// the caller after the other calls were made.
+TEST(Cores, SpreadWorkOnABusyPoolAndAFailingCall)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int before = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    std::mutex gate;
+    std::condition_variable opened;
+    bool open = false;
+    std::atomic<bool> blocking{false};
+    pool->start([&] {
+        blocking = true;
+        std::unique_lock<std::mutex> lock(gate);
+        opened.wait(lock, [&] { return open; });
+    });
+    while (!blocking)
+        std::this_thread::yield();
+
+    std::vector<size_t> order;
+    std::vector<std::thread::id> threads;
+    spreadOverIdleThreads(50, [&](size_t i) {
+        order.push_back(i);
+        threads.push_back(std::this_thread::get_id());
+    });
+    ASSERT_EQ(order.size(), size_t(50));
+    for (size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(order[i], i);
+        EXPECT_EQ(threads[i], std::this_thread::get_id());
+    }
+    {
+        const std::lock_guard<std::mutex> lock(gate);
+        open = true;
+    }
+    opened.notify_all();
+    pool->waitForDone();
+    pool->setMaxThreadCount(before);
+
+    std::atomic<int> made{0};
+    EXPECT_THROW(spreadOverIdleThreads(40,
+                                       [&](size_t i) {
+                                           made.fetch_add(1);
+                                           if (i == 7)
+                                               throw std::runtime_error("call 7");
+                                       }),
+                 std::runtime_error);
+    EXPECT_EQ(made.load(), 40);
 }
 
 } // namespace cores_test

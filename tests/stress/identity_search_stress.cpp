@@ -1,0 +1,44 @@
+// A proof search rewrites the new fractions of each frontier on the pool's
+// idle threads as well as its own, all of them reading the one engine's
+// identities. What it draws must be what the search draws on one thread. CI
+// runs this under ThreadSanitizer as well (test.sh), where an identity that
+// filled a part of itself on first use, or any other unordered access,
+// fails it even when the proof comes out right.
+
+#include "generators/identities/MTrigIdentityEngine.h"
+#include "util/core/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+MTrigIdentityDerivation drawProof(bool spread)
+{
+    MTrigIdentityEngine engine;
+    engine.setSpreadExpansions(spread);
+    engine.loadFundamentalIdentities();
+    runtimeSrand(77);
+    engine.setStepRange(4, 5);
+    engine.growPool();
+    MTrigIdentityDerivation proof;
+    EXPECT_TRUE(engine.randomDerivation(proof, MTrigIdentityCategory::kPythagorean));
+    return proof;
+}
+
+TEST(ThreadStress, ProofSearchSpreadOverThePoolDrawsTheOneThreadProof)
+{
+    const MTrigIdentityDerivation alone = drawProof(false);
+    const MTrigIdentityDerivation spread = drawProof(true);
+    ASSERT_FALSE(alone.isEmpty());
+    ASSERT_EQ(spread.steps.size(), alone.steps.size());
+    for (size_t i = 0; i < alone.steps.size(); ++i) {
+        SCOPED_TRACE("line " + std::to_string(i));
+        EXPECT_TRUE(spread.steps[i].expression.isIdentical(alone.steps[i].expression));
+        EXPECT_EQ(spread.steps[i].action, alone.steps[i].action);
+        EXPECT_EQ(spread.steps[i].mode, alone.steps[i].mode);
+    }
+}
+
+} // namespace
