@@ -165,11 +165,11 @@ public:
     MTrigIdentityDerivation searchDerivation(int fewestLines = 0);
     void clearSearchGraph();
     void resetSearchMarks();
-    // `key`, when given, is nodeKey of the fraction, made once where the
-    // fraction was made.
+    // `key` and `size`, when given, are nodeKey and quotientComplexity of
+    // the fraction, made once where the fraction was made.
     MTrigIdentityNode* addNode(MTrigIdentityNode* from, const MExpression& numerator,
                                const MExpression& denominator, int action, int mode,
-                               const quint32* key = nullptr);
+                               const quint32* key = nullptr, int size = -1);
     void addEdge(MTrigIdentityNode* from, MTrigIdentityNode* to, int action, int mode);
     void addEdgePair(MTrigIdentityNode* from, MTrigIdentityNode* to, int action, int mode);
     int expandFrontier();

@@ -97,6 +97,9 @@ struct MTrigIdentityRewrite
     // nodeKey of the fraction: every search that meets the rewrite files it
     // under this key.
     quint32 key = 0;
+    // quotientComplexity of the fraction, which every search compares with
+    // its bound.
+    int size = 0;
 };
 
 // The rewrites of one fraction in the order the search files them: the
@@ -112,10 +115,12 @@ struct MTrigIdentityExpansion
     MExpression sineCosineNumerator;
     MExpression sineCosineDenominator;
     quint32 sineCosineKey = 0;
+    int sineCosineSize = 0;
     bool simplified = false;
     MExpression simplifiedNumerator;
     MExpression simplifiedDenominator;
     quint32 simplifiedKey = 0;
+    int simplifiedSize = 0;
 };
 
 namespace {
@@ -165,6 +170,7 @@ makeExpansion(const std::vector<std::unique_ptr<MTrigIdentity>>& identities,
         rewrite.denominator = denominator;
         identities[size_t(index)]->apply(mode, rewrite.numerator, rewrite.denominator);
         rewrite.key = MTrigIdentityEngine::nodeKey(rewrite.numerator, rewrite.denominator);
+        rewrite.size = quotientComplexity(rewrite.numerator, rewrite.denominator);
         made->rewrites.push_back(std::move(rewrite));
     }
     if (cancels) {
@@ -176,6 +182,7 @@ makeExpansion(const std::vector<std::unique_ptr<MTrigIdentity>>& identities,
         rewrite.numerator.simplify(kFactoredMode);
         rewrite.denominator.simplify(kFactoredMode);
         rewrite.key = MTrigIdentityEngine::nodeKey(rewrite.numerator, rewrite.denominator);
+        rewrite.size = quotientComplexity(rewrite.numerator, rewrite.denominator);
         made->rewrites.push_back(std::move(rewrite));
     }
     if (((nMarks.mask | mMarks.mask) & 60) != 0) {
@@ -186,6 +193,8 @@ makeExpansion(const std::vector<std::unique_ptr<MTrigIdentity>>& identities,
         made->sineCosineDenominator.trigToSinCos();
         made->sineCosineKey =
             MTrigIdentityEngine::nodeKey(made->sineCosineNumerator, made->sineCosineDenominator);
+        made->sineCosineSize =
+            quotientComplexity(made->sineCosineNumerator, made->sineCosineDenominator);
     }
     return made;
 }
@@ -198,6 +207,7 @@ void simplifySineCosine(MTrigIdentityExpansion& x)
     whole.simplify(kFactoredMode);
     whole.splitFraction(x.simplifiedNumerator, x.simplifiedDenominator);
     x.simplifiedKey = MTrigIdentityEngine::nodeKey(x.simplifiedNumerator, x.simplifiedDenominator);
+    x.simplifiedSize = quotientComplexity(x.simplifiedNumerator, x.simplifiedDenominator);
     x.simplified = true;
 }
 
@@ -238,7 +248,11 @@ struct MTrigIdentityMemo
         if (size > limit)
             return nullptr;
         if (rewriteCount + size > limit) {
-            expansions.clear();
+            // Some 20,000 rewrites of two trees each: destroyed on a thread
+            // the pool can spare, not in the middle of this search.
+            auto forgotten = std::make_shared<decltype(expansions)>();
+            forgotten->swap(expansions);
+            runOnIdleThread([forgotten = std::move(forgotten)]() mutable { forgotten.reset(); });
             rewriteCount = 0;
         }
         rewriteCount += size;
@@ -447,9 +461,10 @@ void MTrigIdentityEngine::resetSearchMarks()
 MTrigIdentityNode* MTrigIdentityEngine::addNode(MTrigIdentityNode* from,
                                                 const MExpression& numerator,
                                                 const MExpression& denominator, int action,
-                                                int mode, const quint32* knownKey)
+                                                int mode, const quint32* knownKey, int knownSize)
 {
-    if (quotientComplexity(numerator, denominator) > maxNodeSize)
+    const int size = knownSize >= 0 ? knownSize : quotientComplexity(numerator, denominator);
+    if (size > maxNodeSize)
         return nullptr;
     const quint32 key = nodeKeyForTest ? nodeKeyForTest(numerator, denominator)
                         : knownKey     ? *knownKey
@@ -583,21 +598,19 @@ void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigI
     for (const MTrigIdentityRewrite& rewrite : x->rewrites) {
         if (MTrigIdentityNode* added =
                 addNode(node, rewrite.numerator, rewrite.denominator, rewrite.action, rewrite.mode,
-                        &rewrite.key))
+                        &rewrite.key, rewrite.size))
             next.push_back(added);
     }
     if (!x->sineCosine)
         return;
-    MTrigIdentityNode* s =
-        addNode(node, x->sineCosineNumerator, x->sineCosineDenominator, kSineCosine, 0,
-                &x->sineCosineKey);
+    MTrigIdentityNode* s = addNode(node, x->sineCosineNumerator, x->sineCosineDenominator,
+                                   kSineCosine, 0, &x->sineCosineKey, x->sineCosineSize);
     if (!s)
         return;
     if (!x->simplified)
         simplifySineCosine(*x);
-    if (MTrigIdentityNode* t =
-            addNode(s, x->simplifiedNumerator, x->simplifiedDenominator, kSimplify, 0,
-                    &x->simplifiedKey))
+    if (MTrigIdentityNode* t = addNode(s, x->simplifiedNumerator, x->simplifiedDenominator,
+                                       kSimplify, 0, &x->simplifiedKey, x->simplifiedSize))
         next.push_back(t);
 }
 

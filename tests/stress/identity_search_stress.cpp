@@ -1,6 +1,7 @@
 // A proof search rewrites the new fractions of each frontier on the pool's
 // idle threads as well as its own, all of them reading the one engine's
-// identities. What it draws must be what the search draws on one thread. CI
+// identities, and a memo that fills up is destroyed on another of the pool's
+// threads. What it draws must be what the search draws on one thread. CI
 // runs this under ThreadSanitizer as well (test.sh), where an identity that
 // filled a part of itself on first use, or any other unordered access,
 // fails it even when the proof comes out right.
@@ -14,10 +15,12 @@
 
 namespace {
 
-MTrigIdentityDerivation drawProof(bool spread)
+MTrigIdentityDerivation drawProof(bool spread, size_t memoLimit)
 {
     MTrigIdentityEngine engine;
     engine.setSpreadExpansions(spread);
+    // A small memo fills and is emptied many times within the proof.
+    engine.setMemoLimitForTest(memoLimit);
     engine.loadFundamentalIdentities();
     runtimeSrand(77);
     engine.setStepRange(4, 5);
@@ -29,15 +32,18 @@ MTrigIdentityDerivation drawProof(bool spread)
 
 TEST(ThreadStress, ProofSearchSpreadOverThePoolDrawsTheOneThreadProof)
 {
-    const MTrigIdentityDerivation alone = drawProof(false);
-    const MTrigIdentityDerivation spread = drawProof(true);
+    const MTrigIdentityDerivation alone = drawProof(false, 0);
     ASSERT_FALSE(alone.isEmpty());
-    ASSERT_EQ(spread.steps.size(), alone.steps.size());
-    for (size_t i = 0; i < alone.steps.size(); ++i) {
-        SCOPED_TRACE("line " + std::to_string(i));
-        EXPECT_TRUE(spread.steps[i].expression.isIdentical(alone.steps[i].expression));
-        EXPECT_EQ(spread.steps[i].action, alone.steps[i].action);
-        EXPECT_EQ(spread.steps[i].mode, alone.steps[i].mode);
+    for (const size_t memoLimit : {size_t(0), size_t(200)}) {
+        SCOPED_TRACE("memo limit " + std::to_string(memoLimit));
+        const MTrigIdentityDerivation spread = drawProof(true, memoLimit);
+        ASSERT_EQ(spread.steps.size(), alone.steps.size());
+        for (size_t i = 0; i < alone.steps.size(); ++i) {
+            SCOPED_TRACE("line " + std::to_string(i));
+            EXPECT_TRUE(spread.steps[i].expression.isIdentical(alone.steps[i].expression));
+            EXPECT_EQ(spread.steps[i].action, alone.steps[i].action);
+            EXPECT_EQ(spread.steps[i].mode, alone.steps[i].mode);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "object/MMutexLocker.h"
 
+#include <QRunnable>
 #include <QThread>
 #include <QThreadPool>
 
@@ -105,4 +106,36 @@ void spreadOverIdleThreads(size_t count, const std::function<void(size_t)>& work
     calls->allFinished.wait(lock, [&calls] { return calls->finished == calls->count; });
     if (calls->error)
         std::rethrow_exception(calls->error);
+}
+
+namespace {
+
+class IdleThreadWork : public QRunnable
+{
+public:
+    explicit IdleThreadWork(std::function<void()> work) : m_work(std::move(work)) {}
+    void run() override
+    {
+        // The pool's thread reads what the caller wrote into the work.
+        annotateLockAcquired(&g_handOff);
+        m_work();
+        // Whatever the work holds goes with it, on this thread.
+        m_work = nullptr;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+} // namespace
+
+void runOnIdleThread(std::function<void()> work)
+{
+    auto* runnable = new IdleThreadWork(std::move(work));
+    annotateLockReleasing(&g_handOff);
+    // Not taken by the pool, the runnable stays the caller's.
+    if (!QThreadPool::globalInstance()->tryStart(runnable)) {
+        runnable->run();
+        delete runnable;
+    }
 }

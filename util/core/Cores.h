@@ -22,3 +22,9 @@ void sizeThreadPoolToCores();
 // or what no call changes. An exception from a call is thrown here once all
 // have ended (the first one, if several threw).
 void spreadOverIdleThreads(size_t count, const std::function<void(size_t)>& work);
+
+// Calls work() once on an idle thread of the global pool and returns at
+// once; calls it here, before returning, when the pool has no thread to
+// spare now. For work whose result nobody waits for, such as destroying a
+// large structure that was handed over whole.
+void runOnIdleThread(std::function<void()> work);

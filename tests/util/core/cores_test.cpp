@@ -113,10 +113,16 @@ TEST(Cores, SpreadWorkOnABusyPoolAndAFailingCall)
         threads.push_back(std::this_thread::get_id());
     });
     ASSERT_EQ(order.size(), size_t(50));
+    const std::thread::id caller = std::this_thread::get_id();
     for (size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(order[i], i);
-        EXPECT_EQ(threads[i], std::this_thread::get_id());
+        EXPECT_EQ(threads[i], caller);
     }
+
+    // Work nobody waits for runs here too, before the call returns.
+    bool ranHere = false;
+    runOnIdleThread([&] { ranHere = std::this_thread::get_id() == caller; });
+    EXPECT_TRUE(ranHere);
     {
         const std::lock_guard<std::mutex> lock(gate);
         open = true;
@@ -134,6 +140,33 @@ TEST(Cores, SpreadWorkOnABusyPoolAndAFailingCall)
                                        }),
                  std::runtime_error);
     EXPECT_EQ(made.load(), 40);
+}
+
+// Work handed to an idle thread runs once, on another thread, and what it
+// holds is released there.
+TEST(Cores, WorkRunsOnceOnAnIdleThread)
+{
+    struct Held
+    {
+        explicit Held(std::thread::id* on) : releasedOn(on) {}
+        ~Held() { *releasedOn = std::this_thread::get_id(); }
+        std::thread::id* releasedOn;
+    };
+    std::thread::id releasedOn;
+    std::atomic<int> runs{0};
+    std::atomic<bool> elsewhere{false};
+    const std::thread::id caller = std::this_thread::get_id();
+    {
+        auto held = std::make_shared<Held>(&releasedOn);
+        runOnIdleThread([&runs, &elsewhere, caller, held]() {
+            runs.fetch_add(1);
+            elsewhere = std::this_thread::get_id() != caller;
+        });
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(runs.load(), 1);
+    EXPECT_TRUE(elsewhere.load());
+    EXPECT_NE(releasedOn, caller);
 }
 
 } // namespace cores_test
