@@ -131,11 +131,13 @@ private:
 
 void runOnIdleThread(std::function<void()> work)
 {
-    auto* runnable = new IdleThreadWork(std::move(work));
+    auto runnable = std::make_unique<IdleThreadWork>(std::move(work));
     annotateLockReleasing(&g_handOff);
-    // Not taken by the pool, the runnable stays the caller's.
-    if (!QThreadPool::globalInstance()->tryStart(runnable)) {
-        runnable->run();
-        delete runnable;
+    // Taken by the pool, the runnable is the pool's to delete; not taken, it
+    // stays the caller's.
+    if (QThreadPool::globalInstance()->tryStart(runnable.get())) {
+        runnable.release();
+        return;
     }
+    runnable->run();
 }

@@ -26,5 +26,5 @@ void spreadOverIdleThreads(size_t count, const std::function<void(size_t)>& work
 // Calls work() once on an idle thread of the global pool and returns at
 // once; calls it here, before returning, when the pool has no thread to
 // spare now. For work whose result nobody waits for, such as destroying a
-// large structure that was handed over whole.
+// large structure that was handed over whole; the work must not throw.
 void runOnIdleThread(std::function<void()> work);

@@ -63,21 +63,30 @@ TEST(Cores, SpreadWorkMakesEveryCallOnceAndWaitsForAll)
         std::vector<std::atomic<bool>> finished(count);
         std::mutex threadsLock;
         std::set<std::thread::id> threads;
+        const bool helped = count == 300 && usableCores() > 1;
         spreadOverIdleThreads(count, [&](size_t i) {
             calls[i].fetch_add(1);
-            // Long enough that idle threads join in.
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            size_t seen = 0;
             {
                 const std::lock_guard<std::mutex> lock(threadsLock);
                 threads.insert(std::this_thread::get_id());
+                seen = threads.size();
             }
+            // The first call waits (a while at most) for a thread of the
+            // pool to join in, however loaded the machine.
+            for (int wait = 0; helped && i == 0 && seen < 2 && wait < 10000; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                const std::lock_guard<std::mutex> lock(threadsLock);
+                seen = threads.size();
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
             finished[i] = true;
         });
         for (size_t i = 0; i < count; ++i) {
             EXPECT_EQ(calls[i].load(), 1) << i;
             EXPECT_TRUE(finished[i].load()) << i;
         }
-        if (count == 300 && usableCores() > 1) {
+        if (helped) {
             EXPECT_GT(threads.size(), size_t(1));
         }
         if (count <= 1) {
@@ -158,7 +167,8 @@ TEST(Cores, WorkRunsOnceOnAnIdleThread)
     const std::thread::id caller = std::this_thread::get_id();
     {
         auto held = std::make_shared<Held>(&releasedOn);
-        runOnIdleThread([&runs, &elsewhere, caller, held]() {
+        // The work holds the only reference.
+        runOnIdleThread([&runs, &elsewhere, caller, held = std::move(held)]() {
             runs.fetch_add(1);
             elsewhere = std::this_thread::get_id() != caller;
         });
