@@ -568,9 +568,9 @@ MTrigIdentityEngine::makeNewExpansions(const std::vector<MTrigIdentityNode*>& li
         const MTrigIdentityNode* node = list[missing[k]];
         std::unique_ptr<MTrigIdentityExpansion> x =
             makeExpansion(identities, node->numerator, node->denominator, keys[k]);
-        // Made now, on the thread that is free, although the search only
-        // wants it when the sine-and-cosine form is a new node (most of the
-        // time).
+        // Simplified now, on the thread that is free, even where the search
+        // will not want it (the sine-and-cosine form already a node): most
+        // forms are new.
         if (x->sineCosine)
             simplifySineCosine(*x);
         made[missing[k]] = std::move(x);
