@@ -73,10 +73,38 @@ quint32 rotateRight(quint32 value, int n)
     return (value >> shift) | (value << (32u - shift));
 }
 
+namespace {
+
+// x mod 2^32 - 5 without a division: 2^32 is 5 modulo it, so the high word
+// folds into the low one, twice, and one subtraction finishes.
+inline quint64 reduceHashModulus(quint64 x)
+{
+    constexpr quint64 m = 4294967291u;
+    x = (x >> 32) * 5u + (x & 0xFFFFFFFFu);
+    x = (x >> 32) * 5u + (x & 0xFFFFFFFFu);
+    return x >= m ? x - m : x;
+}
+
+} // namespace
+
 quint32 modPow(quint32 base, int exponent, quint32 modulus)
 {
     if (modulus == 0)
         return 0;
+    // The expression hashes' modulus: a hash of a tree takes two powers a
+    // term, and the divisions were most of a power's cost.
+    if (modulus == 4294967291u) {
+        quint64 b = base % modulus;
+        if (b == 0 || b == 1)
+            return static_cast<quint32>(b);
+        quint64 result = 1;
+        for (quint32 e = static_cast<quint32>(exponent); e != 0; e >>= 1) {
+            if (e & 1u)
+                result = reduceHashModulus(result * b);
+            b = reduceHashModulus(b * b);
+        }
+        return static_cast<quint32>(result);
+    }
     quint64 b = base % modulus;
     if (b == 0 || b == 1)
         return static_cast<quint32>(b);

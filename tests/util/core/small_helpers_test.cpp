@@ -107,6 +107,30 @@ TEST(NumberHelpers, FiniteRotateAndModPow)
     EXPECT_EQ(modPow(472891731u, -1, modulus), 2723259557u);
     EXPECT_EQ(modPow(0xFFFFFFFFu, 0x7FFFFFFF, modulus), 16u);
     EXPECT_EQ(modPow(modulus - 1, 3, modulus), modulus - 1);
+
+    // The hashes' modulus is reduced without a division: against the plain remainder, with
+    // bases and exponents around every edge of the reduction.
+    const auto plainPower = [modulus](quint32 base, quint32 exponent) {
+        quint64 b = base % modulus;
+        quint64 result = 1;
+        for (; exponent != 0; exponent >>= 1) {
+            if (exponent & 1u)
+                result = result * b % modulus;
+            b = b * b % modulus;
+        }
+        return quint32(result);
+    };
+    const quint32 bases[] = {2, 5, 6, modulus - 2, modulus - 1, modulus + 1, modulus + 4,
+                             0xFFFFFFFFu, 0x80000000u, 472891731u, 2723259557u};
+    quint32 state = 12345;
+    for (quint32 base : bases) {
+        for (int i = 0; i < 200; ++i) {
+            state = state * 1664525u + 1013904223u;
+            const quint32 exponent = i < 4 ? 0xFFFFFFFFu - quint32(i) : state;
+            ASSERT_EQ(modPow(base, int(exponent), modulus), plainPower(base, exponent))
+                << base << "^" << exponent;
+        }
+    }
 }
 
 TEST(NumberHelpers, ArraysAndSearch)
