@@ -258,11 +258,11 @@ private:
     int cheapestCost(MTrigIdentityNode* from, MTrigIdentityNode* to) const;
     // The key node's rewrites are filed under in the memo.
     quint32 expansionKey(const MTrigIdentityNode* node) const;
-    // The rewrites of the nodes of list that the memo lacks, made beside one
-    // another on the threads the pool can spare; an entry stays empty where
-    // expandNode is to look or make it itself.
-    std::vector<std::unique_ptr<MTrigIdentityExpansion>>
-    makeNewExpansions(const std::vector<MTrigIdentityNode*>& list) const;
+    // expandNode for every node of list, in order: the rewrites the memo
+    // lacks are made beside one another on the threads the pool can spare,
+    // and each node is filed as soon as its own are there.
+    void expandNodes(const std::vector<MTrigIdentityNode*>& list,
+                     std::vector<MTrigIdentityNode*>& next);
     // The rewrites of node by the tables, from this thread's memo while a
     // derivation is drawn, else `made` when it was made beforehand, else
     // made afresh.

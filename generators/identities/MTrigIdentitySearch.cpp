@@ -524,9 +524,7 @@ int MTrigIdentityEngine::expandFrontier()
     const size_t edgesBefore = edges.size();
     std::vector<MTrigIdentityNode*> next;
     const std::vector<MTrigIdentityNode*> current = frontier;
-    std::vector<std::unique_ptr<MTrigIdentityExpansion>> made = makeNewExpansions(current);
-    for (size_t i = 0; i < current.size(); ++i)
-        expandNode(current[i], next, made[i]);
+    expandNodes(current, next);
     frontier = std::move(next);
     return int(edges.size() - edgesBefore) + int(frontier.size());
 }
@@ -538,17 +536,27 @@ quint32 MTrigIdentityEngine::expansionKey(const MTrigIdentityNode* node) const
     return nodeKeyForTest ? nodeKey(node->numerator, node->denominator) : node->key;
 }
 
-std::vector<std::unique_ptr<MTrigIdentityExpansion>>
-MTrigIdentityEngine::makeNewExpansions(const std::vector<MTrigIdentityNode*>& list) const
+void MTrigIdentityEngine::expandNodes(const std::vector<MTrigIdentityNode*>& list,
+                                      std::vector<MTrigIdentityNode*>& next)
 {
     std::vector<std::unique_ptr<MTrigIdentityExpansion>> made(list.size());
+    size_t filed = 0;
+    const auto fileUpTo = [&](size_t end) {
+        for (; filed < end; ++filed)
+            expandNode(list[filed], next, made[filed]);
+    };
     // A fraction's rewrites depend on the fraction and the tables alone, so
     // they can be made on other threads, as this thread would make them,
     // when this thread is outside any simplification: no work budget, memo
-    // or comparison of its own then shapes what a rewrite gives.
-    if (!m_spreadExpansions || MWorkBudget::anyOpen() || simplifyMemoIsOpen() ||
-        equivalenceSimplifyDepth() != 0)
-        return made;
+    // or comparison of its own then shapes what a rewrite gives. With one
+    // processor no thread could help, and making every sine-and-cosine
+    // form's simplification beforehand would be work the search may not
+    // want.
+    if (!m_spreadExpansions || usableCores() < 2 || MWorkBudget::anyOpen() ||
+        simplifyMemoIsOpen() || equivalenceSimplifyDepth() != 0) {
+        fileUpTo(list.size());
+        return;
+    }
     std::vector<size_t> missing;
     std::vector<quint32> keys;
     for (size_t i = 0; i < list.size(); ++i) {
@@ -560,22 +568,31 @@ MTrigIdentityEngine::makeNewExpansions(const std::vector<MTrigIdentityNode*>& li
     }
     // A single new fraction has nothing to share: it is made where it is
     // filed.
-    if (missing.size() < 2)
-        return made;
+    if (missing.size() < 2) {
+        fileUpTo(list.size());
+        return;
+    }
     const qint64 defaultSteps = MWorkBudget::defaultSteps();
-    spreadOverIdleThreads(missing.size(), [&](size_t k) {
-        const MWorkBudget::DefaultSteps steps(defaultSteps);
-        const MTrigIdentityNode* node = list[missing[k]];
-        std::unique_ptr<MTrigIdentityExpansion> x =
-            makeExpansion(identities, node->numerator, node->denominator, keys[k]);
-        // Simplified now, on the thread that is free, even where the search
-        // will not want it (the sine-and-cosine form already a node): most
-        // forms are new.
-        if (x->sineCosine)
-            simplifySineCosine(*x);
-        made[missing[k]] = std::move(x);
-    });
-    return made;
+    // The other threads read the nodes' fractions and the tables, which
+    // filing leaves as they are, and each writes its own entry of `made`;
+    // this thread files the nodes in order, up to each new fraction once its
+    // rewrites are made.
+    spreadOverIdleThreads(
+        missing.size(),
+        [&](size_t k) {
+            const MWorkBudget::DefaultSteps steps(defaultSteps);
+            const MTrigIdentityNode* node = list[missing[k]];
+            std::unique_ptr<MTrigIdentityExpansion> x =
+                makeExpansion(identities, node->numerator, node->denominator, keys[k]);
+            // Simplified now, on the thread that is free, even where the
+            // search will not want it (the sine-and-cosine form already a
+            // node): most forms are new.
+            if (x->sineCosine)
+                simplifySineCosine(*x);
+            made[missing[k]] = std::move(x);
+        },
+        [&](size_t k) { fileUpTo(missing[k] + 1); });
+    fileUpTo(list.size());
 }
 
 void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next,

@@ -23,6 +23,16 @@ void sizeThreadPoolToCores();
 // have ended (the first one, if several threw).
 void spreadOverIdleThreads(size_t count, const std::function<void(size_t)>& work);
 
+// The same calls, and take(0) to take(count - 1) on this thread, in order,
+// each once work(i) has returned, while the other threads go on with later
+// calls: what is done with each result in order overlaps the making of the
+// rest. Waiting for call i, this thread makes calls no thread has started.
+// On a pool that lends nothing every work(i) is followed by its take(i). Once
+// a call or a take throws, no call starts and no take is made; the exception
+// is thrown here once the calls under way have ended.
+void spreadOverIdleThreads(size_t count, const std::function<void(size_t)>& work,
+                           const std::function<void(size_t)>& take);
+
 // Calls work() once on an idle thread of the global pool and returns at
 // once; calls it here, before returning, when the pool has no thread to
 // spare now. For work whose result nobody waits for, such as destroying a

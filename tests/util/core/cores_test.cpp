@@ -95,6 +95,106 @@ TEST(Cores, SpreadWorkMakesEveryCallOnceAndWaitsForAll)
     }
 }
 
+// Results taken in order: every take on the caller, once, in order, each
+// after its own call has returned, while later calls run on the pool's
+// threads (the first take holds the caller until a pool thread made one).
+TEST(Cores, SpreadWorkTakesEachResultInOrderOnTheCaller)
+{
+    for (const size_t count : {size_t(0), size_t(1), size_t(2), size_t(300)}) {
+        SCOPED_TRACE(count);
+        std::vector<std::atomic<int>> calls(count);
+        std::vector<std::atomic<bool>> finished(count);
+        std::vector<std::atomic<bool>> elsewhere(count);
+        const std::thread::id caller = std::this_thread::get_id();
+        std::vector<size_t> taken;
+        bool takenAfterItsCall = true;
+        bool takenOnTheCaller = true;
+        const bool helped = count == 300 && usableCores() > 1;
+        spreadOverIdleThreads(
+            count,
+            [&](size_t i) {
+                calls[i].fetch_add(1);
+                elsewhere[i] = std::this_thread::get_id() != caller;
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+                finished[i] = true;
+            },
+            [&](size_t i) {
+                takenAfterItsCall = takenAfterItsCall && finished[i].load();
+                takenOnTheCaller = takenOnTheCaller && std::this_thread::get_id() == caller;
+                taken.push_back(i);
+                for (int wait = 0; helped && i == 0 && wait < 10000; ++wait) {
+                    bool any = false;
+                    for (size_t j = 0; j < count && !any; ++j)
+                        any = finished[j] && elsewhere[j];
+                    if (any)
+                        break;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            });
+        ASSERT_EQ(taken.size(), count);
+        for (size_t i = 0; i < count; ++i) {
+            EXPECT_EQ(taken[i], i);
+            EXPECT_EQ(calls[i].load(), 1) << i;
+        }
+        EXPECT_TRUE(takenAfterItsCall);
+        EXPECT_TRUE(takenOnTheCaller);
+        if (helped) {
+            size_t others = 0;
+            for (size_t i = 0; i < count; ++i)
+                others += elsewhere[i] ? 1 : 0;
+            EXPECT_GT(others, size_t(0));
+        }
+    }
+}
+
+// A failing call or take ends the takes there and the calls soon after (a
+// call claimed before the failure was known may still be made); calls under
+// way end before the exception reaches the caller, and none runs after it.
+TEST(Cores, SpreadWorkInOrderStopsAtAFailure)
+{
+    for (const bool failingTake : {false, true}) {
+        SCOPED_TRACE(failingTake);
+        std::atomic<int> running{0};
+        std::atomic<int> made{0};
+        std::vector<size_t> taken;
+        int runningAtTheEnd = -1;
+        int madeAtTheEnd = -1;
+        try {
+            spreadOverIdleThreads(
+                200,
+                [&](size_t i) {
+                    running.fetch_add(1);
+                    made.fetch_add(1);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    running.fetch_sub(1);
+                    if (!failingTake && i == 7)
+                        throw std::runtime_error("call 7");
+                },
+                [&](size_t i) {
+                    taken.push_back(i);
+                    if (failingTake && i == 7)
+                        throw std::runtime_error("take 7");
+                });
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& error) {
+            runningAtTheEnd = running.load();
+            madeAtTheEnd = made.load();
+            EXPECT_STREQ(error.what(), failingTake ? "take 7" : "call 7");
+        }
+        EXPECT_EQ(runningAtTheEnd, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(made.load(), madeAtTheEnd);
+        EXPECT_GE(madeAtTheEnd, failingTake ? 8 : 1);
+        EXPECT_LT(madeAtTheEnd, 100);
+        ASSERT_LE(taken.size(), size_t(failingTake ? 8 : 7));
+        if (failingTake) {
+            EXPECT_EQ(taken.size(), size_t(8));
+        }
+        for (size_t i = 0; i < taken.size(); ++i)
+            EXPECT_EQ(taken[i], i);
+    }
+}
+
 // A pool kept busy lends no thread: the caller makes every call itself, in
 // order, and does not wait for the pool. An exception from a call reaches
 // the caller after the other calls were made.
@@ -126,6 +226,20 @@ TEST(Cores, SpreadWorkOnABusyPoolAndAFailingCall)
     for (size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(order[i], i);
         EXPECT_EQ(threads[i], caller);
+    }
+
+    // Taken in order, each result right after its call, all on the caller.
+    std::vector<int> steps;
+    spreadOverIdleThreads(
+        20, [&](size_t i) { steps.push_back(int(i)); },
+        [&](size_t i) {
+            steps.push_back(-1 - int(i));
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+        });
+    ASSERT_EQ(steps.size(), size_t(40));
+    for (size_t i = 0; i < 20; ++i) {
+        EXPECT_EQ(steps[2 * i], int(i));
+        EXPECT_EQ(steps[2 * i + 1], -1 - int(i));
     }
 
     // Work nobody waits for runs here too, before the call returns.
