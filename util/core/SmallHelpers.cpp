@@ -85,36 +85,35 @@ inline quint64 reduceHashModulus(quint64 x)
     return x >= m ? x - m : x;
 }
 
+// Square-and-multiply with `reduce` taking a product below modulus^2 to its
+// remainder.
+template <typename Reduce>
+quint32 powerBySquaring(quint32 base, quint32 exponent, quint32 modulus, Reduce reduce)
+{
+    quint64 b = base % modulus;
+    if (b == 0 || b == 1)
+        return static_cast<quint32>(b);
+    quint64 result = 1;
+    for (quint32 e = exponent; e != 0; e >>= 1) {
+        if (e & 1u)
+            result = reduce(result * b);
+        b = reduce(b * b);
+    }
+    return static_cast<quint32>(result);
+}
+
 } // namespace
 
 quint32 modPow(quint32 base, int exponent, quint32 modulus)
 {
     if (modulus == 0)
         return 0;
+    const auto e = static_cast<quint32>(exponent);
     // The expression hashes' modulus: a hash of a tree takes two powers a
     // term, and the divisions were most of a power's cost.
-    if (modulus == 4294967291u) {
-        quint64 b = base % modulus;
-        if (b == 0 || b == 1)
-            return static_cast<quint32>(b);
-        quint64 result = 1;
-        for (quint32 e = static_cast<quint32>(exponent); e != 0; e >>= 1) {
-            if (e & 1u)
-                result = reduceHashModulus(result * b);
-            b = reduceHashModulus(b * b);
-        }
-        return static_cast<quint32>(result);
-    }
-    quint64 b = base % modulus;
-    if (b == 0 || b == 1)
-        return static_cast<quint32>(b);
-    quint64 result = 1;
-    for (quint32 e = static_cast<quint32>(exponent); e != 0; e >>= 1) {
-        if (e & 1u)
-            result = result * b % modulus;
-        b = b * b % modulus;
-    }
-    return static_cast<quint32>(result);
+    if (modulus == 4294967291u)
+        return powerBySquaring(base, e, modulus, reduceHashModulus);
+    return powerBySquaring(base, e, modulus, [modulus](quint64 x) { return x % modulus; });
 }
 
 double minOfArray(const double* values, int count)
