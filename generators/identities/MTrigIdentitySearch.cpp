@@ -552,14 +552,11 @@ void MTrigIdentityEngine::expandNodes(const std::vector<MTrigIdentityNode*>& lis
     // processor no thread could help, and making every sine-and-cosine
     // form's simplification beforehand would be work the search may not
     // want.
-    if (!m_spreadExpansions || usableCores() < 2 || MWorkBudget::anyOpen() ||
-        simplifyMemoIsOpen() || equivalenceSimplifyDepth() != 0) {
-        fileUpTo(list.size());
-        return;
-    }
+    const bool spread = m_spreadExpansions && usableCores() >= 2 && !MWorkBudget::anyOpen() &&
+                        !simplifyMemoIsOpen() && equivalenceSimplifyDepth() == 0;
     std::vector<size_t> missing;
     std::vector<quint32> keys;
-    for (size_t i = 0; i < list.size(); ++i) {
+    for (size_t i = 0; spread && i < list.size(); ++i) {
         const quint32 key = expansionKey(list[i]);
         if (!m_memo || !m_memo->find(list[i]->numerator, list[i]->denominator, key)) {
             missing.push_back(i);
