@@ -139,7 +139,7 @@ void MTrigIdentityEngine::loadFundamentalIdentities()
 
 bool MTrigIdentityEngine::isReciprocalQuotientIdentity(int index) const
 {
-    for (const MTrigIdentityCategory& category : categories) {
+    for (const MTrigIdentityCategory& category : m_lender ? m_lender->categories : categories) {
         if (category.code == MTrigIdentityCategory::kReciprocalQuotient)
             return index >= category.first && index <= category.last;
     }

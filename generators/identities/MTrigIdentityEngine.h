@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -180,9 +181,11 @@ public:
     // did before.
     void setMemoEnabled(bool on);
     bool memoEnabled() const { return m_memoEnabled; }
-    // Whether a frontier's new fractions are rewritten on the pool's idle
-    // threads as well as this one (on by default); tests turn it off to
-    // compare the two.
+    // Whether the pool's idle threads help this one (on by default): a
+    // frontier's new fractions are rewritten on them as well as here, and,
+    // with four processors or more and tables in x alone, once a derivation
+    // has needed more than one search the next pairs drawn are searched side
+    // by side on them. Tests turn it off to compare the two.
     void setSpreadExpansions(bool on) { m_spreadExpansions = on; }
     // Forgets what this engine remembered.
     void clearMemo();
@@ -192,6 +195,10 @@ public:
     size_t memoEntryCount() const;
     // The bound of memoEntryCount.
     size_t memoEntryBound() const;
+    // Tests only: the searches of a derivation are made side by side from
+    // this many processors on (0: the usual four; never with one), so that
+    // a machine of two processors tests them too.
+    void setSideBySideFromForTest(int processors) { m_sideBySideFromForTest = processors; }
     // Tests only: every part of the memo holds at most this many entries
     // (0: the usual bounds), so that a few questions fill and empty it.
     void setMemoLimitForTest(size_t entries) { m_memoLimitForTest = entries; }
@@ -253,6 +260,25 @@ private:
     // ends and the tables only, and pairs are drawn again and again from
     // one pool.
     MTrigIdentityDerivation rememberedSearch(int fewestLines);
+    // What rememberedSearch keeps for the two ends; null when it has none
+    // for a search stopped at fewestLines.
+    const MTrigIdentityDerivation* knownSearch(const MExpression& first, const MExpression& second,
+                                               int fewestLines) const;
+    void rememberSearch(const MExpression& first, const MExpression& second, int fewestLines,
+                        const MTrigIdentityDerivation& result);
+    // Pairs may be searched side by side on the pool's idle threads: as on
+    // this thread, when no work budget, memo or comparison of this thread's
+    // own could shape what a search gives.
+    bool canSearchSideBySide() const;
+    // A search of this engine's stopped from another thread: what it gives
+    // is thrown away.
+    bool searchStopped() const { return m_stop && m_stop->load(std::memory_order_relaxed); }
+    // The tables a search reads: an engine that searches for another reads
+    // the other's.
+    const std::vector<std::unique_ptr<MTrigIdentity>>& searchTables() const
+    {
+        return m_lender ? m_lender->identities : identities;
+    }
     // The cost of the cheapest path from one node to another in the graph
     // as it stands; -1 when there is none.
     int cheapestCost(MTrigIdentityNode* from, MTrigIdentityNode* to) const;
@@ -311,6 +337,7 @@ private:
     bool m_memoEnabled = true;
     bool m_spreadExpansions = true;
     size_t m_memoLimitForTest = 0;
+    int m_sideBySideFromForTest = 0;
     // The rewrites of the fractions met by this engine's searches, kept for
     // the tables and limits they were made with.
     std::unique_ptr<MTrigIdentityMemo, MemoDeleter> m_ownMemo;
@@ -319,4 +346,12 @@ private:
     // m_ownMemo while randomDerivation runs; null otherwise, so a search
     // called on its own does all its work.
     MTrigIdentityMemo* m_memo = nullptr;
+    // Engines that search pairs for this one on other threads, one for each
+    // search under way: each holds a search graph of its own and reads this
+    // engine's tables (m_lender), which no search changes.
+    std::vector<std::unique_ptr<MTrigIdentityEngine>> m_searchers;
+    const MTrigIdentityEngine* m_lender = nullptr;
+    // Set by the engine a searcher searches for once no search under way is
+    // wanted any more.
+    const std::atomic<bool>* m_stop = nullptr;
 };

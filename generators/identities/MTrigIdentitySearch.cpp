@@ -14,7 +14,11 @@
 #include "util/core/SmallHelpers.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
+#include <exception>
+#include <functional>
+#include <mutex>
 #include <queue>
 #include <unordered_set>
 
@@ -31,6 +35,8 @@ constexpr int kReasonLeftMargin = 360;
 // The cost of the cheapest step (actionCost): a rewrite by an identity or a
 // cancellation.
 constexpr int kCheapestStep = 10;
+// Processors from which a derivation's searches are made side by side.
+constexpr int kSideBySideCores = 4;
 // Rewrites of one kind repeated along a chain this often at most become one
 // shortcut step.
 constexpr int kMaxRepeatChain = 5;
@@ -580,7 +586,7 @@ void MTrigIdentityEngine::expandNodes(const std::vector<MTrigIdentityNode*>& lis
             const MWorkBudget::DefaultSteps steps(defaultSteps);
             const MTrigIdentityNode* node = list[missing[k]];
             std::unique_ptr<MTrigIdentityExpansion> x =
-                makeExpansion(identities, node->numerator, node->denominator, keys[k]);
+                makeExpansion(searchTables(), node->numerator, node->denominator, keys[k]);
             // Simplified now, on the thread that is free, even where the
             // search will not want it (the sine-and-cosine form already a
             // node): most forms are new.
@@ -595,6 +601,8 @@ void MTrigIdentityEngine::expandNodes(const std::vector<MTrigIdentityNode*>& lis
 void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigIdentityNode*>& next,
                                      std::unique_ptr<MTrigIdentityExpansion>& made)
 {
+    if (searchStopped())
+        return;
     const quint32 key = expansionKey(node);
     // Looked up again even where the expansion was made beforehand: a node
     // filed before this one may have emptied the memo, or filled it.
@@ -602,7 +610,7 @@ void MTrigIdentityEngine::expandNode(MTrigIdentityNode* node, std::vector<MTrigI
         m_memo ? m_memo->find(node->numerator, node->denominator, key) : nullptr;
     if (!x) {
         if (!made)
-            made = makeExpansion(identities, node->numerator, node->denominator, key);
+            made = makeExpansion(searchTables(), node->numerator, node->denominator, key);
         if (m_memo)
             x = m_memo->keep(made, memoLimit(kMaxMemoRewrites));
         // Without a memo, or too large for it, it serves this node only.
@@ -793,6 +801,8 @@ MTrigIdentityDerivation MTrigIdentityEngine::searchDerivation(int fewestLines)
     int c = 0;
     bool found = false;
     for (int k = 1;; ++k) {
+        if (searchStopped())
+            return result;
         const int before = total;
         c = expandFrontier();
         total += c;
@@ -834,20 +844,50 @@ MTrigIdentityDerivation MTrigIdentityEngine::rememberedSearch(int fewestLines)
 {
     if (!m_memo)
         return searchDerivation(fewestLines);
-    const quint64 key = (quint64(firstEnd.hash()) << 32) | secondEnd.hash();
+    if (const MTrigIdentityDerivation* known = knownSearch(firstEnd, secondEnd, fewestLines))
+        return *known;
+    MTrigIdentityDerivation result = searchDerivation(fewestLines);
+    rememberSearch(firstEnd, secondEnd, fewestLines, result);
+    return result;
+}
+
+const MTrigIdentityDerivation* MTrigIdentityEngine::knownSearch(const MExpression& first,
+                                                                const MExpression& second,
+                                                                int fewestLines) const
+{
+    const quint64 key = (quint64(first.hash()) << 32) | second.hash();
     const auto known = m_searches.find(key);
     // A search stopped for a longer proof than the one asked for now is
     // made again.
     if (known != m_searches.end() &&
-        sameFraction(known->second.first, known->second.second, firstEnd, secondEnd) &&
+        sameFraction(known->second.first, known->second.second, first, second) &&
         (known->second.shorterThan == 0 || known->second.shorterThan <= fewestLines))
-        return known->second.result;
-    MTrigIdentityDerivation result = searchDerivation(fewestLines);
+        return &known->second.result;
+    return nullptr;
+}
+
+void MTrigIdentityEngine::rememberSearch(const MExpression& first, const MExpression& second,
+                                         int fewestLines, const MTrigIdentityDerivation& result)
+{
+    const quint64 key = (quint64(first.hash()) << 32) | second.hash();
     if (m_searches.size() >= memoLimit(kMaxMemoSearches))
         m_searches.clear();
-    m_searches[key] =
-        RememberedSearch{firstEnd, secondEnd, result, result.isEmpty() ? fewestLines : 0};
-    return result;
+    m_searches[key] = RememberedSearch{first, second, result, result.isEmpty() ? fewestLines : 0};
+}
+
+bool MTrigIdentityEngine::canSearchSideBySide() const
+{
+    // Searches side by side each have fewer threads for their frontiers and
+    // none of the memo's rewrites. They win where the frontiers are small
+    // and quickly rewritten, and one search leaves most threads idle: with
+    // four processors or more, and tables in x alone. With two or three
+    // processors, or with the identities' copies in 2x and 4x, whose
+    // frontiers are large, the frontiers of one search keep the threads
+    // busy, and searches side by side were slower.
+    const int from = m_sideBySideFromForTest > 0 ? m_sideBySideFromForTest : kSideBySideCores;
+    return m_spreadExpansions && !m_lender && arguments.empty() &&
+           usableCores() >= std::max(2, from) && !MWorkBudget::anyOpen() &&
+           !simplifyMemoIsOpen() && equivalenceSimplifyDepth() == 0;
 }
 
 int MTrigIdentityEngine::actionCost(int action, bool reciprocalQuotient)
@@ -907,29 +947,298 @@ bool MTrigIdentityEngine::usesCategory(const MTrigIdentityDerivation& derivation
     return false;
 }
 
+namespace {
+
+// A pair drawn ahead of its turn, and its search.
+struct MTrigAheadSearch
+{
+    MExpression first;
+    MExpression second;
+    // The runtime generator just after the pair was drawn.
+    quint32 drawState = 0;
+    MTrigIdentityDerivation result;
+    enum State
+    {
+        Waiting,
+        UnderWay,
+        Done
+    };
+    State state = Waiting;
+    // Found in the memo, or searched by this thread's own engine, which
+    // remembers it itself.
+    bool remembered = false;
+    // What the search threw on another thread, thrown here in its turn.
+    std::exception_ptr failure;
+    // The same ends as a pair drawn before it and not judged yet: the memo
+    // has the search once that pair is judged.
+    bool twin = false;
+};
+
+} // namespace
+
 bool MTrigIdentityEngine::randomDerivation(MTrigIdentityDerivation& out, int category)
 {
     out.clear();
     const MTrigIdentityMemoScope memo(*this);
     bool grown = false;
-    for (int search = 0; search < kMaxSearches; ++search) {
-        if (!pickCandidatePair()) {
+    // Pairs are drawn and searched one at a time as long as the first search
+    // may be the last. Past it, as many pairs as there are processors are
+    // drawn ahead and searched side by side, each on a thread the pool can
+    // spare with an engine of m_searchers, or here when none is free, and
+    // judged in the order they were drawn. What a pair draws and what its
+    // search finds depend on nothing the other searches do, and once a pair
+    // is taken the generator goes back to just after its draw, so that the
+    // question is the one the pairs drawn one at a time make.
+    const size_t widest = canSearchSideBySide() ? size_t(usableCores()) : 1;
+    size_t width = 1;
+    std::deque<std::unique_ptr<MTrigAheadSearch>> ahead;
+    // What this thread shares with the searches on other threads, held by
+    // each of them until it has let go of the lock for the last time.
+    struct Shared
+    {
+        std::mutex mutex;
+        std::condition_variable searchDone;
+        // The searchers no search is using.
+        std::vector<MTrigIdentityEngine*> idle;
+        std::atomic<bool> stop{false};
+        size_t underWay = 0;
+        // Searches ended on other threads so far.
+        size_t finished = 0;
+    };
+    const auto shared = std::make_shared<Shared>();
+    std::mutex& mutex = shared->mutex;
+    std::condition_variable& searchDone = shared->searchDone;
+    std::vector<MTrigIdentityEngine*>& idle = shared->idle;
+    std::atomic<bool>& stop = shared->stop;
+    size_t& underWay = shared->underWay;
+    size_t& finished = shared->finished;
+    const qint64 defaultSteps = MWorkBudget::defaultSteps();
+    const int fewestLines = minSteps;
+    // The ends as the last draw left them, which a derivation refused at
+    // the end leaves behind.
+    MExpression drawnFirst;
+    MExpression drawnSecond;
+    for (const auto& searcher : m_searchers) {
+        searcher->m_stop = &stop;
+        idle.push_back(searcher.get());
+    }
+
+    // Hands a waiting search to an idle thread of the pool; false when the
+    // pool has none.
+    const auto startOnPool = [&](MTrigAheadSearch* next) {
+        MTrigIdentityEngine* searcher = nullptr;
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (idle.empty()) {
+                auto made = std::make_unique<MTrigIdentityEngine>();
+                made->m_lender = this;
+                made->m_memoEnabled = false;
+                made->m_stop = &stop;
+                idle.push_back(made.get());
+                m_searchers.push_back(std::move(made));
+            }
+            searcher = idle.back();
+            searcher->maxExpansions = maxExpansions;
+            searcher->maxNodeSize = maxNodeSize;
+            searcher->nodeKeyForTest = nodeKeyForTest;
+            idle.pop_back();
+            next->state = MTrigAheadSearch::UnderWay;
+            ++underWay;
+        }
+        const auto run = [shared, next, searcher, defaultSteps, fewestLines] {
+            const MWorkBudget::DefaultSteps steps(defaultSteps);
+            {
+                // The ends were written by the drawing thread.
+                const std::lock_guard<std::mutex> lock(shared->mutex);
+                searcher->firstEnd = next->first;
+                searcher->secondEnd = next->second;
+            }
+            MTrigIdentityDerivation found;
+            std::exception_ptr failure;
+            try {
+                found = searcher->searchDerivation(fewestLines);
+                searcher->clearSearchGraph();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            const std::lock_guard<std::mutex> lock(shared->mutex);
+            next->result = std::move(found);
+            next->failure = failure;
+            next->state = MTrigAheadSearch::Done;
+            shared->idle.push_back(searcher);
+            --shared->underWay;
+            ++shared->finished;
+            shared->searchDone.notify_all();
+        };
+        if (tryRunOnIdleThread(run))
+            return true;
+        const std::lock_guard<std::mutex> lock(mutex);
+        next->state = MTrigAheadSearch::Waiting;
+        idle.push_back(searcher);
+        --underWay;
+        return false;
+    };
+    // Searches a waiting pair on this thread, with this engine's memo.
+    const auto searchHere = [&](MTrigAheadSearch& next) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            next.state = MTrigAheadSearch::UnderWay;
+        }
+        firstEnd = next.first;
+        secondEnd = next.second;
+        MTrigIdentityDerivation found = rememberedSearch(minSteps);
+        const std::lock_guard<std::mutex> lock(mutex);
+        next.result = std::move(found);
+        next.remembered = true;
+        next.state = MTrigAheadSearch::Done;
+    };
+    // No search under way is wanted any more; returns once none is.
+    const auto stopSearches = [&] {
+        stop = true;
+        std::unique_lock<std::mutex> lock(mutex);
+        searchDone.wait(lock, [&] { return underWay == 0; });
+        stop = false;
+    };
+    // However this call ends, no search of its pairs outlives it, and no
+    // searcher keeps the flag that goes with it.
+    struct StopAtEnd
+    {
+        const std::function<void()> stop;
+        ~StopAtEnd() { stop(); }
+    } stopAtEnd{[&] {
+        stopSearches();
+        for (const auto& searcher : m_searchers)
+            searcher->m_stop = nullptr;
+    }};
+
+    // The pairs drawn ahead whose search is not done: pairs found in the
+    // memo leave room for others, up to a bound on the pairs held.
+    const auto unfinished = [&] {
+        const std::lock_guard<std::mutex> lock(mutex);
+        size_t count = 0;
+        for (const auto& pending : ahead)
+            count += pending->state != MTrigAheadSearch::Done ? 1 : 0;
+        return count;
+    };
+    constexpr size_t kMaxAhead = 4;
+    int search = 0;
+    bool missed = false;
+    for (;;) {
+        while (!missed && unfinished() < width &&
+               ahead.size() < (width == 1 ? 1 : kMaxAhead * width) &&
+               search + int(ahead.size()) < kMaxSearches) {
+            const bool picked = pickCandidatePair();
+            drawnFirst = firstEnd;
+            drawnSecond = secondEnd;
+            if (!picked) {
+                missed = true;
+                break;
+            }
+            auto next = std::make_unique<MTrigAheadSearch>();
+            next->first = firstEnd;
+            next->second = secondEnd;
+            next->drawState = runtimeRandState();
+            const auto sameEnds = [&](const std::unique_ptr<MTrigAheadSearch>& pending) {
+                return sameFraction(pending->first, pending->second, firstEnd, secondEnd);
+            };
+            if (const MTrigIdentityDerivation* known =
+                    m_memo ? knownSearch(firstEnd, secondEnd, minSteps) : nullptr) {
+                next->result = *known;
+                next->remembered = true;
+                next->state = MTrigAheadSearch::Done;
+            } else if (m_memo && std::any_of(ahead.begin(), ahead.end(), sameEnds)) {
+                next->twin = true;
+                next->remembered = true;
+                next->state = MTrigAheadSearch::Done;
+            } else if (width > 1) {
+                startOnPool(next.get());
+            }
+            ahead.push_back(std::move(next));
+        }
+        if (ahead.empty()) {
+            if (!missed)
+                break;
+            missed = false;
+            ++search;
             // One batch more may bring a pair; a pool that still has none
             // gives the question up.
+            firstEnd = drawnFirst;
+            secondEnd = drawnSecond;
             if (grown)
                 return false;
             grown = true;
             addRandomExpressions(kPoolBatch);
             continue;
         }
-        out = rememberedSearch(minSteps);
+        // Until the oldest pair's search is done, this thread keeps drawing
+        // pairs and hands them, the oldest first, to threads as they come
+        // free, and searches one itself only when no search is under way:
+        // searching here while the others' searches end would leave their
+        // threads without new pairs.
+        MTrigAheadSearch& head = *ahead.front();
+        MTrigAheadSearch* waiting = nullptr;
+        size_t searching = 0;
+        size_t seen = 0;
+        bool headDone = false;
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            headDone = head.state == MTrigAheadSearch::Done;
+            for (const auto& pending : ahead) {
+                if (pending->state == MTrigAheadSearch::Waiting) {
+                    waiting = pending.get();
+                    break;
+                }
+            }
+            searching = underWay;
+            seen = finished;
+        }
+        if (!headDone) {
+            if (waiting && width > 1 && startOnPool(waiting))
+                continue;
+            if (waiting && searching == 0) {
+                searchHere(*waiting);
+                continue;
+            }
+            std::unique_lock<std::mutex> lock(mutex);
+            searchDone.wait(lock, [&] {
+                return head.state == MTrigAheadSearch::Done || finished != seen;
+            });
+            continue;
+        }
+        std::unique_ptr<MTrigAheadSearch> judged = std::move(ahead.front());
+        ahead.pop_front();
+        ++search;
+        if (judged->failure)
+            std::rethrow_exception(judged->failure);
+        if (judged->twin) {
+            // Its twin's search, unless the memo has been emptied since.
+            const MTrigIdentityDerivation* known =
+                knownSearch(judged->first, judged->second, minSteps);
+            if (known) {
+                judged->result = *known;
+            } else {
+                firstEnd = judged->first;
+                secondEnd = judged->second;
+                judged->result = rememberedSearch(minSteps);
+            }
+        }
+        if (m_memo && !judged->remembered)
+            rememberSearch(judged->first, judged->second, minSteps, judged->result);
+        out = std::move(judged->result);
         const int lines = out.count();
         if ((category <= 0 || usesCategory(out, category)) && lines >= 1 && lines <= maxSteps &&
             lines >= minSteps) {
+            stopSearches();
+            firstEnd = judged->first;
+            secondEnd = judged->second;
+            runtimeSrand(judged->drawState);
             writeStepTexts(out);
             return true;
         }
+        width = widest;
     }
+    firstEnd = drawnFirst;
+    secondEnd = drawnSecond;
     out.clear();
     return false;
 }

@@ -1,7 +1,9 @@
 // A proof search rewrites the new fractions of each frontier on the pool's
 // idle threads as well as its own, all of them reading the one engine's
 // identities, and a memo that fills up is destroyed on another of the pool's
-// threads. What it draws must be what the search draws on one thread. CI
+// threads; past the first search, pairs drawn ahead are searched side by
+// side on the pool. What it draws must be what the search draws on one
+// thread. CI
 // runs this under ThreadSanitizer as well (test.sh), where an identity that
 // filled a part of itself on first use, or any other unordered access,
 // fails it even when the proof comes out right.
@@ -15,10 +17,13 @@
 
 namespace {
 
-MTrigIdentityDerivation drawProof(bool spread, size_t memoLimit)
+MTrigIdentityDerivation drawProof(bool spread, size_t memoLimit, bool sideBySide = false)
 {
     MTrigIdentityEngine engine;
     engine.setSpreadExpansions(spread);
+    // Pairs drawn ahead and searched side by side on the pool, each search
+    // with an engine of its own reading this one's identities.
+    engine.setSideBySideFromForTest(sideBySide ? 2 : 0);
     // A small memo fills and is emptied many times within the proof.
     engine.setMemoLimitForTest(memoLimit);
     engine.loadFundamentalIdentities();
@@ -34,9 +39,11 @@ TEST(ThreadStress, ProofSearchSpreadOverThePoolDrawsTheOneThreadProof)
 {
     const MTrigIdentityDerivation alone = drawProof(false, 0);
     ASSERT_FALSE(alone.isEmpty());
-    for (const size_t memoLimit : {size_t(0), size_t(200)}) {
-        SCOPED_TRACE("memo limit " + std::to_string(memoLimit));
-        const MTrigIdentityDerivation spread = drawProof(true, memoLimit);
+    for (const auto& [memoLimit, sideBySide] :
+         {std::pair<size_t, bool>{0, false}, {200, false}, {0, true}, {200, true}}) {
+        SCOPED_TRACE("memo limit " + std::to_string(memoLimit) +
+                     (sideBySide ? ", side by side" : ""));
+        const MTrigIdentityDerivation spread = drawProof(true, memoLimit, sideBySide);
         ASSERT_EQ(spread.steps.size(), alone.steps.size());
         for (size_t i = 0; i < alone.steps.size(); ++i) {
             SCOPED_TRACE("line " + std::to_string(i));

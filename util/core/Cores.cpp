@@ -222,6 +222,16 @@ private:
 
 } // namespace
 
+bool tryRunOnIdleThread(std::function<void()> work)
+{
+    auto runnable = std::make_unique<IdleThreadWork>(std::move(work));
+    annotateLockReleasing(&g_handOff);
+    if (!QThreadPool::globalInstance()->tryStart(runnable.get()))
+        return false;
+    runnable.release();
+    return true;
+}
+
 void runOnIdleThread(std::function<void()> work)
 {
     auto runnable = std::make_unique<IdleThreadWork>(std::move(work));

@@ -38,3 +38,10 @@ void spreadOverIdleThreads(size_t count, const std::function<void(size_t)>& work
 // spare now. For work whose result nobody waits for, such as destroying a
 // large structure that was handed over whole; the work must not throw.
 void runOnIdleThread(std::function<void()> work);
+
+// Calls work() once on an idle thread of the global pool and returns true at
+// once; false, with nothing called, when the pool has no thread to spare
+// now. Whatever the caller wrote before is there for the work to read. For
+// work the caller waits for by its own means, and makes itself when no
+// thread took it; the work must not throw.
+bool tryRunOnIdleThread(std::function<void()> work);

@@ -169,6 +169,11 @@ void runtimeSrand(unsigned seed)
     t_runtimeState = seed;
 }
 
+quint32 runtimeRandState()
+{
+    return t_runtimeState;
+}
+
 void seedRandom()
 {
     const QTime now = QTime::currentTime();

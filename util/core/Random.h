@@ -17,6 +17,9 @@ class CPtrList;
 constexpr int kRuntimeRandMax = 32767;
 int runtimeRand();
 void runtimeSrand(unsigned seed);
+// The calling thread's runtime generator where it stands now: runtimeSrand(runtimeRandState())
+// leaves it there, and later puts it back there, so that draws made ahead can be taken back.
+quint32 runtimeRandState();
 
 // Seeds the calling thread's runtime generator from the local time of day.
 void seedRandom();

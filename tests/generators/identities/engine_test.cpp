@@ -506,22 +506,25 @@ TEST(IdentitySearch, StoppingForShortProofsLosesNoLongerOne)
 // the next, is what it draws without; and so does an engine whose memo is so
 // small that it fills and is emptied many times within a question, never
 // holding more than its bound, and one whose frontiers are rewritten on the
-// pool's threads too, with its memo and without. (That a set's questions do
-// not depend on other sets of the thread is tested with the fundamental
-// identities.)
+// pool's threads too, with its memo and without, and one whose pairs are
+// drawn ahead and searched side by side, which leaves the generator where the
+// pairs drawn one at a time leave it. (That a set's questions do not depend
+// on other sets of the thread is tested with the fundamental identities.)
 TEST(IdentityDerivation, RememberedWorkGivesWhatTheWorkGives)
 {
     struct Drawn
     {
         std::vector<MExpression> pool;
         std::vector<MTrigIdentityDerivation> proofs;
+        int nextDraw = 0;
     };
-    auto draw = [](bool memo, size_t limit, bool spread) {
+    auto draw = [](bool memo, size_t limit, bool spread, bool sideBySide = false) {
         Drawn drawn;
         Engine engine;
         engine.setMemoEnabled(memo);
         engine.setSpreadExpansions(spread);
         engine.setMemoLimitForTest(limit);
+        engine.setSideBySideFromForTest(sideBySide ? 2 : 0);
         engine.loadFundamentalIdentities();
         runtimeSrand(77);
         engine.setStepRange(4, 5);
@@ -532,6 +535,7 @@ TEST(IdentityDerivation, RememberedWorkGivesWhatTheWorkGives)
             drawn.proofs.push_back(d);
             EXPECT_LE(engine.memoEntryCount(), engine.memoEntryBound());
         }
+        drawn.nextDraw = runtimeRand();
         for (const auto& group : engine.groups)
             for (const MTrigIdentityEntry& entry : group.second)
                 drawn.pool.push_back(entry.expression);
@@ -544,14 +548,21 @@ TEST(IdentityDerivation, RememberedWorkGivesWhatTheWorkGives)
     const Drawn spread = draw(false, 0, true);
     const Drawn spreadRemembered = draw(true, 0, true);
     const Drawn spreadTight = draw(true, 200, true);
+    const Drawn sideBySide = draw(false, 0, true, true);
+    const Drawn sideBySideRemembered = draw(true, 0, true, true);
+    const Drawn sideBySideTight = draw(true, 200, true, true);
     const std::pair<const Drawn*, const char*> others[] = {
         {&remembered, "memo"},
         {&tight, "tight memo"},
         {&spread, "spread"},
         {&spreadRemembered, "spread with memo"},
-        {&spreadTight, "spread with tight memo"}};
+        {&spreadTight, "spread with tight memo"},
+        {&sideBySide, "side by side"},
+        {&sideBySideRemembered, "side by side with memo"},
+        {&sideBySideTight, "side by side with tight memo"}};
     for (const auto& [other, name] : others) {
         SCOPED_TRACE(name);
+        EXPECT_EQ(other->nextDraw, plain.nextDraw);
         ASSERT_EQ(other->pool.size(), plain.pool.size());
         for (size_t i = 0; i < plain.pool.size(); ++i)
             EXPECT_TRUE(other->pool[i].isIdentical(plain.pool[i])) << i;

@@ -409,7 +409,8 @@ TEST(FundamentalIdentities, EveryProofKeepsRoomForItsOwnAnswer)
 
 // A proof depends on its seed and its own set alone: proofs made on the same
 // thread before it, by other sets of the same tables, change nothing. Each
-// set's engine remembers within its bound.
+// set's engine remembers within its bound; how much it remembers may vary
+// from run to run, with the order in which searches made side by side end.
 TEST(FundamentalIdentities, AProofDependsOnItsSeedAndItsSetAlone)
 {
     struct Made
@@ -446,8 +447,7 @@ TEST(FundamentalIdentities, AProofDependsOnItsSeedAndItsSetAlone)
             EXPECT_EQ(a[i].mode, b[i].mode) << p << ", " << i;
         }
     }
-    EXPECT_EQ(again.remembered, first.remembered);
-    for (const Made* made : {&first, &other}) {
+    for (const Made* made : {&first, &other, &again}) {
         EXPECT_GT(made->remembered, 0u);
         EXPECT_LE(made->remembered, made->bound);
     }

@@ -242,10 +242,13 @@ TEST(Cores, SpreadWorkOnABusyPoolAndAFailingCall)
         EXPECT_EQ(steps[2 * i + 1], -1 - int(i));
     }
 
-    // Work nobody waits for runs here too, before the call returns.
+    // Work nobody waits for runs here too, before the call returns; work
+    // that may only run elsewhere is refused, and never runs.
     bool ranHere = false;
     runOnIdleThread([&] { ranHere = std::this_thread::get_id() == caller; });
     EXPECT_TRUE(ranHere);
+    std::atomic<bool> ranRefused{false};
+    EXPECT_FALSE(tryRunOnIdleThread([&] { ranRefused = true; }));
     {
         const std::lock_guard<std::mutex> lock(gate);
         open = true;
@@ -253,6 +256,7 @@ TEST(Cores, SpreadWorkOnABusyPoolAndAFailingCall)
     opened.notify_all();
     pool->waitForDone();
     pool->setMaxThreadCount(before);
+    EXPECT_FALSE(ranRefused.load());
 
     std::atomic<int> made{0};
     EXPECT_THROW(spreadOverIdleThreads(40,
@@ -291,6 +295,19 @@ TEST(Cores, WorkRunsOnceOnAnIdleThread)
     EXPECT_EQ(runs.load(), 1);
     EXPECT_TRUE(elsewhere.load());
     EXPECT_NE(releasedOn, caller);
+
+    // Taken by an idle thread, work reads what the caller wrote before.
+    int written = 0;
+    std::atomic<int> read{-1};
+    std::atomic<bool> tookElsewhere{false};
+    written = 42;
+    ASSERT_TRUE(tryRunOnIdleThread([&] {
+        read = written;
+        tookElsewhere = std::this_thread::get_id() != caller;
+    }));
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(read.load(), 42);
+    EXPECT_TRUE(tookElsewhere.load());
 }
 
 } // namespace cores_test

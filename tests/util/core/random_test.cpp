@@ -67,6 +67,24 @@ TEST(RuntimeGenerator, FollowsTheStandardSequenceFromSeedOneAndFromAnUnseededThr
     EXPECT_EQ(fresh, 16838);
 }
 
+TEST(RuntimeGenerator, DrawsMadeAheadAreTakenBackByItsState)
+{
+    runtimeSrand(2024);
+    runtimeRand();
+    const quint32 state = runtimeRandState();
+    std::vector<int> ahead;
+    for (int i = 0; i < 4; ++i)
+        ahead.push_back(runtimeRand());
+    runtimeSrand(state);
+    std::vector<int> again;
+    for (int i = 0; i < 4; ++i)
+        again.push_back(runtimeRand());
+    EXPECT_EQ(again, ahead);
+    // The state after seeding is the seed itself.
+    runtimeSrand(5);
+    EXPECT_EQ(runtimeRandState(), 5u);
+}
+
 TEST(RuntimeGenerator, StaysInRange)
 {
     runtimeSrand(7);
