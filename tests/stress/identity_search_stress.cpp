@@ -3,10 +3,9 @@
 // identities, and a memo that fills up is destroyed on another of the pool's
 // threads; past the first search, pairs drawn ahead are searched side by
 // side on the pool. What it draws must be what the search draws on one
-// thread. CI
-// runs this under ThreadSanitizer as well (test.sh), where an identity that
-// filled a part of itself on first use, or any other unordered access,
-// fails it even when the proof comes out right.
+// thread. CI runs this under ThreadSanitizer as well (test.sh), where an
+// identity that filled a part of itself on first use, or any other
+// unordered access, fails it even when the proof comes out right.
 
 #include "generators/identities/MTrigIdentityEngine.h"
 #include "util/core/Random.h"
