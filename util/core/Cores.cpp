@@ -220,11 +220,10 @@ private:
     std::function<void()> m_work;
 };
 
-} // namespace
-
-bool tryRunOnIdleThread(std::function<void()> work)
+// Hands the runnable to an idle thread of the pool. Taken by the pool, it is
+// the pool's to delete; not taken, it stays the caller's.
+bool startOnIdleThread(std::unique_ptr<IdleThreadWork>& runnable)
 {
-    auto runnable = std::make_unique<IdleThreadWork>(std::move(work));
     annotateLockReleasing(&g_handOff);
     if (!QThreadPool::globalInstance()->tryStart(runnable.get()))
         return false;
@@ -232,15 +231,17 @@ bool tryRunOnIdleThread(std::function<void()> work)
     return true;
 }
 
+} // namespace
+
+bool tryRunOnIdleThread(std::function<void()> work)
+{
+    auto runnable = std::make_unique<IdleThreadWork>(std::move(work));
+    return startOnIdleThread(runnable);
+}
+
 void runOnIdleThread(std::function<void()> work)
 {
     auto runnable = std::make_unique<IdleThreadWork>(std::move(work));
-    annotateLockReleasing(&g_handOff);
-    // Taken by the pool, the runnable is the pool's to delete; not taken, it
-    // stays the caller's.
-    if (QThreadPool::globalInstance()->tryStart(runnable.get())) {
-        runnable.release();
-        return;
-    }
-    runnable->run();
+    if (!startOnIdleThread(runnable))
+        runnable->run();
 }
