@@ -12,6 +12,8 @@
 #include "util/core/Random.h"
 #include "generators/common/RandomValues.h"
 
+#include <QByteArray>
+
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -134,6 +136,19 @@ MMathList numberToMathList(double x, bool withDegree, int size)
         list.add(MMathObject(kDegree));
     list.setFontSize(-20 * size);
     return list;
+}
+
+MMathList roundedDecimalList(double value, int places)
+{
+    places = qBound(0, places, 9);
+    int scale = 1;
+    for (int i = 0; i < places; ++i)
+        scale *= 10;
+    const double rounded = roundToFraction(value, scale);
+    QByteArray digits = QByteArray::number(std::fabs(rounded), 'f', places);
+    if (rounded < 0 && digits.toDouble() != 0)
+        digits.prepend('-');
+    return MMathList(MMathObject(withMinusSign(CString(digits.constData()))));
 }
 
 MMathList angleValueMathList(double x, bool inDegrees, bool showDegrees)

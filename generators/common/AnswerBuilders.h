@@ -41,6 +41,11 @@ MExpression randomLinearFactor(const MExpression& variable, int lo, int hi, int 
 // x as an integer when it nearly is one (factor 4000), else as a decimal; the
 // degree sign after it when asked; every item at size points.
 MMathList numberToMathList(double x, bool withDegree, int size);
+// The value rounded to `places` decimals (0 to 9, half away from zero) and
+// written with every one of them, "3.0" or "−6.6990", as one text item: a
+// number in an expression drops its trailing zeros, while an answer rounded
+// to a stated place shows that place. A value that rounds to 0 has no sign.
+MMathList roundedDecimalList(double value, int places);
 // An angle: in degrees with their sign, as an exact radian expression of x
 // degrees, in degrees from x radians, or x as it stands.
 MMathList angleValueMathList(double x, bool inDegrees, bool showDegrees);

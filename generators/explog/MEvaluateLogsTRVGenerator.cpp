@@ -2,6 +2,7 @@
 
 #include "Common/MMathObject.h"
 #include "document/MExpQuestion.h"
+#include "generators/common/AnswerBuilders.h"
 #include "generators/common/RandomValues.h"
 #include "generators/explog/LogDraws.h"
 #include "util/core/NumericHelpers.h"
@@ -99,8 +100,7 @@ void MEvaluateLogsTRVGenerator::buildQuestion(bool)
         return;
     }
     questionContent = MMathList(MMathObject(makeLog(base, argument)));
-    answerContent = undefinedAnswer ? MMathList(MMathObject("Undefined"))
-                                    : MMathList(MMathObject(value));
+    answerContent = undefinedAnswer ? MMathList(MMathObject("Undefined")) : valueList(value);
     signature[0] = qint32(base.hash());
     signature[1] = qint32(value.hash());
     signature[2] = qint32(argument.hash());
@@ -151,7 +151,16 @@ MMathList MEvaluateLogsTRVGenerator::makeWrongAnswer()
         restart = true;
         return MMathList();
     }
-    return MMathList(MMathObject(decimalNumber(roundToFraction(wrong, 1000))));
+    return valueList(decimalNumber(roundToFraction(wrong, 1000)));
+}
+
+MMathList MEvaluateLogsTRVGenerator::valueList(const MExpression& v) const
+{
+    // Approximations are to the thousandth, and show it: 0.970, 2.000.
+    double approximate = 0;
+    if (m_options.complexity != MEvaluateLogsOptionsRecord::kExact && v.evaluate(approximate))
+        return roundedDecimalList(approximate, 3);
+    return MMathList(MMathObject(v));
 }
 
 void MEvaluateLogsTRVGenerator::updateDirections()

@@ -36,6 +36,9 @@ public:
 private:
     // Draws b, v, x and the undefined flag; false at a draw bound.
     bool drawLogParameters();
+    // A choice of the value: an approximation to the thousandth with every
+    // place written, an exact value as the expression.
+    MMathList valueList(const MExpression& v) const;
 
     MEvaluateLogsOptionsRecord m_options;
 };

@@ -3,6 +3,7 @@
 #include "Common/MMathObject.h"
 #include "Common/relations/MEquation.h"
 #include "document/MExpQuestion.h"
+#include "generators/common/AnswerBuilders.h"
 #include "generators/common/RandomValues.h"
 #include "generators/explog/LogEquationParts.h"
 #include "util/core/NumericHelpers.h"
@@ -167,7 +168,7 @@ void MExponentialEquationsTRVGenerator::buildQuestion(bool)
             restart = true;
             return;
         }
-        answerContent = MMathList(MMathObject(solution));
+        answerContent = solutionList(solution, answerValue);
     }
     signature[0] = foldHashes(problem.a, problem.b);
     signature[1] = foldHashes(problem.k, problem.f);
@@ -187,12 +188,14 @@ void MExponentialEquationsTRVGenerator::addSpecialChoices()
         if (!p.b.isEquivalent(MExpression(10))) {
             Parameters common = p;
             common.b = MExpression(10);
-            addDeferredChoice(solutionExpression(common, value));
+            const MExpression solution = solutionExpression(common, value);
+            addDeferredChoice(solutionList(solution, value));
         }
         if (!p.b.isEquivalent(constantE())) {
             Parameters natural = p;
             natural.b = constantE();
-            addDeferredChoice(solutionExpression(natural, value));
+            const MExpression solution = solutionExpression(natural, value);
+            addDeferredChoice(solutionList(solution, value));
         }
     } else if (m_options.stepsInside == 0 && m_options.stepsOutside == 0 &&
                !isOneOf(p.f, {0, 1, -1})) {
@@ -204,6 +207,15 @@ void MExponentialEquationsTRVGenerator::addSpecialChoices()
     }
     if (randomChance(33))
         addDeferredChoice(CString(kNoSolution));
+}
+
+MMathList MExponentialEquationsTRVGenerator::solutionList(const MExpression& solution,
+                                                          double value) const
+{
+    // Rounded to the ten-thousandth, and written to it: -6.6990, not -6.699.
+    if (m_options.precision == kRounded && std::isfinite(value))
+        return roundedDecimalList(value, 4);
+    return MMathList(MMathObject(solution));
 }
 
 MExpression MExponentialEquationsTRVGenerator::wrongExactSolution(const Parameters& p,
@@ -240,7 +252,7 @@ MMathList MExponentialEquationsTRVGenerator::makeWrongAnswer()
             restart = true;
             return MMathList();
         }
-        return MMathList(MMathObject(MExpression(roundToFraction(wrong, 10000))));
+        return roundedDecimalList(wrong, 4);
     }
     permuteThree(m_wrong.a, m_wrong.b, m_wrong.k);
     permuteThree(m_wrong.c, m_wrong.d, m_wrong.a);

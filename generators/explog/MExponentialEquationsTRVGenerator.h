@@ -48,6 +48,9 @@ private:
     // (log_b((f − k)/a) − d)/c, rounded or simplified; value receives its
     // value.
     MExpression solutionExpression(const Parameters& p, double& value) const;
+    // A choice of a solution: rounded ones as decimals to the ten-thousandth
+    // with every place written, exact ones as the expression.
+    MMathList solutionList(const MExpression& solution, double value) const;
     void addSpecialChoices();
 
     MExponentialEquationsTRVOptionsRecord m_options;

@@ -285,7 +285,7 @@ void MLogGameTRVGenerator::buildQuestion(bool)
     questionLog.evaluate(m_questionValue);
     m_key = answer;
     questionContent = givensList();
-    answerContent = MMathList(MMathObject(answer));
+    answerContent = shownValue(answer);
     int sorted[3] = {numbers[0], numbers[1], numbers[2]};
     sortTriple(sorted[0], sorted[1], sorted[2]);
     signature[0] = base;
@@ -308,7 +308,7 @@ void MLogGameTRVGenerator::addValueChoices()
             restart = true;
             return;
         }
-        addDeferredChoice(rounded);
+        addDeferredChoice(shownValue(rounded));
         double value = 0;
         rounded.evaluate(value);
         for (int i = 0; i < 2; ++i) {
@@ -317,7 +317,7 @@ void MLogGameTRVGenerator::addValueChoices()
                 restart = true;
                 return;
             }
-            addDeferredChoice(MExpression(roundToFraction(near, 10)));
+            addDeferredChoice(shownValue(MExpression(roundToFraction(near, 10))));
         }
     }
     if (m_options.given == 0 || randomChance(50)) {
@@ -327,7 +327,7 @@ void MLogGameTRVGenerator::addValueChoices()
         if (m_options.given == 0)
             replaced = roundedToTenths(replaced);
         if (replaced.isLegal())
-            addDeferredChoice(replaced);
+            addDeferredChoice(shownValue(replaced));
     }
 }
 
@@ -352,21 +352,31 @@ MMathList MLogGameTRVGenerator::makeWrongAnswer()
         }
         const int k = randomInt(1, 3);
         if (k <= 2)
-            m_pending.push_back(MMathList(MMathObject(answer)));
+            m_pending.push_back(shownValue(answer));
         if (k >= 2) {
             MExpression replaced = withValues(target);
             replaced.simplifyWith(600);
             if (m_options.given == 0)
                 replaced = roundedToTenths(replaced);
             if (replaced.isLegal())
-                m_pending.push_back(MMathList(MMathObject(replaced)));
+                m_pending.push_back(shownValue(replaced));
         }
         if (m_pending.empty())
-            m_pending.push_back(MMathList(MMathObject(answer)));
+            m_pending.push_back(shownValue(answer));
     }
     MMathList next = m_pending.front();
     m_pending.pop_front();
     return next;
+}
+
+MMathList MLogGameTRVGenerator::shownValue(const MExpression& e) const
+{
+    // The givens are rounded to tenths, and so is every value worked out
+    // from them: 2 x 1.5 shows as 3.0 beside 3.1 and 2.9.
+    double value = 0;
+    if (m_options.given == 0 && e.evaluate(value))
+        return roundedDecimalList(value, 1);
+    return MMathList(MMathObject(e));
 }
 
 void MLogGameTRVGenerator::updateDirections()

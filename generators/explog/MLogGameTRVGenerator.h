@@ -56,6 +56,9 @@ private:
     MExpression withValues(MExpression e) const;
     MMathList givensList() const;
     void addValueChoices();
+    // A choice of the value: with rough decimal givens, the number to tenths
+    // with its tenths written; with letters, the expression.
+    MMathList shownValue(const MExpression& e) const;
 
     MLogGameTRVOptionsRecord m_options;
     // Stand-ins "a" to "d" for the numbers while a target is built.

@@ -229,6 +229,23 @@ bool MLogPropertiesTRVGenerator::mapOntoQuestion(int mask)
     return true;
 }
 
+MExpression MLogPropertiesTRVGenerator::withEveryQuantity(const MExpression& argument) const
+{
+    const int mask = placeholdersOf(argument);
+    int shown = 0;
+    for (int k = 0; k < 4; ++k)
+        if ((mask & (1 << k)) && m_source[k] < 4)
+            shown |= 1 << m_source[k];
+    // A quantity left out joins as a factor in front, as the templates of
+    // the next level have it (C * A^R * B^S beside A^R * B^S).
+    const MExpression* letters[4] = {&m_letterA, &m_letterB, &m_letterC, &m_letterD};
+    MExpression whole = argument;
+    for (int k = 3; k >= 0; --k)
+        if ((m_questionPlaceholders & (1 << k)) && !(shown & (1 << k)))
+            whole = *letters[k] * whole;
+    return whole;
+}
+
 void MLogPropertiesTRVGenerator::substituteNumbers(MExpression& target) const
 {
     for (int k = 4; k < 7; ++k)
@@ -254,11 +271,15 @@ bool MLogPropertiesTRVGenerator::buildLogarithms(bool variant)
             index = randomInt(1, 20);
             break;
         }
-        const MExpression argument = argumentTemplate(level, index);
+        MExpression argument = argumentTemplate(level, index);
         // A wrong choice speaks of the question's quantities only: one that
         // brought in another would give itself away.
         if (variant && !mapOntoQuestion(placeholdersOf(argument)))
             continue;
+        // And of all of them: one that left a quantity out would leave the
+        // answer the only choice with every letter.
+        if (variant)
+            argument = withEveryQuantity(argument);
         if (!variant) {
             m_questionPlaceholders = placeholdersOf(argument);
             mapOntoQuestion(m_questionPlaceholders);

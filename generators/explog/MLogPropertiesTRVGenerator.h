@@ -61,6 +61,9 @@ private:
     // quantity (A to D) of a wrong choice's that the question lacks, one of
     // the question's that the choice lacks; false when there are too few.
     bool mapOntoQuestion(int placeholders);
+    // The argument of a wrong choice with the question's quantities that it
+    // leaves out (after mapOntoQuestion) as factors in front.
+    MExpression withEveryQuantity(const MExpression& argument) const;
     // The value placeholder k (A to D, R, S, M) takes.
     const MExpression& sourceValue(int placeholder) const;
     void substituteLetters(MExpression& target) const;

@@ -120,6 +120,15 @@ NameTexts namesFor(int kind, const MContinuityTROptionsRecord& o)
     }
 }
 
+// How many kinds of discontinuity the sets name: the lines of the answer.
+int kindsNamed(const MContinuityTRGenerator::PointSets& sets)
+{
+    int kinds = 0;
+    for (const auto& set : sets.points)
+        kinds += set.empty() ? 0 : 1;
+    return kinds;
+}
+
 quint32 textFingerprint(const CString& text)
 {
     return qHash(QString(text));
@@ -655,6 +664,26 @@ void MContinuityTRGenerator::updateDirections()
         q->setPrompt(promptFor(directions));
 }
 
+MMathList MContinuityTRGenerator::twoKindsAtAskedPoints(const MContinuityTROptionsRecord& o) const
+{
+    // A kind for each asked point, never the same for both: one kind per
+    // point and two lines, as the answer has. Oscillation, which nothing
+    // here builds, comes up half as often as the others.
+    for (int tries = 0; tries < kTextDraws; ++tries) {
+        const int first = randomInt(0, 6) / 2;
+        const int second = randomInt(0, 6) / 2;
+        if (first == second)
+            continue;
+        PointSets sets;
+        sets.add(first, m_asked[0]);
+        sets.add(second, m_asked[1]);
+        MMathList candidate = classification(o, sets, nullptr);
+        if (listText(candidate) != m_answerFirstLine)
+            return candidate;
+    }
+    return answerContent;
+}
+
 MMathList MContinuityTRGenerator::makeWrongAnswer()
 {
     const MContinuityTROptionsRecord o = activeOptions();
@@ -662,6 +691,8 @@ MMathList MContinuityTRGenerator::makeWrongAnswer()
     if (o.m_nComplexity == MContinuityTROptionsRecord::kAtPoints) {
         if (m_asked.empty())
             return answerContent;
+        if (kindsNamed(m_sets) > 1 && m_asked.size() == 2)
+            return twoKindsAtAskedPoints(o);
         const bool plural = m_asked.size() > 1;
         for (int tries = 0; tries < kTextDraws; ++tries) {
             const char* text = nullptr;
@@ -707,6 +738,12 @@ MMathList MContinuityTRGenerator::makeWrongAnswer()
         g = 4;
     if (m_kind == 3)
         g = 3;
+    // An answer that names two kinds is written on two lines; so is every
+    // wrong choice, else the answer would be the one choice of its shape.
+    const bool twoLines = o.m_nComplexity != MContinuityTROptionsRecord::kIntervals &&
+                          kindsNamed(m_sets) > 1;
+    if (twoLines)
+        g = 4;
     PointSets sets;
     const int bDrawn = randomInt(-n, n);
     const int c = randomInt(-n, n);
@@ -740,11 +777,24 @@ MMathList MContinuityTRGenerator::makeWrongAnswer()
     }
     default: {
         const int removable = randomInt(-n, n);
-        const int essential = randomInt(-n, n);
+        int essential = randomInt(-n, n);
+        // No function has two kinds of discontinuity at one point, so a
+        // classification never names them there. The point moves aside
+        // without a further draw, which keeps the other choices as they are.
+        if (essential == removable && o.m_nComplexity != MContinuityTROptionsRecord::kIntervals)
+            essential = removable < n ? removable + 1 : removable - 1;
         sets.add(Removable, MExpression(removable));
         sets.add(Essential, MExpression(essential));
         break;
     }
+    }
+    // The first wrong choice of such an answer names its own points with
+    // their kinds exchanged, the slip a student is likeliest to make.
+    if (m_attempt == 1 && twoLines && m_sets.points[Removable].size() == 1 &&
+        m_sets.points[Essential].size() == 1) {
+        sets.clear();
+        sets.add(Removable, m_sets.points[Essential][0]);
+        sets.add(Essential, m_sets.points[Removable][0]);
     }
     if (m_attempt == 2 && (o.m_bClearlyContinuous || o.m_bTrickyContinuous))
         sets.clear();

@@ -88,6 +88,9 @@ private:
     MMathList intervalAnswer(const PointSets& sets, bool randomSeparators) const;
     MMathList classification(const MContinuityTROptionsRecord& o, const PointSets& sets,
                              std::vector<MExpression>* asked) const;
+    // A wrong choice for two asked points of two kinds: each point named
+    // with a kind of its own.
+    MMathList twoKindsAtAskedPoints(const MContinuityTROptionsRecord& o) const;
     MExpression halvedMaybe(const MExpression& value, bool half, int percent) const;
 
     int m_kind = 0;

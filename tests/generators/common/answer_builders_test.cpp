@@ -93,6 +93,35 @@ TEST(AnswerBuilders, ApproximateAnswers)
     EXPECT_EQ(percent.getAt(1)->plainText(), CString("%"));
 }
 
+// A value rounded to a stated place keeps that place, trailing zeros and
+// all, negative ones with the true minus sign, and 0 without a sign.
+TEST(AnswerBuilders, RoundedDecimalsShowEveryPlace)
+{
+    const struct
+    {
+        double value;
+        int places;
+        const char* text;
+    } cases[] = {
+        {3, 1, "3.0"},
+        {2 * 1.5, 1, "3.0"},
+        {-6.69897, 4, "\xE2\x88\x92" "6.6990"},
+        {0.97, 3, "0.970"},
+        {2.25, 1, "2.3"},
+        {-2.25, 1, "\xE2\x88\x92" "2.3"},
+        {-0.00004, 4, "0.0000"},
+        {12.5, 0, "13"},
+        {1.5, 12, "1.500000000"},
+    };
+    for (const auto& c : cases) {
+        const MMathList list = roundedDecimalList(c.value, c.places);
+        ASSERT_EQ(list.getCount(), 1);
+        ASSERT_NE(list.getAt(0)->text(), nullptr);
+        EXPECT_EQ(list.getAt(0)->plainText().toQString(), QString::fromUtf8(c.text))
+            << c.value << " to " << c.places;
+    }
+}
+
 TEST(AnswerBuilders, JoinedLists)
 {
     MMathList lists[5];

@@ -147,10 +147,9 @@ TEST(EvaluateLogs, AnswersRecomputedFromTheQuestion)
                 continue;
             }
             ASSERT_FALSE(undefinedLog);
-            const MExpression* v = onlyExpression(answer);
-            ASSERT_NE(v, nullptr);
-            const std::optional<double> value = valueOf(*v);
-            ASSERT_TRUE(value.has_value());
+            const std::optional<ShownNumber> shown = shownNumber(answer);
+            ASSERT_TRUE(shown.has_value());
+            const std::optional<double> value = shown->value;
             if (c.complexity == Record::kExact) {
                 EXPECT_NEAR(std::pow(log->base, *value), log->argument,
                             1e-9 * std::max(1.0, log->argument));
@@ -159,6 +158,15 @@ TEST(EvaluateLogs, AnswersRecomputedFromTheQuestion)
                 }
             } else {
                 EXPECT_NEAR(*value, std::log(log->argument) / std::log(log->base), 0.0005 + 1e-9);
+                // Rounded to the thousandth, the key and every choice show
+                // three places (0.970, never 0.97 beside 1.146).
+                for (int i = 0; i < q->numChoices(); ++i) {
+                    if (onlyText(q->choice(i)) == "Undefined")
+                        continue;
+                    const std::optional<ShownNumber> choice = shownNumber(q->choice(i));
+                    ASSERT_TRUE(choice.has_value());
+                    EXPECT_EQ(choice->places, 3) << onlyText(q->choice(i)).constData();
+                }
                 if (c.base == Record::kBase10OrE) {
                     EXPECT_TRUE(log->base == 10 || std::fabs(log->base - std::exp(1.0)) < 1e-12);
                 }

@@ -43,3 +43,31 @@ inline QByteArray onlyText(const MMathList& list)
         return QByteArray();
     return QByteArray(list.getAt(0)->text()->constData());
 }
+
+// What a choice of a value shows: its number and the digits written after
+// the point. A rounded decimal is one text item ("−6.6990", a negative one
+// with the true minus sign), an exact value one expression (places -1).
+struct ShownNumber
+{
+    double value = 0;
+    int places = -1;
+};
+
+inline std::optional<ShownNumber> shownNumber(const MMathList& list)
+{
+    if (const MExpression* e = onlyExpression(list)) {
+        const std::optional<double> v = valueOf(*e);
+        if (!v)
+            return std::nullopt;
+        return ShownNumber{*v, -1};
+    }
+    QByteArray text = onlyText(list);
+    if (text.startsWith("\xE2\x88\x92"))
+        text.replace(0, 3, "-");
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || text.startsWith('+') || text.contains('e') || text.contains(' '))
+        return std::nullopt;
+    const int point = text.indexOf('.');
+    return ShownNumber{v, point < 0 ? 0 : int(text.size()) - point - 1};
+}

@@ -3,6 +3,7 @@
 // of every preset over many seeds: each answer recomputed from the drawn
 // numbers and checked by substitution into the equation shown.
 
+#include "explog_support.h"
 #include "trig_support.h"
 
 #include "Common/relations/MEquation.h"
@@ -160,8 +161,9 @@ TEST(ExponentialEquations, AnswersSolveTheEquationShown)
                 EXPECT_EQ(textOf(answer), QString("No solution.")) << seed;
                 continue;
             }
-            const std::optional<double> shown = expressionValue(answer);
-            ASSERT_TRUE(shown) << textOf(answer).toStdString();
+            const std::optional<ShownNumber> number = shownNumber(answer);
+            ASSERT_TRUE(number) << textOf(answer).toStdString();
+            const std::optional<double> shown = number->value;
             const double v = (std::log(ratio) / std::log(b) - d) / cc;
             // The equation shown, in its own variable.
             const MEquation* eq = q->question().getAt(0)->equation();
@@ -185,12 +187,21 @@ TEST(ExponentialEquations, AnswersSolveTheEquationShown)
                         continue;
                     bool offered = false;
                     for (int i = 0; i < 5; ++i) {
-                        const std::optional<double> choice = expressionValue(q->choice(i));
-                        offered = offered || (choice && std::fabs(*choice - wrong) < 1e-9);
+                        const std::optional<ShownNumber> choice = shownNumber(q->choice(i));
+                        offered = offered || (choice && std::fabs(choice->value - wrong) < 1e-9);
                     }
                     EXPECT_TRUE(offered) << seed << " base " << other;
                 }
                 EXPECT_NEAR(*shown * 10000, std::round(*shown * 10000), 1e-6);
+                // Rounded to the ten-thousandth, every value shows four
+                // places: -6.6990, never -6.699 beside -6.6646.
+                for (int i = 0; i < 5; ++i) {
+                    if (textOf(q->choice(i)) == "No solution.")
+                        continue;
+                    const std::optional<ShownNumber> choice = shownNumber(q->choice(i));
+                    ASSERT_TRUE(choice) << seed << ": " << textOf(q->choice(i)).toStdString();
+                    EXPECT_EQ(choice->places, 4) << seed << ": " << textOf(q->choice(i)).toStdString();
+                }
                 EXPECT_LE(residual(*shown - 1e-4) * residual(*shown + 1e-4), 0) << seed;
             } else {
                 EXPECT_NEAR(*shown, v, 1e-9 * std::max(1.0, std::fabs(v))) << seed;

@@ -4,6 +4,7 @@
 // shown argument over the given numbers and the base and summing their
 // logarithms' values or letters.
 
+#include "explog_support.h"
 #include "trig_support.h"
 
 #include "Common/containers/MVerticalList.h"
@@ -196,8 +197,15 @@ TEST(LogGame, AnswersSumTheGivenValuesOfAFactoring)
             const double argument = value(*shown.find.child(1));
             const MMathList& answerList = q->choice(q->answerIndex());
             ASSERT_EQ(answerList.getCount(), 1);
+            // Rough givens: the key is a number to tenths; letters: an
+            // expression in them.
+            const std::optional<ShownNumber> key = shownNumber(answerList);
             const MExpression* answer = answerList.getAt(0)->expression();
-            ASSERT_NE(answer, nullptr);
+            if (options.given == 0) {
+                ASSERT_TRUE(key) << seed;
+            } else {
+                ASSERT_NE(answer, nullptr);
+            }
             const int baseRange = options.baseAsFactor ? 4 : 0;
             bool matched = false;
             for (int e0 = -3; e0 <= 4 && !matched; ++e0)
@@ -215,12 +223,12 @@ TEST(LogGame, AnswersSumTheGivenValuesOfAFactoring)
                                 sum = sum + MExpression(e[i]) * shown.values[i];
                             sum.simplifyWith(600);
                             if (options.given == 0) {
-                                matched = std::fabs(value(sum) - value(*answer)) < 1e-9;
+                                matched = std::fabs(value(sum) - key->value) < 1e-9;
                                 if (matched) {
                                     int terms = std::abs(e3);
                                     for (int i = 0; i < 3; ++i)
                                         terms += std::abs(e[i]);
-                                    EXPECT_NEAR(value(*answer),
+                                    EXPECT_NEAR(key->value,
                                                 std::log(argument) / std::log(double(b)),
                                                 0.05 * terms + 1e-9);
                                 }
@@ -231,7 +239,7 @@ TEST(LogGame, AnswersSumTheGivenValuesOfAFactoring)
                                 usedBase = true;
                         }
             EXPECT_TRUE(matched) << seed << ": " << shown.find.editableText(false).constData()
-                                 << " -> " << answer->editableText(false).constData();
+                                 << " -> " << MMathList(answerList).plainText().constData();
         }
         if (options.baseAsFactor) {
             EXPECT_TRUE(usedBase);
@@ -265,8 +273,14 @@ TEST(LogGame, EveryWayToTheArgumentGivesTheKeyAndNoWrongChoice)
                 const double argument = value(*shown.find.child(1));
                 const double numbers[4] = {double(shown.numbers[0]), double(shown.numbers[1]),
                                            double(shown.numbers[2]), double(shown.base)};
-                const MExpression* key = q->choice(q->answerIndex()).getExpression();
-                ASSERT_NE(key, nullptr);
+                const MMathList& keyList = q->choice(q->answerIndex());
+                const MExpression* key = keyList.getExpression();
+                const std::optional<ShownNumber> keyNumber = shownNumber(keyList);
+                if (options.given == 0) {
+                    ASSERT_TRUE(keyNumber) << seed;
+                } else {
+                    ASSERT_NE(key, nullptr);
+                }
                 std::vector<MExpression> ways;
                 int e[4];
                 for (e[0] = -4; e[0] <= 4; ++e[0])
@@ -292,7 +306,7 @@ TEST(LogGame, EveryWayToTheArgumentGivesTheKeyAndNoWrongChoice)
                 const std::string found = shown.find.editableText(false).constData();
                 for (const MExpression& way : ways) {
                     if (options.given == 0) {
-                        EXPECT_NEAR(value(way), value(*key), 1e-9)
+                        EXPECT_NEAR(value(way), keyNumber->value, 1e-9)
                             << "seed " << seed << ": " << found << " is also "
                             << way.editableText(false).constData();
                     }
@@ -301,18 +315,49 @@ TEST(LogGame, EveryWayToTheArgumentGivesTheKeyAndNoWrongChoice)
                     if (i == q->answerIndex())
                         continue;
                     const MExpression* wrong = q->choice(i).getExpression();
-                    ASSERT_NE(wrong, nullptr);
+                    const std::optional<ShownNumber> wrongNumber = shownNumber(q->choice(i));
+                    if (options.given == 0) {
+                        ASSERT_TRUE(wrongNumber) << seed;
+                    } else {
+                        ASSERT_NE(wrong, nullptr);
+                    }
+                    const std::string offered = q->choice(i).plainText().constData();
                     for (const MExpression& way : ways) {
                         const bool same = options.given == 0
-                                              ? std::fabs(value(way) - value(*wrong)) < 1e-9
+                                              ? std::fabs(value(way) - wrongNumber->value) < 1e-9
                                               : way.isEquivalent(*wrong);
                         EXPECT_FALSE(same) << "seed " << seed << ": " << found << " offers "
-                                           << wrong->editableText(false).constData()
-                                           << ", which is " << way.editableText(false).constData();
+                                           << offered << ", which is "
+                                           << way.editableText(false).constData();
                     }
                 }
             }
         }
+    }
+}
+
+// The givens are rounded to tenths, and every choice worked out from them
+// shows its tenths: 3.0 (from 2 x 1.5) beside 3.1, 2.9 and 3.3, never 3.
+TEST(LogGame, RoundedChoicesShowTheirTenths)
+{
+    for (int complexity = 0; complexity <= 2; ++complexity) {
+        Set set;
+        set.record = {1, 0, complexity, 1};
+        set.setAnswerFormat(MQuestion::kMultipleChoice);
+        int whole = 0;
+        for (int seed = 1; seed <= scaledSeeds(200, 40); ++seed) {
+            const auto q = make(set, seed);
+            ASSERT_NE(q, nullptr);
+            for (int i = 0; i < q->numChoices(); ++i) {
+                const std::optional<ShownNumber> n = shownNumber(q->choice(i));
+                ASSERT_TRUE(n) << seed;
+                EXPECT_EQ(n->places, 1) << "seed " << seed << ": "
+                                        << q->choice(i).plainText().constData();
+                whole += n->value == std::round(n->value) ? 1 : 0;
+            }
+        }
+        // Whole values come up, and show as 3.0.
+        EXPECT_GT(whole, 0) << complexity;
     }
 }
 

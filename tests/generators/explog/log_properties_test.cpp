@@ -285,8 +285,10 @@ void collectNumbers(const MExpression& e, std::set<int>& all, std::set<int>& log
 // A wrong choice is another rule applied to the question's own letters and
 // base: a letter the question lacks (log x + log y + log z for log(x y^2))
 // marks the choice as wrong without any work; so does the logarithm of a
-// number the question does not show (log 7 + log 5 for log 5^2). An
-// exponent or root index of another rule may still show (log 3 + log 5).
+// number the question does not show (log 7 + log 5 for log 5^2); and so
+// does a letter left out, which leaves the answer the one choice with all
+// of them (log_6(c^6 a^(1/3)) beside log_6(b a c^6)). An exponent or root
+// index of another rule may still show (log 3 + log 5).
 TEST(LogProperties, WrongChoicesUseTheQuestionsLettersAndBase)
 {
     for (int type : {Record::kAlgebraic, Record::kNumeric}) {
@@ -324,9 +326,15 @@ TEST(LogProperties, WrongChoicesUseTheQuestionsLettersAndBase)
                         const MExpression* choice = onlyExpression(q->choice(i));
                         ASSERT_NE(choice, nullptr) << seed;
                         const std::string text = choice->editableText(false).constData();
-                        for (char c : QByteArray(choice->variableText(0).constData()))
+                        const QByteArray choiceLetters(choice->variableText(0).constData());
+                        for (char c : choiceLetters)
                             EXPECT_TRUE(letters.contains(c))
                                 << "seed " << seed << ": " << c << " in " << text << " for "
+                                << question->editableText(false).constData();
+                        // (The base e is checked with the bases.)
+                        for (char c : letters)
+                            EXPECT_TRUE(c == 'e' || choiceLetters.contains(c))
+                                << "seed " << seed << ": no " << c << " in " << text << " for "
                                 << question->editableText(false).constData();
                         std::set<std::string> choiceBases;
                         collectBases(*choice, choiceBases);

@@ -346,6 +346,48 @@ TEST(ContinuityQuestions, ClassifyingChoicesAreWordedAlikeAndNeverTheAnswer)
     }
 }
 
+// No function has two kinds of discontinuity at one point, so no choice
+// names a point twice. And the wrong choices share the answer's shape: at
+// the points asked, an answer of two kinds (two lines) has only two-line
+// choices beside it; for the whole function it is never the one choice on
+// two lines.
+TEST(ContinuityQuestions, ChoicesNameEachPointOnceAndShareTheAnswersLines)
+{
+    static const QRegularExpression point(QStringLiteral("x = ([^,\\n]+)"));
+    for (int complexity : {0, 1}) {
+        Set set;
+        set.record.m_nComplexity = complexity;
+        set.multipleChoice = 1;
+        int twoLineAnswers = 0;
+        for (int seed = 1; seed <= propertySeeds(200); ++seed) {
+            runtimeSrand(unsigned(seed));
+            auto q = make(set);
+            ASSERT_NE(q, nullptr);
+            const int answerLines =
+                int(QString(Set::listText(q->choice(q->answerIndex()))).count(QLatin1Char('\n'))) + 1;
+            int alike = 0;
+            for (int i = 0; i < q->numChoices(); ++i) {
+                const QString text(Set::listText(q->choice(i)));
+                std::set<QString> named;
+                for (auto m = point.globalMatch(text); m.hasNext();)
+                    EXPECT_TRUE(named.insert(m.next().captured(1).trimmed()).second)
+                        << "complexity " << complexity << " seed " << seed << ": "
+                        << text.toStdString();
+                const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+                if (i != q->answerIndex() && lines == answerLines)
+                    ++alike;
+                if (complexity == 0 && answerLines > 1)
+                    EXPECT_EQ(lines, answerLines) << "seed " << seed << ": " << text.toStdString();
+            }
+            if (answerLines > 1) {
+                ++twoLineAnswers;
+                EXPECT_GT(alike, 0) << "complexity " << complexity << " seed " << seed;
+            }
+        }
+        EXPECT_GT(twoLineAnswers, 0) << "complexity " << complexity;
+    }
+}
+
 TEST(ContinuityQuestions, StepNamesWhenJumpIsOff)
 {
     Set set;
