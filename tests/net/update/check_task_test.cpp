@@ -4,8 +4,11 @@
 #include "net/update/MUpdateFile.h"
 #include "net/update/MWinUpdateCheckTask.h"
 #include "net/update/UpdateSchedule.h"
+#include "object/MLogFile.h"
 #include "update_support.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 namespace check_task_test {
@@ -145,6 +148,66 @@ TEST_F(UpdateCheck, ServerFaultsFail)
         MWinUpdateCheckTask task(nullptr);
         EXPECT_EQ(check(task), MWinUpdateCheckTask::Failed) << c.name;
         EXPECT_FALSE(appContext().preferences().lastUpdateCheck.isValid());
+    }
+}
+
+// What the teacher is told and what the log keeps name the cause: a server
+// too slow after its headers came is no unusable file, and a redirection,
+// which is not followed, is no "No error".
+TEST_F(UpdateCheck, AFailedCheckSaysWhyToTheTeacherAndTheLog)
+{
+    const QByteArray file = updateFile("2.53", "/a/b.msi", "/c/d.msi");
+    Response stalled = Response::text(file);
+    stalled.mode = Response::Stall;
+    stalled.stallAfter = 5;
+    Response trickle = Response::text(file);
+    trickle.mode = Response::Trickle;
+    trickle.interval = 50;
+    Response stalledSignature = Response::text(signWithUpdateKey(file));
+    stalledSignature.mode = Response::Stall;
+    stalledSignature.stallAfter = 5;
+    // The silence time-out is far longer: the deadline ends these.
+    context.setRequestDeadline(300);
+    const QString tooSlow = "The update server did not answer in time.";
+    const struct
+    {
+        const char* name;
+        Response file;
+        Response signature;
+        QString problem;
+        const char* logged;
+    } cases[] = {
+        {"redirect", Response::redirect("https://127.0.0.1:1/elsewhere.txt"),
+         Response::text(""),
+         "The update server answered with an error (HTTP Code 302).",
+         "Update check failed: HTTP status 302, a redirection to "
+         "https://127.0.0.1:1/elsewhere.txt, which is not followed"},
+        {"stalled after the headers", stalled, Response::text(""), tooSlow,
+         "Update check failed: the server was too slow: the request's deadline passed"},
+        {"trickled", trickle, Response::text(""), tooSlow,
+         "Update check failed: the server was too slow: the request's deadline passed"},
+        {"signature stalled after the headers", Response::text(file), stalledSignature, tooSlow,
+         "Update check failed: no signature: the server was too slow: the request's deadline "
+         "passed"},
+        {"10 MB", Response::text(QByteArray(10 * 1024 * 1024, 'x')), Response::text(""),
+         "The update information from the server could not be used.",
+         "Update check failed: the reply was larger than allowed"},
+    };
+    QFile log(applicationLog().path().toQString());
+    for (const auto& c : cases) {
+        server.route("/updates/TRV-X.txt", c.file);
+        server.route("/updates/TRV-X.txt.sig", c.signature);
+        const qint64 logged = QFileInfo(log).size();
+        MWinUpdateCheckTask task(nullptr);
+        ASSERT_EQ(check(task), MWinUpdateCheckTask::Failed) << c.name;
+        EXPECT_TRUE(task.problem.startsWith(c.problem))
+            << c.name << ": " << task.problem.toStdString();
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << c.name;
+        ASSERT_TRUE(log.seek(logged));
+        const QString lines = QString::fromUtf8(log.readAll());
+        log.close();
+        EXPECT_TRUE(lines.contains(QLatin1String(c.logged))) << c.name << ": " << lines.toStdString();
+        EXPECT_FALSE(lines.contains("No error")) << c.name;
     }
 }
 
