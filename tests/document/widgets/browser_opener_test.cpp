@@ -6,7 +6,7 @@
 
 #include "document/widgets/HelpPage.h"
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -122,6 +122,8 @@ TEST_F(BrowserOpenerTest, TheTeacherHearsOfAFailedOpenerWithTheAddress)
               QStringList{"The help could not be opened in a web browser.\n\nTo read it, open this "
                           "address in a web browser:\n" +
                           help.toDisplayString()});
+    // The ended openers are deleted on the event loop's next turn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(BrowserOpenerTest, WithoutXdgOpenTheDesktopServicesAnswer)

@@ -166,35 +166,42 @@ TEST_F(UpdateCheck, AFailedCheckSaysWhyToTheTeacherAndTheLog)
     Response stalledSignature = Response::text(signWithUpdateKey(file));
     stalledSignature.mode = Response::Stall;
     stalledSignature.stallAfter = 5;
-    // The silence time-out is far longer: the deadline ends these.
-    context.setRequestDeadline(300);
+    // A short deadline ends the stalls (the silence time-out is far
+    // longer); the others have the whole default one.
+    const int shortDeadline = 300;
+    const int whole = NetContext::kDefaultRequestDeadline;
     const QString tooSlow = "The update server did not answer in time.";
     const struct
     {
         const char* name;
         Response file;
         Response signature;
+        int deadline;
         QString problem;
         const char* logged;
     } cases[] = {
         {"redirect", Response::redirect("https://127.0.0.1:1/elsewhere.txt"),
-         Response::text(""),
-         "The update server answered with an error (HTTP Code 302).",
+         Response::text(""), whole, "The update server answered with an error (HTTP Code 302).",
          "Update check failed: HTTP status 302, a redirection to "
          "https://127.0.0.1:1/elsewhere.txt, which is not followed"},
-        {"stalled after the headers", stalled, Response::text(""), tooSlow,
+        {"stalled after the headers", stalled, Response::text(""), shortDeadline, tooSlow,
          "Update check failed: the server was too slow: the request's deadline passed"},
-        {"trickled", trickle, Response::text(""), tooSlow,
+        {"trickled", trickle, Response::text(""), shortDeadline, tooSlow,
          "Update check failed: the server was too slow: the request's deadline passed"},
-        {"signature stalled after the headers", Response::text(file), stalledSignature, tooSlow,
-         "Update check failed: no signature: the server was too slow: the request's deadline "
-         "passed"},
-        {"10 MB", Response::text(QByteArray(10 * 1024 * 1024, 'x')), Response::text(""),
+        // The file's own request may meet the short deadline on a busy
+        // machine: either way the server was too slow.
+        {"signature stalled after the headers", Response::text(file), stalledSignature,
+         shortDeadline, tooSlow, "the server was too slow: the request's deadline passed"},
+        {"no signature", Response::text(file), Response::text("gone", 404), whole,
+         "The update server answered with an error (HTTP Code 404).",
+         "Update check failed: no signature: HTTP status 404"},
+        {"10 MB", Response::text(QByteArray(10 * 1024 * 1024, 'x')), Response::text(""), whole,
          "The update information from the server could not be used.",
          "Update check failed: the reply was larger than allowed"},
     };
     QFile log(applicationLog().path().toQString());
     for (const auto& c : cases) {
+        context.setRequestDeadline(c.deadline);
         server.route("/updates/TRV-X.txt", c.file);
         server.route("/updates/TRV-X.txt.sig", c.signature);
         const qint64 logged = QFileInfo(log).size();

@@ -208,16 +208,19 @@ TEST_F(UpdateWizard, AFailedDownloadSaysHowTheServerFailed)
     Response stall = Response::text(installer);
     stall.mode = Response::Stall;
     stall.stallAfter = 10;
+    // A short deadline ends the stall (the silence time-out is far longer).
     const struct
     {
         const char* name;
         Response answer;
+        int deadline;
         const char* says;
     } cases[] = {
-        {"stalled after the headers", stall,
+        {"stalled after the headers", stall, 300,
          "The update server did not answer in time. Check the internet connection, then try "
          "again."},
         {"redirected", Response::redirect("https://127.0.0.1:1/elsewhere.msi"),
+         NetContext::kDefaultRequestDeadline,
          "The update server answered with an error (HTTP Code 302). Try again later."},
     };
     for (const auto& c : cases) {
@@ -228,8 +231,7 @@ TEST_F(UpdateWizard, AFailedDownloadSaysHowTheServerFailed)
         ASSERT_TRUE(waitFor([&task] { return task.outcome != MWinUpdateCheckTask::NotFinished; }));
         ASSERT_EQ(task.outcome, MWinUpdateCheckTask::UpdateAvailable) << c.name;
         server.route("/dl/setup-2.53.msi", c.answer);
-        // The silence time-out is far longer: the deadline ends a stall.
-        context.setRequestDeadline(300);
+        context.setRequestDeadline(c.deadline);
         MWinUpdateWizard wizard(nullptr, &task);
         wizard.show();
         ASSERT_TRUE(reaches(wizard, MWinUpdateWizard::CannotConnectPage)) << c.name;
