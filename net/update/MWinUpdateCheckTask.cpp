@@ -107,9 +107,12 @@ CString MWinUpdateCheckTask::replyCause(QNetworkReply* reply)
         return CString(QStringLiteral("HTTP status %1").arg(code));
     }
     switch (MReplyGuard::limitHit(reply)) {
-    case MReplyGuard::TooSlow: return "the server was too slow: the request's deadline passed";
-    case MReplyGuard::TooLarge: return "the reply was larger than allowed";
-    case MReplyGuard::None: break;
+    case MReplyGuard::TooSlow:
+        return "the server was too slow: the request's deadline passed";
+    case MReplyGuard::TooLarge:
+        return "the reply was larger than allowed";
+    case MReplyGuard::None:
+        break;
     }
     if (reply->error() == QNetworkReply::OperationCanceledError)
         return "no data within the transfer time-out, or cancelled";

@@ -175,7 +175,6 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheirPagesOfTheWebHelp)
     EXPECT_FALSE(openHelpPage(-1));
 }
 
-
 // Each use opens one more graph-paper window beside the document; Escape
 // closes one and it goes.
 TEST_F(MainWindowTest, GraphAndGraphPaperOpensAWindowEachTime)

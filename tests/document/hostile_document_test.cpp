@@ -288,8 +288,10 @@ TEST_F(HostileDocumentTest, OnlyAFileThatSaysSoIsFromANewerVersion)
     // checksum: the keyed list of the read-only set and the body's own.
     const int setList = m_body.indexOf(RecordBytes().i32(3).i32(1).i32(7).bytes()) + 8;
     ASSERT_GT(setList, 8);
-    const int bodyList = m_body.indexOf(
-        RecordBytes().i32(1).i32(10).i32(1).i32(MSerializableData::typeObject).bytes()) + 4;
+    const int bodyList =
+        m_body.indexOf(
+            RecordBytes().i32(1).i32(10).i32(1).i32(MSerializableData::typeObject).bytes()) +
+        4;
     ASSERT_GT(bodyList, 4);
     const auto withCount = [this](int at, qint32 count) {
         QByteArray body = m_body;

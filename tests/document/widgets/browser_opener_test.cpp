@@ -70,8 +70,8 @@ TEST_F(BrowserOpenerTest, TheTeacherHearsOfAFailedOpenerWithTheAddress)
     const QString xdgOpen = dir.filePath("xdg-open");
     const QString arguments = dir.filePath("arguments");
     // The script notes how many arguments it got and the first one.
-    const QByteArray record = "printf '%s\\n%s' \"$#\" \"$1\" > '" + QFile::encodeName(arguments) +
-                              "'\n";
+    const QByteArray record =
+        "printf '%s\\n%s' \"$#\" \"$1\" > '" + QFile::encodeName(arguments) + "'\n";
     const struct
     {
         const char* name;

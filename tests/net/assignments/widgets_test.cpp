@@ -408,4 +408,3 @@ TEST(CourseModel, LastDayAndSortRoles)
 }
 
 } // namespace
-

@@ -341,4 +341,3 @@ TEST(ClickableLabel, AnyButtonClicks)
 }
 
 } // namespace
-

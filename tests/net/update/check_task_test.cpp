@@ -180,8 +180,8 @@ TEST_F(UpdateCheck, AFailedCheckSaysWhyToTheTeacherAndTheLog)
         QString problem;
         const char* logged;
     } cases[] = {
-        {"redirect", Response::redirect("https://127.0.0.1:1/elsewhere.txt"),
-         Response::text(""), whole, "The update server answered with an error (HTTP Code 302).",
+        {"redirect", Response::redirect("https://127.0.0.1:1/elsewhere.txt"), Response::text(""),
+         whole, "The update server answered with an error (HTTP Code 302).",
          "Update check failed: HTTP status 302, a redirection to "
          "https://127.0.0.1:1/elsewhere.txt, which is not followed"},
         {"stalled after the headers", stalled, Response::text(""), shortDeadline, tooSlow,
@@ -213,7 +213,8 @@ TEST_F(UpdateCheck, AFailedCheckSaysWhyToTheTeacherAndTheLog)
         ASSERT_TRUE(log.seek(logged));
         const QString lines = QString::fromUtf8(log.readAll());
         log.close();
-        EXPECT_TRUE(lines.contains(QLatin1String(c.logged))) << c.name << ": " << lines.toStdString();
+        EXPECT_TRUE(lines.contains(QLatin1String(c.logged)))
+            << c.name << ": " << lines.toStdString();
         EXPECT_FALSE(lines.contains("No error")) << c.name;
     }
 }
