@@ -198,6 +198,7 @@ bool MainWindow::saveToFile(const QString& chosen)
         document.setModified(false);
         connect(&document, &MDocument::changed, this,
                 QOverload<>::of(&MainWindow::onDocumentChanged));
+        markSaved();
     }
     setWindowModified(document.isModified());
     updateActions();

@@ -22,6 +22,7 @@
 #include "object/MException.h"
 #include "object/MLogFile.h"
 #include "object/MSerializeHelper.h"
+#include "object/MVersion.h"
 #include "util/core/MSaveFile.h"
 
 #include <QBuffer>
@@ -39,9 +40,9 @@ constexpr int kMaxMargin = 144000;
 
 const char* const kCorruptedTitle = "Corrupted File";
 const char* const kUnableTitle = "Unable to Open Assignment";
-const char* const kCorruptedText =
-    "The assignment you are trying to open has been corrupted.  It may also be from a newer "
-    "version of the software.  Please update your software and try again.";
+// A file of this version or an older one that does not read is damaged:
+// updating would not open it, so the text does not advise it.
+const char* const kDamagedText = "The assignment you are trying to open has been corrupted.";
 const char* const kNewerText = "The assignment you are trying to open was saved with a newer "
                                "version of our software.  Please update your software and try "
                                "again.";
@@ -76,6 +77,40 @@ bool marginsAllowed(int paper, int orientation, const CRect& m)
         return true;
     const CSize printable = MDocument::printableSizeFor(paper, orientation, m);
     return printable.cx > 0 && printable.cy > 0;
+}
+
+// The program version a body says it was saved with: its keyed list's
+// "ProductVersion", which follows the sets. A record that reads as newer
+// than this program stopped the reading before it, so the datum is found by
+// its bytes, the last of them (a set's copied records come before it). Zero
+// when the body holds none that reads.
+MVersion statedProductVersion(const QByteArray& body)
+{
+    QBuffer marker;
+    marker.open(QIODevice::WriteOnly);
+    {
+        CArchive ar(&marker, CArchive::store);
+        ar << qint32(1) << qint32(MSerializableData::typeString) << CString("ProductVersion");
+        ar.Close();
+    }
+    const int at = body.lastIndexOf(marker.data());
+    if (at < 0)
+        return MVersion();
+    QByteArray rest = body.mid(at + marker.data().size());
+    QBuffer buffer(&rest);
+    buffer.open(QIODevice::ReadOnly);
+    MVersion version;
+    try {
+        CArchive ar(&buffer, CArchive::load);
+        CString text;
+        ar >> text;
+        ar.Close();
+        if (!version.parse(text))
+            return MVersion();
+    } catch (const MException&) {
+        return MVersion();
+    }
+    return version;
 }
 
 } // namespace
@@ -229,10 +264,10 @@ bool MDocument::readFileFraming(CArchive& ar)
         if (magic[0] != kMagic1 || magic[1] != kMagic2 || magic[2] != kMagic3 ||
             magic[3] != kMagic4) {
             log.add(2, "Loading error - File is probably corrupted (bad magic number)");
-            reportCorrupted(
-                tr("The assignment you are trying to open does not appear to be a valid "
-                   "assignment file.  It may also be from a newer version of the software.  "
-                   "Please try updating your software and trying again."));
+            // Every version writes the same magic numbers: without them the
+            // file is no assignment of any version.
+            reportCorrupted(tr("The assignment you are trying to open does not appear to be a "
+                               "valid assignment file."));
             return false;
         }
         qint32 version = 0;
@@ -243,7 +278,7 @@ bool MDocument::readFileFraming(CArchive& ar)
         if (version == 1) {
             log.add(2, "Loading error - File is probably corrupted (an older layout that does "
                        "not read)");
-            reportCorrupted(tr(kCorruptedText));
+            reportCorrupted(tr(kDamagedText));
             return false;
         }
         if (version > kFileVersion) {
@@ -259,13 +294,11 @@ bool MDocument::readFileFraming(CArchive& ar)
         }
         quint32 count = 0;
         ar >> count;
+        // The header holds the checksum at least, in every version; the
+        // file's own version, checked above, is not newer than this one.
         if (count < 2) {
             log.add(2, "Loading error - Illegal number of header bytes (%u)", count);
-            report(tr(kUnableTitle),
-                   tr("The assignment you are trying to open was saved with a newer version of "
-                      "our software.  Please update your software and try again.  (Error D3-%1 "
-                      "B)")
-                       .arg(count));
+            reportCorrupted(tr(kDamagedText));
             return false;
         }
         if (count > kMaxHeaderCount || qint64(count) - 2 > ar.bytesLeft())
@@ -282,13 +315,13 @@ bool MDocument::readFileFraming(CArchive& ar)
         readByteArray(ar, body);
         if (qChecksum(body.constData(), uint(body.size())) != checksum) {
             log.add(2, "Loading error - File is probably corrupted (wrong checksum)");
-            reportCorrupted(tr(kCorruptedText));
+            reportCorrupted(tr(kDamagedText));
             return false;
         }
     } catch (const MException& e) {
         // The framing ends early or declares more than the file holds.
         log.add(2, "Loading error - File is probably corrupted (%s)", e.what());
-        reportCorrupted(tr(kCorruptedText));
+        reportCorrupted(tr(kDamagedText));
         return false;
     }
     return readCompressedBody(body, true);
@@ -300,7 +333,7 @@ bool MDocument::readCompressedBody(const QByteArray& bytes, bool showMessages)
     if (!bodyCompression::inflate(bytes, body, kMaxBodyLength)) {
         applicationLog().add(2, "Loading error - The body does not inflate to its length");
         if (showMessages)
-            reportCorrupted(tr(kCorruptedText));
+            reportCorrupted(tr(kDamagedText));
         return false;
     }
     return readBody(body, showMessages);
@@ -368,13 +401,25 @@ bool MDocument::readBody(const QByteArray& bodyBytes, bool showMessages)
         }
     } catch (const MLoadingFutureVersionException& e) {
         log.add(3, "Loading EXCEPTION: %s", e.what());
-        if (showMessages)
-            report(tr(kUnableTitle), tr(kNewerText));
+        // A record newer than this program is a newer program's only when
+        // the body says a newer program saved it; in a body of this version
+        // or an older one it is damage (a count changed, say, so that other
+        // bytes were read as a record's version).
+        const MVersion saved = statedProductVersion(bodyBytes);
+        if (saved > appContext().programInfo().version()) {
+            if (showMessages)
+                report(tr(kUnableTitle), tr(kNewerText));
+        } else {
+            log.add(2, "Loading error - File is probably corrupted (a record newer than the "
+                       "program that saved it)");
+            if (showMessages)
+                reportCorrupted(tr(kDamagedText));
+        }
         return false;
     } catch (const MException& e) {
         log.add(3, "Loading EXCEPTION: %s", e.what());
         if (showMessages)
-            reportCorrupted(tr(kCorruptedText));
+            reportCorrupted(tr(kDamagedText));
         return false;
     }
 

@@ -328,6 +328,7 @@ void MUndoRedoWindow::clearUndo()
     m_undoStack.clear();
     m_redoStack.clear();
     m_currentState.reset();
+    m_savedState = nullptr;
     m_index.clear();
 }
 
@@ -335,6 +336,13 @@ void MUndoRedoWindow::resetUndo()
 {
     clearUndo();
     m_currentState = startSnapshot();
+    if (!document().isModified())
+        m_savedState = m_currentState.get();
+}
+
+void MUndoRedoWindow::markSaved()
+{
+    m_savedState = m_currentState.get();
 }
 
 void MUndoRedoWindow::saveUndoState()
@@ -343,6 +351,12 @@ void MUndoRedoWindow::saveUndoState()
     if (m_currentState)
         m_undoStack.push_back(std::move(m_currentState));
     m_currentState = std::move(snapshot);
+    // A saved state that was undone is gone with the redo list: no undo or
+    // redo reaches the file's state any more.
+    for (const std::unique_ptr<Snapshot>& undone : m_redoStack) {
+        if (undone.get() == m_savedState)
+            m_savedState = nullptr;
+    }
     m_redoStack.clear();
 }
 
@@ -501,7 +515,7 @@ bool MUndoRedoWindow::moveTo(const Snapshot& snapshot)
             delete set;
     }
     doc.takeContentFrom(restored);
-    doc.setModified(true);
+    doc.setModified(&snapshot != m_savedState);
     doc.setAnswersRevealed(answers);
     doc.blockSignals(blocked);
     m_index.swap(index);

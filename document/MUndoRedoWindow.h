@@ -39,8 +39,12 @@ public:
     // could not be written).
     QByteArray takeSnapshot() const;
     void clearUndo();
-    // clearUndo, then a snapshot of the present state.
+    // clearUndo, then a snapshot of the present state (the saved state when
+    // the document is unmodified).
     void resetUndo();
+    // The present state is the one on disk: undo or redo back to it leaves
+    // the document unmodified, and away from it modified.
+    void markSaved();
     // Puts the document into the state of a compressed body without emitting
     // anything, keeping its answers shown or hidden. A body that does not
     // read leaves the document as it was and gives false.
@@ -75,6 +79,9 @@ private:
     std::vector<std::unique_ptr<Snapshot>> m_undoStack;
     std::vector<std::unique_ptr<Snapshot>> m_redoStack;
     std::unique_ptr<Snapshot> m_currentState;
+    // The snapshot of the state last saved (or opened), while one of the
+    // lists holds it.
+    const Snapshot* m_savedState = nullptr;
     // The present state's pieces by their digests: what a change or an undo
     // finds unchanged.
     PieceIndex m_index;

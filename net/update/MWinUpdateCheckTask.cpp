@@ -5,6 +5,7 @@
 #include "document/ProgramInfo.h"
 #include "net/http/ConnectionProblem.h"
 #include "net/http/MNetworkRequestHelper.h"
+#include "net/http/MReplyGuard.h"
 #include "net/http/NetContext.h"
 #include "net/http/NetworkText.h"
 #include "net/update/MUpdateTrust.h"
@@ -27,6 +28,16 @@ QString notSentText()
 {
     return text("The update server could not be reached: this computer cannot make a secure "
                 "connection.");
+}
+
+// The transfer time-out and the overall deadline end a reply as cancelled,
+// whether or not its headers came; a cancel of the teacher's own is told
+// apart by the caller, and a reply cut off for its size is no time-out.
+bool timedOut(const QNetworkReply* reply)
+{
+    return reply->error() == QNetworkReply::TimeoutError ||
+           (reply->error() == QNetworkReply::OperationCanceledError &&
+            MReplyGuard::limitHit(reply) != MReplyGuard::TooLarge);
 }
 
 } // namespace
@@ -67,9 +78,47 @@ QString MWinUpdateCheckTask::replyProblem(QNetworkReply* reply)
     if (status.isValid() && status.toInt() != 200)
         return text("The update server answered with an error (HTTP Code %1). Try again later.")
             .arg(status.toInt());
+    // Cut off at a time limit after the headers came: the server was too
+    // slow, the information itself was not at fault.
+    if (timedOut(reply))
+        return connectionProblemText(QNetworkReply::TimeoutError, text("The update server"));
     if (status.isValid() || reply->error() == QNetworkReply::NoError)
         return unusableText();
     return connectionProblemText(reply->error(), text("The update server"));
+}
+
+CString MWinUpdateCheckTask::replyCause(QNetworkReply* reply)
+{
+    if (!reply)
+        return "no reply";
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && status.toInt() != 200) {
+        const int code = status.toInt();
+        // A redirection is never followed, so the reply has no error of
+        // the network's: its status and where it pointed are the cause.
+        if (code >= 300 && code < 400) {
+            const QString location =
+                reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl().toString();
+            return CString(QStringLiteral("HTTP status %1, a redirection to %2, which is not "
+                                          "followed")
+                               .arg(code)
+                               .arg(escapedForLog(CString(location)).toQString()));
+        }
+        return CString(QStringLiteral("HTTP status %1").arg(code));
+    }
+    switch (MReplyGuard::limitHit(reply)) {
+    case MReplyGuard::TooSlow:
+        return "the server was too slow: the request's deadline passed";
+    case MReplyGuard::TooLarge:
+        return "the reply was larger than allowed";
+    case MReplyGuard::None:
+        break;
+    }
+    if (reply->error() == QNetworkReply::OperationCanceledError)
+        return "no data within the transfer time-out, or cancelled";
+    if (reply->error() == QNetworkReply::NoError)
+        return "no HTTP status";
+    return CString(networkErrorText(reply->error()));
 }
 
 QNetworkReply* MWinUpdateCheckTask::send(const QString& path, qint64 maxSize)
@@ -132,8 +181,7 @@ void MWinUpdateCheckTask::requestFinished()
         if (m_cancelled)
             finish(Cancelled);
         else
-            failed(m_reply ? CString(networkErrorText(m_reply->error())).constData() : "no reply",
-                   replyProblem(m_reply.get()));
+            failed(replyCause(m_reply.get()).constData(), replyProblem(m_reply.get()));
         return;
     }
     m_bytes = m_reply->read(kMaxFileSize + 1);
@@ -161,7 +209,8 @@ void MWinUpdateCheckTask::signatureFinished()
         if (m_cancelled)
             finish(Cancelled);
         else
-            failed("no signature", replyProblem(m_signatureReply.get()));
+            failed(("no signature: " + replyCause(m_signatureReply.get())).constData(),
+                   replyProblem(m_signatureReply.get()));
         return;
     }
     const QByteArray signature = m_signatureReply->read(kMaxSignatureSize + 1);

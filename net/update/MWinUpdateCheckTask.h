@@ -52,6 +52,10 @@ public:
     // in words for the teacher (a reply that answered 200 but was cut off
     // is unusable information, not a connection problem).
     static QString replyProblem(QNetworkReply* reply);
+    // The same for the log, in the network's terms: the HTTP status (and a
+    // redirection's target), the limit that cut the reply off, or the
+    // network's error.
+    static CString replyCause(QNetworkReply* reply);
     static QString unusableText();
 
 signals:

@@ -373,20 +373,22 @@ void MWinUpdateWizardPageDownload::downloadFinished()
         owner->m_installerPath = owner->m_folder->filePath(expected.installerFileName());
         applicationLog().add(1, "Installer saved and verified");
     } else {
+        // The server gave no installer (an error status, a redirection,
+        // which is not followed, or a reply cut off), or what it gave was
+        // not the announced one.
+        const bool refused = !m_reply || (!m_broken && !isHttpOk(m_reply));
         if (whole)
             owner->problem = notSavedText();
-        else if (!m_reply)
-            owner->problem = MWinUpdateCheckTask::replyProblem(nullptr);
-        else if (m_reply->error() != QNetworkReply::NoError && !m_broken)
+        else if (refused)
             owner->problem = MWinUpdateCheckTask::replyProblem(m_reply);
         else
             owner->problem = QCoreApplication::translate(
                 "MWinUpdateWizardPageDownload",
                 "The downloaded update was not the one announced, so it was not kept.");
         applicationLog().add(2, "Installer download failed: %s",
-                             m_reply && m_reply->error() != QNetworkReply::NoError
-                                 ? CString(networkErrorText(m_reply->error())).constData()
-                                 : "not the announced size and digest");
+                             whole     ? "it could not be saved"
+                             : refused ? MWinUpdateCheckTask::replyCause(m_reply).constData()
+                                       : "not the announced size and digest");
         drop();
     }
     m_file.reset();

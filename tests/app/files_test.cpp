@@ -88,6 +88,31 @@ TEST_F(MainWindowTest, OpeningAFileStartsAFreshHistory)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("two sets.qd-trv[*] - Worksheets"));
 }
 
+// The title's mark follows the saved state through undo and redo.
+TEST_F(MainWindowTest, UndoBackToTheSavedStateClearsTheMark)
+{
+    QTemporaryDir dir;
+    QAction* undo = window->form().actionUndo;
+    QAction* redo = window->form().actionRedo;
+    addSet(1);
+    ASSERT_TRUE(window->saveToFile(dir.filePath("saved.qd-trv")));
+    EXPECT_FALSE(window->isWindowModified());
+    addSet(2);
+    EXPECT_TRUE(window->isWindowModified());
+    undo->trigger();
+    EXPECT_EQ(document().setCount(), 1);
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_FALSE(document().isModified());
+    redo->trigger();
+    EXPECT_TRUE(window->isWindowModified());
+
+    ASSERT_TRUE(window->on_actionSave_triggered());
+    EXPECT_FALSE(window->isWindowModified());
+    undo->trigger();
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_TRUE(document().isModified());
+}
+
 TEST_F(MainWindowTest, AFailedSaveSaysWhyAndKeepsTheOldFileAndTheMark)
 {
     QTemporaryDir dir;

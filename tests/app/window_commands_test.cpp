@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QPointer>
@@ -30,16 +29,19 @@
 
 namespace {
 
-// Receives the addresses the program asks the desktop to open.
-class UrlCatcher : public QObject
+// Receives the addresses the program asks the browser to open.
+class UrlCatcher
 {
-    Q_OBJECT
-
 public:
+    UrlCatcher()
+    {
+        setBrowserOpener([this](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+    }
+    ~UrlCatcher() { setBrowserOpener(nullptr); }
     QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened << url; }
 };
 
 } // namespace
@@ -124,12 +126,14 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheirPagesOfTheWebHelp)
          "/features/custom-question"},
     };
     for (const Case& c : cases) {
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler("https", &catcher, "open");
-        c.ask();
-        QDesktopServices::unsetUrlHandler("https");
-        ASSERT_EQ(catcher.opened.size(), 1) << c.name;
-        const QUrl& url = catcher.opened.first();
+        QList<QUrl> opened;
+        {
+            UrlCatcher catcher;
+            c.ask();
+            opened = catcher.opened;
+        }
+        ASSERT_EQ(opened.size(), 1) << c.name;
+        const QUrl& url = opened.first();
         EXPECT_EQ(url.path(), "/help/v1/index.html") << c.name;
         EXPECT_EQ(url.fragment(), c.fragment) << c.name;
         EXPECT_TRUE(reporter.texts.isEmpty()) << c.name;
@@ -170,8 +174,6 @@ TEST_F(MainWindowTest, HelpCommandsOpenTheirPagesOfTheWebHelp)
     EXPECT_FALSE(openHelpPage(5));
     EXPECT_FALSE(openHelpPage(-1));
 }
-
-#include "window_commands_test.moc"
 
 // Each use opens one more graph-paper window beside the document; Escape
 // closes one and it goes.

@@ -289,8 +289,8 @@ TEST_F(DocumentFileTest, RefusedFramingsGiveTheirMessages)
     const Case cases[] = {
         {"version 4", frameBody(parts.compressedBody, 4), "Unable to Open Assignment",
          "(Error D2-3 <-- 4)"},
-        {"header count 1", frameBody(parts.compressedBody, 3, 1), "Unable to Open Assignment",
-         "(Error D3-1 B)"},
+        {"header count 1", frameBody(parts.compressedBody, 3, 1), "Corrupted File",
+         "has been corrupted"},
         {"changed body byte", badChecksum, "Corrupted File", "has been corrupted"},
         {"bad magic", badMagic, "Corrupted File", "does not appear to be a valid"},
         {"empty file", QByteArray(), "Corrupted File", "has been corrupted"},

@@ -60,6 +60,20 @@ QByteArray fileOfBody(const QByteArray& body)
     return frameBody(qCompress(body));
 }
 
+// The body as a program of the given version would have saved it: its
+// "ProductVersion" says so (a version as long as this program's).
+QByteArray savedBy(QByteArray body, const QByteArray& version)
+{
+    const int name = body.lastIndexOf("ProductVersion");
+    const int at = body.indexOf("2.52", name);
+    EXPECT_GT(name, 0);
+    EXPECT_GT(at, name);
+    EXPECT_EQ(version.size(), 4);
+    if (name > 0 && at > name)
+        body.replace(at, 4, version);
+    return body;
+}
+
 // The state of the open document as saving would write it.
 QByteArray state(MDocument& document)
 {
@@ -224,6 +238,8 @@ TEST_F(HostileDocumentTest, FlippedBitsInFilesAndBodies)
     }
 }
 
+// A record of a later version is a later program's when the body says a
+// later program saved it; in a body of this version it is damage.
 TEST_F(HostileDocumentTest, NewerVersionsOfEveryRecord)
 {
     Guard guard(m_open);
@@ -235,24 +251,86 @@ TEST_F(HostileDocumentTest, NewerVersionsOfEveryRecord)
     EXPECT_TRUE(guard.refused(fileOfBody(body), "Unable to Open Assignment"));
 
     // The read-only set's base record: schema 3, a keyed list of 7 items.
-    const QByteArray setStart = RecordBytes().i32(3).i32(1).i32(7).bytes();
-    const int set = m_body.indexOf(setStart);
+    const int set = m_body.indexOf(RecordBytes().i32(3).i32(1).i32(7).bytes());
     ASSERT_GT(set, 0);
-    body = m_body;
-    body[set] = 4;
-    EXPECT_TRUE(guard.refused(fileOfBody(body), "Unable to Open Assignment"));
-
     // The marked question's record: schema 4, trailing space 4321.
     const int question = m_body.indexOf(RecordBytes().i32(4).i32(4321).bytes());
     ASSERT_GT(question, 0);
-    body = m_body;
-    body[question] = 5;
-    EXPECT_TRUE(guard.refused(fileOfBody(body), "Unable to Open Assignment"));
+    const struct
+    {
+        const char* name;
+        int at;
+        char version;
+    } records[] = {
+        {"the set's record", set, 4},
+        {"the question's record", question, 5},
+        {"the heading", 4, 2},
+    };
+    for (const auto& record : records) {
+        body = m_body;
+        body[record.at] = record.version;
+        EXPECT_TRUE(guard.refused(fileOfBody(savedBy(body, "2.53")), "Unable to Open Assignment"))
+            << record.name;
+        EXPECT_TRUE(guard.refused(fileOfBody(body), "Corrupted File")) << record.name;
+        EXPECT_TRUE(guard.refused(fileOfBody(savedBy(body, "2.51")), "Corrupted File"))
+            << record.name;
+    }
+}
 
-    // The heading's version.
-    body = m_body;
-    body[4] = 2;
-    EXPECT_TRUE(guard.refused(fileOfBody(body), "Unable to Open Assignment"));
+// Only a file whose own version is newer than this program is said to be
+// from a newer version, with the advice to update; any other file that does
+// not read is damaged, and updating would not help.
+TEST_F(HostileDocumentTest, OnlyAFileThatSaysSoIsFromANewerVersion)
+{
+    Guard guard(m_open);
+    const QByteArray compressed = splitFile(m_file).compressedBody;
+    // Counts set to extreme values in the body, which keeps a right
+    // checksum: the keyed list of the read-only set and the body's own.
+    const int setList = m_body.indexOf(RecordBytes().i32(3).i32(1).i32(7).bytes()) + 8;
+    ASSERT_GT(setList, 8);
+    const int bodyList =
+        m_body.indexOf(
+            RecordBytes().i32(1).i32(10).i32(1).i32(MSerializableData::typeObject).bytes()) +
+        4;
+    ASSERT_GT(bodyList, 4);
+    const auto withCount = [this](int at, qint32 count) {
+        QByteArray body = m_body;
+        qToLittleEndian<qint32>(count, body.data() + at);
+        return fileOfBody(body);
+    };
+    QByteArray badMagic = m_file;
+    badMagic[1] = char(badMagic[1] ^ 0x10);
+    QByteArray newerBody = m_body;
+    newerBody[0] = 2;
+
+    const struct
+    {
+        const char* name;
+        QByteArray file;
+        bool newer;
+    } cases[] = {
+        {"cut in the header", m_file.left(22), false},
+        {"cut in the body", m_file.left(m_file.size() / 2), false},
+        {"header of 0 bytes", frameBody(compressed, 3, 0), false},
+        {"header of 1 byte", frameBody(compressed, 3, 1), false},
+        {"set's list count -1", withCount(setList, -1), false},
+        {"set's list count 0", withCount(setList, 0), false},
+        {"set's list count huge", withCount(setList, 0x7FFFFFFF), false},
+        {"body's list count -1", withCount(bodyList, -1), false},
+        {"body's list count huge", withCount(bodyList, 0x7FFFFFFF), false},
+        {"no magic numbers", badMagic, false},
+        {"file version 4", frameBody(compressed, 4), true},
+        {"body version 2", fileOfBody(newerBody), true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(guard.refused(c.file, c.newer ? "Unable to Open Assignment" : "Corrupted File"))
+            << c.name;
+        ASSERT_EQ(reporter().texts.size(), 1) << c.name;
+        const QString text = reporter().texts.first();
+        EXPECT_EQ(text.contains("newer version"), c.newer) << c.name << ": " << text.toStdString();
+        EXPECT_EQ(text.contains("update your software"), c.newer)
+            << c.name << ": " << text.toStdString();
+    }
 }
 
 TEST_F(HostileDocumentTest, HugeCountsAndLengths)

@@ -59,6 +59,65 @@ TEST_F(UndoTest, SnapshotsGoBackAndForth)
     EXPECT_EQ(setDirections(), "One.|Three.");
 }
 
+// Undo and redo know which state is on disk: back at it the document is
+// unmodified, anywhere else modified; a saved state that a new change
+// dropped from the redo list is reached no more.
+TEST_F(UndoTest, UndoAndRedoKnowTheSavedState)
+{
+    MUndoRedoWindow window;
+    window.resetUndo(); // a fresh, unmodified document
+    int n = 0;
+    const auto edit = [&] {
+        document().appendSet(makeSet(1, "Set.", ++n));
+        document().setModified(true);
+        window.saveUndoState();
+    };
+    const auto save = [&] {
+        document().setModified(false);
+        window.markSaved();
+    };
+    const auto undo = [&] {
+        window.onUndo();
+        return document().isModified();
+    };
+    const auto redo = [&] {
+        window.onRedo();
+        return document().isModified();
+    };
+
+    edit();
+    EXPECT_FALSE(undo()) << "back at the fresh document";
+    EXPECT_TRUE(redo());
+
+    save();
+    edit();
+    EXPECT_FALSE(undo()) << "back at the saved state";
+    EXPECT_TRUE(redo());
+    EXPECT_FALSE(undo());
+    EXPECT_TRUE(undo()) << "before the saved state";
+    EXPECT_FALSE(redo());
+
+    redo();
+    save(); // two sets on disk
+    EXPECT_TRUE(undo());
+    EXPECT_TRUE(undo());
+    EXPECT_TRUE(redo());
+    EXPECT_FALSE(redo()) << "back at the saved state";
+
+    // Back before the saved state, a new change drops it from the redo list.
+    EXPECT_TRUE(undo());
+    edit();
+    EXPECT_TRUE(undo());
+    EXPECT_TRUE(redo());
+    EXPECT_EQ(window.redoCount(), 0);
+
+    // A document opened modified has no saved state to come back to.
+    document().setModified(true);
+    window.resetUndo();
+    edit();
+    EXPECT_TRUE(undo());
+}
+
 TEST_F(UndoTest, AnswersStayAsToggledAndThePaperComesBackSilently)
 {
     MUndoRedoWindow window;

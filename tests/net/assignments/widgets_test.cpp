@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -24,25 +23,18 @@
 namespace {
 
 // Catches the pages the dialogs would open in the browser.
-class UrlCatcher : public QObject
+class UrlCatcher
 {
-    Q_OBJECT
-
 public:
     UrlCatcher()
     {
-        QDesktopServices::setUrlHandler("https", this, "open");
-        QDesktopServices::setUrlHandler("http", this, "open");
+        setBrowserOpener([this](const QUrl& url) {
+            urls.append(url);
+            return true;
+        });
     }
-    ~UrlCatcher() override
-    {
-        QDesktopServices::unsetUrlHandler("https");
-        QDesktopServices::unsetUrlHandler("http");
-    }
+    ~UrlCatcher() { setBrowserOpener(nullptr); }
     QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls.append(url); }
 };
 
 void writeShot(QWidget* widget, const char* name)
@@ -416,5 +408,3 @@ TEST(CourseModel, LastDayAndSortRoles)
 }
 
 } // namespace
-
-#include "widgets_test.moc"

@@ -1,5 +1,6 @@
 #include "document/MAppContext.h"
 #include "document/MPreferences.h"
+#include "document/widgets/HelpPage.h"
 #include "net/http/NetContext.h"
 #include "net/notifications/MClickableLabel.h"
 #include "net/notifications/MNotificationsDlg.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QDesktopServices>
 #include <QFile>
 #include <QImage>
 #include <QScreen>
@@ -63,18 +63,19 @@ QByteArray hugePngHeader(quint32 width, quint32 height)
            QByteArray(64, '\0');
 }
 
-// Catches the desktop's address requests.
-class UrlCatcher : public QObject
+// Catches the addresses the program asks the browser to open.
+class UrlCatcher
 {
-    Q_OBJECT
-
 public:
-    UrlCatcher() { QDesktopServices::setUrlHandler("https", this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler("https"); }
+    UrlCatcher()
+    {
+        setBrowserOpener([this](const QUrl& url) {
+            opened.append(url);
+            return true;
+        });
+    }
+    ~UrlCatcher() { setBrowserOpener(nullptr); }
     QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
 };
 
 class NotificationsTaskTest : public ::testing::Test
@@ -340,5 +341,3 @@ TEST(ClickableLabel, AnyButtonClicks)
 }
 
 } // namespace
-
-#include "task_test.moc"

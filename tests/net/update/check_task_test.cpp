@@ -4,8 +4,11 @@
 #include "net/update/MUpdateFile.h"
 #include "net/update/MWinUpdateCheckTask.h"
 #include "net/update/UpdateSchedule.h"
+#include "object/MLogFile.h"
 #include "update_support.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 namespace check_task_test {
@@ -145,6 +148,74 @@ TEST_F(UpdateCheck, ServerFaultsFail)
         MWinUpdateCheckTask task(nullptr);
         EXPECT_EQ(check(task), MWinUpdateCheckTask::Failed) << c.name;
         EXPECT_FALSE(appContext().preferences().lastUpdateCheck.isValid());
+    }
+}
+
+// What the teacher is told and what the log keeps name the cause: a server
+// too slow after its headers came is no unusable file, and a redirection,
+// which is not followed, is no "No error".
+TEST_F(UpdateCheck, AFailedCheckSaysWhyToTheTeacherAndTheLog)
+{
+    const QByteArray file = updateFile("2.53", "/a/b.msi", "/c/d.msi");
+    Response stalled = Response::text(file);
+    stalled.mode = Response::Stall;
+    stalled.stallAfter = 5;
+    Response trickle = Response::text(file);
+    trickle.mode = Response::Trickle;
+    trickle.interval = 50;
+    Response stalledSignature = Response::text(signWithUpdateKey(file));
+    stalledSignature.mode = Response::Stall;
+    stalledSignature.stallAfter = 5;
+    // A short deadline ends the stalls (the silence time-out is far
+    // longer); the others have the whole default one.
+    const int shortDeadline = 300;
+    const int whole = NetContext::kDefaultRequestDeadline;
+    const QString tooSlow = "The update server did not answer in time.";
+    const struct
+    {
+        const char* name;
+        Response file;
+        Response signature;
+        int deadline;
+        QString problem;
+        const char* logged;
+    } cases[] = {
+        {"redirect", Response::redirect("https://127.0.0.1:1/elsewhere.txt"), Response::text(""),
+         whole, "The update server answered with an error (HTTP Code 302).",
+         "Update check failed: HTTP status 302, a redirection to "
+         "https://127.0.0.1:1/elsewhere.txt, which is not followed"},
+        {"stalled after the headers", stalled, Response::text(""), shortDeadline, tooSlow,
+         "Update check failed: the server was too slow: the request's deadline passed"},
+        {"trickled", trickle, Response::text(""), shortDeadline, tooSlow,
+         "Update check failed: the server was too slow: the request's deadline passed"},
+        // The file's own request may meet the short deadline on a busy
+        // machine: either way the server was too slow.
+        {"signature stalled after the headers", Response::text(file), stalledSignature,
+         shortDeadline, tooSlow, "the server was too slow: the request's deadline passed"},
+        {"no signature", Response::text(file), Response::text("gone", 404), whole,
+         "The update server answered with an error (HTTP Code 404).",
+         "Update check failed: no signature: HTTP status 404"},
+        {"10 MB", Response::text(QByteArray(10 * 1024 * 1024, 'x')), Response::text(""), whole,
+         "The update information from the server could not be used.",
+         "Update check failed: the reply was larger than allowed"},
+    };
+    QFile log(applicationLog().path().toQString());
+    for (const auto& c : cases) {
+        context.setRequestDeadline(c.deadline);
+        server.route("/updates/TRV-X.txt", c.file);
+        server.route("/updates/TRV-X.txt.sig", c.signature);
+        const qint64 logged = QFileInfo(log).size();
+        MWinUpdateCheckTask task(nullptr);
+        ASSERT_EQ(check(task), MWinUpdateCheckTask::Failed) << c.name;
+        EXPECT_TRUE(task.problem.startsWith(c.problem))
+            << c.name << ": " << task.problem.toStdString();
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << c.name;
+        ASSERT_TRUE(log.seek(logged));
+        const QString lines = QString::fromUtf8(log.readAll());
+        log.close();
+        EXPECT_TRUE(lines.contains(QLatin1String(c.logged)))
+            << c.name << ": " << lines.toStdString();
+        EXPECT_FALSE(lines.contains("No error")) << c.name;
     }
 }
 

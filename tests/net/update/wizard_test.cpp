@@ -199,6 +199,47 @@ TEST_F(UpdateWizard, TheCannotConnectPageSaysWhy)
     EXPECT_TRUE(label(wizard, "updateAvailable")->isVisible());
 }
 
+// A download the deadline cut off after the headers came says the server
+// was too slow, and one redirected elsewhere says how the server answered;
+// neither says the update was not the one announced.
+TEST_F(UpdateWizard, AFailedDownloadSaysHowTheServerFailed)
+{
+    const QByteArray installer(100, 'i');
+    Response stall = Response::text(installer);
+    stall.mode = Response::Stall;
+    stall.stallAfter = 10;
+    // A short deadline ends the stall (the silence time-out is far longer).
+    const struct
+    {
+        const char* name;
+        Response answer;
+        int deadline;
+        const char* says;
+    } cases[] = {
+        {"stalled after the headers", stall, 300,
+         "The update server did not answer in time. Check the internet connection, then try "
+         "again."},
+        {"redirected", Response::redirect("https://127.0.0.1:1/elsewhere.msi"),
+         NetContext::kDefaultRequestDeadline,
+         "The update server answered with an error (HTTP Code 302). Try again later."},
+    };
+    for (const auto& c : cases) {
+        context.setRequestDeadline(NetContext::kDefaultRequestDeadline);
+        publish(updateFile("2.53", "/files/setup-2.53.msi", "/dl/setup-2.53.msi", installer));
+        MWinUpdateCheckTask task(nullptr);
+        task.begin();
+        ASSERT_TRUE(waitFor([&task] { return task.outcome != MWinUpdateCheckTask::NotFinished; }));
+        ASSERT_EQ(task.outcome, MWinUpdateCheckTask::UpdateAvailable) << c.name;
+        server.route("/dl/setup-2.53.msi", c.answer);
+        context.setRequestDeadline(c.deadline);
+        MWinUpdateWizard wizard(nullptr, &task);
+        wizard.show();
+        ASSERT_TRUE(reaches(wizard, MWinUpdateWizard::CannotConnectPage)) << c.name;
+        EXPECT_EQ(label(wizard, "reason")->text(), c.says) << c.name;
+        EXPECT_TRUE(wizard.installerPath().isEmpty()) << c.name;
+    }
+}
+
 TEST_F(UpdateWizard, ADownloadThatIsNotTheSignedInstallerLeavesNothing)
 {
     const QByteArray right = installerBytes();
