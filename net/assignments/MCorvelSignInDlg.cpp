@@ -198,7 +198,7 @@ QString MCorvelSignInDlg::failureText(const MCorvelActionResult& result)
                   "computer's date and time are right, then try again.")
             .arg(service);
     if (result.networkError != 0)
-        return connectionProblemText(result.networkError, service);
+        return connectionProblemText(result.networkError, service, result.proxyHost);
     if (isRefusal(result))
         return tr("%1 did not accept this e-mail address and password.").arg(service);
     if (result.httpStatus >= 500 && result.httpStatus <= 599)
