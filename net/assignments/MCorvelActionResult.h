@@ -14,6 +14,9 @@ public:
     // The network error (QNetworkReply's code) of a request that got no
     // answer; 0 when it got one or was not sent for another reason.
     int networkError = 0;
+    // The proxy host such a request went through; empty when it went
+    // direct.
+    QString proxyHost;
 };
 
 Q_DECLARE_METATYPE(MCorvelActionResult)

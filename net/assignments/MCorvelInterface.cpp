@@ -6,6 +6,7 @@
 #include "net/assignments/CorvelBytes.h"
 #include "net/assignments/MCorvelClock.h"
 #include "net/assignments/MCorvelToken.h"
+#include "net/http/MProxyCheck.h"
 #include "net/http/MReplyGuard.h"
 #include "net/http/NetworkText.h"
 #include "net/secrets/SecretWipe.h"
@@ -405,20 +406,71 @@ void MCorvelInterface::signIn(const QString& email, const QString& password)
     QByteArray bytes = compact(body);
     QNetworkRequest request = createRequest(kSignIn);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    m_signInReply = send(kSignIn, request, &bytes, SLOT(replyFinishedSignIn()));
-    corvel::wipeString(secret);
     // The network layer reads the body from this very buffer until the
     // reply finishes: it is wiped then (releaseSignInBody), not now.
     m_signInBody = bytes;
     bytes.clear();
-    if (!m_signInReply)
-        releaseSignInBody();
+    corvel::wipeString(secret);
     for (int i = 1; i <= 19; ++i)
         body.insert(QStringLiteral("password"), QString(i, QLatin1Char('-')));
+
+    // A proxy that drops the connection would hold the request for its
+    // whole time-out and then read as a silent service: it is tried first.
+    QNetworkAccessManager* network = manager();
+    const QNetworkProxy proxy = network ? MProxyCheck::proxyFor(*network, request.url())
+                                        : QNetworkProxy(QNetworkProxy::NoProxy);
+    if (proxy.type() == QNetworkProxy::NoProxy || request.url().scheme() != QLatin1String("https")) {
+        m_signInProxyHost.clear();
+        sendSignIn(request);
+        return;
+    }
+    m_signInProxyHost = proxy.hostName();
+    auto* check = new MProxyCheck(proxy, request.url(), transferTimeout(), this);
+    m_signInCheck = check;
+    connect(check, &MProxyCheck::passed, this, [this, check, request] {
+        if (m_signInCheck != check)
+            return;
+        m_signInCheck.clear();
+        check->deleteLater();
+        sendSignIn(request);
+    });
+    connect(check, &MProxyCheck::failed, this, [this, check](int networkError) {
+        if (m_signInCheck != check)
+            return;
+        m_signInCheck.clear();
+        check->deleteLater();
+        proxyCheckFailed(networkError);
+    });
+    check->start();
+}
+
+void MCorvelInterface::sendSignIn(const QNetworkRequest& request)
+{
+    m_signInReply = send(kSignIn, request, &m_signInBody, SLOT(replyFinishedSignIn()));
+    if (!m_signInReply)
+        releaseSignInBody();
+}
+
+void MCorvelInterface::proxyCheckFailed(int networkError)
+{
+    releaseSignInBody();
+    MCorvelActionResult result;
+    result.error = true;
+    result.networkError = networkError;
+    result.message = networkErrorText(networkError);
+    result.proxyHost = m_signInProxyHost;
+    log("signIn", QStringLiteral("proxy %1: %2").arg(m_signInProxyHost, result.message));
+    m_lastSignInResult = result;
+    emit doneSignIn(false);
 }
 
 void MCorvelInterface::abortSignIn()
 {
+    if (MProxyCheck* check = m_signInCheck.data()) {
+        // Its connection to the proxy ends with it.
+        m_signInCheck.clear();
+        delete check;
+    }
     if (QNetworkReply* reply = m_signInReply.data()) {
         m_signInReply.clear();
         reply->abort();
@@ -507,8 +559,11 @@ void MCorvelInterface::replyFinishedSignIn()
     QJsonDocument document;
     const MCorvelActionResult result = readReply(reply, document, kSignIn);
     reply->deleteLater();
-    if (current)
+    if (current) {
         m_lastSignInResult = result;
+        if (result.networkError != 0)
+            m_lastSignInResult.proxyHost = m_signInProxyHost;
+    }
     bool success = false;
     if (current && !result.error) {
         const QJsonObject object = document.object();

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QUrl>
 
+class MProxyCheck;
 class QNetworkAccessManager;
 class QNetworkReply;
 struct MSecretResult;
@@ -88,7 +89,8 @@ public:
     void saveSession();
     // After the preferences dialog changed one of the two sign-in choices.
     void applyPreferences();
-    // Ends a sign-in request still under way; its reply counts as failed.
+    // Ends a sign-in still under way (its proxy check or its request) at
+    // once; its reply counts as failed.
     void abortSignIn();
 
     // --- the seven operations ---
@@ -99,6 +101,9 @@ public:
     // Signed with the service's shared values; without them nothing is
     // sent and the result says the service is not configured.
     void postAssignment(const QJsonObject& assignment, const QByteArray& documentBytes);
+    // Through a proxy, the proxy is tried first (MProxyCheck): one that
+    // fails ends the sign-in at once with what it did and is never sent
+    // the password.
     void signIn(const QString& email, const QString& password);
     void updateCourseList();
     void addCourse(const QString& title, const QDate& start, const QString& cloneFrom,
@@ -120,7 +125,7 @@ public:
     const MCorvelAccount& account() const { return m_account; }
     MCorvelCourseList& courseList() { return m_courseList; }
     const QTimer& refreshTimer() const { return m_refreshTimer; }
-    bool signInUnderWay() const { return !m_signInReply.isNull(); }
+    bool signInUnderWay() const { return !m_signInReply.isNull() || !m_signInCheck.isNull(); }
     // How the latest sign-in ended, for the dialog's words: the error of
     // its reply, or no error when the reply's token could not be used.
     const MCorvelActionResult& lastSignInResult() const { return m_lastSignInResult; }
@@ -164,6 +169,9 @@ private:
     // Removes the stored token, without waiting for the store.
     void forgetStoredToken();
     void releaseSignInBody();
+    // Sends the sign-in request with the body prepared by signIn.
+    void sendSignIn(const QNetworkRequest& request);
+    void proxyCheckFailed(int networkError);
     static void eraseSettingsKey(const QString& key);
     qint64 secondsLeft() const;
     // The retry rule of a refresh that brought no usable token.
@@ -193,6 +201,9 @@ private:
     QTimer m_refreshTimer;
     QNetworkAccessManager* m_manager = nullptr;
     QPointer<QNetworkReply> m_signInReply;
+    QPointer<MProxyCheck> m_signInCheck;
+    // The proxy host of the sign-in under way; empty when it goes direct.
+    QString m_signInProxyHost;
     QPointer<QNetworkReply> m_refreshReply;
     MCorvelActionResult m_lastSignInResult;
     QByteArray m_signInBody;

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -35,7 +36,6 @@ void MCorvelSignInDlg::setupUi()
 {
     setObjectName(QStringLiteral("MCorvelSignInDlg"));
     resize(333, 112);
-    setMinimumWidth(300);
     auto* layout = new QVBoxLayout(this);
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("label"));
@@ -70,6 +70,26 @@ void MCorvelSignInDlg::setupUi()
     layout->addLayout(row);
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
+    fitToContents();
+}
+
+void MCorvelSignInDlg::fitToContents()
+{
+    // A window's layout sizes it by its items' minimum sizes, which for a
+    // word-wrapped label is far less than its text needs at the window's
+    // width: the height for the width is asked here instead.
+    constexpr int kLeastWidth = 300;
+    QLayout* box = layout();
+    box->activate();
+    const QSize least = box->totalMinimumSize();
+    const int leastWidth = qMax(kLeastWidth, least.width());
+    auto heightAt = [box, &least](int width) {
+        return qMax(least.height(), box->hasHeightForWidth() ? box->totalHeightForWidth(width) : 0);
+    };
+    // The narrowest width wraps the message into the most lines.
+    setMinimumSize(leastWidth, heightAt(leastWidth));
+    const int width = qMax(this->width(), leastWidth);
+    resize(width, qMax(height(), heightAt(width)));
 }
 
 void MCorvelSignInDlg::retranslateUi()
@@ -95,7 +115,8 @@ void MCorvelSignInDlg::on_buttonBox_accepted()
     if (m_waiting || !m_client)
         return;
     m_waiting = true;
-    m_buttonBox->setEnabled(false);
+    // Cancel stays: it ends the request.
+    m_buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
     // The address stays in its field; the copy taken has a buffer of its own
     // to wipe. The password's copy shares the field's buffer: wiping it
     // overwrites the typed password itself, and the field is emptied.
@@ -120,13 +141,14 @@ void MCorvelSignInDlg::doneSignIn(bool success)
         m_client ? m_client->lastSignInResult() : MCorvelActionResult();
     m_messageLabel->setText(failureText(result));
     m_messageLabel->show();
+    fitToContents();
     if (isRefusal(result)) {
         m_emailEdit->setStyleSheet(QStringLiteral("color: red"));
         m_passwordEdit->setStyleSheet(QStringLiteral("color: red"));
     }
     m_passwordEdit->selectAll();
     m_passwordEdit->setFocus();
-    m_buttonBox->setEnabled(true);
+    m_buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
 }
 
 void MCorvelSignInDlg::fields_edited()
@@ -176,7 +198,7 @@ QString MCorvelSignInDlg::failureText(const MCorvelActionResult& result)
                   "computer's date and time are right, then try again.")
             .arg(service);
     if (result.networkError != 0)
-        return connectionProblemText(result.networkError, service);
+        return connectionProblemText(result.networkError, service, result.proxyHost);
     if (isRefusal(result))
         return tr("%1 did not accept this e-mail address and password.").arg(service);
     if (result.httpStatus >= 500 && result.httpStatus <= 599)

@@ -15,8 +15,10 @@ class QLineEdit;
 // the address and password turns both fields red, so that a network failure
 // does not read as a wrong password. The password is wiped from its field
 // once sent, so a failed sign-in leaves the cursor in the empty password
-// field. Closing the dialog while the request runs ends the request, so that
-// a rejected dialog never leaves the teacher signed in.
+// field. While the request runs only OK waits: Cancel (or Escape, or
+// closing the dialog) ends the request at once, so that a rejected dialog
+// never leaves the teacher signed in. The dialog grows to show the whole
+// message at any font.
 class MCorvelSignInDlg : public QDialog
 {
     Q_OBJECT
@@ -51,6 +53,9 @@ public slots:
 private:
     void setupUi();
     void retranslateUi();
+    // Makes the dialog at least as large as its contents need, the
+    // word-wrapped message whole even at the narrowest width allowed.
+    void fitToContents();
 
     QPointer<MCorvelInterface> m_client;
     QLabel* m_label = nullptr;

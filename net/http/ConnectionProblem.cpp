@@ -10,10 +10,50 @@ QString text(const char* source)
     return QCoreApplication::translate("ConnectionProblem", source);
 }
 
+bool isProxyError(int networkError)
+{
+    return networkError >= QNetworkReply::ProxyConnectionRefusedError &&
+           networkError <= QNetworkReply::UnknownProxyError;
+}
+
+// What the named proxy did; the advice is the same for each.
+QString proxyProblemText(int networkError, const QString& who, const QString& proxyHost)
+{
+    QString what;
+    switch (networkError) {
+    case QNetworkReply::ProxyConnectionRefusedError:
+        what = text("The proxy server %1 refused the connection.").arg(proxyHost);
+        break;
+    case QNetworkReply::ProxyConnectionClosedError:
+        what = text("The proxy server %1 dropped the connection before passing it on to %2.")
+                   .arg(proxyHost, who);
+        break;
+    case QNetworkReply::ProxyNotFoundError:
+        what = text("The proxy server %1 could not be found.").arg(proxyHost);
+        break;
+    case QNetworkReply::ProxyTimeoutError:
+        what = text("The proxy server %1 did not answer in time.").arg(proxyHost);
+        break;
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        what = text("The proxy server %1 asked for a user name and password, or did not accept "
+                    "the ones given.")
+                   .arg(proxyHost);
+        break;
+    default:
+        what = text("The proxy server %1 answered with an error instead of passing the "
+                    "connection on to %2.")
+                   .arg(proxyHost, who);
+        break;
+    }
+    return what + QLatin1Char(' ') + text("Check the proxy settings, then try again.");
+}
+
 } // namespace
 
-QString connectionProblemText(int networkError, const QString& who)
+QString connectionProblemText(int networkError, const QString& who, const QString& proxyHost)
 {
+    if (!proxyHost.isEmpty() && isProxyError(networkError))
+        return proxyProblemText(networkError, who, proxyHost);
     switch (networkError) {
     case QNetworkReply::NoError:
         return QString();
@@ -44,8 +84,7 @@ QString connectionProblemText(int networkError, const QString& who)
         return text("The proxy server did not accept its user name and password. Check the "
                     "proxy settings.");
     default:
-        if (networkError >= QNetworkReply::ProxyConnectionRefusedError &&
-            networkError <= QNetworkReply::UnknownProxyError)
+        if (isProxyError(networkError))
             return text("The proxy server could not be reached. Check the proxy settings.");
         return text("%1 could not be reached. Try again later.").arg(who);
     }

@@ -262,7 +262,8 @@ void MConfigureProxy::keepPassword()
     // told where the dialog was opened from.
     const QPointer<QWidget> owner = parentWidget();
     storeProxyPassword(password, nullptr, [owner](bool stored) {
-        if (stored)
+        // Said once a run: the same news at every OK would only nag.
+        if (stored || !proxyPasswordNoticeDue())
             return;
         auto* box = new QMessageBox(QMessageBox::Warning, tr("Proxy Configuration"),
                                     proxyPasswordNotKeptText(), QMessageBox::Ok, owner.data());

@@ -54,8 +54,8 @@ struct MConfigureProxyForm
 // password in the secret store) and applies it to the access manager at
 // once; Cancel changes nothing. The secret store is never waited for: the
 // stored password fills its field when the store answers, and when the
-// store cannot keep a new password the teacher is told that it lasts for
-// this run only.
+// store cannot keep a new password the teacher is told (once a run) that it
+// lasts for this run only.
 class MConfigureProxy : public QDialog
 {
     Q_OBJECT

@@ -30,6 +30,13 @@ std::optional<QString>& sessionPassword()
     return password;
 }
 
+// The teacher was told this run that the password is not kept.
+bool& passwordNoticeGiven()
+{
+    static bool given = false;
+    return given;
+}
+
 // Counts the applications of the choice, so that a password arriving for an
 // earlier one is not applied over a later one.
 int& applyGeneration()
@@ -124,12 +131,21 @@ QString proxyPasswordNotKeptText()
 {
     return QCoreApplication::translate(
         "MConfigureProxy",
-        "secret store unavailable: the proxy password is kept for this run only.");
+        "This computer could not store the proxy password safely, so it will be remembered "
+        "only until you close the program.");
+}
+
+bool proxyPasswordNoticeDue()
+{
+    const bool due = !passwordNoticeGiven();
+    passwordNoticeGiven() = true;
+    return due;
 }
 
 void clearSessionProxyPassword()
 {
     sessionPassword().reset();
+    passwordNoticeGiven() = false;
 }
 
 void setSystemProxyQuery(SystemProxyQuery query)

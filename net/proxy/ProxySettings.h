@@ -39,7 +39,11 @@ void storeProxyPassword(const QString& password, QObject* context,
                         std::function<void(bool stored)> done);
 // The message that tells the teacher the password lasts this run only.
 QString proxyPasswordNotKeptText();
-// Forgets this run's password (in tests).
+// True the first time it is asked in a run, false after: the teacher hears
+// once a run that the password is not kept, not at every OK.
+bool proxyPasswordNoticeDue();
+// Forgets this run's password, and that the teacher was told it is not
+// kept (in tests).
 void clearSessionProxyPassword();
 
 // The proxy the system uses for an "http" request to the program's web

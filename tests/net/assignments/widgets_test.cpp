@@ -74,7 +74,9 @@ TEST_F(SignInDialogTest, AWrongPasswordTurnsBothRedAndSelectsIt)
     QPushButton* ok = dialog.buttonBox()->button(QDialogButtonBox::Ok);
     QSignalSpy done(m_client.get(), &MCorvelInterface::doneSignIn);
     QTest::mouseClick(ok, Qt::LeftButton);
-    EXPECT_FALSE(dialog.buttonBox()->isEnabled());
+    // Only OK waits; Cancel would end the request.
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_TRUE(dialog.buttonBox()->button(QDialogButtonBox::Cancel)->isEnabled());
     // Sent, then wiped where it was typed; the address stays.
     EXPECT_EQ(typed, "wp wp");
     EXPECT_TRUE(dialog.passwordEdit()->text().isEmpty());
@@ -83,7 +85,7 @@ TEST_F(SignInDialogTest, AWrongPasswordTurnsBothRedAndSelectsIt)
     ASSERT_TRUE(done.wait(1000));
     EXPECT_EQ(m_service.count("/authentication_/signin"), 1);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(dialog.buttonBox()->isEnabled());
+    EXPECT_TRUE(ok->isEnabled());
     EXPECT_EQ(dialog.emailEdit()->styleSheet(), "color: red");
     EXPECT_EQ(dialog.passwordEdit()->styleSheet(), "color: red");
     EXPECT_TRUE(m_service.requests.last().body.contains("wrong"));
@@ -172,7 +174,7 @@ TEST_F(SignInDialogTest, AFailedSignInSaysWhatFailed)
         // The password was wiped once sent: it is typed again.
         EXPECT_TRUE(dialog.passwordEdit()->text().isEmpty()) << row.name;
         EXPECT_EQ(dialog.focusWidget(), dialog.passwordEdit()) << row.name;
-        EXPECT_TRUE(dialog.buttonBox()->isEnabled()) << row.name;
+        EXPECT_TRUE(ok->isEnabled()) << row.name;
         QTest::keyClicks(dialog.passwordEdit(), "secret-word");
     }
 

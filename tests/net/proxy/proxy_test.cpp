@@ -407,6 +407,42 @@ TEST_F(ProxyTest, AFailingStorePersistsNoPasswordAndSaysSo)
     EXPECT_TRUE(newLog().contains("secret store unavailable"));
 }
 
+// The teacher hears once a run, in plain words, that the password is not
+// kept; the log keeps its own line at every failure.
+TEST_F(ProxyTest, APasswordNotKeptIsToldOnceARun)
+{
+    memoryStore().setFailing(true);
+    const QString text = proxyPasswordNotKeptText();
+    EXPECT_TRUE(text.at(0).isUpper()) << text.toStdString();
+    EXPECT_FALSE(text.contains("secret store", Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_TRUE(text.contains("proxy password")) << text.toStdString();
+    auto okWithPassword = [this](const QString& password) {
+        MConfigureProxy dialog;
+        settle();
+        const MConfigureProxyForm& f = dialog.form();
+        f.useCustom->click();
+        f.usrHost->setText("127.0.0.1");
+        f.usrPort->setText("3128");
+        f.usrPassword->setText(password);
+        f.usrPassword->setModified(true);
+        clickOk(dialog);
+        settle();
+        const int shown = notKeptMessages();
+        closeMessages();
+        return shown;
+    };
+    EXPECT_EQ(okWithPassword("first"), 1);
+    EXPECT_EQ(okWithPassword("second"), 0);
+    EXPECT_EQ(okWithPassword("third"), 0);
+    // The first dialog's read of the stored password, and each OK's write.
+    EXPECT_EQ(newLog().count("secret store unavailable"), 4);
+    EXPECT_EQ(m_manager.proxy().password(), "third");
+    // The next run tells it again.
+    clearSessionProxyPassword();
+    EXPECT_EQ(okWithPassword("fourth"), 1);
+    memoryStore().setFailing(false);
+}
+
 TEST_F(ProxyTest, NoProxyAfterACustomOneKeepsItsValues)
 {
     store("ProxyChoice", 2);
