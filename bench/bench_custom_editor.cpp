@@ -2,8 +2,9 @@
 // windows with long input: a letter typed into a question field holding
 // 20 KB of text (200 brackets opened, then 20 480 letters), and a digit typed
 // into a 20 KB graph row of the add-graph dialog of a choice and of the
-// graph-paper window with 500 more rows. The tests bound the same keystrokes
-// by the work they do; this program gives their times on the clock.
+// graph-paper window with 500 more rows; and the rows of drawing commands
+// drawn again with long, slow or many commands. The tests bound the same
+// work by what it does; this program gives its times on the clock.
 //
 //   bench_custom_editor [--benchmark_repetitions=N ...]
 //
@@ -14,10 +15,12 @@
 #include "custom/MCustomQuestionGenerator.h"
 #include "custom/MCustomQuestionOptions.h"
 #include "custom/MGraphDialog.h"
+#include "custom/MGraphSettings.h"
 #include "custom/MResizingPlainTextEdit.h"
 #include "custom/MUserGraphElementListWidget.h"
 #include "custom/MUserGraphElementWidget.h"
 #include "document/MAppContext.h"
+#include "graphics/plane/MGeometryGraph.h"
 #include "object/MLogFile.h"
 #include "util/core/MathFonts.h"
 
@@ -29,6 +32,8 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -99,6 +104,43 @@ void BM_GraphPaperKeystrokeWith500Rows(benchmark::State& state)
         QTest::keyClicks(text, "1");
 }
 BENCHMARK(BM_GraphPaperKeystrokeWith500Rows)->Unit(benchmark::kMillisecond);
+
+// The rows of drawing commands drawn once more, as after each keystroke: a
+// row holding a 20 KB command (argument 0, refused by its length), commands
+// written to be slow (1: a tower of 60 sines, 2: 40 quotients, whose
+// drawings end at their work budget) and 502 circles (3).
+void BM_GraphRowsRedraw(benchmark::State& state)
+{
+    MUserGraphElementListWidget list;
+    list.show();
+    QString quotients = "y = ";
+    for (int i = 0; i < 40; ++i)
+        quotients += QString("1/(x-%1)+").arg(i % 7);
+    quotients += "1";
+    const QString typed[] = {
+        QString("y = ") + QString("x+").repeated(10240) + "1",
+        QString("y = ") + QString("sin(").repeated(60) + "x" + QString(60, ')'),
+        quotients,
+    };
+    const int kind = int(state.range(0));
+    if (kind < 3) {
+        QLineEdit* text = list.rows()[0]->findChild<QLineEdit*>(QStringLiteral("text"));
+        text->insert(typed[kind]);
+        QTest::keyClicks(text, "2");
+    } else {
+        for (int i = 0; i < 500; ++i)
+            list.addElementWidget();
+        for (MUserGraphElementWidget* row : list.rows())
+            row->element()->setCommand(CString("circle(0, 0, 1)"));
+    }
+    MGraphSettings settings;
+    for (auto _ : state) {
+        std::unique_ptr<MGeometryGraph> graph(settings.makeGraph());
+        benchmark::DoNotOptimize(list.elements().drawAll(graph.get()));
+        list.updateControls();
+    }
+}
+BENCHMARK(BM_GraphRowsRedraw)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
