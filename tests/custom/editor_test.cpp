@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace editor_test {
 
@@ -475,6 +476,8 @@ TEST(CustomEditor, LongTypedTextStaysAsTypedAndBounded)
         EXPECT_GE(mostLayouts, 1);
         EXPECT_LE(mostLayouts, 2);
         EXPECT_LT(quickestMs, 6 * layoutMs) << "one layout takes " << layoutMs << " ms";
+        RecordProperty("keystrokeCpuMs" + std::to_string(i), int(quickestMs));
+        RecordProperty("layoutCpuMs" + std::to_string(i), int(layoutMs));
         EXPECT_EQ(field->toPlainText().size(), pasted.size() + 5) << "the text is kept as typed";
         field->clear();
     }
