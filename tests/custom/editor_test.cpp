@@ -9,8 +9,9 @@
 #include "document/MPreferences.h"
 #include "document/widgets/MPreviewWidget.h"
 #include "support/CapturingReporter.h"
-#include "support/sanitizer_budget.h"
+#include "support/cpu_time.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +22,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -28,6 +32,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace editor_test {
 
@@ -72,6 +77,52 @@ const MExpQuestion* previewQuestion(const MQueryOptions& dialog)
     if (dialog.previewWidget == nullptr || dialog.previewWidget->count() == 0)
         return nullptr;
     return dynamic_cast<const MExpQuestion*>(dialog.previewWidget->widgetAt(0)->question());
+}
+
+// Counts how often a plain text field's text is laid out again: its layout
+// reports each block it lays out anew, as that block or (when the text's
+// height changed) as the whole text.
+class LayoutReports
+{
+public:
+    explicit LayoutReports(const QPlainTextEdit& field)
+    {
+        QAbstractTextDocumentLayout* layout = field.document()->documentLayout();
+        m_connections[0] =
+            QObject::connect(layout, &QAbstractTextDocumentLayout::update, [this] { ++m_count; });
+        m_connections[1] = QObject::connect(layout, &QAbstractTextDocumentLayout::updateBlock,
+                                            [this] { ++m_count; });
+    }
+    ~LayoutReports()
+    {
+        for (const QMetaObject::Connection& connection : m_connections)
+            QObject::disconnect(connection);
+    }
+    LayoutReports(const LayoutReports&) = delete;
+    LayoutReports& operator=(const LayoutReports&) = delete;
+
+    int count() const { return m_count; }
+
+private:
+    int m_count = 0;
+    QMetaObject::Connection m_connections[2];
+};
+
+// The work of laying out the field's first line once more as the field
+// does: its text, its formats, its options and its width.
+void layOutAgain(const QPlainTextEdit& field)
+{
+    const QTextBlock block = field.document()->firstBlock();
+    const QTextLayout* shown = block.layout();
+    ASSERT_GT(shown->lineCount(), 0);
+    QTextLayout layout(block.text(), field.document()->defaultFont());
+    layout.setFormats(shown->formats());
+    layout.setTextOption(shown->textOption());
+    const qreal width = shown->lineAt(0).width();
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
 }
 
 struct ExampleCase
@@ -402,25 +453,33 @@ TEST(CustomEditor, LongTypedTextStaysAsTypedAndBounded)
     const QString pasted = QString("[").repeated(200) + QString("x").repeated(20 * 1024);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        dialog->textField(i)->setPlainText(pasted);
+        MResizingPlainTextEdit* field = dialog->textField(i);
+        field->setPlainText(pasted);
         waitForSamples(*dialog);
-        // The quickest of five keystrokes, so that a busy machine does not
-        // fail it; the sample is made on a thread of its own. Under the
-        // sanitizers a keystroke into 20 KB of text took 207-226 ms on a
-        // loaded machine, so the budget follows the build.
-        qint64 quickest = -1;
+        // The long line is laid out again once for the typed letter and
+        // once for the highlighter's new formats: never for each piece of
+        // the text, nor for each reading of it. The processor time of a
+        // keystroke (the sample is made on a thread of its own) is a few
+        // such layouts, timed in the same run, whatever the machine's load.
+        const LayoutReports reports(*field);
+        int mostLayouts = 0;
+        double quickestMs = -1;
         for (int k = 0; k < 5; ++k) {
-            QElapsedTimer timer;
-            timer.start();
-            QTest::keyClicks(dialog->textField(i), "y");
-            const qint64 took = timer.elapsed();
-            quickest = quickest < 0 ? took : std::min(quickest, took);
+            waitForSamples(*dialog);
+            const int before = reports.count();
+            const double ms = cpuTime::threadMsOf([field] { QTest::keyClicks(field, "y"); });
+            mostLayouts = std::max(mostLayouts, reports.count() - before);
+            quickestMs = quickestMs < 0 ? ms : std::min(quickestMs, ms);
         }
         waitForSamples(*dialog);
-        EXPECT_LT(quickest, shippedBudgetMs(200));
-        EXPECT_EQ(dialog->textField(i)->toPlainText().size(), pasted.size() + 5)
-            << "the text is kept as typed";
-        dialog->textField(i)->clear();
+        const double layoutMs = cpuTime::quickestThreadMsOf(3, [field] { layOutAgain(*field); });
+        EXPECT_GE(mostLayouts, 1);
+        EXPECT_LE(mostLayouts, 2);
+        EXPECT_LT(quickestMs, 6 * layoutMs) << "one layout takes " << layoutMs << " ms";
+        RecordProperty("keystrokeCpuMs" + std::to_string(i), int(quickestMs));
+        RecordProperty("layoutCpuMs" + std::to_string(i), int(layoutMs));
+        EXPECT_EQ(field->toPlainText().size(), pasted.size() + 5) << "the text is kept as typed";
+        field->clear();
     }
     dialog->hide();
 }

@@ -9,8 +9,8 @@
 #include "custom/MUserGraphElementWidget.h"
 #include "document/widgets/MScalingPixmapWidget.h"
 #include "graphics/plane/MGeometryGraph.h"
+#include "support/cpu_time.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -23,21 +23,6 @@
 namespace element_widgets_test {
 
 namespace {
-
-// The quickest of five runs, so a busy machine does not fail a bound meant
-// for the work itself.
-template <class Work> qint64 fastestOfFive(Work work)
-{
-    qint64 best = -1;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        const qint64 ms = timer.elapsed();
-        best = best < 0 ? ms : std::min(best, ms);
-    }
-    return best;
-}
 
 template <class T> T* child(QWidget* w, const char* name)
 {
@@ -167,7 +152,8 @@ TEST(GraphElementList, AddedRowTakesTheNewRowColourAndTheFocus)
 }
 
 // A pasted 20 KB command, commands written to be slow and 500 rows: each
-// redraw stays within a keystroke's time and the text stays as typed.
+// redraw stays within a keystroke's time (its processor time, the quickest
+// of five) and the text stays as typed.
 TEST(GraphElementList, LongCommandsAndManyRowsDrawBounded)
 {
     MUserGraphElementListWidget list;
@@ -188,7 +174,7 @@ TEST(GraphElementList, LongCommandsAndManyRowsDrawBounded)
         text->clear();
         text->insert(typed);
         QTest::keyClicks(text, "2");
-        const qint64 ms = fastestOfFive([&] {
+        const double ms = cpuTime::quickestThreadMsOf(5, [&] {
             std::unique_ptr<MGeometryGraph> graph(settings.makeGraph());
             list.elements().drawAll(graph.get());
             list.updateControls();
@@ -210,7 +196,7 @@ TEST(GraphElementList, LongCommandsAndManyRowsDrawBounded)
     ASSERT_EQ(list.rows().size(), 502);
     for (int i = 0; i < 502; ++i)
         list.rows()[i]->element()->setCommand(CString("circle(0, 0, 1)"));
-    const qint64 ms = fastestOfFive([&] {
+    const double ms = cpuTime::quickestThreadMsOf(5, [&] {
         std::unique_ptr<MGeometryGraph> graph(settings.makeGraph());
         EXPECT_EQ(list.elements().drawAll(graph.get()), 502);
         list.updateControls();

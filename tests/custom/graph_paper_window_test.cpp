@@ -9,10 +9,10 @@
 #include "Common/containers/MMathList.h"
 #include "document/widgets/MPrintableWidget.h"
 #include "graphics/shapes/MShape.h"
+#include "support/cpu_time.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -229,7 +229,9 @@ TEST(GraphPaperWindow, EscapeClosesAndDeletesIt)
 namespace {
 
 // 500 rows and a pasted 20 KB row: each keystroke's redraw stays within a
-// keystroke's time and the text stays as typed.
+// keystroke's time and the text stays as typed. The redraw runs on this
+// thread, so its processor time is the work, however busy the machine;
+// bench_custom_editor times it on the clock.
 TEST(GraphPaperWindow, KeystrokesStayQuickWithManyRowsAndLongText)
 {
     MGraphDialog window;
@@ -241,14 +243,12 @@ TEST(GraphPaperWindow, KeystrokesStayQuickWithManyRowsAndLongText)
     QLineEdit* text = rowText(window, 502);
     const QString pasted = QString("y = ") + QString("x+").repeated(10240);
     text->insert(pasted);
-    qint64 best = -1;
+    double quickestMs = -1;
     for (const char* key : {"1", "2", "3", "4", "5"}) {
-        QElapsedTimer timer;
-        timer.start();
-        QTest::keyClicks(text, key);
-        best = best < 0 ? timer.elapsed() : std::min(best, timer.elapsed());
+        const double ms = cpuTime::threadMsOf([&] { QTest::keyClicks(text, key); });
+        quickestMs = quickestMs < 0 ? ms : std::min(quickestMs, ms);
     }
-    EXPECT_LT(best, 200);
+    EXPECT_LT(quickestMs, 200);
     EXPECT_EQ(text->text(), pasted + "12345");
     EXPECT_FALSE(window.graphElements()->rows()[502]->element()->lastError().IsEmpty());
 }

@@ -257,6 +257,7 @@ std::atomic<int> MOptionsTestGenerator::lastSize{0};
 std::atomic<int> MOptionsTestGenerator::builtWithDialog{0};
 std::atomic<bool> MOptionsTestGenerator::impossible{false};
 std::atomic<int> MOptionsTestGenerator::buildDelayMs{0};
+std::atomic<int> MOptionsTestGenerator::builds{0};
 
 MOptionsTestGenerator::MOptionsTestGenerator()
 {
@@ -269,6 +270,7 @@ MOptionsTestGenerator::MOptionsTestGenerator()
 
 void MOptionsTestGenerator::buildQuestion(bool)
 {
+    ++builds;
     if (buildDelayMs > 0)
         QThread::msleep(ulong(buildDelayMs.load()));
     if (impossible) {

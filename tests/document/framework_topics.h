@@ -147,4 +147,6 @@ public:
     static std::atomic<bool> impossible;
     // Every build sleeps this long first (a slow topic).
     static std::atomic<int> buildDelayMs;
+    // Builds begun so far, on any thread.
+    static std::atomic<int> builds;
 };

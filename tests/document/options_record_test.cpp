@@ -13,9 +13,9 @@
 #include "object/MException.h"
 #include "util/core/Random.h"
 
+#include "support/cpu_time.h"
 #include "support/object_archive.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -271,12 +271,14 @@ TEST(RecordTopic, StoredValuesOutOfRangeLoadNormalisedAndGenerate)
         const QByteArray stored = whole.left(whole.size() - blank.optionBytes().size()) + c.stored;
         ASSERT_TRUE(tryLoadObject(stored, set));
         EXPECT_EQ(set.optionBytes().toHex(), c.normalised.toHex());
+        // Made on this thread: its processor time is the topic's work,
+        // however busy the machine.
         runtimeSrand(3);
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 0; i < 5; ++i)
-            EXPECT_NE(std::unique_ptr<MQuestion>(set.produceQuestion()), nullptr);
-        EXPECT_LT(clock.elapsed(), 5000);
+        const double ms = cpuTime::threadMsOf([&set] {
+            for (int i = 0; i < 5; ++i)
+                EXPECT_NE(std::unique_ptr<MQuestion>(set.produceQuestion()), nullptr);
+        });
+        EXPECT_LT(ms, 5000);
     };
     for (const Case& c : flagCases) {
         MFlagsTestTopic set;

@@ -8,11 +8,11 @@
 // afterwards is the work's own. Where the peak cannot be reset, the rise is
 // not known (-1).
 
+#include "support/cpu_time.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QtGlobal>
-
-#include <ctime>
 
 struct ResourceUse
 {
@@ -38,13 +38,6 @@ inline qint64 statusKb(const char* field)
     return -1;
 }
 
-inline double threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
 inline bool resetPeak()
 {
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
@@ -60,9 +53,9 @@ template <class Work> ResourceUse measureResources(Work work)
     const bool peakReset = before >= 0 && resourceUse::resetPeak();
     QElapsedTimer timer;
     timer.start();
-    const double cpuBefore = resourceUse::threadCpuMs();
+    const double cpuBefore = cpuTime::threadMs();
     work();
-    use.cpuMs = resourceUse::threadCpuMs() - cpuBefore;
+    use.cpuMs = cpuTime::threadMs() - cpuBefore;
     use.ms = double(timer.nsecsElapsed()) / 1e6;
     const qint64 peak = resourceUse::statusKb("VmHWM");
     if (peakReset && peak >= 0)

@@ -1,8 +1,10 @@
 #pragma once
 
-// A time budget in a test is the shipped program's (the release build runs
-// every test too). Under AddressSanitizer the same work takes about three
-// times as long, so there the budget is three times as large.
+// A budget of processor time in a test is the shipped program's (the release
+// build runs every test too). Under AddressSanitizer the same work takes
+// about three times as long, so there the budget is three times as large.
+// Never a budget on the clock: a busy machine stretches that (see
+// cpu_time.h).
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MT_SUPPORT_UNDER_ASAN 1

@@ -14,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
@@ -265,28 +264,28 @@ TEST_F(OptionsDialogTest, AnImpossibleCombinationLeavesTheDialogResponsive)
 {
     // Every sample runs the restart loop to its bound of 300 builds of 5 ms
     // each: several seconds for the four.
+    constexpr int kPassBuilds = 4 * 300;
     MOptionsTestGenerator::impossible = true;
     MOptionsTestGenerator::buildDelayMs = 5;
     auto set = std::make_unique<MOptionsTestGenerator>();
-    QElapsedTimer clock;
-    clock.start();
-    // A dialog that waited for its samples would take seconds; a second is
-    // room enough for a loaded machine running the sanitizer builds.
+    const int before = MOptionsTestGenerator::builds;
+    // A dialog that waited for its samples would show only after the
+    // pass's last build.
     MOptionsTestDialog* dialog = showDialog(*set, 5, 1, false);
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(MOptionsTestGenerator::builds - before, kPassBuilds);
     // The empty samples show at once, while they are being made.
     EXPECT_TRUE(dialog->updatingExamples());
     EXPECT_EQ(filledSamples(*dialog), 0);
 
-    // The event loop keeps running: a timer fires on time, and the dialog
-    // takes the teacher's typing.
+    // The event loop keeps running: timers fire while the samples are being
+    // made, and the dialog takes the teacher's typing.
     for (int i = 0; i < 10; ++i) {
         QEventLoop loop;
         QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        clock.restart();
         loop.exec();
-        EXPECT_LT(clock.elapsed(), 1000) << i;
+        EXPECT_TRUE(dialog->updatingExamples()) << i;
     }
+    EXPECT_LT(MOptionsTestGenerator::builds - before, kPassBuilds);
     dialog->quantityEdit->clear();
     QTest::keyClicks(dialog->quantityEdit, "7");
     EXPECT_EQ(dialog->quantityEdit->text(), QString("7"));
@@ -306,11 +305,11 @@ TEST_F(OptionsDialogTest, AnImpossibleCombinationLeavesTheDialogResponsive)
     MOptionsTestGenerator::buildDelayMs = 5;
     dialog->optionsChanged();
     EXPECT_TRUE(dialog->updatingExamples());
+    const int beforeHiding = MOptionsTestGenerator::builds;
     dialog->hide();
     EXPECT_FALSE(dialog->updatingExamples());
-    clock.restart();
     set.reset();
-    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LE(MOptionsTestGenerator::builds - beforeHiding, 1);
 }
 
 TEST_F(OptionsDialogTest, EditOptionsResults)

@@ -5,9 +5,9 @@
 #include "generators/functions/dialog_support.h"
 
 #include "generators/calculus/MIntegrationIndefiniteTRVGenerator.h"
+#include "support/cpu_time.h"
 #include "util/core/Random.h"
 
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,10 +39,12 @@ TEST(IndefiniteIntegralDialog, FormAndDefaults)
     EXPECT_EQ(control<QRadioButton>(d, "IDC_RADIO_TWO_TERM")->text(), QString("Two terms "));
     EXPECT_EQ(checkMarks(d, kTerms), QString("10"));
     EXPECT_EQ(checkedIndex(d, kComplexity), 0);
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_EQ(samples(*d).size(), 4);
-    EXPECT_LT(timer.elapsed(), 2000);
+    // Made on a thread of their own: the process's processor time holds
+    // their work, however busy the machine.
+    int made = 0;
+    const double ms = cpuTime::processMsOf([&] { made = samples(*d).size(); });
+    EXPECT_EQ(made, 4);
+    EXPECT_LT(ms, 2000);
     d->hide();
 }
 

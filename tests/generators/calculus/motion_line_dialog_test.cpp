@@ -6,9 +6,9 @@
 #include "generators/functions/dialog_support.h"
 
 #include "generators/calculus/MDiffAppMotionLineTRVGenerator.h"
+#include "support/cpu_time.h"
 #include "util/core/Random.h"
 
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,11 +43,13 @@ TEST(MotionLineDialog, FormAndDefaults)
     EXPECT_EQ(checkMarks(d, kDegrees), QString("100"));
     EXPECT_EQ(checkedIndex(d, kComplexity), 0);
     EXPECT_FALSE(control<QCheckBox>(d, "IDC_CHECK_GRAPH_FUNCTION")->isEnabled());
-    QElapsedTimer timer;
-    timer.start();
-    d->optionsChanged();
-    EXPECT_FALSE(samples(*d).isEmpty());
-    RecordProperty("fourSamplesMs", int(timer.elapsed()));
+    bool made = false;
+    const double ms = cpuTime::processMsOf([&] {
+        d->optionsChanged();
+        made = !samples(*d).isEmpty();
+    });
+    EXPECT_TRUE(made);
+    RecordProperty("fourSamplesCpuMs", int(ms));
     d->hide();
 }
 

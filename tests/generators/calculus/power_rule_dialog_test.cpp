@@ -6,9 +6,9 @@
 #include "generators/functions/dialog_support.h"
 
 #include "generators/calculus/MDifferentiationPowerRuleTRVGenerator.h"
+#include "support/cpu_time.h"
 #include "util/core/Random.h"
 
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,11 +50,12 @@ TEST(PowerRuleDialog, FormAndDefaults)
     EXPECT_EQ(checkMarks(d, kCoefficients), QString("10"));
     EXPECT_EQ(checkedIndex(d, kComplexity), 0);
     EXPECT_EQ(checkedIndex(d, kNotation), 0);
-    // Four samples come quickly.
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_EQ(samples(*d).size(), 4);
-    EXPECT_LT(timer.elapsed(), 2000);
+    // Four samples come quickly: made on a thread of their own, their work
+    // is in the process's processor time, however busy the machine.
+    int made = 0;
+    const double ms = cpuTime::processMsOf([&] { made = samples(*d).size(); });
+    EXPECT_EQ(made, 4);
+    EXPECT_LT(ms, 2000);
     d->hide();
 }
 

@@ -6,9 +6,9 @@
 #include "generators/functions/dialog_support.h"
 
 #include "generators/calculus/MIntegrationRiemannTRVGenerator.h"
+#include "support/cpu_time.h"
 #include "util/core/Random.h"
 
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,11 +134,16 @@ TEST(RiemannDialog, FourSamplesQuickly)
     set.record.rational = 1;
     set.record.exactArea = 1;
     auto* d = showDialog(set);
-    QElapsedTimer timer;
-    timer.start();
-    d->optionsChanged();
-    EXPECT_FALSE(samples(*d).isEmpty());
-    EXPECT_LT(timer.elapsed(), 2000); // sanitizer build; the bench times the real figure
+    // The samples are made on a thread of their own: the process's processor
+    // time holds their work, however busy the machine (room for the
+    // sanitizer build; calculus_timing times the questions on the clock).
+    bool made = false;
+    const double ms = cpuTime::processMsOf([&] {
+        d->optionsChanged();
+        made = !samples(*d).isEmpty();
+    });
+    EXPECT_TRUE(made);
+    EXPECT_LT(ms, 2000);
     d->hide();
 }
 

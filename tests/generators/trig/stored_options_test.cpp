@@ -11,9 +11,9 @@
 #include "document/MQuestion.h"
 #include "document/widgets/MQueryOptions.h"
 #include "object/CPtrList.h"
+#include "support/cpu_time.h"
 #include "util/core/Random.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,12 +98,13 @@ TEST(TrigStoredOptions, ValuesOutOfRangeLoadAsTheDialogsAndGenerate)
             ASSERT_TRUE(tryLoadObject(base + normalised, *again));
             EXPECT_EQ(again->optionBytes().toHex(), normalised.toHex());
 
+            // Made on this thread: its processor time is the topic's work,
+            // however busy the machine.
             runtimeSrand(11);
-            QElapsedTimer clock;
-            clock.start();
-            const std::unique_ptr<MQuestion> q(set->produceQuestion());
+            std::unique_ptr<MQuestion> q;
+            const double ms = cpuTime::threadMsOf([&] { q.reset(set->produceQuestion()); });
             EXPECT_NE(q, nullptr);
-            EXPECT_LT(clock.elapsed(), 10000);
+            EXPECT_LT(ms, 10000);
         }
     }
 }

@@ -8,8 +8,8 @@
 #include "graphics/piecewise/MPiecewiseFunction.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "graphics/plane/MUserGraphElement.h"
+#include "support/cpu_time.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -18,9 +18,10 @@ namespace nesting_cost_test {
 
 namespace {
 
-// Far above the half second these take on a loaded machine, so that only a
+// This thread's processor time, which a busy machine does not stretch: far
+// above the half second these took on a loaded machine, so that only a
 // return of the old cost (seconds) fails, also under the sanitizers.
-constexpr qint64 kGenerousMs = 5000;
+constexpr double kGenerousMs = 5000;
 
 CString nested(int depth, const char* innermost = "[x < 0]")
 {
@@ -44,8 +45,7 @@ TEST(PiecewiseNesting, TheFuzzSeedIsRefusedWholeWithinTheBudget)
 {
     const CString seed = fuzzSeed("piecewise_nested.txt");
     ASSERT_GT(seed.GetLength(), 700);
-    QElapsedTimer timer;
-    timer.start();
+    const double startMs = cpuTime::threadMs();
     {
         // Inside a request's budget the refusal is the budget's: it runs out,
         // the same way on every machine.
@@ -67,15 +67,14 @@ TEST(PiecewiseNesting, TheFuzzSeedIsRefusedWholeWithinTheBudget)
     ASSERT_EQ(tags.size(), 1u);
     EXPECT_FALSE(tags[0].readable);
     EXPECT_EQ(tags[0].end - tags[0].begin, seed.GetLength());
-    EXPECT_LT(timer.elapsed(), kGenerousMs);
+    EXPECT_LT(cpuTime::threadMs() - startMs, kGenerousMs);
 }
 
 TEST(PiecewiseNesting, WithinTheBoundFunctionsNestAndStayCheap)
 {
     // Sixteen levels read, a little of the budget spent, and measure.
     const CString text = nested(16);
-    QElapsedTimer timer;
-    timer.start();
+    const double startMs = cpuTime::threadMs();
     const MWorkBudget budget;
     MMathList list;
     list.setMarkup(text, 8640, nullptr);
@@ -84,7 +83,7 @@ TEST(PiecewiseNesting, WithinTheBoundFunctionsNestAndStayCheap)
     ASSERT_EQ(list.getCount(), 1);
     EXPECT_EQ(list.getAt(0)->kind(), MMathObject::ShapeKind);
     EXPECT_FALSE(MMathList::markupTags(text).at(0).readable == false);
-    EXPECT_LT(timer.elapsed(), kGenerousMs);
+    EXPECT_LT(cpuTime::threadMs() - startMs, kGenerousMs);
 }
 
 TEST(PiecewiseNesting, GraphRowsPastTheBoundSayWhyAndDrawNothing)
@@ -105,10 +104,9 @@ TEST(PiecewiseNesting, GraphRowsPastTheBoundSayWhyAndDrawNothing)
         const int before = graph.elementCount();
         MUserGraphElement element;
         element.setCommand(nested(row.depth));
-        QElapsedTimer timer;
-        timer.start();
-        graph.drawUserGraphElement(&element, nullptr);
-        EXPECT_LT(timer.elapsed(), kGenerousMs) << row.depth;
+        const double ms =
+            cpuTime::threadMsOf([&] { graph.drawUserGraphElement(&element, nullptr); });
+        EXPECT_LT(ms, kGenerousMs) << row.depth;
         if (row.error == nullptr) {
             EXPECT_GT(graph.elementCount(), before) << row.depth;
             EXPECT_TRUE(element.lastError().IsEmpty()) << row.depth;

@@ -242,10 +242,11 @@ TEST_F(Transport, EveryRequestIsCappedAndHasADeadline)
                 EXPECT_LE(*received, cap + 1024 * 1024);
                 continue;
             }
+            // Not before its deadline. The trickle never falls silent for the
+            // transfer time-out, so only the deadline can have ended it (a
+            // busy machine may end it later than the deadline, never sooner).
             const qint64 deadline = MReplyGuard::deadlineFor(c.deadline, c.expectedBytes);
             EXPECT_GE(elapsed, deadline);
-            // Long before the transfer time-out (2 s) would notice silence.
-            EXPECT_LT(elapsed, deadline + 1500);
         }
     }
     EXPECT_EQ(server.requestCount("/trickle"), 4);

@@ -73,7 +73,9 @@ void closeMessages()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Runs the event loop for a while; how many turns a timer saw meanwhile.
+// Runs the event loop for at least `ms` and until a 1 ms timer has fired
+// ms / 5 times (a busy machine may hold the process back for a while), or
+// half a minute at most; how many turns the timer saw meanwhile.
 int turnsDuring(int ms)
 {
     int ticks = 0;
@@ -82,7 +84,7 @@ int turnsDuring(int ms)
     ticker.start(1);
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < ms)
+    while ((clock.elapsed() < ms || ticks <= ms / 5) && clock.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return ticks;
 }

@@ -3,9 +3,11 @@
 
 #include "svg_test_support.h"
 
-#include <QElapsedTimer>
+#include "support/cpu_time.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace svg_optimizer_test {
 
@@ -110,7 +112,8 @@ TEST(SvgOptimizer, InputThatIsNoImageIsAnErrorNeverAnEmptyImage)
 // Shapes the parser or the passes would take seconds (or the stack) over are
 // refused from a count before any parsing: no parser position is given, and
 // each answer comes at once (the unbounded reading took over ten seconds for
-// the deepest and widest of these).
+// the deepest and widest of these; the bound is this thread's processor
+// time, which a busy machine does not stretch).
 TEST(SvgOptimizer, HostileShapesAreRefusedBeforeParsing)
 {
     auto nested = [](int depth) {
@@ -147,16 +150,19 @@ TEST(SvgOptimizer, HostileShapesAreRefusedBeforeParsing)
         {"another encoding", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><svg/>", "UTF-8"},
     };
     for (const auto& c : cases) {
-        QElapsedTimer timer;
-        timer.start();
-        MSvgOptimizer optimizer(c.svg);
-        optimizer.prepare();
-        optimizer.optimize();
-        EXPECT_TRUE(optimizer.toByteArray(-1).isNull()) << c.name;
-        EXPECT_LT(timer.elapsed(), 2000) << c.name;
-        EXPECT_TRUE(optimizer.errorMessage().contains(c.reason)) << c.name << ": "
-                                                              << optimizer.errorMessage().toStdString();
-        EXPECT_EQ(optimizer.errorLine(), 0) << c.name;
+        std::unique_ptr<MSvgOptimizer> optimizer;
+        QByteArray written;
+        const double ms = cpuTime::threadMsOf([&] {
+            optimizer = std::make_unique<MSvgOptimizer>(c.svg);
+            optimizer->prepare();
+            optimizer->optimize();
+            written = optimizer->toByteArray(-1);
+        });
+        EXPECT_TRUE(written.isNull()) << c.name;
+        EXPECT_LT(ms, 2000) << c.name;
+        EXPECT_TRUE(optimizer->errorMessage().contains(c.reason))
+            << c.name << ": " << optimizer->errorMessage().toStdString();
+        EXPECT_EQ(optimizer->errorLine(), 0) << c.name;
     }
 
     // At the limits, and with markup-like bytes where the counting must not
