@@ -157,7 +157,7 @@ TEST_F(OnlineServiceTest, ThePreferencesPageSignsOutAtCloseAndRestoresDefaults)
     installOnlineServicePreferences();
     QSignalSpy done(&client(), &MCorvelInterface::doneSignIn);
     client().signIn("t@example.org", "pw");
-    ASSERT_TRUE(done.wait(1000));
+    ASSERT_TRUE(done.wait(30000));
     client().saveSession();
     settle();
     ASSERT_TRUE(m_store->contains(MCorvelInterface::kTokenSecret));

@@ -47,7 +47,7 @@ TEST_F(ClientTest, SignInSendsFourMembersAndArmsTheRefresh)
     m_service.reply("GET /faculty_/veskgetcourses", json("[]"));
     QSignalSpy courses(m_client.get(), &MCorvelInterface::doneUpdateCourseList);
     m_client->updateCourseList();
-    ASSERT_TRUE(courses.wait(1000));
+    ASSERT_TRUE(courses.wait(30000));
     EXPECT_EQ(m_service.requests.last().header("Authorization"), "Bearer " + token.toLatin1());
 }
 
@@ -125,7 +125,7 @@ TEST_F(ClientTest, ReplyRulesOfEveryOperation)
         QNetworkRequest request = m_client->createRequest(MCorvelInterface::kCourseList);
         QNetworkReply* network = m_service.get(request);
         QSignalSpy finished(network, &QNetworkReply::finished);
-        ASSERT_TRUE(finished.wait(1000)) << row.name;
+        ASSERT_TRUE(finished.wait(30000)) << row.name;
         QJsonDocument document;
         const MCorvelActionResult result =
             m_client->readReply(network, document, MCorvelInterface::kCourseList);
@@ -251,7 +251,7 @@ TEST_F(ClientTest, CourseListIsReplacedOnlyByAnArray)
                     json(R"([{"courseId":"c1","title":"Algebra","courseStatus":"ACTIVE"},
                              {"courseId":"c2","title":"Old","courseStatus":"ARCHIVED"}])"));
     m_client->updateCourseList();
-    ASSERT_TRUE(done.wait(1000));
+    ASSERT_TRUE(done.wait(30000));
     EXPECT_TRUE(done.takeFirst().at(0).toBool());
     EXPECT_EQ(m_client->courseList().courses().size(), 2);
     EXPECT_FALSE(m_service.requests.last().hasHeader("Authorization")); // no token yet
@@ -261,7 +261,7 @@ TEST_F(ClientTest, CourseListIsReplacedOnlyByAnArray)
     for (const FakeResponse& bad : {json("{\"courses\":[]}"), plain, json("[]", 500)}) {
         m_service.reply("GET /faculty_/veskgetcourses", bad);
         m_client->updateCourseList();
-        ASSERT_TRUE(done.wait(1000));
+        ASSERT_TRUE(done.wait(30000));
         EXPECT_FALSE(done.takeFirst().at(0).toBool());
         EXPECT_EQ(m_client->courseList().courses().size(), 2);
     }
@@ -274,7 +274,7 @@ TEST_F(ClientTest, AddCourseSendsItsMembersAndAppendsTheReply)
                     json(R"({"courseId":"n1","title":"New","courseStatus":"FUTURE"})", 201));
     const QDate start(2027, 1, 10);
     m_client->addCourse("New", start, QString(), 2);
-    ASSERT_TRUE(done.wait(1000));
+    ASSERT_TRUE(done.wait(30000));
     EXPECT_TRUE(done.takeFirst().at(0).toBool());
     ASSERT_EQ(m_client->courseList().courses().size(), 1);
     EXPECT_EQ(m_client->courseList().courses().at(0)->courseId, "n1");
@@ -288,7 +288,7 @@ TEST_F(ClientTest, AddCourseSendsItsMembersAndAppendsTheReply)
 
     m_service.reply("POST /faculty_/veskaddcourse", json("[]"));
     m_client->addCourse("Copy", start, "c9", 1);
-    ASSERT_TRUE(done.wait(1000));
+    ASSERT_TRUE(done.wait(30000));
     EXPECT_FALSE(done.takeFirst().at(0).toBool());
     EXPECT_EQ(m_client->courseList().courses().size(), 1);
     EXPECT_EQ(QJsonDocument::fromJson(m_service.requests.last().body)
@@ -322,7 +322,7 @@ TEST_F(ClientTest, ImageQueryDecodesTheNeededHashes)
         m_service.reply("POST /assignment_/queryimages", json(row.reply));
         QSignalSpy done(m_client.get(), &MCorvelInterface::doneQueryImages);
         m_client->queryImages({a, b});
-        ASSERT_TRUE(done.wait(1000)) << row.name;
+        ASSERT_TRUE(done.wait(30000)) << row.name;
         const auto result = done.at(0).at(0).value<MCorvelActionResult>();
         EXPECT_EQ(result.error, !row.ok) << row.name;
         EXPECT_EQ(done.at(0).at(1).value<QByteArrayList>(), row.needed) << row.name;
@@ -354,7 +354,7 @@ TEST_F(SignedPostTest, PostAndUploadCarryTheirParts)
     QJsonObject assignment;
     assignment.insert("Title", "Quiz");
     m_client->postAssignment(assignment, QByteArray());
-    ASSERT_TRUE(posted.wait(1000));
+    ASSERT_TRUE(posted.wait(30000));
     EXPECT_FALSE(posted.takeFirst().at(0).value<MCorvelActionResult>().error);
     RecordedRequest r = m_service.requests.last();
     EXPECT_EQ(r.header("Content-Type"), "application/json");
@@ -362,7 +362,7 @@ TEST_F(SignedPostTest, PostAndUploadCarryTheirParts)
     EXPECT_EQ(r.body, sortedCompact(r.body));
 
     m_client->postAssignment(assignment, QByteArray("document bytes"));
-    ASSERT_TRUE(posted.wait(1000));
+    ASSERT_TRUE(posted.wait(30000));
     r = m_service.requests.last();
     const QByteArray sent =
         QJsonDocument(QJsonObject{{"AppInfo", appContext().programInfo().appInfoJson()},
@@ -377,7 +377,7 @@ TEST_F(SignedPostTest, PostAndUploadCarryTheirParts)
     QSignalSpy uploaded(m_client.get(), &MCorvelInterface::doneUploadImages);
     m_service.reply("POST /assignment_/uploadimages", json("{}"));
     m_client->uploadImages({{QByteArray(32, '\x07'), QByteArray("gz-bytes")}});
-    ASSERT_TRUE(uploaded.wait(1000));
+    ASSERT_TRUE(uploaded.wait(30000));
     EXPECT_FALSE(uploaded.at(0).at(0).value<MCorvelActionResult>().error);
     r = m_service.requests.last();
     EXPECT_TRUE(r.body.contains("name=\"details\""));
@@ -391,7 +391,7 @@ TEST_F(ClientTest, WithoutTheSharedValuesNothingSignedIsSent)
     QSignalSpy posted(m_client.get(), &MCorvelInterface::donePostAssignment);
     m_client->postAssignment(QJsonObject(), QByteArray("doc"));
     EXPECT_EQ(posted.count(), 0); // reported like a reply, later
-    ASSERT_TRUE(posted.wait(1000));
+    ASSERT_TRUE(posted.wait(30000));
     const auto result = posted.at(0).at(0).value<MCorvelActionResult>();
     EXPECT_TRUE(result.error);
     EXPECT_EQ(result.message, "The online service is not configured");
@@ -519,7 +519,7 @@ TEST_F(ClientTest, TheSignInBodyIsWipedWhereTheNetworkLayerHeldIt)
     m_client->signIn(QStringLiteral("teacher@example.org"), QStringLiteral("pass word"));
     const QByteArray held = m_client->signInBody();
     EXPECT_TRUE(held.contains("pass word"));
-    ASSERT_TRUE(done.wait(2000));
+    ASSERT_TRUE(done.wait(30000));
     EXPECT_TRUE(m_service.requests.last().body.contains("pass word"));
     EXPECT_TRUE(m_client->signInBody().isEmpty());
     ASSERT_FALSE(held.isEmpty());

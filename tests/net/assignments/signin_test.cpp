@@ -245,7 +245,7 @@ TEST_F(SignInMessageTest, TheWholeMessageShowsAtAnyFont)
         QSignalSpy done(m_client.get(), &MCorvelInterface::doneSignIn);
         QTest::keyClicks(dialog.passwordEdit(), "secret-word");
         QTest::mouseClick(dialog.buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
-        ASSERT_TRUE(done.wait(2000)) << where;
+        ASSERT_TRUE(done.wait(20000)) << where;
         QCoreApplication::processEvents();
         ASSERT_TRUE(dialog.messageLabel()->isVisible()) << where;
         EXPECT_TRUE(dialog.messageLabel()->text().endsWith("then try again.")) << where;

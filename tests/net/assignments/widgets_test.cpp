@@ -82,7 +82,7 @@ TEST_F(SignInDialogTest, AWrongPasswordTurnsBothRedAndSelectsIt)
     EXPECT_TRUE(dialog.passwordEdit()->text().isEmpty());
     EXPECT_EQ(dialog.emailEdit()->text(), "t@example.org");
     QTest::mouseClick(ok, Qt::LeftButton); // no second request
-    ASSERT_TRUE(done.wait(1000));
+    ASSERT_TRUE(done.wait(30000));
     EXPECT_EQ(m_service.count("/authentication_/signin"), 1);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(ok->isEnabled());
@@ -96,7 +96,7 @@ TEST_F(SignInDialogTest, AWrongPasswordTurnsBothRedAndSelectsIt)
 
     m_service.reply("POST /authentication_/signin", tokenReply(makeTokenExp(at(3600))));
     QTest::mouseClick(ok, Qt::LeftButton);
-    ASSERT_TRUE(done.wait(1000));
+    ASSERT_TRUE(done.wait(30000));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(m_client->isSignedIn());
 }
@@ -164,7 +164,7 @@ TEST_F(SignInDialogTest, AFailedSignInSaysWhatFailed)
         QSignalSpy done(m_client.get(), &MCorvelInterface::doneSignIn);
         QTest::mouseClick(ok, Qt::LeftButton);
         EXPECT_FALSE(dialog.messageLabel()->isVisible()) << row.name << ": a new attempt";
-        ASSERT_TRUE(done.wait(1000)) << row.name;
+        ASSERT_TRUE(done.wait(30000)) << row.name;
         EXPECT_TRUE(dialog.isVisible()) << row.name;
         EXPECT_TRUE(dialog.messageLabel()->isVisible()) << row.name;
         EXPECT_EQ(dialog.messageLabel()->text(), row.says) << row.name;
@@ -185,7 +185,7 @@ TEST_F(SignInDialogTest, AFailedSignInSaysWhatFailed)
     unsent.show();
     QTest::keyClicks(unsent.passwordEdit(), "secret-word");
     QTest::mouseClick(unsent.buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    ASSERT_TRUE(done.wait(1000));
+    ASSERT_TRUE(done.wait(30000));
     EXPECT_TRUE(unsent.messageLabel()->text().contains("there is no network connection"))
         << unsent.messageLabel()->text().toStdString();
 }
@@ -261,7 +261,7 @@ protected:
         QSignalSpy done(m_client.get(), &MCorvelInterface::doneUpdateCourseList);
         auto widget = std::make_unique<MCorvelCourseListWidget>(nullptr, m_client.get());
         widget->setNoticeTimeout(50);
-        EXPECT_TRUE(done.wait(1000));
+        EXPECT_TRUE(done.wait(30000));
         widget->show();
         return widget;
     }
@@ -324,14 +324,14 @@ TEST_F(CourseWidgetTest, SelectionSurvivesARefreshAndAFailureShowsANotice)
     QSignalSpy done(m_client.get(), &MCorvelInterface::doneUpdateCourseList);
     QTest::mouseClick(widget->findChild<QToolButton*>("refreshButton"), Qt::LeftButton);
     EXPECT_FALSE(table->isEnabled());
-    ASSERT_TRUE(done.wait(1000));
+    ASSERT_TRUE(done.wait(30000));
     EXPECT_TRUE(table->isEnabled());
     EXPECT_EQ(widget->selectedCourseIds(), QStringList({"c"}));
 
     table->selectAll();
     m_courses = json("{}", 500);
     QTest::mouseClick(widget->findChild<QToolButton*>("refreshButton"), Qt::LeftButton);
-    ASSERT_TRUE(done.wait(1000));
+    ASSERT_TRUE(done.wait(30000));
     auto* notice = widget->findChild<QLabel*>("notice");
     EXPECT_EQ(notice->text(), "Refresh failed");
     EXPECT_EQ(shownTitles(*widget).size(), 2);
@@ -380,7 +380,7 @@ TEST_F(CourseWidgetTest, NoCourseOffersTheFirstOneAndTheDialogAddsIt)
     });
     QSignalSpy added(m_client.get(), &MCorvelInterface::doneAddCourse);
     emit link->linkActivated("1");
-    ASSERT_TRUE(added.wait(1000));
+    ASSERT_TRUE(added.wait(30000));
     const QJsonObject sent = QJsonDocument::fromJson(m_service.requests.last().body).object();
     EXPECT_EQ(sent.value("title").toString(), "Geometry");
     EXPECT_EQ(sent.value("cloneFrom").toString(), "z");

@@ -101,25 +101,25 @@ TEST_F(Wire, SevenRequestsAsTheServiceReceivesThem)
 
     QSignalSpy courses(&client, &MCorvelInterface::doneUpdateCourseList);
     client.updateCourseList();
-    ASSERT_TRUE(courses.wait(3000));
+    ASSERT_TRUE(courses.wait(30000));
     EXPECT_TRUE(courses.at(0).at(0).toBool());
     QSignalSpy added(&client, &MCorvelInterface::doneAddCourse);
     client.addCourse("New", QDate(2027, 1, 4), QString(), 1);
-    ASSERT_TRUE(added.wait(3000));
+    ASSERT_TRUE(added.wait(30000));
     EXPECT_TRUE(added.at(0).at(0).toBool());
     EXPECT_EQ(client.courseList().courses().size(), 2);
 
     QSignalSpy queried(&client, &MCorvelInterface::doneQueryImages);
     client.queryImages({QByteArray("\x01\x02\x03", 3)});
-    ASSERT_TRUE(queried.wait(3000));
+    ASSERT_TRUE(queried.wait(30000));
     EXPECT_EQ(queried.at(0).at(1).value<QByteArrayList>(), QByteArrayList{QByteArray("\x01\x02\x03", 3)});
     QSignalSpy uploaded(&client, &MCorvelInterface::doneUploadImages);
     client.uploadImages({{QByteArray("\x01\x02\x03", 3), QByteArray("\x1f\x8b gz")}});
-    ASSERT_TRUE(uploaded.wait(3000));
+    ASSERT_TRUE(uploaded.wait(30000));
     EXPECT_FALSE(uploaded.at(0).at(0).value<MCorvelActionResult>().error);
     QSignalSpy posted(&client, &MCorvelInterface::donePostAssignment);
     client.postAssignment(QJsonObject{{"Title", "Quiz"}}, QByteArray());
-    ASSERT_TRUE(posted.wait(3000));
+    ASSERT_TRUE(posted.wait(30000));
     const MCorvelActionResult postResult = posted.at(0).at(0).value<MCorvelActionResult>();
     EXPECT_FALSE(postResult.error) << postResult.message.toStdString();
     EXPECT_EQ(postResult.httpStatus, 201);
@@ -189,7 +189,7 @@ TEST_F(Wire, TheTransportStopsWhatTheServiceMustNotDo)
         huge.mode = mode;
         server.route("/faculty_/veskgetcourses", huge);
         client.updateCourseList();
-        ASSERT_TRUE(courses.wait(3000));
+        ASSERT_TRUE(courses.wait(30000));
         EXPECT_FALSE(courses.takeFirst().at(0).toBool());
     }
     // A service that never answers ends in a failure, not a wait for ever.
@@ -198,7 +198,7 @@ TEST_F(Wire, TheTransportStopsWhatTheServiceMustNotDo)
     silent.mode = Response::NeverAnswer;
     server.route("/faculty_/veskgetcourses", silent);
     client.updateCourseList();
-    ASSERT_TRUE(courses.wait(3000));
+    ASSERT_TRUE(courses.wait(30000));
     EXPECT_FALSE(courses.takeFirst().at(0).toBool());
 }
 

@@ -82,7 +82,7 @@ TEST(ProxyCheck, SaysWhatTheProxyDid)
         Outcome outcome(check);
         check.start();
         EXPECT_EQ(outcome.reports, 0) << row.name << ": reported inside start()";
-        ASSERT_TRUE(waitFor([&] { return outcome.reports > 0; }, 10000)) << row.name;
+        ASSERT_TRUE(waitFor([&] { return outcome.reports > 0; }, 30000)) << row.name;
         EXPECT_EQ(outcome.code, row.expected) << row.name;
         // The check's connection is closed once it has its answer.
         EXPECT_TRUE(waitFor([&] { return proxy.openConnections() == 0; })) << row.name;

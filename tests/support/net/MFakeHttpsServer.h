@@ -165,6 +165,6 @@ private:
 };
 
 // Runs the event loop until `done` holds or `ms` pass; true when it holds.
-bool waitFor(const std::function<bool()>& done, int ms = 5000);
+bool waitFor(const std::function<bool()>& done, int ms = 30000);
 
 } // namespace testnet

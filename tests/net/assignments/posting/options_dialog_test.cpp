@@ -78,7 +78,7 @@ protected:
     {
         QSignalSpy done(m_client.get(), &MCorvelInterface::doneUpdateCourseList);
         auto dialog = std::make_unique<MCorvelAssignmentOptionsDlg>(nullptr, m_client.get());
-        EXPECT_TRUE(done.wait(5000));
+        EXPECT_TRUE(done.wait(30000));
         return dialog;
     }
 

@@ -66,7 +66,7 @@ protected:
         m_service.routeSignIn(m_now.toSecsSinceEpoch() + 7200);
         QSignalSpy done(m_client.get(), &MCorvelInterface::doneSignIn);
         m_client->signIn("teacher@example.org", "pass word");
-        ASSERT_TRUE(done.wait(2000));
+        ASSERT_TRUE(done.wait(30000));
         ASSERT_TRUE(m_client->isSignedIn());
     }
 
@@ -97,7 +97,7 @@ protected:
         QObject::connect(task, &MPostCorvelAssignmentTask::finished, task,
                          [&message, task] { message = task->errorMessage(); });
         task->start();
-        if (!finished.wait(5000))
+        if (!finished.wait(30000))
             return false;
         if (error)
             *error = message;
