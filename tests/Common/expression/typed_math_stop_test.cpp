@@ -139,4 +139,29 @@ TEST(TypedMathStop, BeginningsThatEndInAnOperatorStop)
     }
 }
 
+// Deep nesting and long texts cost a scan, not the stack.
+TEST(TypedMathStop, HostileTextsEndInAStop)
+{
+    const int n = 200000;
+    struct Case
+    {
+        std::string text;
+        TypedMathStop::Kind kind;
+        int index;
+    };
+    const Case cases[] = {
+        {std::string(n, '('), TypedMathStop::Unclosed, n},
+        {std::string(n, '[') + "x", TypedMathStop::Unclosed, n + 1},
+        {std::string(n, '(') + "x" + std::string(n, ')'), TypedMathStop::None, -1},
+        {"x" + std::string(n, ')'), TypedMathStop::UnmatchedClose, 1},
+        {std::string(n, '-'), TypedMathStop::MissingOperand, n},
+        {"\"" + std::string(n, '+'), TypedMathStop::Unclosed, n + 1},
+    };
+    for (const Case& c : cases) {
+        const TypedMathStop stop = findTypedMathStop(CString(c.text.c_str()));
+        EXPECT_EQ(stop.kind, c.kind) << c.text.substr(0, 3);
+        EXPECT_EQ(stop.index, c.index) << c.text.substr(0, 3);
+    }
+}
+
 } // namespace typed_math_stop_test
