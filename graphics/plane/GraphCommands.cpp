@@ -184,6 +184,26 @@ CString unreadableReason(const CString& typed, const TypedMathStop& stop)
     return reason + ".\n" + CString(where + QStringLiteral(": ") + why + QLatin1Char('.'));
 }
 
+// Every square-bracket group of the command, at any depth, reads whole: the
+// pieces and conditions of a piecewise command, which the reader would take
+// leniently ("[2x +]" as 2x + 0). A row is at most a thousand characters, so
+// scanning each group again costs little.
+bool bracketGroupsReadWhole(const CString& command)
+{
+    std::vector<int> opens;
+    for (int i = 0; i < command.GetLength(); ++i) {
+        if (command.GetAt(i) == '[') {
+            opens.push_back(i);
+        } else if (command.GetAt(i) == ']' && !opens.empty()) {
+            const int open = opens.back();
+            opens.pop_back();
+            if (findTypedMathStop(command.Mid(open + 1, i - open - 1)).stopped())
+                return false;
+        }
+    }
+    return true;
+}
+
 // Why a line that no command family claimed drew nothing as math; empty
 // for a blank line, which asks for nothing.
 CString whyMathDrewNothing(CString typed, const MMathObject& math, const TypedMathStop& stop)
@@ -462,6 +482,9 @@ bool MGeometryGraph::drawFunctionCommand(CString command, int colour, double wid
         domain.Delete(domain.GetLength() - 1, 1);
         domain = "[" + domain + "]";
     }
+    // Both parts read whole, as a plain row must.
+    if (findTypedMathStop(expression).stopped() || findTypedMathStop(domain).stopped())
+        return false;
     MMathObject piece, condition;
     piece.setFromText(expression);
     condition.setFromText(domain);
@@ -488,6 +511,8 @@ bool MGeometryGraph::drawPiecewiseCommand(CString command, int colour, double wi
         !command.startsWith("[piecewisefunction") && !command.startsWith("[piecewise"))
         return false;
     message = kPiecewiseUsage;
+    if (!bracketGroupsReadWhole(command))
+        return false;
     MPiecewiseFunction function;
     if (!function.parse(command))
         return false;

@@ -79,6 +79,13 @@ TEST(TypedGraphRows, RowsThatDoNotReadWholeDrawNothingAndSayWhere)
         // The arguments of a system or a shading read whole as well.
         {"system(y < x, y > 2x +)", "' y > 2x +' contains an error"},
         {"shadebetween(x^2, 2x -)", "' 2x -' contains an error"},
+        // A function or piecewise command whose parts do not read whole
+        // shows its usage, as it does for any part it cannot read.
+        {"function(2x +, -1 < x < 2)", "function(expression, domain)"},
+        {"function(2x, -1 < x <)", "function(expression, domain)"},
+        {"piecewise [2x +] if [x < 1]", "piecewise [func1] if [cond1], [func2] if [cond2], ..."},
+        {"piecewise [x] if [x < 1], [x -] if [x >= 1]",
+         "piecewise [func1] if [cond1], [func2] if [cond2], ..."},
     };
     for (const Case& c : cases) {
         const Outcome outcome = drawRow(c.row);
@@ -116,6 +123,19 @@ TEST(TypedGraphRows, SoundRowsStillDraw)
     for (const char* row : rows) {
         const Outcome outcome = drawRow(row);
         EXPECT_TRUE(outcome.drawn) << row;
+        EXPECT_TRUE(outcome.added) << row;
+        EXPECT_EQ(outcome.reason, "") << row;
+    }
+}
+
+// A function or piecewise command that reads whole draws onto the graph
+// itself (no element is returned), with no reason.
+TEST(TypedGraphRows, SoundFunctionAndPiecewiseRowsStillDraw)
+{
+    for (const char* row :
+         {"function(x^2, -1 < x < 2)", "function(-x + 1, x >= -3)",
+          "piecewise [x] if [x < 1], [-x + 2] if [x >= 1]", "[piecewise [x^2] if [-2 <= x < 2]]"}) {
+        const Outcome outcome = drawRow(row);
         EXPECT_TRUE(outcome.added) << row;
         EXPECT_EQ(outcome.reason, "") << row;
     }
