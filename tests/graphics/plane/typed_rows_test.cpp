@@ -134,7 +134,8 @@ TEST(TypedGraphRows, SoundFunctionAndPiecewiseRowsStillDraw)
 {
     for (const char* row :
          {"function(x^2, -1 < x < 2)", "function(-x + 1, x >= -3)",
-          "piecewise [x] if [x < 1], [-x + 2] if [x >= 1]", "[piecewise [x^2] if [-2 <= x < 2]]"}) {
+          "piecewise [x] if [x < 1], [-x + 2] if [x >= 1]", "[piecewise [x^2] if [-2 <= x < 2]]",
+          "[piecewise function [x+1] if [x < 0], [xx] if [x >= 0]]"}) {
         const Outcome outcome = drawRow(row);
         EXPECT_TRUE(outcome.added) << row;
         EXPECT_EQ(outcome.reason, "") << row;
