@@ -210,9 +210,15 @@ void MQueryOptions::optionsChanged()
 
 void MQueryOptions::runPreset(void (MQueryOptions::*preset)())
 {
+    // A preset sets the topic's options, not how many questions to make:
+    // writing the controls back would turn an empty count into "0" (which
+    // keeps OK disabled), so the count stays exactly as typed.
+    const QString typedQuantity = quantityEdit ? quantityEdit->text() : QString();
     UpdateData(true);
     (this->*preset)();
     UpdateData(false);
+    if (quantityEdit && quantityEdit->text() != typedQuantity)
+        quantityEdit->setText(typedQuantity);
     optionsChanged();
 }
 

@@ -7,6 +7,7 @@
 #include "Common/expression/MExpression.h"
 #include "Common/expression/MWorkBudget.h"
 #include "Common/expression/NumericCalls.h"
+#include "Common/expression/TypedMathStop.h"
 #include "Common/relations/MInequality.h"
 #include "graphics/elements/MSimpleEllipse.h"
 #include "graphics/elements/MSimpleLineSegment.h"
@@ -20,6 +21,10 @@
 #include "util/core/ArgumentLists.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Scanning.h"
+
+#include <QString>
+
+#include <cstring>
 
 #include <memory>
 #include <vector>
@@ -101,10 +106,109 @@ bool readNamedCall(CString command, const char* keyword, const char* usage, CStr
     return true;
 }
 
+// A reason quotes this much of a typed line: a row may be a thousand
+// characters long, and its reason is a tool tip.
+constexpr int kQuotedCharacters = 40;
+// The characters shown on each side of where reading stops.
+constexpr int kContextCharacters = 10;
+
+// Typed text for a reason: at most kQuotedCharacters characters (not bytes),
+// cut with an ellipsis.
+CString quotedStart(const CString& typed)
+{
+    const QString text = QString::fromUtf8(typed.constData(), typed.GetLength());
+    if (text.size() <= kQuotedCharacters)
+        return typed;
+    return CString(text.left(kQuotedCharacters - 3) + QStringLiteral("..."));
+}
+
+// What stands at a byte index of typed text, as one whole character.
+QString characterAt(const CString& typed, int index)
+{
+    const QString rest = QString::fromUtf8(typed.constData() + index, typed.GetLength() - index);
+    if (rest.isEmpty())
+        return rest;
+    return rest.left(rest.at(0).isHighSurrogate() ? 2 : 1);
+}
+
+// Why a typed line cannot be read whole: its start, and where reading stops
+// (the column in characters, what stops it and, when the quoted start leaves
+// it out, the characters around it).
+CString unreadableReason(const CString& typed, const TypedMathStop& stop)
+{
+    CString trimmed = typed;
+    trimmed.Trim();
+    CString reason = "'" + quotedStart(trimmed) + "' cannot be read as math";
+    const int at = stop.firstIndex();
+    if (at < 0)
+        return reason;
+    const QString before = QString::fromUtf8(typed.constData(), at);
+    const QString after = QString::fromUtf8(typed.constData() + at, typed.GetLength() - at);
+    const int column = before.size() + 1;
+    QString why;
+    const auto quoted = [](const QString& text) {
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    };
+    if (at == stop.unknown && (!stop.stopped() || stop.unknown < stop.index)) {
+        // A run of relation signs ("==") is quoted whole.
+        QString shown = characterAt(typed, at);
+        if (QStringLiteral("<>=~!").contains(shown)) {
+            int runEnd = at + 1;
+            while (runEnd < typed.GetLength() &&
+                   std::strchr("<>=~", typed.GetAt(runEnd)) != nullptr)
+                ++runEnd;
+            shown = QString::fromUtf8(typed.constData() + at, runEnd - at);
+        }
+        why = quoted(shown) + QStringLiteral(" cannot be read here");
+    } else if (stop.kind == TypedMathStop::MissingOperand) {
+        const QString operatorText = before.trimmed().right(1);
+        why = QStringLiteral("nothing follows ") + quoted(operatorText);
+    } else if (stop.kind == TypedMathStop::MissingOperandBefore) {
+        why = QStringLiteral("nothing comes before ") + quoted(characterAt(typed, at));
+    } else if (stop.kind == TypedMathStop::UnmatchedClose) {
+        why = QStringLiteral("\")\" closes no \"(\"");
+    } else {
+        const int openerColumn = QString::fromUtf8(typed.constData(), stop.opener).size() + 1;
+        why = quoted(characterAt(typed, stop.opener)) +
+              QStringLiteral(" at column %1 is never closed").arg(openerColumn);
+    }
+    QString where = QStringLiteral("Reading stops at column %1").arg(column);
+    if (QString::fromUtf8(trimmed.constData(), trimmed.GetLength()).size() > kQuotedCharacters) {
+        const bool cutBefore = before.size() > kContextCharacters;
+        const bool cutAfter = after.size() > kContextCharacters;
+        where += QStringLiteral(", at ") +
+                 quoted((cutBefore ? QStringLiteral("...") : QString()) +
+                        before.right(kContextCharacters) + after.left(kContextCharacters) +
+                        (cutAfter ? QStringLiteral("...") : QString()));
+    }
+    return reason + ".\n" + CString(where + QStringLiteral(": ") + why + QLatin1Char('.'));
+}
+
+// Every square-bracket group of the command, at any depth, reads whole: the
+// pieces and conditions of a piecewise command, which the reader would take
+// leniently ("[2x +]" as 2x + 0). A row is at most a thousand characters, so
+// scanning each group again costs little.
+bool bracketGroupsReadWhole(const CString& command)
+{
+    std::vector<int> opens;
+    for (int i = 0; i < command.GetLength(); ++i) {
+        if (command.GetAt(i) == '[') {
+            opens.push_back(i);
+        } else if (command.GetAt(i) == ']' && !opens.empty()) {
+            const int open = opens.back();
+            opens.pop_back();
+            if (findTypedMathStop(command.Mid(open + 1, i - open - 1)).stopped())
+                return false;
+        }
+    }
+    return true;
+}
+
 // Why a line that no command family claimed drew nothing as math; empty
 // for a blank line, which asks for nothing.
-CString whyMathDrewNothing(CString typed, const MMathObject& math)
+CString whyMathDrewNothing(CString typed, const MMathObject& math, const TypedMathStop& stop)
 {
+    const CString asTyped = typed;
     typed.Trim();
     if (typed.IsEmpty())
         return CString();
@@ -115,9 +219,9 @@ CString whyMathDrewNothing(CString typed, const MMathObject& math)
         CString nameError;
         const CString name = parseFunctionCallName(typed, nameError);
         if (!name.IsEmpty())
-            reason.Format("'%s' is no drawing command or function", name.constData());
+            reason.Format("'%s' is no drawing command or function", quotedStart(name).constData());
         else
-            reason.Format("'%s' cannot be read as math", typed.constData());
+            reason = unreadableReason(asTyped, stop);
         return reason;
     }
     if (math.kind() == MMathObject::OrderedNTupleKind)
@@ -159,13 +263,21 @@ MGeometryElement* MGeometryGraph::drawUserCommand(CString command, int colour, d
         return shading;
     if (!message.IsEmpty())
         return nullptr;
+    // The reader takes "2x +" as 2x + 0 and "y =" as y = 0: a row is drawn
+    // only when it reads whole, so that it never draws another line than
+    // the one typed without a word.
+    const TypedMathStop stop = findTypedMathStop(command);
+    if (stop.stopped()) {
+        message = unreadableReason(command, stop);
+        return nullptr;
+    }
     MMathObject math;
     math.setFromText(command);
     MGeometryElement* drawn = graphRelation(&math, colour, widthFactor);
     if (drawn != nullptr)
         drawn->setName(elementName);
     else
-        message = whyMathDrewNothing(command, math);
+        message = whyMathDrewNothing(command, math, stop);
     return drawn;
 }
 
@@ -312,8 +424,8 @@ MShape* MGeometryGraph::drawSystemCommand(CString command, int colour, double wi
     std::vector<MInequality> inequalities;
     for (int i = 0; i < arguments.GetSize(); ++i) {
         const MInequality q(arguments.GetAt(i).constData());
-        if (!q.isValid()) {
-            message.Format("'%s' contains an error", arguments.GetAt(i).constData());
+        if (!q.isValid() || findTypedMathStop(arguments.GetAt(i)).stopped()) {
+            message.Format("'%s' contains an error", quotedStart(arguments.GetAt(i)).constData());
             return nullptr;
         }
         inequalities.push_back(q);
@@ -370,6 +482,9 @@ bool MGeometryGraph::drawFunctionCommand(CString command, int colour, double wid
         domain.Delete(domain.GetLength() - 1, 1);
         domain = "[" + domain + "]";
     }
+    // Both parts read whole, as a plain row must.
+    if (findTypedMathStop(expression).stopped() || findTypedMathStop(domain).stopped())
+        return false;
     MMathObject piece, condition;
     piece.setFromText(expression);
     condition.setFromText(domain);
@@ -396,6 +511,8 @@ bool MGeometryGraph::drawPiecewiseCommand(CString command, int colour, double wi
         !command.startsWith("[piecewisefunction") && !command.startsWith("[piecewise"))
         return false;
     message = kPiecewiseUsage;
+    if (!bracketGroupsReadWhole(command))
+        return false;
     MPiecewiseFunction function;
     if (!function.parse(command))
         return false;
@@ -436,6 +553,10 @@ MShape* MGeometryGraph::drawShadeBetweenCommand(CString command, int colour, dou
     const char* const variableMessages[] = {"Too many variables in first parameter",
                                             "Too many variables in second parameter"};
     for (int i = 0; i < 2; ++i) {
+        if (findTypedMathStop(arguments.GetAt(i)).stopped()) {
+            message.Format("'%s' contains an error", quotedStart(arguments.GetAt(i)).constData());
+            return nullptr;
+        }
         MMathObject math;
         math.setFromText(arguments.GetAt(i));
         if (math.kind() != MMathObject::EquationKind &&

@@ -252,6 +252,23 @@ const MFontStore::ShapedText* MFontStore::shapedText(int index, const QString& t
     if (line.isValid()) {
         shaped.runs = layout.glyphRuns();
         shaped.ascent = line.ascent();
+        const QFont& font = m_records[size_t(index)].drawing;
+        if (font.underline() || font.strikeOut() || font.overline()) {
+            const QFontMetricsF metrics(font);
+            if (font.underline())
+                shaped.lineOffsets.append(metrics.underlinePos());
+            if (font.strikeOut())
+                shaped.lineOffsets.append(-metrics.strikeOutPos());
+            if (font.overline())
+                shaped.lineOffsets.append(-metrics.overlinePos());
+            shaped.lineThickness = metrics.lineWidth();
+            shaped.width = line.naturalTextWidth();
+            for (QGlyphRun& run : shaped.runs) {
+                run.setUnderline(false);
+                run.setStrikeOut(false);
+                run.setOverline(false);
+            }
+        }
     }
     if (m_shaped.size() >= kMaxShapedTexts)
         m_shaped.clear();

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 #include <array>
 #include <memory>
@@ -96,6 +97,14 @@ public:
     {
         QList<QGlyphRun> runs;
         qreal ascent = 0;
+        // The lines the font asks for (underline, strike-out, overline), as
+        // offsets below the baseline, their thickness and the text's width.
+        // The runs carry none: the toolkit places a glyph run's lines by
+        // device coordinates, which under the page's flipped and scaled
+        // transform puts them far from the text.
+        QVector<qreal> lineOffsets;
+        qreal lineThickness = 0;
+        qreal width = 0;
     };
     const ShapedText* shapedText(int index, const QString& text);
 

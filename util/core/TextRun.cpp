@@ -31,6 +31,16 @@ MExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text, C
             painter->scale(1.0, -1.0);
             for (const QGlyphRun& run : shaped->runs)
                 painter->drawGlyphRun(baseline - QPointF(0, shaped->ascent), run);
+            if (!shaped->lineOffsets.isEmpty()) {
+                painter->save();
+                QPen pen(painter->pen().brush(), shaped->lineThickness);
+                pen.setCapStyle(Qt::FlatCap);
+                painter->setPen(pen);
+                for (const qreal offset : shaped->lineOffsets)
+                    painter->drawLine(baseline + QPointF(0, offset),
+                                      baseline + QPointF(shaped->width, offset));
+                painter->restore();
+            }
             painter->setTransform(before);
         } else {
             painter->save();

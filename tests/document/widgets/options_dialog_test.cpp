@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace options_dialog_test {
 
@@ -139,6 +140,55 @@ TEST_F(OptionsDialogTest, PresetsChangeOnlyTheirFields)
     EXPECT_EQ(dialog->sizeSlider->value(), 9);
     EXPECT_EQ(dialog->kindIndex, 2);
     EXPECT_EQ(filledSamples(*dialog), 4);
+    dialog->hide();
+}
+
+// A preset sets the topic's options and leaves the count as typed: an empty
+// one stays empty (not "0", which kept OK disabled), a valid one stays, from
+// the buttons and their keyboard letters alike.
+TEST_F(OptionsDialogTest, PresetsLeaveAnEmptyOrValidCountAsItIs)
+{
+    MOptionsTestGenerator set;
+    MOptionsTestDialog* dialog = showDialog(set, 5, 1);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    struct Preset
+    {
+        const char* button;
+        Qt::Key letter;
+        int size;
+    };
+    const Preset presets[] = {
+        {"easy", Qt::Key_E, 2}, {"medium", Qt::Key_M, 5}, {"hard", Qt::Key_H, 9}};
+    for (const char* count : {"", "7", "12"}) {
+        for (const Preset& p : presets) {
+            for (const bool byKey : {false, true}) {
+                SCOPED_TRACE(std::string(p.button) + (byKey ? " by key" : "") + ", count '" +
+                             count + "'");
+                dialog->sizeSlider->setValue(3);
+                dialog->quantityEdit->setText(count);
+                // A button's letter clicks it after a short animation.
+                if (byKey) {
+                    QTest::keyClick(dialog, p.letter, Qt::AltModifier);
+                    EXPECT_TRUE(QTest::qWaitFor(
+                        [&] { return dialog->sizeSlider->value() == p.size; }, 30000));
+                } else {
+                    QTest::mouseClick(dialog->findChild<QPushButton*>(p.button), Qt::LeftButton);
+                }
+                waitForSamples(*dialog);
+                EXPECT_EQ(dialog->sizeSlider->value(), p.size);
+                EXPECT_EQ(dialog->quantityEdit->text(), QString(count));
+                const bool enabled = *count != '\0';
+                EXPECT_EQ(dialog->okButton->isEnabled(), enabled);
+                EXPECT_EQ(dialog->addContinueButton->isEnabled(), enabled);
+            }
+        }
+    }
+    // Typing a count afterwards enables OK as ever.
+    dialog->quantityEdit->clear();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("hard"), Qt::LeftButton);
+    QTest::keyClicks(dialog->quantityEdit, "3");
+    EXPECT_TRUE(dialog->okButton->isEnabled());
     dialog->hide();
 }
 

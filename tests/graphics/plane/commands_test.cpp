@@ -256,8 +256,10 @@ TEST(StoredGraphElements, EveryRowThatDrawsNothingSaysWhy)
     };
     const Case cases[] = {
         {"circel(1, 2, 3)", "'circel' is no drawing command or function"},
-        {"x^2 - 4)/", "'x^2 - 4)/' cannot be read as math"},
-        {"[", "'[' cannot be read as math"},
+        {"x^2 - 4)/",
+         "'x^2 - 4)/' cannot be read as math.\nReading stops at column 8: \")\" closes no \"(\"."},
+        {"[", "'[' cannot be read as math.\nReading stops at column 2: \"[\" at column 1 is never "
+              "closed."},
         {"hello world", "Too many variables"},
         {"x^2 + y^2 = 4", "Isolate x or y on one side"},
         {"(1, 2, 3)", "A point needs exactly two coordinates"},

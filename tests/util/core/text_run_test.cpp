@@ -1,3 +1,4 @@
+#include "util/core/FontStore.h"
 #include "util/core/MathFonts.h"
 #include "util/core/TextRun.h"
 
@@ -15,6 +16,12 @@ namespace {
 
 // Antialiasing may tint one pixel beyond a glyph's outline.
 constexpr double kInkTolerancePixels = 1.5;
+
+QFont underlined(QFont font)
+{
+    font.setUnderline(true);
+    return font;
+}
 
 struct RunCase
 {
@@ -34,6 +41,7 @@ std::vector<RunCase> runCases()
         {"page text", pageTextFont(), QStringLiteral("Answers to Set 1")},
         {"symbol", makeSymbolFont(), QStringLiteral("abgq")},
         {"symbol at math size", symbolFont(math, false), QString(QChar(0xB4)) + QChar(0x3D)},
+        {"underlined", underlined(math), QStringLiteral("Hxpdq 2047")},
     };
 }
 
@@ -100,6 +108,34 @@ TEST(TextRun, InkLiesInsideTheExtent)
         ASSERT_FALSE(ink.isNull());
         EXPECT_GE(ink.left(), start.x - slack);
         EXPECT_LE(ink.right(), position.x + slack);
+        EXPECT_GE(ink.top(), start.y - extent.descent() - slack);
+        EXPECT_LE(ink.bottom(), start.y + extent.ascent() + slack);
+    }
+}
+
+// An underlined run's line lies under its text, from where it starts to where
+// it advances to: a short run, painted from the glyphs the font store keeps
+// (whose own lines the toolkit would place by device coordinates), as a long
+// one, painted as text.
+TEST(TextRun, UnderlineRunsUnderTheTextFromStartToAdvance)
+{
+    const QString shortText = QStringLiteral("Hxx");
+    const QString longText = QStringLiteral("Hxx ").repeated(14).trimmed();
+    ASSERT_GT(longText.size(), MFontStore::kMaxMemoText);
+    for (const QString& text : {shortText, longText}) {
+        SCOPED_TRACE(text.toStdString());
+        TwipsCanvas canvas(3000, 160);
+        const double slack = kInkTolerancePixels * canvas.unitsPerPixel();
+        CPoint position(60, -300);
+        const CPoint start = position;
+        const MExtent extent =
+            drawTextRun(canvas.painter(), underlined(defaultMathFont()), text, position, false);
+        const QRectF ink = canvas.inkBox();
+        ASSERT_FALSE(ink.isNull());
+        EXPECT_NEAR(ink.left(), start.x, slack);
+        EXPECT_NEAR(ink.right(), position.x, slack);
+        // Below the baseline (no letter here descends), within the descent.
+        EXPECT_LT(ink.top(), start.y - slack);
         EXPECT_GE(ink.top(), start.y - extent.descent() - slack);
         EXPECT_LE(ink.bottom(), start.y + extent.ascent() + slack);
     }
