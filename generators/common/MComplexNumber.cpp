@@ -396,3 +396,16 @@ double complexDistance(const MComplexNumber& a, const MComplexNumber& b)
     const double dy = valueOrZero(a.imaginaryPart()) - valueOrZero(b.imaginaryPart());
     return std::sqrt(dx * dx + dy * dy);
 }
+
+MComplexLook complexLook(const MComplexNumber& z, int form, int unit)
+{
+    MComplexLook look;
+    look.radical = z.formExpression(form, unit).containsRoot();
+    if (form == 0) {
+        double re = 0.0;
+        double im = 0.0;
+        look.offAxis = z.realPart().evaluate(re) && z.imaginaryPart().evaluate(im) &&
+                       std::fabs(re) > 1e-9 && std::fabs(im) > 1e-9;
+    }
+    return look;
+}

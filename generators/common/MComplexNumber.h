@@ -91,3 +91,22 @@ public:
 // The distance between the two points in the complex plane; a part without a
 // numeric value counts as 0.
 double complexDistance(const MComplexNumber& a, const MComplexNumber& b);
+
+// How a number written in a form looks at a glance: with a radical or
+// without, and, in rectangular form, with both a real and an imaginary part
+// or on an axis. A wrong choice that looks otherwise than the answer gives
+// the answer away (the only radical, the only point off the axes).
+struct MComplexLook
+{
+    bool radical = false;
+    bool offAxis = false;
+
+    bool operator==(const MComplexLook& other) const
+    {
+        return radical == other.radical && offAxis == other.offAxis;
+    }
+    bool operator!=(const MComplexLook& other) const { return !(*this == other); }
+};
+
+// The look of z written as formExpression(form, unit) writes it.
+MComplexLook complexLook(const MComplexNumber& z, int form, int unit);

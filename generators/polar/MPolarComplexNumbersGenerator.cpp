@@ -87,27 +87,68 @@ bool MPolarComplexNumbersGenerator::usesPolarDraw()
     }
 }
 
-bool MPolarComplexNumbersGenerator::drawNumbers()
+bool MPolarComplexNumbersGenerator::keepsAnswerLook() const
 {
+    switch (m_complexity) {
+    case MPolarComplexNumbersOptionsRecord::kConvert:
+    case MPolarComplexNumbersOptionsRecord::kProduct:
+    case MPolarComplexNumbersOptionsRecord::kQuotient:
+    case MPolarComplexNumbersOptionsRecord::kPower:
+        return true;
+    default:
+        return false;
+    }
+}
+
+MComplexLook MPolarComplexNumbersGenerator::drawnLook() const
+{
+    MComplexNumber result = m_first;
+    switch (m_complexity) {
+    case MPolarComplexNumbersOptionsRecord::kProduct:
+        result = normalised(m_first * m_second);
+        break;
+    case MPolarComplexNumbersOptionsRecord::kQuotient:
+        result = normalised(m_first / m_second);
+        break;
+    case MPolarComplexNumbersOptionsRecord::kPower:
+        result = normalised(m_first.power(m_n));
+        break;
+    default:
+        break;
+    }
+    return complexLook(result, m_answerForm, m_unit);
+}
+
+bool MPolarComplexNumbersGenerator::drawNumbers(bool variant)
+{
+    const bool keepLook = variant && keepsAnswerLook();
     for (int i = 0; i < kMaxDraws; ++i) {
-        const bool polar = usesPolarDraw();
+        bool polar = usesPolarDraw();
+        // A wrong choice is drawn as the answer was: numbers of the other
+        // kind make another kind of answer (whole parts beside radicals).
+        if (keepLook)
+            polar = m_answerPolarDraw;
         drawOne(m_first, polar);
         drawOne(m_second, polar);
+        bool usable = true;
         switch (m_complexity) {
         case MPolarComplexNumbersOptionsRecord::kAbsoluteValue:
         case MPolarComplexNumbersOptionsRecord::kPower:
         case MPolarComplexNumbersOptionsRecord::kRoots:
-            if (isZero(m_first.imaginaryPart()))
-                continue;
-            return true;
+            usable = !isZero(m_first.imaginaryPart());
+            break;
         case MPolarComplexNumbersOptionsRecord::kProduct:
         case MPolarComplexNumbersOptionsRecord::kQuotient:
-            if (isZero(m_first.imaginaryPart()) || isZero(m_second.imaginaryPart()))
-                continue;
-            return true;
+            usable = !isZero(m_first.imaginaryPart()) && !isZero(m_second.imaginaryPart());
+            break;
         default:
-            return true;
+            break;
         }
+        if (!usable || (keepLook && drawnLook() != m_answerLook))
+            continue;
+        if (!variant)
+            m_answerPolarDraw = polar;
+        return true;
     }
     return false;
 }
@@ -136,11 +177,13 @@ void MPolarComplexNumbersGenerator::buildQuestion(bool variant)
         m_second.setZero();
         m_n = randomInt(2, 5);
     }
-    if (!drawNumbers()) {
+    if (!drawNumbers(variant)) {
         restart = true;
         return;
     }
     if (!variant) {
+        if (keepsAnswerLook())
+            m_answerLook = drawnLook();
         m_askedFirst = m_first;
         m_askedSecond = m_second;
         questionContent = composeQuestion();
@@ -288,7 +331,7 @@ MMathList MPolarComplexNumbersGenerator::makeWrongAnswer()
     if (randomChance(87) && m_first.polar()) {
         const int angle = roundToInt(randomSpecialAngle(false));
         m_first.storedAngle = MExpression(angle);
-    } else if (!drawNumbers()) {
+    } else if (!drawNumbers(true)) {
         restart = true;
         return MMathList();
     }

@@ -9,8 +9,10 @@
 // r(cos θ + i sin θ), asked for its absolute value, its graph in the
 // complex plane, its other form, a product or quotient with a second
 // number, a power or all n-th roots. Wrong choices are the answers of fresh
-// numbers; polar roots take the roots of the number turned to another
-// special angle.
+// numbers, drawn as the answer's were; a converted number, a product, a
+// quotient or a power also looks like the answer (a radical where it has
+// one, off the axes where it is). Polar roots take the roots of the number
+// turned to another special angle.
 class MPolarComplexNumbersGenerator
     : public MRecordTopic<MPolarComplexNumbersOptionsRecord, MPolarComplexNumbersOptions>
 {
@@ -50,7 +52,12 @@ public:
 
 private:
     bool usesPolarDraw();
-    bool drawNumbers();
+    // Wrong choices of these problems look like the answer (MComplexLook).
+    bool keepsAnswerLook() const;
+    MComplexLook drawnLook() const;
+    // A variant (a wrong choice) is drawn as the answer was and, where the
+    // problem keeps the answer's look, looks like it.
+    bool drawNumbers(bool variant);
     MMathList composeQuestion() const;
     void setUpWrongChoices();
 
@@ -64,6 +71,9 @@ private:
     MComplexNumber m_second;
     MComplexNumber m_askedFirst;
     MComplexNumber m_askedSecond;
+    // How the answer's numbers were drawn and how the answer looks.
+    bool m_answerPolarDraw = false;
+    MComplexLook m_answerLook;
 };
 
 M_DECLARE_PRESET_SUBKIND(MPolarComplexNumbersAbsoluteValueGenerator,

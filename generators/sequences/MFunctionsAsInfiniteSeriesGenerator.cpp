@@ -353,14 +353,22 @@ MMathList MFunctionsAsInfiniteSeriesGenerator::makeWrongAnswer()
 
 namespace {
 
-// A number at a special angle other than 0 and 180 degrees.
-bool drawComplexNumber(MComplexNumber& number)
+// The forms of MComplexNumber::formExpression.
+constexpr int kRectangularForm = 0;
+constexpr int kExponentialForm = 2;
+
+// A number at a special angle other than 0 and 180 degrees; with a look,
+// one that looks so written in the form (a wrong choice like its answer).
+bool drawComplexNumber(MComplexNumber& number, const MComplexLook* look = nullptr, int form = 0)
 {
     for (int round = 0; round < kMaxRedraws; ++round) {
         number = MComplexNumber();
         number.setRandomPolar(6);
-        if (!number.isReal())
-            return true;
+        if (number.isReal())
+            continue;
+        if (look && complexLook(number, form, MExpression::AngleRadians) != *look)
+            continue;
+        return true;
     }
     return false;
 }
@@ -370,13 +378,14 @@ bool drawComplexNumber(MComplexNumber& number)
 bool MFunctionsAsInfiniteSeriesGenerator::buildToExponentialForm(bool variant)
 {
     MComplexNumber number;
-    if (!drawComplexNumber(number))
+    if (!drawComplexNumber(number, variant ? &m_answerLook : nullptr, kExponentialForm))
         return false;
     answerContent = MMathList(MMathObject(number.exponentialForm()));
     if (variant) {
         choiceMode = 2;
         return true;
     }
+    m_answerLook = complexLook(number, kExponentialForm, MExpression::AngleRadians);
     questionContent = MMathList(MMathObject(number.rectangularForm()));
     signature[0] = int(number.fingerprint());
     choiceMode = 1;
@@ -387,13 +396,14 @@ bool MFunctionsAsInfiniteSeriesGenerator::buildFromExponentialForm(bool variant)
 {
     if (!m_options.m_bOtherBases) {
         MComplexNumber number;
-        if (!drawComplexNumber(number))
+        if (!drawComplexNumber(number, variant ? &m_answerLook : nullptr, kRectangularForm))
             return false;
         answerContent = MMathList(MMathObject(number.rectangularForm()));
         if (variant) {
             choiceMode = 2;
             return true;
         }
+        m_answerLook = complexLook(number, kRectangularForm, MExpression::AngleRadians);
         questionContent = MMathList(MMathObject(number.exponentialForm()));
         signature[0] = int(number.fingerprint());
         choiceMode = 1;
@@ -559,7 +569,7 @@ void MFunctionsAsInfiniteSeriesGenerator::updateDirections()
 {
     const MFunctionsAsInfiniteSeriesOptionsRecord o = activeOptions();
     const char* const kSolve = "Solve each equation over the complex numbers.";
-    const char* const kRectangular = "Write each as a complex number in rectangular form.";
+    const char* const kRectangularForm = "Write each as a complex number in rectangular form.";
     const char* const kRound = "  Round the real and imaginary parts to the nearest thousandth.";
     switch (o.m_nKind) {
     case MFunctionsAsInfiniteSeriesOptionsRecord::kPowerSeries: {
@@ -593,7 +603,7 @@ void MFunctionsAsInfiniteSeriesGenerator::updateDirections()
         break;
     case MFunctionsAsInfiniteSeriesOptionsRecord::kFromExponential:
         if (o.m_bOtherBases) {
-            setDefaultDirections(CString(kRectangular) + kRound);
+            setDefaultDirections(CString(kRectangularForm) + kRound);
             setDescription("Exponents and Complex Numbers");
         } else {
             setDefaultDirections("Write each in rectangular form.");
@@ -601,8 +611,8 @@ void MFunctionsAsInfiniteSeriesGenerator::updateDirections()
         }
         break;
     case MFunctionsAsInfiniteSeriesOptionsRecord::kNegativeLog:
-        setDefaultDirections(o.m_bOtherBases ? CString(kRectangular) + kRound
-                                             : CString(kRectangular));
+        setDefaultDirections(o.m_bOtherBases ? CString(kRectangularForm) + kRound
+                                             : CString(kRectangularForm));
         setDescription(o.m_bOtherBases ? "Logs of Negative Numbers"
                                        : "Natural Logs of Negative Numbers");
         break;

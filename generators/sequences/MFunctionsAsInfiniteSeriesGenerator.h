@@ -4,6 +4,7 @@
 #include "Common/relations/MExpressionInterval.h"
 #include "document/MPresetSubKind.h"
 #include "document/MRecordTopic.h"
+#include "generators/common/MComplexNumber.h"
 #include "generators/sequences/MFunctionsAsInfiniteSeriesOptions.h"
 
 class MGeometryGraph;
@@ -77,6 +78,8 @@ private:
     double m_argument = 0;
     MExpression m_angle;
     double m_correctValue = 0;
+    // Complex numbers: how the answer looks, which its wrong choices share.
+    MComplexLook m_answerLook;
 };
 
 // "Euler's Formula": complex numbers from rectangular to exponential form.

@@ -140,7 +140,7 @@ MGeometryGraph* MVectorBasicsGenerator::magnitudeAngleDiagram() const
 }
 
 MGeometryGraph* MVectorBasicsGenerator::answerGraph(const MExpVector2D& v, const MPoint& start,
-                                                    const MPoint& end) const
+                                                    const MPoint& end, DrawnChoice* drawn) const
 {
     MGeometryGraph* graph = newGraph(kAnswerSize, false, "Answer");
     const MPoint origin(0, 0);
@@ -148,5 +148,20 @@ MGeometryGraph* MVectorBasicsGenerator::answerGraph(const MExpVector2D& v, const
     const auto figure = vectorFigure(v, 1.0, points ? toDevice(*graph, start) : origin,
                                      points ? toDevice(*graph, end) : origin, 1.5);
     graph->addShapeCopy(*figure);
+    if (drawn) {
+        drawn->from = figure->point1();
+        drawn->to = figure->point2();
+    }
     return graph;
+}
+
+bool MVectorBasicsGenerator::drawnAlike(const DrawnChoice& a, const DrawnChoice& b)
+{
+    // Two points (40 units): an arrow of the small graph turned by less
+    // than about two degrees; grid points lie 94 units apart.
+    constexpr double kAlike = 40;
+    const auto near = [](const MPoint& p, const MPoint& q) {
+        return std::hypot(p.x - q.x, p.y - q.y) < kAlike;
+    };
+    return a.text == b.text && near(a.from, b.from) && near(a.to, b.to);
 }

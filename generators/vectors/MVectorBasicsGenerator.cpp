@@ -13,6 +13,7 @@
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,6 +21,9 @@ namespace {
 // A bound on redraws of points too close together or of the zero vector;
 // each is a rare draw.
 constexpr int kMaxDraws = 1000;
+// A bound on the wrong choices drawn again for drawing like an earlier
+// choice; as many as the framework tries for one choice.
+constexpr int kMaxAlikeDraws = 200;
 
 bool isZeroVector(const MExpVector2D& v)
 {
@@ -301,22 +305,51 @@ MMathList MVectorBasicsGenerator::answerTextList(const MExpVector2D& v,
     return MMathList(MMathObject(lines));
 }
 
+bool MVectorBasicsGenerator::graphInChoices() const
+{
+    return m_options.findGraph && !showsOwnGraph();
+}
+
 MMathList MVectorBasicsGenerator::answerList()
 {
     const MExpression magnitude = magnitudeOf(m_vector);
     const MMathList direction = m_vector.directionText();
     MMathList list = answerTextList(m_vector, &magnitude, &direction);
-    if (m_options.findGraph && !showsOwnGraph()) {
+    m_drawnChoices.clear();
+    if (graphInChoices()) {
+        DrawnChoice drawn;
+        drawn.text = list;
         std::unique_ptr<MGeometryGraph> graph(
-            answerGraph(m_vector, m_initialPoint, m_terminalPoint));
+            answerGraph(m_vector, m_initialPoint, m_terminalPoint, &drawn));
         list.appendObjectLine(MMathObject(*graph));
+        m_drawnChoices.push_back(drawn);
     }
     return list;
 }
 
 MMathList MVectorBasicsGenerator::makeWrongAnswer()
 {
-    const MVectorBasicsOptionsRecord& o = m_options;
+    // Values apart can still draw alike: a confusion of signs drawn through
+    // the origin retraces the arrow back to the initial point, and an
+    // arrow from the origin shows only its direction.
+    for (int i = 0; i < kMaxAlikeDraws; ++i) {
+        DrawnChoice drawn;
+        MMathList candidate = wrongAnswerCandidate(drawn);
+        if (!graphInChoices())
+            return candidate;
+        const bool alike = std::any_of(m_drawnChoices.begin(), m_drawnChoices.end(),
+                                       [&](const DrawnChoice& c) { return drawnAlike(c, drawn); });
+        if (!alike) {
+            m_drawnChoices.push_back(drawn);
+            return candidate;
+        }
+    }
+    restart = true;
+    return MMathList();
+}
+
+MMathList MVectorBasicsGenerator::wrongAnswerCandidate(DrawnChoice& drawn)
+{
     MExpVector2D u;
     MPoint start = m_initialPoint;
     MPoint end = m_terminalPoint;
@@ -443,8 +476,9 @@ MMathList MVectorBasicsGenerator::makeWrongAnswer()
     }
     magnitude.simplify(600);
     MMathList list = answerTextList(u, &magnitude, &direction);
-    if (o.findGraph && !showsOwnGraph()) {
-        std::unique_ptr<MGeometryGraph> graph(answerGraph(u, start, end));
+    if (graphInChoices()) {
+        drawn.text = list;
+        std::unique_ptr<MGeometryGraph> graph(answerGraph(u, start, end, &drawn));
         list.appendObjectLine(MMathObject(*graph));
     }
     return list;

@@ -8,6 +8,7 @@
 #include "generators/vectors/MVectorBasicsOptions.h"
 
 #include <memory>
+#include <vector>
 
 class MGeometryGraph;
 
@@ -16,7 +17,7 @@ class MGeometryGraph;
 // as x i + y j; asked are a graph, the other forms, the magnitude and the
 // direction angle. Wrong choices transform the vector (components
 // exchanged or negated, points confused) and confuse the quadrant of the
-// angle.
+// angle; graphs of the choices are distinct as drawn.
 class MVectorBasicsGenerator
     : public MRecordTopic<MVectorBasicsOptionsRecord, MVectorBasicsOptions>
 {
@@ -61,10 +62,22 @@ public:
     void makeWorkGraphs(const MMathList& answerText);
     MGeometryGraph* pointsGraph() const;
     MGeometryGraph* magnitudeAngleDiagram() const;
+    // What a choice with a graph shows: its text and the arrow of its graph,
+    // in the graph's units.
+    struct DrawnChoice
+    {
+        MMathList text;
+        MPoint from;
+        MPoint to;
+    };
+    // Texts alike and arrows that end within a few points of each other:
+    // the two choices look the same on the page.
+    static bool drawnAlike(const DrawnChoice& a, const DrawnChoice& b);
     // The small graph of the answer and of a wrong choice: from start to end
-    // for given points, else from the origin along the vector.
-    MGeometryGraph* answerGraph(const MExpVector2D& v, const MPoint& start,
-                                const MPoint& end) const;
+    // for given points, else from the origin along the vector (only its
+    // direction shows). The arrow drawn goes to `drawn` when given.
+    MGeometryGraph* answerGraph(const MExpVector2D& v, const MPoint& start, const MPoint& end,
+                                DrawnChoice* drawn = nullptr) const;
 
     // Test hooks: the last question's state.
     int givenKind() const { return m_givenKind; }
@@ -81,6 +94,8 @@ private:
                              const MMathList* direction) const;
     MMathList answerList();
     bool showsOwnGraph() const;
+    bool graphInChoices() const;
+    MMathList wrongAnswerCandidate(DrawnChoice& drawn);
 
     MVectorBasicsOptionsRecord m_options;
     int m_givenKind = kGivenPoints;
@@ -93,6 +108,9 @@ private:
     bool m_inexactAngle = false;
     std::unique_ptr<MGeometryGraph> m_workGraph;
     std::unique_ptr<MGeometryGraph> m_answerGraph;
+    // The answer's and the wrong choices' looks so far, when the choices
+    // have graphs: a wrong choice drawn like one of them is drawn again.
+    std::vector<DrawnChoice> m_drawnChoices;
 };
 
 M_DECLARE_PRESET_SUBKIND(MVectorBasicsGraphGenerator, MVectorBasicsGenerator);

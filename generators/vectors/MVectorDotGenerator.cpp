@@ -55,6 +55,13 @@ double angleOf(const MExpVector2D& u, const MExpVector2D& v)
     return roundToFraction(angleBetween(MPoint(a.x, a.y), v.numericValue()), 100);
 }
 
+MMathList wholeAngleText(double theta)
+{
+    MMathList list;
+    list.setText(formatAngleValue(std::round(theta), true));
+    return list;
+}
+
 bool inOpenRange(double a, double lo, double hi)
 {
     return a > lo && a < hi;
@@ -92,6 +99,16 @@ void MVectorDotGenerator::buildQuestion(bool variant)
     if (restart)
         return;
     answerContent = answerFor(m_currentKind, m_orthogonalSum, m_u, m_v);
+    if (m_currentKind == MVectorDotOptionsRecord::kAngleBetween) {
+        // A whole angle among angles to hundredths gives itself away (90
+        // degrees between orthogonal vectors): the wrong angles of a whole
+        // one are whole degrees too.
+        const double theta = angleOf(m_u, m_v);
+        if (!variant)
+            m_wholeAngle = theta == std::round(theta);
+        else if (m_wholeAngle)
+            answerContent = wholeAngleText(theta);
+    }
     setSpaceTrailing(answerContent.measure().height() + questionContent.measure().height());
     if (!variant) {
         m_askedU = m_u;

@@ -14,7 +14,8 @@ class MGeometryGraph;
 // component form, as x i + y j or on a graph; asked is their dot product,
 // whether they are parallel, orthogonal or neither, the angle between them,
 // or the projection of u onto v (and u as the sum of two orthogonal
-// vectors). Wrong choices are the answers of fresh vectors.
+// vectors). Wrong choices are the answers of fresh vectors, in whole
+// degrees when the angle asked is whole.
 class MVectorDotGenerator : public MRecordTopic<MVectorDotOptionsRecord, MVectorDotOptions>
 {
     M_DECLARE_SERIAL(MVectorDotGenerator)
@@ -53,6 +54,8 @@ private:
     int m_currentKind = 0;
     int m_currentForm = 0;
     bool m_orthogonalSum = false;
+    // The asked angle is a whole number of degrees.
+    bool m_wholeAngle = false;
     MExpVector2D m_u;
     MExpVector2D m_v;
     MExpVector2D m_askedU;

@@ -1,4 +1,5 @@
 #include "conformance.h"
+#include "drawn_choices.h"
 
 #include "Common/MMathObject.h"
 #include "Common/containers/ChoiceValues.h"
@@ -523,6 +524,8 @@ void checkQuestion(const MExpQuestion& q, bool multipleChoice, const QString& di
                      (i == answer || j == answer ? ": the answer stands twice" : ""));
         }
     }
+    for (const std::string& alike : drawnAlikeChoices(q))
+        fail(alike);
     checkChoices(q, directions, where, result);
     if (answerIsOnlyChoiceOfItsFormat(q))
         ++result.answerAloneInFormat;

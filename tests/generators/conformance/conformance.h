@@ -3,7 +3,8 @@
 // The checks every topic passes, whatever its family: a set of the topic
 // makes its questions through the framework's own path, seed after seed, and
 // each question is legal and shows no error text, has an answer, holds that
-// answer among its choices exactly once and no two choices of equal value,
+// answer among its choices exactly once and no two choices of equal value
+// or (figures and graphs) drawn alike,
 // has no wrong choice that is the answer in disguise or gives it away (see
 // ConformanceResult::choiceFailures), writes LaTeX that TeX typesets, and
 // lays out inside the printable page;

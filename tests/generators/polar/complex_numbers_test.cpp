@@ -21,6 +21,7 @@
 #include <complex>
 #include <memory>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace complex_numbers_test {
@@ -464,6 +465,69 @@ TEST(PolarComplexNumbers, AnswersFollowFromTheNumbers)
             }
             ++index;
         }
+    }
+}
+
+// A wrong choice that looks otherwise than the answer gives it away: the
+// only radical among whole parts, the only number off the axes among
+// numbers on them. The wrong choices of a converted number, a product, a
+// quotient and a power look like the answer.
+TEST(PolarComplexNumbers, WrongChoicesLookLikeTheAnswer)
+{
+    struct Case
+    {
+        const char* what;
+        int complexity, given, answer;
+    };
+    const Case cases[] = {
+        {"polar to rectangular", Record::kConvert, Record::kPolar, Record::kSameAsGiven},
+        {"rectangular to polar", Record::kConvert, Record::kRectangular, Record::kSameAsGiven},
+        {"product, rectangular", Record::kProduct, Record::kRectangular, Record::kRectangular},
+        {"product, polar", Record::kProduct, Record::kPolar, Record::kPolar},
+        {"quotient, rectangular", Record::kQuotient, Record::kRectangular, Record::kRectangular},
+        {"power, rectangular", Record::kPower, Record::kRectangular, Record::kRectangular},
+    };
+    const int count = std::max(30, propertySeeds(300) / 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Record r;
+        r.complexity = c.complexity;
+        r.givenForm = c.given;
+        r.answerForm = c.answer;
+        auto set = setWith<Set>(r, 1);
+        runtimeSrand(41);
+        // Both looks of the answer are met, so the wrong choices follow each.
+        std::set<std::pair<bool, bool>> answerLooks;
+        for (int i = 0; i < count; ++i) {
+            auto q = make(*set);
+            ASSERT_NE(q, nullptr);
+            const bool rectangular = set->drawnAnswerForm() == Record::kRectangular;
+            const auto lookOf = [&](const MMathList& choice) {
+                const MExpression* e = choice.getExpression();
+                EXPECT_NE(e, nullptr) << choice.plainText().constData();
+                if (!e)
+                    return std::make_pair(false, false);
+                Complex value;
+                bool offAxis = false;
+                if (rectangular) {
+                    EXPECT_TRUE(writtenValue(*e, value)) << e->plainText().constData();
+                    offAxis = std::fabs(value.real()) > 1e-9 && std::fabs(value.imag()) > 1e-9;
+                }
+                return std::make_pair(e->containsRoot(), offAxis);
+            };
+            const MMathList key = q->choice(q->answerIndex());
+            const std::pair<bool, bool> look = lookOf(key);
+            answerLooks.insert(look);
+            for (int k = 0; k < 5; ++k) {
+                if (k == q->answerIndex())
+                    continue;
+                const MMathList choice = q->choice(k);
+                EXPECT_EQ(lookOf(choice), look)
+                    << "(radical, off the axes) of " << choice.plainText().constData()
+                    << " beside the answer " << key.plainText().constData();
+            }
+        }
+        EXPECT_GE(answerLooks.size(), 2u);
     }
 }
 

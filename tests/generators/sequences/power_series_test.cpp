@@ -21,6 +21,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace power_series_test {
 
@@ -634,6 +635,47 @@ TEST_P(PowerSeriesProperty, EveryAnswerRecomputed)
                 }
             }
         }
+    }
+}
+
+// A wrong choice that looks otherwise than the answer gives it away: the
+// only number off the axes ("-3i, -2i, 6i" beside "sqrt(87)/2 -
+// (sqrt(29)/2)i"), the only radical. The wrong forms of a number look like
+// the answer.
+TEST(PowerSeries, WrongFormsLookLikeTheAnswer)
+{
+    for (const char* className : {"MComplexExponentsGenerator", "MEulersFormulaGenerator"}) {
+        SCOPED_TRACE(className);
+        const auto set = createByName<Set>(className);
+        ASSERT_NE(set, nullptr);
+        set->multipleChoice = 1;
+        const bool rectangular = set->record.m_nKind == Record::kFromExponential;
+        const auto lookOf = [&](const MMathList& choice) {
+            const MExpression* e = choice.getExpression();
+            const auto value = complexOf(choice);
+            EXPECT_TRUE(e && value) << shownText(choice);
+            if (!e || !value)
+                return std::make_pair(false, false);
+            const bool offAxis = rectangular && std::fabs(value->real()) > 1e-9 &&
+                                 std::fabs(value->imag()) > 1e-9;
+            return std::make_pair(e->containsRoot(), offAxis);
+        };
+        std::set<std::pair<bool, bool>> answerLooks;
+        for (int seed = 1; seed <= std::max(40, propertySeeds() / 2); ++seed) {
+            runtimeSrand(unsigned(seed) * 7919u);
+            const std::unique_ptr<MQuestion> made(set->produceQuestion());
+            const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+            ASSERT_NE(q, nullptr) << seed;
+            const MMathList& answer = q->choice(q->answerIndex());
+            const std::pair<bool, bool> look = lookOf(answer);
+            answerLooks.insert(look);
+            for (int k = 0; k < 5; ++k)
+                if (k != q->answerIndex())
+                    EXPECT_EQ(lookOf(q->choice(k)), look)
+                        << "seed " << seed << ": (radical, off the axes) of "
+                        << shownText(q->choice(k)) << " beside " << shownText(answer);
+        }
+        EXPECT_GE(answerLooks.size(), rectangular ? 3u : 2u);
     }
 }
 

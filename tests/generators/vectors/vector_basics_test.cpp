@@ -11,6 +11,7 @@
 #include "document/MExpQuestion.h"
 #include "generators/vectors/MVectorBasicsGenerator.h"
 #include "graphics/elements/MLabel.h"
+#include "graphics/elements/MSimpleLineSegment.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "object/CPtrList.h"
 #include "support/object_archive.h"
@@ -90,6 +91,22 @@ bool hasElementEnding(const MShape& shape, const char* ending)
                 return true;
     }
     return false;
+}
+
+// The segment of the arrow a graph draws: the first segment of its
+// "Vector" figure.
+const MSimpleLineSegment* drawnArrow(const MShape& shape, bool inVector = false)
+{
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        const MGeometryElement* e = shape.elementAt(i);
+        const bool vector = inVector || e->name() == "Vector";
+        if (const auto* segment = dynamic_cast<const MSimpleLineSegment*>(e); segment && vector)
+            return segment;
+        if (const auto* inner = dynamic_cast<const MShape*>(e))
+            if (const MSimpleLineSegment* found = drawnArrow(*inner, vector))
+                return found;
+    }
+    return nullptr;
 }
 
 Record presetOf(bool points, bool comp, bool ij, bool magAngle, bool graph, bool findComp,
@@ -450,6 +467,53 @@ TEST(VectorBasics, AnswersFollowFromTheVector)
             }
         }
         ++index;
+    }
+}
+
+TEST(VectorBasics, GraphChoicesAreDrawnApart)
+{
+    // An arrow from the origin shows only its direction, and two vectors of
+    // different values can point alike: seed 84 once drew (1, 25) and
+    // (25/sqrt(626), 25) as one picture. Arrows whose ends lie within a
+    // point (20 units) of each other look the same on the page.
+    const auto near = [](const MPoint& p, const MPoint& q) {
+        return std::hypot(p.x - q.x, p.y - q.y) < 20;
+    };
+    // The graphing sub-kind's options: given points, components or i and j.
+    Record options = presetOf(true, true, true, false, true, false, false, false, false);
+    options.normalise();
+    auto set = setWith<Set>(options, 1);
+    std::vector<int> seeds{84};
+    for (int seed = 1; seed <= propertySeeds(300); ++seed)
+        seeds.push_back(seed);
+    for (int seed : seeds) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        runtimeSrand(unsigned(seed));
+        randomtesting::seedEngines(quint32(seed), quint32(seed) + 1000u);
+        auto q = make(*set);
+        ASSERT_NE(q, nullptr);
+        // Every choice made, shown or not (the preferences show four or five).
+        std::vector<MMathList> choices(5);
+        std::vector<const MSimpleLineSegment*> arrows;
+        for (int k = 0; k < 5; ++k) {
+            MMathList& choice = choices[k];
+            choice = q->choice(k);
+            ASSERT_GT(choice.getCount(), 0) << "choice " << k + 1;
+            const MShape* graph = nullptr;
+            for (int n = 0; n < choice.lineCount() && !graph; ++n)
+                if (const MMathList* line = choice.line(n))
+                    graph = line->getShape();
+            ASSERT_NE(graph, nullptr) << "choice " << k + 1;
+            arrows.push_back(drawnArrow(*graph));
+            ASSERT_NE(arrows.back(), nullptr) << "choice " << k + 1;
+        }
+        for (size_t i = 0; i < arrows.size(); ++i)
+            for (size_t j = i + 1; j < arrows.size(); ++j)
+                EXPECT_FALSE(near(arrows[i]->point1, arrows[j]->point1) &&
+                             near(arrows[i]->point2, arrows[j]->point2))
+                    << "choices " << i + 1 << " and " << j + 1 << " end at ("
+                    << arrows[i]->point2.x << ", " << arrows[i]->point2.y << ") and ("
+                    << arrows[j]->point2.x << ", " << arrows[j]->point2.y << ")";
     }
 }
 

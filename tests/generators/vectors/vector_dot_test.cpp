@@ -286,4 +286,47 @@ TEST(VectorDot, AnswersFollowFromTheVectors)
     }
 }
 
+// A whole angle among angles to hundredths gives itself away: 90° for
+// orthogonal vectors beside 126.87°, 79.38° and 41.63°. The wrong angles of
+// a whole angle are whole too; those of any other keep their hundredths.
+TEST(VectorDot, WrongAnglesAreWholeWhenTheAngleIs)
+{
+    Record r;
+    r.problemKind = Record::kAngleBetween;
+    auto set = setWith<Set>(r, 1);
+    runtimeSrand(1500);
+    const auto degrees = [](const MMathList& choice) {
+        QString text = choice.plainText().toQString();
+        text.remove(QChar(0xB0));
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        EXPECT_TRUE(ok) << text.toStdString();
+        return value;
+    };
+    int whole = 0;
+    int orthogonal = 0;
+    bool wrongInHundredths = false;
+    for (int i = 0; i < 2000 && orthogonal < 3; ++i) {
+        auto q = make(*set);
+        ASSERT_NE(q, nullptr);
+        const double answer = degrees(q->choice(q->answerIndex()));
+        const bool wholeAnswer = answer == std::round(answer);
+        whole += wholeAnswer ? 1 : 0;
+        orthogonal += answer == 90 ? 1 : 0;
+        for (int k = 0; k < 5; ++k) {
+            if (k == q->answerIndex())
+                continue;
+            const double wrong = degrees(q->choice(k));
+            EXPECT_NE(wrong, answer);
+            if (wholeAnswer)
+                EXPECT_EQ(wrong, std::round(wrong)) << wrong << " beside " << answer;
+            else
+                wrongInHundredths = wrongInHundredths || wrong != std::round(wrong);
+        }
+    }
+    EXPECT_EQ(orthogonal, 3);
+    EXPECT_GT(whole, orthogonal);
+    EXPECT_TRUE(wrongInHundredths);
+}
+
 } // namespace vector_dot_test
