@@ -19,11 +19,7 @@ void MFixedSizeDialog::setMacFixedSize()
 
 void MFixedSizeDialog::growToLayoutHeight()
 {
-    if (!layout() || !layout()->hasHeightForWidth())
-        return;
-    const int needed = layout()->totalHeightForWidth(width());
-    if (needed > height())
-        resize(width(), needed);
+    fitWindowToLayout(this, layout(), width());
 }
 
 void fitWindowToLayout(QWidget* window, QLayout* box, int leastWidth)

@@ -21,7 +21,9 @@ public slots:
 
 protected:
     // Grows the designed height when the layout needs more at the current
-    // width (word-wrapped labels in a larger font or a longer translation).
+    // width (word-wrapped labels in a larger font or a longer translation),
+    // and keeps the dialog from being shrunk below what they need at the
+    // designed width.
     void growToLayoutHeight();
 };
 
