@@ -40,6 +40,7 @@ MJustAHeadingDlg::MJustAHeadingDlg(QWidget* parent)
     f.dontShowAgain->setText(tr("Don't show this again"));
     QMetaObject::connectSlotsByName(this);
     resize(sizeHint());
+    growToLayoutHeight();
 }
 
 MJustAHeadingDlg::~MJustAHeadingDlg() = default;

@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -68,8 +69,16 @@ MPreferencesDlg::MPreferencesDlg(QWidget* parent)
     }
 
     // At least 400 x 300, and as large as the largest page needs (a fixed
-    // minimum would cut a page off in a larger font).
-    stack->setMinimumSize(stack->minimumSizeHint().expandedTo(QSize(400, 300)));
+    // minimum would cut a page off in a larger font). A page's minimum size
+    // allows its word-wrapped note one line; the lines it takes at the
+    // narrowest width are asked for, or they squeeze the controls above it.
+    QSize least = stack->minimumSizeHint().expandedTo(QSize(400, 300));
+    for (int i = 0; i < stack->count(); ++i) {
+        const QLayout* box = stack->widget(i)->layout();
+        if (box && box->hasHeightForWidth())
+            least.setHeight(qMax(least.height(), box->minimumHeightForWidth(least.width())));
+    }
+    stack->setMinimumSize(least);
 
     QListWidget* list = m_form->listWidget;
     list->setMinimumWidth(

@@ -1,6 +1,8 @@
 #include "document/widgets/MFixedSizeDialog.h"
 
 #include <QLayout>
+#include <QMargins>
+#include <QWidget>
 
 MFixedSizeDialog::MFixedSizeDialog(QWidget* parent) : QDialog(parent)
 {
@@ -18,11 +20,31 @@ void MFixedSizeDialog::setMacFixedSize()
 
 void MFixedSizeDialog::growToLayoutHeight()
 {
-    if (!layout() || !layout()->hasHeightForWidth())
+    fitWindowToLayout(this, layout(), width());
+}
+
+void fitWindowToLayout(QWidget* window, QLayout* box, int leastWidth)
+{
+    if (!window || !box)
         return;
-    const int needed = layout()->totalHeightForWidth(width());
-    if (needed > height())
-        resize(width(), needed);
+    box->activate();
+    const QSize least = box->totalMinimumSize();
+    leastWidth = qMax(leastWidth, least.width());
+    const QWidget* owner = box->parentWidget();
+    const QMargins around = owner ? owner->contentsMargins() : QMargins();
+    // The least height at the width: the wrapped text at its height for the
+    // width and everything else at its least height (the size hints would
+    // add room a window that fits does not need).
+    auto heightAt = [box, &least, &around](int width) {
+        if (!box->hasHeightForWidth())
+            return least.height();
+        const int inside = width - around.left() - around.right();
+        return qMax(least.height(),
+                    box->minimumHeightForWidth(inside) + around.top() + around.bottom());
+    };
+    window->setMinimumSize(leastWidth, heightAt(leastWidth));
+    const int width = qMax(window->width(), leastWidth);
+    window->resize(width, qMax(window->height(), heightAt(width)));
 }
 
 QSize scaleSize(const QSize& size, double factor)

@@ -12,8 +12,9 @@
 
 MReadOnlyGeneratorDlg::MReadOnlyGeneratorDlg(QWidget* parent) : MQueryOptions(parent)
 {
+    constexpr int kLeastWidth = 346;
     setWindowTitle(tr("Read-Only Question Set"));
-    resize(346, 122);
+    resize(kLeastWidth, 122);
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(tr("This question set was created in a different program.  The "
                                 "questions in it cannot be regenerated in this program."),
@@ -28,6 +29,9 @@ MReadOnlyGeneratorDlg::MReadOnlyGeneratorDlg(QWidget* parent) : MQueryOptions(pa
     row->addWidget(ok);
     layout->addLayout(row);
     initCommonControls();
+    // Sized by its hint, the notice can come out narrower than the width its
+    // height was reckoned at.
+    fitWindowToLayout(this, layout, kLeastWidth);
 }
 
 MReadOnlyGeneratorDlg::~MReadOnlyGeneratorDlg() = default;

@@ -3,6 +3,7 @@
 #include "document/MAppContext.h"
 #include "document/ProgramInfo.h"
 #include "document/widgets/HelpPage.h"
+#include "document/widgets/MFixedSizeDialog.h"
 #include "net/assignments/CorvelBytes.h"
 #include "net/assignments/MCorvelInterface.h"
 #include "net/http/ConnectionProblem.h"
@@ -75,21 +76,8 @@ void MCorvelSignInDlg::setupUi()
 
 void MCorvelSignInDlg::fitToContents()
 {
-    // A window's layout sizes it by its items' minimum sizes, which for a
-    // word-wrapped label is far less than its text needs at the window's
-    // width: the height for the width is asked here instead.
     constexpr int kLeastWidth = 300;
-    QLayout* box = layout();
-    box->activate();
-    const QSize least = box->totalMinimumSize();
-    const int leastWidth = qMax(kLeastWidth, least.width());
-    auto heightAt = [box, &least](int width) {
-        return qMax(least.height(), box->hasHeightForWidth() ? box->totalHeightForWidth(width) : 0);
-    };
-    // The narrowest width wraps the message into the most lines.
-    setMinimumSize(leastWidth, heightAt(leastWidth));
-    const int width = qMax(this->width(), leastWidth);
-    resize(width, qMax(height(), heightAt(width)));
+    fitWindowToLayout(this, layout(), kLeastWidth);
 }
 
 void MCorvelSignInDlg::retranslateUi()

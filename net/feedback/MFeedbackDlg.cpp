@@ -149,6 +149,7 @@ MFeedbackDlg::MFeedbackDlg(QWidget* parent)
     const int spacing = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
     ui->verticalLayout_2->setSpacing(spacing > 0 ? spacing : 6);
     on_message_textChanged();
+    growToLayoutHeight();
 }
 
 MFeedbackDlg::~MFeedbackDlg() = default;

@@ -3,6 +3,7 @@
 #include "document/MAppContext.h"
 #include "document/ProgramInfo.h"
 #include "document/widgets/HelpPage.h"
+#include "document/widgets/MFixedSizeDialog.h"
 #include "net/http/MDownloader.h"
 #include "net/http/MNetworkRequestHelper.h"
 #include "net/http/NetContext.h"
@@ -26,6 +27,8 @@
 #include <limits>
 
 namespace {
+
+constexpr int kDesignedWidth = 410;
 
 QString runningVersion()
 {
@@ -64,9 +67,11 @@ QString notSavedText()
                                        "The update could not be saved on this computer.");
 }
 
-void addVerticalSpacer(QVBoxLayout* layout, int height)
+// Keeps the page's text at the top. The space below asks no height of its
+// own, so that the wizard grows by what the text needs and no more.
+void addSpaceBelow(QVBoxLayout* layout)
 {
-    layout->addItem(new QSpacerItem(20, height, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    layout->addStretch();
 }
 
 } // namespace
@@ -87,7 +92,7 @@ MWinUpdateWizard::MWinUpdateWizard(QWidget* parent, MWinUpdateCheckTask* givenTa
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setObjectName(QStringLiteral("MWinUpdateWizard"));
-    resize(410, 300);
+    resize(kDesignedWidth, 300);
     setWindowTitle(QCoreApplication::translate("MWinUpdateWizard", "Software Update"));
 
     setPage(CheckPage, new MWinUpdateWizardPageCheck(this));
@@ -98,6 +103,7 @@ MWinUpdateWizard::MWinUpdateWizard(QWidget* parent, MWinUpdateCheckTask* givenTa
     setPage(CannotConnectPage, new MWinUpdateWizardPageCannotConnect(this));
     setStartId(task && task->outcome == MWinUpdateCheckTask::UpdateAvailable ? DownloadPage
                                                                              : CheckPage);
+    connect(this, &QWizard::currentIdChanged, this, [this] { fitToPage(); });
 }
 
 MWinUpdateWizard::~MWinUpdateWizard() = default;
@@ -106,6 +112,17 @@ void MWinUpdateWizard::keepInstaller(bool keep)
 {
     if (m_folder)
         m_folder->setAutoRemove(!keep);
+}
+
+void MWinUpdateWizard::fitToPage()
+{
+    // The toolkit lays the wizard out in a widget of its own that fills it,
+    // the one that holds the page.
+    QWidget* frame = currentPage();
+    while (frame && frame->parentWidget() != this)
+        frame = frame->parentWidget();
+    if (frame)
+        fitWindowToLayout(this, frame->layout(), kDesignedWidth);
 }
 
 void MWinUpdateWizard::disableBackButton()
@@ -143,7 +160,7 @@ MWinUpdateWizardPageCheck::MWinUpdateWizardPageCheck(QWidget* parent)
     progressBar->setMaximum(0);
     progressBar->setTextVisible(false);
     layout->addWidget(progressBar);
-    addVerticalSpacer(layout, 237);
+    addSpaceBelow(layout);
 }
 
 void MWinUpdateWizardPageCheck::initializePage()
@@ -198,7 +215,7 @@ MWinUpdateWizardPageUpdateAvailable::MWinUpdateWizardPageUpdateAvailable(QWidget
     layout->addLayout(row);
     currentVersion = makeLabel(this, "currentVersion");
     layout->addWidget(currentVersion);
-    addVerticalSpacer(layout, 40);
+    addSpaceBelow(layout);
     details->setText(QCoreApplication::translate("MWinUpdateWizardPageUpdateAvailable",
                                                  "<a href=\"1\">Details</a>"));
     QMetaObject::connectSlotsByName(this);
@@ -247,7 +264,7 @@ MWinUpdateWizardPageDownload::MWinUpdateWizardPageDownload(QWidget* parent)
     row->addWidget(state);
     row->addWidget(speed);
     layout->addLayout(row);
-    addVerticalSpacer(layout, 224);
+    addSpaceBelow(layout);
 }
 
 MWinUpdateWizardPageDownload::~MWinUpdateWizardPageDownload()
@@ -422,7 +439,7 @@ MWinUpdateWizardPageSuccess::MWinUpdateWizardPageSuccess(QWidget* parent)
     label_2 = makeLabel(this, "label_2");
     layout->addWidget(label);
     layout->addWidget(label_2);
-    addVerticalSpacer(layout, 190);
+    addSpaceBelow(layout);
     label->setText(QCoreApplication::translate(context, "Success!"));
     label_2->setText(QCoreApplication::translate(context, "Click below to install the update."));
 }
@@ -449,7 +466,7 @@ MWinUpdateWizardPageUpToDate::MWinUpdateWizardPageUpToDate(QWidget* parent)
     QVBoxLayout* layout = pageLayout(this, -1);
     label = makeLabel(this, "label");
     layout->addWidget(label);
-    addVerticalSpacer(layout, 245);
+    addSpaceBelow(layout);
     label->setText(QCoreApplication::translate("MWinUpdateWizardPageUpToDate",
                                                "Your software is already up-to-date."));
 }
@@ -478,7 +495,7 @@ MWinUpdateWizardPageCannotConnect::MWinUpdateWizardPageCannotConnect(QWidget* pa
         label->setWordWrap(true);
         layout->addWidget(label);
     }
-    addVerticalSpacer(layout, 153);
+    addSpaceBelow(layout);
     knowNothing->setText(QCoreApplication::translate(
         context, "You can also <a href=\"1\">check our website for updates</a>."));
     updateAvailable->setText(QCoreApplication::translate(

@@ -22,7 +22,8 @@ void openUpdatePage();
 
 // "Software Update": from a check to an installer saved and verified on
 // disk. Started without a task it checks first; with a task that found an
-// update it starts downloading at once. The user never goes back.
+// update it starts downloading at once. The user never goes back. Each page
+// shows its whole text, the wizard growing for a long reason or a large font.
 class MWinUpdateWizard : public QWizard
 {
     Q_OBJECT
@@ -52,6 +53,9 @@ public slots:
 
 private:
     friend class MWinUpdateWizardPageDownload;
+    // Grows the wizard to show the current page's whole text, at any font.
+    void fitToPage();
+
     QString m_installerPath;
     std::unique_ptr<QTemporaryDir> m_folder;
 };

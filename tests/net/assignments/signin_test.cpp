@@ -9,9 +9,9 @@
 #include "net/secrets/MSecretStore.h"
 #include "support/net/MFakeHttpsServer.h"
 #include "support/net/MFakeProxy.h"
+#include "support/widget_fit.h"
 #include "token_support.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -198,32 +198,6 @@ TEST_F(SignInThroughProxy, CancelEndsTheSignInAtEveryStage)
     EXPECT_EQ(server.requestCount(kSignInPath), 2);
 }
 
-// Every label and button lies inside the dialog at its full size, the
-// word-wrapped message at its full height for its width: at the default
-// font and at a large one, as opened and shrunk to its smallest.
-void expectEverythingShown(QWidget& dialog, const std::string& where)
-{
-    const QRect inside = dialog.rect();
-    for (QWidget* child : dialog.findChildren<QWidget*>()) {
-        if (!child->isVisibleTo(&dialog))
-            continue;
-        auto* label = qobject_cast<QLabel*>(child);
-        auto* button = qobject_cast<QAbstractButton*>(child);
-        if (!label && !button)
-            continue;
-        const QRect area(child->mapTo(&dialog, QPoint(0, 0)), child->size());
-        const std::string name = where + " " + child->objectName().toStdString() + " \"" +
-                                 (label ? label->text() : button->text()).toStdString() + "\"";
-        EXPECT_TRUE(inside.contains(area)) << name;
-        if (label && label->wordWrap()) {
-            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
-        } else {
-            EXPECT_GE(child->width(), child->minimumSizeHint().width()) << name;
-            EXPECT_GE(child->height(), child->minimumSizeHint().height()) << name;
-        }
-    }
-}
-
 using SignInMessageTest = ClientTest;
 
 TEST_F(SignInMessageTest, TheWholeMessageShowsAtAnyFont)
@@ -231,17 +205,15 @@ TEST_F(SignInMessageTest, TheWholeMessageShowsAtAnyFont)
     FakeResponse hostNotFound;
     hostNotFound.error = QNetworkReply::HostNotFoundError;
     m_service.reply("POST /authentication_/signin", hostNotFound);
-    const QFont original = QApplication::font();
+    // Every label and button shows whole, the message at its full height,
+    // as opened, with the message and shrunk to its smallest.
     for (int points : {0, 20}) {
-        QFont font = original;
-        if (points > 0)
-            font.setPointSize(points);
-        QApplication::setFont(font);
-        const std::string where = points ? std::to_string(points) + " pt" : "default font";
+        const testfit::ApplicationFont font(points);
+        const std::string& where = font.name();
         MCorvelSignInDlg dialog(nullptr, m_client.get());
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        expectEverythingShown(dialog, where + ", opened");
+        EXPECT_EQ(testfit::cutOffText(dialog), testfit::kAllShown) << where << ", opened";
         QSignalSpy done(m_client.get(), &MCorvelInterface::doneSignIn);
         QTest::keyClicks(dialog.passwordEdit(), "secret-word");
         QTest::mouseClick(dialog.buttonBox()->button(QDialogButtonBox::Ok), Qt::LeftButton);
@@ -249,12 +221,11 @@ TEST_F(SignInMessageTest, TheWholeMessageShowsAtAnyFont)
         QCoreApplication::processEvents();
         ASSERT_TRUE(dialog.messageLabel()->isVisible()) << where;
         EXPECT_TRUE(dialog.messageLabel()->text().endsWith("then try again.")) << where;
-        expectEverythingShown(dialog, where + ", with the message");
+        EXPECT_EQ(testfit::cutOffText(dialog), testfit::kAllShown) << where << ", with the message";
         dialog.resize(1, 1);
         QCoreApplication::processEvents();
-        expectEverythingShown(dialog, where + ", at its smallest");
+        EXPECT_EQ(testfit::cutOffText(dialog), testfit::kAllShown) << where << ", at its smallest";
     }
-    QApplication::setFont(original);
 }
 
 } // namespace

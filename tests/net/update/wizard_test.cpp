@@ -4,6 +4,7 @@
 #include "net/update/MWinUpdateAvailableDlg.h"
 #include "net/update/MWinUpdateCheckTask.h"
 #include "net/update/MWinUpdateWizard.h"
+#include "support/widget_fit.h"
 #include "update_support.h"
 
 #include <QAbstractButton>
@@ -334,6 +335,60 @@ TEST_F(UpdateWizard, AStalledInstallerTimesOut)
     MWinUpdateWizard wizard(nullptr, &task);
     wizard.show();
     EXPECT_TRUE(reaches(wizard, MWinUpdateWizard::CannotConnectPage));
+}
+
+// Each page shows all of its text, the wrapped reasons and links at their
+// full height, at the default font and at a large one, as reached and with
+// the wizard shrunk to its smallest.
+TEST_F(UpdateWizard, EveryPageShowsItsWholeText)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> arrange;
+        bool withUpdate;
+        int page;
+    } paths[] = {
+        {"up to date", [this] { publish(updateFile("2.52", "/a/b.msi", "/c/d.msi")); }, false,
+         MWinUpdateWizard::UpToDatePage},
+        // The longest reason, beside the link to the web page.
+        {"check failed",
+         [this] {
+             context.endpoints().setEndpoint(MServiceEndpoints::Web,
+                                             {"updates.example.invalid", server.port()});
+         },
+         false, MWinUpdateWizard::CannotConnectPage},
+        {"update available", [] {}, false, MWinUpdateWizard::AvailablePage},
+        {"download failed",
+         [this] { server.route("/dl/setup-2.53.msi", Response::text("gone", 404)); }, true,
+         MWinUpdateWizard::CannotConnectPage},
+        {"downloaded",
+         [this] { server.route("/dl/setup-2.53.msi", Response::text(installerBytes())); }, true,
+         MWinUpdateWizard::SuccessPage},
+    };
+    for (int points : {0, 20}) {
+        const testfit::ApplicationFont font(points);
+        for (const auto& path : paths) {
+            const std::string where = std::string(path.name) + " at " + font.name();
+            context.endpoints().setEndpoint(MServiceEndpoints::Web, {"127.0.0.1", server.port()});
+            MWinUpdateCheckTask task(nullptr);
+            if (path.withUpdate)
+                foundUpdate(task);
+            else
+                publish(updateFile("2.53", "/files/setup-2.53.msi", "/dl/setup-2.53.msi"));
+            path.arrange();
+            MWinUpdateWizard wizard(nullptr, path.withUpdate ? &task : nullptr);
+            wizard.show();
+            ASSERT_TRUE(reaches(wizard, path.page)) << where;
+            QCoreApplication::processEvents();
+            EXPECT_EQ(testfit::cutOffText(wizard), testfit::kAllShown) << where;
+            if (path.page == MWinUpdateWizard::CannotConnectPage)
+                writeShot(&wizard, QString("fit-%1-%2.png").arg(path.name).arg(points));
+            wizard.resize(1, 1);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(testfit::cutOffText(wizard), testfit::kAllShown) << where << ", shrunk";
+        }
+    }
 }
 
 TEST_F(UpdateWizard, TheUpdateAvailableDialog)

@@ -12,6 +12,7 @@
 #include "net/assignments/MCorvelInterface.h"
 #include "net/assignments/posting/MCorvelAssignmentOptionsDlg.h"
 #include "net/secrets/MSecretStore.h"
+#include "support/widget_fit.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -240,6 +241,27 @@ TEST_F(OptionsDialogTest, SetsThatCannotMakeAdditionalQuestions)
     dialog->setAdditionalQuestionsEnabled(true);
     EXPECT_TRUE(group->isEnabled());
     EXPECT_TRUE(different->toolTip().isEmpty());
+}
+
+// The dates' message below the courses shows whole, at the default font and
+// at a large one, as opened and shrunk to its smallest.
+TEST_F(OptionsDialogTest, TheDatesMessageShowsWholeAtAnyFont)
+{
+    for (int points : {0, 20}) {
+        const testfit::ApplicationFont font(points);
+        // The course list fetched for the first is kept for the second.
+        auto dialog = points == 0
+                          ? makeDialog()
+                          : std::make_unique<MCorvelAssignmentOptionsDlg>(nullptr, m_client.get());
+        dialog->show();
+        select(*dialog, {"Future <b>One</b>", "Future Two"});
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(dialog->errorMsg()->text().contains("More...")) << font.name();
+        EXPECT_EQ(testfit::cutOffText(*dialog), testfit::kAllShown) << font.name();
+        dialog->resize(1, 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testfit::cutOffText(*dialog), testfit::kAllShown) << font.name() << ", shrunk";
+    }
 }
 
 } // namespace options_dialog_test
