@@ -11,6 +11,7 @@
 // independent answer checks; this is the floor every topic stands on.
 
 #include "document/MGenerator.h"
+#include "odd_choice.h"
 
 #include <functional>
 #include <memory>
@@ -50,6 +51,9 @@ struct ConformanceResult
     // Multiple-choice questions whose answer alone is worded as it is, the
     // wrong choices all alike.
     int answerAloneInWords = 0;
+    // Multiple-choice questions whose answer may be the one choice that
+    // looks unlike the rest (odd_choice.h).
+    OddChoiceTally oddChoices;
     // With ConformanceCase::questionLines, each question as a line of its
     // case, seed, text, choices and record digest (support/question_line.h),
     // for comparing two builds' questions.
