@@ -382,12 +382,25 @@ void MWritingPolyFunctionsTRVGenerator::addSpecialWrongAnswers()
             which = 1;
         addZerosChoice({hiddenZeros[which], hiddenZeros[which]});
     }
-    if (!hiddenZeros.empty())
-        addZerosChoice(allNegated(hiddenZeros));
     std::vector<MExpression> nonRational;
     for (const MExpression& z : givenZeros)
         if (!z.isRationalValued(true))
             nonRational.push_back(z);
+    // The given zero of each hidden one again, as a student who does not
+    // change its sign answers: beside the negated zeros it keeps the
+    // answer's real parts among the wrong choices, so the answer is not the
+    // one choice whose real part keeps its sign.
+    std::vector<MExpression> unchanged;
+    for (const MExpression& hidden : hiddenZeros)
+        for (const MExpression& given : nonRational)
+            if (simplified(given + hidden).isRationalValued(true)) {
+                unchanged.push_back(given);
+                break;
+            }
+    if (!unchanged.empty() && unchanged.size() == hiddenZeros.size())
+        addZerosChoice(unchanged);
+    if (!hiddenZeros.empty())
+        addZerosChoice(allNegated(hiddenZeros));
     if (!nonRational.empty())
         addZerosChoice(allNegated(nonRational));
     addZerosChoice(allNegated(givenZeros));
