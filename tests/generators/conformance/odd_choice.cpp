@@ -40,6 +40,8 @@ public:
     ChoiceLook look;
     bool math = false;
     bool numbers = false;
+    // Texts with more than words and sentence marks.
+    bool marks = false;
 
     void list(const MMathList& list)
     {
@@ -116,6 +118,12 @@ public:
             if (n.decimals > 0)
                 set(LookFeature::Decimal);
         }
+        // Brackets, braces and signs make a text math ("{(H, T), (T, H)}"),
+        // where sentence marks do not ("Does not exist.").
+        static const QRegularExpression mathMarks(
+            QStringLiteral("[^\\w\\s.,;:!?'\"-]"), QRegularExpression::UseUnicodePropertiesOption);
+        if (mathMarks.match(t).hasMatch())
+            marks = true;
         static const QRegularExpression fraction(QStringLiteral("\\d\\s*/\\s*\\d"));
         if (fraction.match(t).hasMatch())
             set(LookFeature::Fraction);
@@ -350,7 +358,7 @@ ChoiceLook lookOf(const MMathList& choice)
     look.lines = linesOf(choice);
     const bool signs = look.has(LookFeature::Radical) || look.has(LookFeature::Pi) ||
                        look.has(LookFeature::Degrees) || look.has(LookFeature::Fraction);
-    look.words = !reader.math && !reader.numbers && !signs;
+    look.words = !reader.math && !reader.numbers && !reader.marks && !signs;
     const std::vector<MShownNumber> shown = shownNumbers(choice);
     const bool allWhole =
         !shown.empty() && std::all_of(shown.begin(), shown.end(), [](const MShownNumber& n) {

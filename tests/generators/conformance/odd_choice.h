@@ -52,8 +52,9 @@ const char* lookFeatureName(LookFeature feature);
 // What a student sees in a choice.
 struct ChoiceLook
 {
-    // Text alone without a number or a math sign ("Hyperbola", "Mutually
-    // exclusive"): a choice in words, compared with no other.
+    // Text alone of words and sentence marks, without a number, a bracket
+    // or a math sign ("Hyperbola", "Mutually exclusive", "Does not
+    // exist."): a choice in words, compared with no other.
     bool words = false;
     int lines = 1;
     // The variables, sorted, each once.

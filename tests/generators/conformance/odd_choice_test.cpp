@@ -105,7 +105,9 @@ TEST(OddChoice, ReadsWhatTheChoiceShows)
     // Words alone are compared with no other choice; a number makes a
     // choice more than words.
     EXPECT_TRUE(lookOf(worded("Mutually exclusive")).words);
+    EXPECT_TRUE(lookOf(worded("Does not exist.")).words);
     EXPECT_FALSE(lookOf(worded("2 back, 3 right")).words);
+    EXPECT_FALSE(lookOf(worded("{(H, T), (T, H)}")).words);
 }
 
 // Choices whose only difference is a decimal point where `decimal` is set.
