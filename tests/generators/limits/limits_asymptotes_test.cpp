@@ -10,6 +10,7 @@
 #include "document/MExpQuestion.h"
 #include "generators/common/functions/LimitValues.h"
 #include "generators/limits/MLimitsAtVerticalAsymptotesTRVGenerator.h"
+#include "negated_choice.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "support/object_archive.h"
 #include "support/property_seeds.h"
@@ -216,6 +217,30 @@ TEST(LimitsAsymptotesExamples, OneSidedChoicesNeverOfferDoesNotExist)
                                  << q->choice(3).plainText() << " | " << q->choice(4).plainText()
                                  << " | " << minusInfinityText();
     }
+}
+
+// Holes and trigonometric limits have answers such as -1/4 and the square
+// root of 3 over 2.
+TEST(LimitsAsymptotesExamples, AFractionOrRootAnswerHasItsNegationAmongTheChoices)
+{
+    Set set;
+    set.record.existenceMode = Record::kLimitsExist;
+    set.record.sideMode = Record::kEitherSide;
+    set.record.trigonometric = 1;
+    set.multipleChoice = 1;
+    int inexact = 0;
+    for (int seed = 1; seed <= propertySeeds(200); ++seed) {
+        runtimeSrand(unsigned(seed));
+        auto q = make(set);
+        ASSERT_NE(q, nullptr);
+        double value = 0;
+        if (!limit_choices::answerIsInexact(*q, value))
+            continue;
+        ++inexact;
+        EXPECT_TRUE(limit_choices::offersNegatedAnswer(*q, value))
+            << seed << ": " << answerText(*q).toQString().toStdString();
+    }
+    EXPECT_GT(inexact, 0);
 }
 
 // A linear quotient b x / (x - a) has the horizontal asymptote y = b: the
