@@ -495,8 +495,8 @@ MMathList MLimitsAtInfinityTRVGenerator::makeWrongAnswer()
     const bool minus = a.isEquivalent(minusInfinity());
     const bool trig = m_family == kTrigLimit || m_family == kTrigInfinite;
     double value = 0;
-    const bool inexact = !plus && !minus && a.isWellFormed() && !a.isInteger() &&
-                         numberOf(a, value) && value != 0;
+    const bool inexact =
+        !plus && !minus && a.isWellFormed() && !a.isInteger() && numberOf(a, value) && value != 0;
     if (inexact && t == (trig ? 3 : 1))
         return MMathList(MMathObject(simplified(-a)));
     if (t == 1 && trig)

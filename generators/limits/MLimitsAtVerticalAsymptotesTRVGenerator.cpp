@@ -215,8 +215,8 @@ MMathList MLimitsAtVerticalAsymptotesTRVGenerator::makeWrongAnswer()
     // in place of a whole number: beside infinities and whole numbers
     // alone, the answer would be the only fraction or root.
     double value = 0;
-    const bool inexact = m_limit.isWellFormed() && !m_limit.isInteger() &&
-                         numberOf(m_limit, value) && value != 0;
+    const bool inexact =
+        m_limit.isWellFormed() && !m_limit.isInteger() && numberOf(m_limit, value) && value != 0;
     if (m_candidate == 1 && inexact) {
         candidate = simplified(-m_limit);
     } else if (m_candidate == 2 && m_side == 0) {

@@ -6,12 +6,15 @@
 // answer among its choices exactly once and no two choices of equal value,
 // has no wrong choice that is the answer in disguise or gives it away (see
 // ConformanceResult::choiceFailures), writes LaTeX that TeX typesets, and
-// lays out inside the printable page;
-// the set is saved and reopened unchanged. Topic tests keep their own
-// independent answer checks; this is the floor every topic stands on.
+// lays out inside the printable page; the set is saved and reopened
+// unchanged; and over the topic's questions the answer is the one choice
+// that looks unlike the rest no more often than chance makes it
+// (odd_choice.h). Topic tests keep their own independent answer checks;
+// this is the floor every topic stands on.
+
+#include "odd_choice.h"
 
 #include "document/MGenerator.h"
-#include "odd_choice.h"
 
 #include <functional>
 #include <memory>

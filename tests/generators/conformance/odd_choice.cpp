@@ -120,8 +120,8 @@ public:
         }
         // Brackets, braces and signs make a text math ("{(H, T), (T, H)}"),
         // where sentence marks do not ("Does not exist.").
-        static const QRegularExpression mathMarks(
-            QStringLiteral("[^\\w\\s.,;:!?'\"-]"), QRegularExpression::UseUnicodePropertiesOption);
+        static const QRegularExpression mathMarks(QStringLiteral("[^\\w\\s.,;:!?'\"-]"),
+                                                  QRegularExpression::UseUnicodePropertiesOption);
         if (mathMarks.match(t).hasMatch())
             marks = true;
         static const QRegularExpression fraction(QStringLiteral("\\d\\s*/\\s*\\d"));
@@ -218,9 +218,9 @@ bool firstValueNegative(const MMathList& list, bool& found)
         case MMathObject::TextKind:
         case MMathObject::FancyTextKind: {
             const CString* t = item->kind() == MMathObject::TextKind ? item->text() : nullptr;
-            const QString text = t ? t->toQString()
-                                   : (item->fancyText() ? item->fancyText()->text().toQString()
-                                                        : QString());
+            const QString text =
+                t ? t->toQString()
+                  : (item->fancyText() ? item->fancyText()->text().toQString() : QString());
             const std::vector<MWrittenNumber> written = writtenNumbers(text.toUtf8());
             if (!written.empty())
                 return written.front().value < 0;
@@ -380,9 +380,8 @@ int oddOneIn(const std::vector<ChoiceLook>& looks, LookFeature feature)
         return -1;
     // With three or more choices, the majority look is that of choice 0 or,
     // when choice 0 is the odd one, that of choices 1 and 2.
-    const int model = looks[0].sameIn(feature, looks[1]) || looks[0].sameIn(feature, looks[2])
-                          ? 0
-                          : 1;
+    const int model =
+        looks[0].sameIn(feature, looks[1]) || looks[0].sameIn(feature, looks[2]) ? 0 : 1;
     int odd = -1;
     for (int i = 0; i < n; ++i) {
         if (looks[i].sameIn(feature, looks[size_t(model)]))
@@ -490,8 +489,8 @@ std::string OddChoiceTally::summary() const
             continue;
         if (!line.empty())
             line += ", ";
-        line += std::string(lookFeatureName(c.feature)) + " " + std::to_string(c.answerOdd) +
-                "/" + std::to_string(c.splits) + " (chance " + fixed(c.expected, 1) + ")";
+        line += std::string(lookFeatureName(c.feature)) + " " + std::to_string(c.answerOdd) + "/" +
+                std::to_string(c.splits) + " (chance " + fixed(c.expected, 1) + ")";
         if (c.tooOften)
             line += " TOO OFTEN";
     }
@@ -504,13 +503,12 @@ std::vector<std::string> OddChoiceTally::failures(const std::string& topic) cons
     for (const OddFeatureCount& c : counts()) {
         if (!c.tooOften)
             continue;
-        std::string failure = topic + ": the answer is the one choice unlike the rest in " +
-                              lookFeatureName(c.feature) + " in " + std::to_string(c.answerOdd) +
-                              " of " + std::to_string(c.splits) +
-                              " questions whose choices split one against the rest (" +
-                              fixed(100 * c.share(), 0) + " %, chance " +
-                              fixed(100 * c.chanceShare(), 0) + " %; as often or more by chance: " +
-                              scientific(c.tail) + ")";
+        std::string failure =
+            topic + ": the answer is the one choice unlike the rest in " +
+            lookFeatureName(c.feature) + " in " + std::to_string(c.answerOdd) + " of " +
+            std::to_string(c.splits) + " questions whose choices split one against the rest (" +
+            fixed(100 * c.share(), 0) + " %, chance " + fixed(100 * c.chanceShare(), 0) +
+            " %; as often or more by chance: " + scientific(c.tail) + ")";
         for (const std::string& example : c.examples)
             failure += "\n    " + example;
         failures.push_back(failure);

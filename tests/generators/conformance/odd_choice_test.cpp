@@ -80,13 +80,22 @@ TEST(OddChoice, ReadsWhatTheChoiceShows)
         {"pi", [] { return typed("2PI"); }, {F::Pi}, "", 1},
         {"named value", [] { return equation("x", "-3"); }, {F::Whole, F::Negative}, "x", 1},
         {"degrees in text", [] { return worded("90\xC2\xB0"); }, {F::Whole, F::Degrees}, "", 1},
-        {"decimal degrees in text", [] { return worded("88.49\xC2\xB0"); },
-         {F::Decimal, F::Degrees}, "", 1},
+        {"decimal degrees in text",
+         [] { return worded("88.49\xC2\xB0"); },
+         {F::Decimal, F::Degrees},
+         "",
+         1},
         {"two lines",
-         [] { return twoLines(equation("x", "1"), equation("x", "2")); }, {F::Whole}, "x", 2},
+         [] { return twoLines(equation("x", "1"), equation("x", "2")); },
+         {F::Whole},
+         "x",
+         2},
         {"a line break in text", [] { return worded("2 back\n3 up"); }, {F::Whole}, "", 2},
-        {"words around math", [] { return wordsThen("Jump at ", equation("x", "0")); },
-         {F::Whole}, "x", 1},
+        {"words around math",
+         [] { return wordsThen("Jump at ", equation("x", "0")); },
+         {F::Whole},
+         "x",
+         1},
     };
     for (const LookCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,8 +157,8 @@ TEST(OddChoice, BoundsTheAnswerByChance)
     EXPECT_DOUBLE_EQ(chanceOfAtLeast({0.5, 0.5}, 1), 0.75);
     EXPECT_DOUBLE_EQ(chanceOfAtLeast({0.5, 0.5}, 0), 1.0);
     EXPECT_DOUBLE_EQ(chanceOfAtLeast({0.5, 0.5}, 3), 0.0);
-    EXPECT_NEAR(chanceOfAtLeast({0.2, 0.25, 0.5}, 2), 0.2 * 0.25 + 0.2 * 0.75 * 0.5 + 0.8 * 0.25 * 0.5,
-                1e-12);
+    EXPECT_NEAR(chanceOfAtLeast({0.2, 0.25, 0.5}, 2),
+                0.2 * 0.25 + 0.2 * 0.75 * 0.5 + 0.8 * 0.25 * 0.5, 1e-12);
 
     const struct
     {

@@ -5,12 +5,13 @@
 // choices, the graph windows), and the questions over many seeds with each
 // limit worked out again from the values just beside the point.
 
+#include "negated_choice.h"
+
 #include "Common/MMathObject.h"
 #include "Common/containers/ChoiceValues.h"
 #include "document/MExpQuestion.h"
 #include "generators/common/functions/LimitValues.h"
 #include "generators/limits/MLimitsAtVerticalAsymptotesTRVGenerator.h"
-#include "negated_choice.h"
 #include "graphics/plane/MGeometryGraph.h"
 #include "support/object_archive.h"
 #include "support/property_seeds.h"

@@ -6,6 +6,8 @@
 // worked out again from values of f far out, or by sampling when f
 // oscillates.
 
+#include "negated_choice.h"
+
 #include "Common/MMathObject.h"
 #include "Common/containers/ChoiceValues.h"
 #include "document/MExpQuestion.h"
@@ -13,7 +15,6 @@
 #include "document/widgets/MGenerateProgress.h"
 #include "generators/common/functions/LimitValues.h"
 #include "generators/limits/MLimitsAtInfinityTRVGenerator.h"
-#include "negated_choice.h"
 #include "support/object_archive.h"
 #include "support/property_seeds.h"
 #include "util/core/Random.h"

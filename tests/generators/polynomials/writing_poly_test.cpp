@@ -425,7 +425,8 @@ TEST_P(WritingPolyPreset, AWrongChoiceListsTheGivenZerosUnchanged)
                 same = same && countNear(unchanged, z) == countNear(zeros, z);
             offered = offered || same;
         }
-        EXPECT_TRUE(offered) << "seed " << seed << ": " << q->questionMarkup().toQString().toStdString();
+        EXPECT_TRUE(offered) << "seed " << seed << ": "
+                             << q->questionMarkup().toQString().toStdString();
     }
 }
 
