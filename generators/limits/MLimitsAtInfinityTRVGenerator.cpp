@@ -483,11 +483,23 @@ MMathList MLimitsAtInfinityTRVGenerator::makeWrongAnswer()
     // with a limit, then each infinity the answer is not, then values near
     // the answer or small integers. The restart loop bounds the attempts
     // and refuses a candidate equal in value to an earlier choice.
+    // A value that is no whole number (2/3, the square root of 2 over 2)
+    // has itself with the sign lost (the root of x^2 taken as x, not |x|)
+    // among the first choices, in place of minus infinity for the
+    // trigonometric families and of a value near it for the others: beside
+    // infinities and whole numbers alone, the answer would be the only
+    // fraction or root.
     const int t = m_attempt++;
     const MExpression& a = m_limit;
     const bool plus = a.isEquivalent(plusInfinity());
     const bool minus = a.isEquivalent(minusInfinity());
-    if (t == 1 && (m_family == kTrigLimit || m_family == kTrigInfinite))
+    const bool trig = m_family == kTrigLimit || m_family == kTrigInfinite;
+    double value = 0;
+    const bool inexact =
+        !plus && !minus && a.isWellFormed() && !a.isInteger() && numberOf(a, value) && value != 0;
+    if (inexact && t == (trig ? 3 : 1))
+        return MMathList(MMathObject(simplified(-a)));
+    if (t == 1 && trig)
         return MMathList(MMathObject(oscillates()));
     if (t == 2 && !plus)
         return MMathList(MMathObject(plusInfinity()));

@@ -210,7 +210,16 @@ MMathList MLimitsAtVerticalAsymptotesTRVGenerator::makeWrongAnswer()
 {
     ++m_candidate;
     MExpression candidate;
-    if (m_candidate == 2 && m_side == 0) {
+    // A value that is no whole number (a hole's -1/4, a trigonometric
+    // limit's root) has itself with the sign lost as the first wrong choice,
+    // in place of a whole number: beside infinities and whole numbers
+    // alone, the answer would be the only fraction or root.
+    double value = 0;
+    const bool inexact =
+        m_limit.isWellFormed() && !m_limit.isInteger() && numberOf(m_limit, value) && value != 0;
+    if (m_candidate == 1 && inexact) {
+        candidate = simplified(-m_limit);
+    } else if (m_candidate == 2 && m_side == 0) {
         candidate = simplified(undefinedLimit());
     } else if (m_candidate == 3) {
         candidate = plusInfinity();

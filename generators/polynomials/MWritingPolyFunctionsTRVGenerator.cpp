@@ -171,6 +171,7 @@ bool MWritingPolyFunctionsTRVGenerator::drawZeros()
     const MWritingPolyFunctionsTRVOptionsRecord& o = m_options;
     givenZeros.clear();
     hiddenZeros.clear();
+    hiddenPartners.clear();
     m_product = RationalPolynomial();
     const bool find = o.problemKind == MWritingPolyFunctionsTRVOptionsRecord::kFindZeros;
     const bool rationalTypes = o.anyRational();
@@ -274,12 +275,15 @@ bool MWritingPolyFunctionsTRVGenerator::drawZeros()
             if (!m_product.multiply(factor, 1))
                 return false;
             givenZeros.push_back(first);
-            if (copy == 0 && find && hiddenZeros.empty())
+            if (copy == 0 && find && hiddenZeros.empty()) {
                 hiddenZeros.push_back(second);
-            else if (randomChance(listingChance))
+                hiddenPartners.push_back(first);
+            } else if (randomChance(listingChance)) {
                 givenZeros.push_back(second);
-            else
+            } else {
                 hiddenZeros.push_back(second);
+                hiddenPartners.push_back(first);
+            }
             nonRational -= 2;
         }
     }
@@ -382,6 +386,12 @@ void MWritingPolyFunctionsTRVGenerator::addSpecialWrongAnswers()
             which = 1;
         addZerosChoice({hiddenZeros[which], hiddenZeros[which]});
     }
+    // The given zero of each hidden one again, as a student who does not
+    // change its sign answers: beside the negated zeros it keeps the
+    // answer's real parts among the wrong choices, so the answer is not the
+    // one choice whose real part keeps its sign.
+    if (!hiddenPartners.empty())
+        addZerosChoice(hiddenPartners);
     if (!hiddenZeros.empty())
         addZerosChoice(allNegated(hiddenZeros));
     std::vector<MExpression> nonRational;

@@ -62,6 +62,8 @@ private:
     MWritingPolyFunctionsTRVOptionsRecord m_options;
     std::vector<MExpression> givenZeros;
     std::vector<MExpression> hiddenZeros;
+    // The given zero whose conjugate each hidden zero is, in the same order.
+    std::vector<MExpression> hiddenPartners;
     RationalPolynomial m_product;
     // The zeros of the answer and of every wrong choice offered so far.
     std::vector<std::vector<MExpression>> m_offeredZeros;

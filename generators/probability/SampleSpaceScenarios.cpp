@@ -432,6 +432,25 @@ void writeAllPairs(const QStringList& a, const QStringList& b, MMathList& out)
         addText(out, a.size() - 1, "}");
 }
 
+// Every pair of two different labels of a, one line per first label.
+void writeDistinctPairs(const QStringList& a, MMathList& out)
+{
+    out.clear();
+    for (int i = 0; i < a.size(); ++i) {
+        addText(out, i, i == 0 ? "{" : " ");
+        for (int j = 0; j < a.size(); ++j) {
+            if (j == i)
+                continue;
+            addPair(out, i, a[i], a[j]);
+            const bool lastOfLine = j + 1 == a.size() || (j + 2 == a.size() && i + 1 == a.size());
+            if (i + 1 < a.size() || !lastOfLine)
+                addText(out, i, ", ");
+        }
+    }
+    if (!a.isEmpty())
+        addText(out, a.size() - 1, "}");
+}
+
 // The labels parted by ", ".
 void writeLabels(const QStringList& labels, MMathList& out)
 {
@@ -654,6 +673,15 @@ void twoStageWrongSet(int variant, int row, MMathList& out)
     const int r = clampRow(row, kTwoStageRows);
     if (r < kFirstWithoutReplacementRow) {
         const TwoStageRow& data = kTwoStageTable[r - 1];
+        // Both stages over the same labels: the all-pairs form of one
+        // stage's labels is the answer, and in its place stand the pairs of
+        // different labels, as a student who leaves out a repeated label
+        // writes them, laid out as the answer is.
+        const QStringList labels = labelsOf(data.first);
+        if (variant == 3 && data.first == data.second && labels.size() > 1) {
+            writeDistinctPairs(labels, out);
+            return;
+        }
         writeSampleSpace(data.first, data.second, out, variant);
     } else {
         const char* labels = kWithoutReplacementRows[r - kFirstWithoutReplacementRow].labels;

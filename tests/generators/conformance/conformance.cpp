@@ -529,6 +529,7 @@ void checkQuestion(const MExpQuestion& q, bool multipleChoice, const QString& di
     checkChoices(q, directions, where, result);
     if (answerIsOnlyChoiceOfItsFormat(q))
         ++result.answerAloneInFormat;
+    result.oddChoices.count(q, where);
 }
 
 // The forms of a complex number a question can ask for.

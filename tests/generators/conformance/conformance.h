@@ -7,9 +7,13 @@
 // or (figures and graphs) drawn alike,
 // has no wrong choice that is the answer in disguise or gives it away (see
 // ConformanceResult::choiceFailures), writes LaTeX that TeX typesets, and
-// lays out inside the printable page;
-// the set is saved and reopened unchanged. Topic tests keep their own
-// independent answer checks; this is the floor every topic stands on.
+// lays out inside the printable page; the set is saved and reopened
+// unchanged; and over the topic's questions the answer is the one choice
+// that looks unlike the rest no more often than chance makes it
+// (odd_choice.h). Topic tests keep their own independent answer checks;
+// this is the floor every topic stands on.
+
+#include "odd_choice.h"
 
 #include "document/MGenerator.h"
 
@@ -51,6 +55,9 @@ struct ConformanceResult
     // Multiple-choice questions whose answer alone is worded as it is, the
     // wrong choices all alike.
     int answerAloneInWords = 0;
+    // Multiple-choice questions whose answer may be the one choice that
+    // looks unlike the rest (odd_choice.h).
+    OddChoiceTally oddChoices;
     // With ConformanceCase::questionLines, each question as a line of its
     // case, seed, text, choices and record digest (support/question_line.h),
     // for comparing two builds' questions.

@@ -180,6 +180,7 @@ TEST_P(Conformance, TopicMeetsTheChecks)
     int multipleChoice = 0;
     int alone = 0;
     int aloneInWords = 0;
+    OddChoiceTally oddChoices;
     int cases = 0;
     const bool mc = multipleChoiceHalf;
     for (int preset = 0; preset < 4; ++preset) {
@@ -210,6 +211,7 @@ TEST_P(Conformance, TopicMeetsTheChecks)
             multipleChoice += result.questions;
             alone += result.answerAloneInFormat;
             aloneInWords += result.answerAloneInWords;
+            oddChoices.add(result.oddChoices);
         }
     }
     ASSERT_GT(cases, 0);
@@ -243,6 +245,12 @@ TEST_P(Conformance, TopicMeetsTheChecks)
     EXPECT_LE(share, kMostAloneShare)
         << className << ": " << alone << " of " << multipleChoice
         << " multiple-choice questions have the only answer written in its number format";
+    if (multipleChoice > 0) {
+        std::printf("%s: answer the odd one out: %s\n", className.c_str(),
+                    oddChoices.summary().c_str());
+        const std::vector<std::string> odd = oddChoices.failures(className);
+        EXPECT_TRUE(odd.empty()) << odd.size() << " features:" << report(odd);
+    }
 }
 
 TEST_P(Conformance, DialogKeysAreDistinct)

@@ -5,6 +5,8 @@
 // choices, the graph windows), and the questions over many seeds with each
 // limit worked out again from the values just beside the point.
 
+#include "negated_choice.h"
+
 #include "Common/MMathObject.h"
 #include "Common/containers/ChoiceValues.h"
 #include "document/MExpQuestion.h"
@@ -216,6 +218,30 @@ TEST(LimitsAsymptotesExamples, OneSidedChoicesNeverOfferDoesNotExist)
                                  << q->choice(3).plainText() << " | " << q->choice(4).plainText()
                                  << " | " << minusInfinityText();
     }
+}
+
+// Holes and trigonometric limits have answers such as -1/4 and the square
+// root of 3 over 2.
+TEST(LimitsAsymptotesExamples, AFractionOrRootAnswerHasItsNegationAmongTheChoices)
+{
+    Set set;
+    set.record.existenceMode = Record::kLimitsExist;
+    set.record.sideMode = Record::kEitherSide;
+    set.record.trigonometric = 1;
+    set.multipleChoice = 1;
+    int inexact = 0;
+    for (int seed = 1; seed <= propertySeeds(200); ++seed) {
+        runtimeSrand(unsigned(seed));
+        auto q = make(set);
+        ASSERT_NE(q, nullptr);
+        double value = 0;
+        if (!limit_choices::answerIsInexact(*q, value))
+            continue;
+        ++inexact;
+        EXPECT_TRUE(limit_choices::offersNegatedAnswer(*q, value))
+            << seed << ": " << answerText(*q).toQString().toStdString();
+    }
+    EXPECT_GT(inexact, 0);
 }
 
 // A linear quotient b x / (x - a) has the horizontal asymptote y = b: the

@@ -6,6 +6,8 @@
 // worked out again from values of f far out, or by sampling when f
 // oscillates.
 
+#include "negated_choice.h"
+
 #include "Common/MMathObject.h"
 #include "Common/containers/ChoiceValues.h"
 #include "document/MExpQuestion.h"
@@ -355,6 +357,26 @@ TEST(LimitsInfinityQuestions, WrongChoicesTakeTurns)
         EXPECT_TRUE(oscillates) << seed;
         EXPECT_TRUE(plus && minus) << seed;
     }
+}
+
+TEST(LimitsInfinityQuestions, AFractionOrRootAnswerHasItsNegationAmongTheChoices)
+{
+    Set set;
+    setFamilies(set.record, {1, 1, 1, 1, 1, 1, 1, 1, 1});
+    set.multipleChoice = 1;
+    int inexact = 0;
+    for (int seed = 1; seed <= propertySeeds(200); ++seed) {
+        runtimeSrand(unsigned(seed));
+        auto q = make(set);
+        ASSERT_NE(q, nullptr);
+        double value = 0;
+        if (!limit_choices::answerIsInexact(*q, value))
+            continue;
+        ++inexact;
+        EXPECT_TRUE(limit_choices::offersNegatedAnswer(*q, value))
+            << seed << ": " << q->choice(q->answerIndex()).plainText().toQString().toStdString();
+    }
+    EXPECT_GT(inexact, 0);
 }
 
 // A set made on the workers holds no two questions of one signature.

@@ -388,4 +388,46 @@ TEST_P(WritingPolyPreset, NoTwoChoicesListTheSameZeros)
     }
 }
 
+// A student who does not change a sign answers the given zeros again; the
+// negated zeros alone beside the answer left it the one choice whose real
+// part kept its sign, as "-3 - 2i" and "-3 + 2i" beside the answer "3 + 2i".
+TEST_P(WritingPolyPreset, AWrongChoiceListsTheGivenZerosUnchanged)
+{
+    const PresetCase& preset = GetParam();
+    Set set;
+    ASSERT_NE(set.dialog(), nullptr);
+    preset.apply(set.dialog());
+    set.dialog()->answerFormatIndex = 1;
+    Record options = set.dialog()->record;
+    options.normalise();
+    if (options.problemKind != Record::kFindZeros)
+        return;
+    for (unsigned seed = 1; seed <= unsigned(propertySeeds(300)); ++seed) {
+        runtimeSrand(seed);
+        std::unique_ptr<MQuestion> made(set.produceQuestion());
+        auto* q = dynamic_cast<MExpQuestion*>(made.get());
+        ASSERT_NE(q, nullptr) << seed;
+        std::vector<Complex> hidden;
+        const MMathList& answer = q->choice(q->answerIndex());
+        if (!readZeros(answer, hidden))
+            continue; // "None"
+        std::vector<Complex> unchanged;
+        for (Complex z : hidden)
+            unchanged.push_back(conjugateOf(z));
+        bool offered = false;
+        for (int i = 0; i < q->numChoices(); ++i) {
+            std::vector<Complex> zeros;
+            if (i == q->answerIndex() || !readZeros(q->choice(i), zeros) ||
+                zeros.size() != unchanged.size())
+                continue;
+            bool same = true;
+            for (Complex z : zeros)
+                same = same && countNear(unchanged, z) == countNear(zeros, z);
+            offered = offered || same;
+        }
+        EXPECT_TRUE(offered) << "seed " << seed << ": "
+                             << q->questionMarkup().toQString().toStdString();
+    }
+}
+
 } // namespace writing_poly_test

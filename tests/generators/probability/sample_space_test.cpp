@@ -372,6 +372,11 @@ TEST(SampleSpace, TwoStageSetsAndTheirWrongForms)
         {1, 1, {"{(H, H), (H, T)}"}},
         {1, 2, {"{(H, H),  (T, H)}"}},
         {1, 5, {"{(H, H),  (T, T)}"}},
+        // Both stages over the same labels: all pairs would be the answer,
+        // so form 3 leaves out the pairs that repeat a label, laid out as
+        // the answer is.
+        {1, 3, {"{(H, T), ", " (T, H)}"}},
+        {3, 3, {"{(R, B), (R, G), ", " (B, R), (B, G), ", " (G, R), (G, B)}"}},
         {1, 6, {"{(H, T, H, T)}"}},
         {1, 7, {"{(H, T)}"}},
         {7, 5, {"{(H, R),  (T, B)}"}},
