@@ -230,7 +230,10 @@ TEST(LimitsAsymptotesExamples, AFractionOrRootAnswerHasItsNegationAmongTheChoice
     set.record.trigonometric = 1;
     set.multipleChoice = 1;
     int inexact = 0;
-    for (int seed = 1; seed <= propertySeeds(200); ++seed) {
+    // Such answers are a few in a hundred: past the seeds asked for, go on
+    // until a few have been seen, so a small seed count still tests them.
+    const int seeds = propertySeeds(200);
+    for (int seed = 1; seed <= seeds || (inexact < 5 && seed <= 5000); ++seed) {
         runtimeSrand(unsigned(seed));
         auto q = make(set);
         ASSERT_NE(q, nullptr);
