@@ -825,9 +825,9 @@ TEST(ExpressionDrawingDepth, TreesDeeperThanTheWalkLimitDrawAndWriteSafely)
 // ---- Signs as a PDF reads them -------------------------------------------------
 
 // The text a page gets: a negative addend after a sign is subtracted in the
-// drawing as in the markup, so that no two signs meet. Runs on other
-// baselines (a numerator) stand after "|".
-TEST(ExpressionDrawingText, AddendsAreSubtracted)
+// drawing as in the markup, and stroked signs leave their characters, so that
+// no two signs meet. Runs on other baselines (a numerator) stand after "|".
+TEST(ExpressionDrawingText, AddendsAreSubtractedAndStrokesLeaveTheirSigns)
 {
     using E = MExpression;
     const E minusThreeI(MNumber(-3, true));
@@ -842,6 +842,7 @@ TEST(ExpressionDrawingText, AddendsAreSubtracted)
         {"3 + (-3i)(sqrt 3)", E(3) + minusThreeI * E("sqrt(3)"), "3 \u2212 3i\u221a3"},
         {"3 + (-3i)/2", E(3) + E(E::Quotient, new E(minusThreeI), new E(2)), "3 \u2212 |3i|2"},
         {"1/x + (-v + 8)", nested, "1|x| \u2212 v + 8"},
+        {"-floor(-2x) - 2", E("-int(-2x)-2"), "\u2212\u230a\u22122x\u230b \u2212 2"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(drawntext::drawnText(c.expression, QStringLiteral("|")).toStdString(),
