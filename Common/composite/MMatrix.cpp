@@ -11,6 +11,7 @@
 #include "util/core/FontMetrics.h"
 #include "util/core/MathFonts.h"
 #include "util/core/NumericHelpers.h"
+#include "util/core/TextRun.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -577,6 +578,13 @@ MExtent MMatrix::draw(QPainter* painter, CPoint& position, const QFont& font,
         return extent;
     }
     const int ascent = extent.ascent();
+    // The stroked brackets leave no text in a PDF: text layers put them there,
+    // the left one before the cells, so that the file reads "[-5 -2] + [-1 4]"
+    // (and a sign before the matrix does not run into its first entry's).
+    const QString open = isDeterminant ? QStringLiteral("|") : QStringLiteral("[");
+    const QString close = isDeterminant ? QStringLiteral("|") : QStringLiteral("]");
+    const int bracketWidth = isDeterminant ? pen : pen + hook;
+    addTextLayer(painter, font, open, CPoint(position.x, position.y), bracketWidth);
 
     int y = position.y + ascent - pen - padY;
     for (int r = 0; r < m_rows; ++r) {
@@ -612,6 +620,8 @@ MExtent MMatrix::draw(QPainter* painter, CPoint& position, const QFont& font,
     };
     side(position.x + pen / 2, hook);
     side(position.x + width - pen / 2, -hook);
+    addTextLayer(painter, font, close, CPoint(position.x + width - bracketWidth, position.y),
+                 bracketWidth);
 
     if (printAsAugmentedMatrix) {
         int x = position.x + pen + padX - columnGap / 2;

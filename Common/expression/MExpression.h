@@ -275,8 +275,10 @@ public:
     // child is negative. Never a sum.
     bool isNegative() const;
     // Whether the expression is written with a leading minus: a negative one,
-    // or a term whose imaginary coefficient is negative (-2i), which a sum
-    // writes as a subtraction ("3 - 2i").
+    // a term whose imaginary coefficient is negative (-2i), a product or
+    // quotient led by such a term (-2i sqrt 3), or a sum whose first term
+    // shows one, which a sum writes as a subtraction ("3 - 2i",
+    // "3 - 2i sqrt 3", "1/x - v + 8" for 1/x + (-v + 8)).
     bool showsLeadingMinus() const;
     // A term without any variable (pi and e count as variables here), not
     // imaginary, whose coefficient is of the integer kind: out receives it.
@@ -1213,7 +1215,7 @@ public:
                        bool inStackedFraction, bool asciiFracForm) const;
     // The writers of the node types, each the empty text for a node of
     // another type (and for a node missing the children its type needs).
-    CString sumMarkup(int format) const;
+    CString sumMarkup(int format, bool omitSign) const;
     CString productMarkup(int format, bool omitSign) const;
     CString quotientMarkup(int format, bool omitSign, bool asciiFracForm) const;
     CString powerMarkup(int format) const;
@@ -1301,7 +1303,8 @@ public:
                  bool omitSign, bool omitUnitCoefficient, bool measureOnly, bool inFraction) const;
     // The layouts of the node types, each the zero extent (nothing drawn) for
     // a node of another type or without the children its type needs.
-    MExtent drawSum(QPainter* painter, CPoint& origin, const QFont& font, bool measureOnly) const;
+    MExtent drawSum(QPainter* painter, CPoint& origin, const QFont& font, bool omitSign,
+                    bool measureOnly) const;
     MExtent drawProduct(QPainter* painter, CPoint& origin, const QFont& font, bool omitSign,
                         bool measureOnly) const;
     MExtent drawQuotient(QPainter* painter, CPoint& origin, const QFont& font, bool omitSign,

@@ -269,7 +269,7 @@ MExtent MExpression::layoutNode(QPainter* painter, CPoint& origin, const QFont& 
     }
     switch (m_nodeType) {
     case Sum:
-        return drawSum(painter, origin, font, measureOnly);
+        return drawSum(painter, origin, font, omitSign, measureOnly);
     case Product:
         return drawProduct(painter, origin, font, omitSign, measureOnly);
     case Quotient:
@@ -324,7 +324,7 @@ MExtent MExpression::layoutNode(QPainter* painter, CPoint& origin, const QFont& 
 // ---- Sums ---------------------------------------------------------------------
 
 MExtent MExpression::drawSum(QPainter* painter, CPoint& origin, const QFont& font,
-                             bool measureOnly) const
+                             bool omitSign, bool measureOnly) const
 {
     if (m_nodeType != Sum) {
         return MExtent();
@@ -339,9 +339,11 @@ MExtent MExpression::drawSum(QPainter* painter, CPoint& origin, const QFont& fon
         if (addend == nullptr) {
             continue;
         }
-        const bool parenthesize = i == 0 && m_negativeParens == NegativeInParens &&
+        // As in the markup: the first addend's minus is left out when this
+        // sum stands inside another, which writes it as the sign between.
+        const bool omit = (i > 0 || omitSign) && addend->showsLeadingMinus();
+        const bool parenthesize = i == 0 && !omit && m_negativeParens == NegativeInParens &&
                                   addend->isNegative() && addend->isNumericFraction();
-        const bool omit = i > 0 && addend->showsLeadingMinus();
         result +=
             addend->draw(painter, origin, font, parenthesize, omit, false, measureOnly, false);
         if (i == n - 1) {

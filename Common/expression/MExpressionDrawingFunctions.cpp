@@ -630,12 +630,18 @@ MExtent MExpression::drawGreatestInteger(QPainter* painter, CPoint& origin, cons
         painter->drawPath(path);
         painter->restore();
     };
+    // Stroked signs leave no text in a PDF: a text layer puts their
+    // characters (U+230A, U+230B) there, so that a minus before the signs
+    // does not run into one inside them ("--2x - 2").
     const double leftStem = x + m20 + half;
     sign(leftStem, leftStem + f);
+    addTextLayer(painter, font, QString(QChar(0x230A)), CPoint(x + m20, y), w + f);
     const int argumentX = x + m20 + w + f + m20;
     drawNodeAt(*argument, painter, argumentX, y, font, false, false);
     const double rightStem = argumentX + ae.width() + m20 + f + half;
     sign(rightStem, rightStem - f);
+    addTextLayer(painter, font, QString(QChar(0x230B)),
+                 CPoint(argumentX + ae.width() + m20, y), w + f);
     origin.x = x + result.width();
     return result;
 }

@@ -222,7 +222,7 @@ CString MExpression::markupText(int format, bool parenthesize, bool omitSign,
     }
     switch (m_nodeType) {
     case Sum:
-        return sumMarkup(format);
+        return sumMarkup(format, omitSign);
     case Product:
         return productMarkup(format, omitSign);
     case Quotient:
@@ -296,7 +296,7 @@ CString MExpression::termMarkup(int format, bool parenthesize, bool omitSign,
 
 // ---- Writers --------------------------------------------------------------------
 
-CString MExpression::sumMarkup(int format) const
+CString MExpression::sumMarkup(int format, bool omitSign) const
 {
     if (m_nodeType != Sum) {
         return CString();
@@ -306,12 +306,14 @@ CString MExpression::sumMarkup(int format) const
     for (int i = 0; i < n; ++i) {
         const MExpression* child = m_children.at(i);
         const bool negative = child->isNegative();
-        // A negative addend after the first is written as a subtraction.
+        // A negative addend after the first is written as a subtraction; so
+        // is the first when this sum stands inside another after its sign.
+        const bool omitChildSign = (i > 0 || omitSign) && child->showsLeadingMinus();
         const bool parenthesize = m_negativeParens == NegativeInParens && i == 0 && negative &&
-                                  child->isNumericFraction();
-        const bool omitSign = i > 0 && child->showsLeadingMinus();
+                                  !omitChildSign && child->isNumericFraction();
         text = joinMathText(format, text,
-                            child->markupText(format, parenthesize, omitSign, false, false, false));
+                            child->markupText(format, parenthesize, omitChildSign, false, false,
+                                              false));
         if (i < n - 1) {
             text = joinMathText(format, text,
                                 m_children.at(i + 1)->showsLeadingMinus() ? "-" : "+");

@@ -40,12 +40,32 @@ bool MExpression::isNegative() const
 
 bool MExpression::showsLeadingMinus() const
 {
-    if (m_nodeType == TermNode && m_term.coefficient().isImaginary()) {
-        MNumber real = m_term.coefficient();
-        real.clearImaginary();
-        return real.isNegative();
+    switch (m_nodeType) {
+    case TermNode:
+        if (m_term.coefficient().isImaginary()) {
+            MNumber real = m_term.coefficient();
+            real.clearImaginary();
+            return real.isNegative();
+        }
+        return isNegative();
+    case Product:
+    case Quotient: {
+        // A product or numerator led by a negative imaginary term (-2i sqrt 3)
+        // starts with its minus as much as one led by a negative real does.
+        // A sum in front is no sign of the whole: its first term's minus
+        // negates that term alone.
+        const MExpression* first = m_children.isEmpty() ? nullptr : m_children.at(0);
+        return first != nullptr && first->m_nodeType != Sum && first->showsLeadingMinus();
     }
-    return isNegative();
+    case Sum: {
+        // A sum inside a sum is written without parentheses, so its first
+        // term's minus is the sign between it and what comes before.
+        const MExpression* first = m_children.isEmpty() ? nullptr : m_children.at(0);
+        return first != nullptr && first->showsLeadingMinus();
+    }
+    default:
+        return false;
+    }
 }
 
 bool MExpression::getInteger(int& out) const

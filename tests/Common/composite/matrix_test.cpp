@@ -8,6 +8,7 @@
 #include "object/MSerializeHelper.h"
 #include "util/core/MathFonts.h"
 
+#include "support/drawn_text.h"
 #include "support/object_archive.h"
 #include "support/printable_ink_check.h"
 
@@ -402,6 +403,19 @@ TEST(MatrixDrawing, ExtentAndBaseline)
 
     expectDrawingMatchesExtent(odd, "odd rows");
     expectDrawingMatchesExtent(bars, "augmented determinant");
+}
+
+// The stroked brackets are in a PDF's text too, the left one first, so that
+// "X + [-5 -2]" does not read as "X + -5-2".
+TEST(MatrixDrawing, PdfTextHoldsTheBrackets)
+{
+    MMatrix row("[[-5, -2]]");
+    EXPECT_EQ(drawntext::drawnText(row).toStdString(), "[\u22125\u22122]");
+    row.isDeterminant = 1;
+    EXPECT_EQ(drawntext::drawnText(row).toStdString(), "|\u22125\u22122|");
+    // Rows on their own baselines, between the brackets on the matrix's.
+    EXPECT_EQ(drawntext::drawnText(MMatrix("[[1], [2]]"), QStringLiteral("/")).toStdString(),
+              "[/1/2/]");
 }
 
 // ---- Archive -----------------------------------------------------------------

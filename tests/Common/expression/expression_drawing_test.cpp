@@ -15,6 +15,8 @@
 #include "util/core/TextRun.h"
 #include "util/core/twips_canvas.h"
 
+#include "support/drawn_text.h"
+
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -818,6 +820,34 @@ TEST(ExpressionDrawingDepth, TreesDeeperThanTheWalkLimitDrawAndWriteSafely)
     // A worker's stack is no deeper than the GUI thread's.
     std::thread worker(check, E::AbsoluteValue);
     worker.join();
+}
+
+// ---- Signs as a PDF reads them -------------------------------------------------
+
+// The text a page gets: a negative addend after a sign is subtracted in the
+// drawing as in the markup, and stroked signs leave their characters, so that
+// no two signs meet. Runs on other baselines (a numerator) stand after "|".
+TEST(ExpressionDrawingText, AddendsAreSubtractedAndStrokesLeaveTheirSigns)
+{
+    using E = MExpression;
+    const E minusThreeI(MNumber(-3, true));
+    const E nested(E::Sum, new E(E::Quotient, new E(1), new E("x")),
+                   new E(E::Sum, new E("-v"), new E(8)));
+    const struct
+    {
+        const char* name;
+        E expression;
+        const char* drawn;
+    } cases[] = {
+        {"3 + (-3i)(sqrt 3)", E(3) + minusThreeI * E("sqrt(3)"), "3 \u2212 3i\u221a3"},
+        {"3 + (-3i)/2", E(3) + E(E::Quotient, new E(minusThreeI), new E(2)), "3 \u2212 |3i|2"},
+        {"1/x + (-v + 8)", nested, "1|x| \u2212 v + 8"},
+        {"-floor(-2x) - 2", E("-int(-2x)-2"), "\u2212\u230a\u22122x\u230b \u2212 2"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(drawntext::drawnText(c.expression, QStringLiteral("|")).toStdString(),
+                  QString::fromUtf8(c.drawn).toStdString())
+            << c.name;
 }
 
 } // namespace expression_drawing_test

@@ -110,6 +110,22 @@ TEST(ExpressionMarkup, SumsWriteNegativeAddendsAsSubtractions)
         {"3 + (-2i)", nodeOf(E::Sum, {E(3), E(MNumber(-2, true))}), "3-2i", "3-2i"},
         {"3 + (-i)", nodeOf(E::Sum, {E(3), E(MNumber(-1, true))}), "3-i", "3-i"},
         {"3 + 2i", nodeOf(E::Sum, {E(3), E(MNumber(2, true))}), "3+2i", "3+2i"},
+        // ... and so is a product or quotient led by one, as a complex number
+        // with a radical or fraction in its imaginary part has it.
+        {"3 + (-3i)(sqrt 3)", E(3) + E(MNumber(-3, true)) * E("sqrt(3)"), "3-3i\\sqrt3",
+         "3-3isqrt(3)"},
+        {"3 + (-i)(sqrt 3)", E(3) + E(MNumber(-1, true)) * E("sqrt(3)"), "3-i\\sqrt3",
+         "3-isqrt(3)"},
+        {"3 + (-3i)/2", E(3) + node(E::Quotient, E(MNumber(-3, true)), two), "3-\\frac{3i}2",
+         "3-(3i)/2"},
+        // A sum inside a sum stands without parentheses: its first term's
+        // minus is the sign between.
+        {"1/x + (-v + 8)", node(E::Sum, node(E::Quotient, one, x), node(E::Sum, t("-v"), E(8))),
+         "\\frac1x-v+8", "1/x-v+8"},
+        // A leading factor or numerator that is a sum is no sign of the whole.
+        {"3 + (-v + 8)x", E(3) + nodeOf(E::Product, {t("-v") + E(8), x}), "3+(-v+8)x", "3+(-v+8)x"},
+        {"3 + (-v + 8)/2", E(3) + node(E::Quotient, t("-v") + E(8), two), "3+\\frac{-v+8}2",
+         "3+(-v+8)/2"},
     };
     for (const Case& c : cases) {
         expectMarkup(c);

@@ -1,5 +1,6 @@
 #include "conformance.h"
 #include "drawn_choices.h"
+#include "sign_runs.h"
 
 #include "Common/MMathObject.h"
 #include "Common/containers/ChoiceValues.h"
@@ -491,6 +492,8 @@ void checkQuestion(const MExpQuestion& q, bool multipleChoice, const QString& di
     };
     sentinels(q.question(), "the question");
     addFormulas(q.question(), where, result.formulas);
+    for (const std::string& run : signRunsIn(q, multipleChoice))
+        fail(run);
 
     if (!multipleChoice) {
         sentinels(answerList, "the answer");
