@@ -6,7 +6,8 @@
 // answer among its choices exactly once and no two choices of equal value
 // or (figures and graphs) drawn alike,
 // has no wrong choice that is the answer in disguise or gives it away (see
-// ConformanceResult::choiceFailures), writes LaTeX that TeX typesets, and
+// ConformanceResult::choiceFailures), writes no two signs in a row in any
+// of its written forms (sign_runs.h), writes LaTeX that TeX typesets, and
 // lays out inside the printable page; the set is saved and reopened
 // unchanged; and over the topic's questions the answer is the one choice
 // that looks unlike the rest no more often than chance makes it
