@@ -229,22 +229,7 @@ TEST(LimitsAsymptotesExamples, AFractionOrRootAnswerHasItsNegationAmongTheChoice
     set.record.sideMode = Record::kEitherSide;
     set.record.trigonometric = 1;
     set.multipleChoice = 1;
-    int inexact = 0;
-    // Such answers are a few in a hundred: past the seeds asked for, go on
-    // until a few have been seen, so a small seed count still tests them.
-    const int seeds = propertySeeds(200);
-    for (int seed = 1; seed <= seeds || (inexact < 5 && seed <= 5000); ++seed) {
-        runtimeSrand(unsigned(seed));
-        auto q = make(set);
-        ASSERT_NE(q, nullptr);
-        double value = 0;
-        if (!limit_choices::answerIsInexact(*q, value))
-            continue;
-        ++inexact;
-        EXPECT_TRUE(limit_choices::offersNegatedAnswer(*q, value))
-            << seed << ": " << answerText(*q).toQString().toStdString();
-    }
-    EXPECT_GT(inexact, 0);
+    limit_choices::expectNegatedAnswersOffered([&] { return make(set); });
 }
 
 // A linear quotient b x / (x - a) has the horizontal asymptote y = b: the

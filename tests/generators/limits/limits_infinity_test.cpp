@@ -364,22 +364,7 @@ TEST(LimitsInfinityQuestions, AFractionOrRootAnswerHasItsNegationAmongTheChoices
     Set set;
     setFamilies(set.record, {1, 1, 1, 1, 1, 1, 1, 1, 1});
     set.multipleChoice = 1;
-    int inexact = 0;
-    // Such answers are a few in a hundred: past the seeds asked for, go on
-    // until a few have been seen, so a small seed count still tests them.
-    const int seeds = propertySeeds(200);
-    for (int seed = 1; seed <= seeds || (inexact < 5 && seed <= 5000); ++seed) {
-        runtimeSrand(unsigned(seed));
-        auto q = make(set);
-        ASSERT_NE(q, nullptr);
-        double value = 0;
-        if (!limit_choices::answerIsInexact(*q, value))
-            continue;
-        ++inexact;
-        EXPECT_TRUE(limit_choices::offersNegatedAnswer(*q, value))
-            << seed << ": " << q->choice(q->answerIndex()).plainText().toQString().toStdString();
-    }
-    EXPECT_GT(inexact, 0);
+    limit_choices::expectNegatedAnswersOffered([&] { return make(set); });
 }
 
 // A set made on the workers holds no two questions of one signature.

@@ -11,7 +11,13 @@
 #include "document/MExpQuestion.h"
 #include "generators/common/functions/LimitValues.h"
 
+#include "support/property_seeds.h"
+#include "util/core/Random.h"
+
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <string>
 
 namespace limit_choices {
 
@@ -39,6 +45,29 @@ inline bool offersNegatedAnswer(const MExpQuestion& q, double value)
             return true;
     }
     return false;
+}
+
+// Over the seeds, every fraction or root answer of the questions `make`
+// gives (seeded before each) is offered with its sign lost. Such answers are
+// a few in a hundred: past the seeds asked for, it goes on until a few have
+// been seen, so a small seed count still tests them.
+template <class Make> void expectNegatedAnswersOffered(Make make)
+{
+    int inexact = 0;
+    const int seeds = propertySeeds(200);
+    for (int seed = 1; seed <= seeds || (inexact < 5 && seed <= 5000); ++seed) {
+        runtimeSrand(unsigned(seed));
+        auto q = make();
+        ASSERT_NE(q, nullptr);
+        double value = 0;
+        if (!answerIsInexact(*q, value))
+            continue;
+        ++inexact;
+        const MMathList& answer = q->choice(q->answerIndex());
+        EXPECT_TRUE(offersNegatedAnswer(*q, value))
+            << seed << ": " << answer.plainText().toQString().toStdString();
+    }
+    EXPECT_GT(inexact, 0);
 }
 
 } // namespace limit_choices
