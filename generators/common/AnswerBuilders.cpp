@@ -10,6 +10,7 @@
 #include "util/core/NumberWords.h"
 #include "util/core/NumericHelpers.h"
 #include "util/core/Random.h"
+#include "generators/common/ChoiceFormat.h"
 #include "generators/common/RandomValues.h"
 
 #include <QByteArray>
@@ -140,15 +141,8 @@ MMathList numberToMathList(double x, bool withDegree, int size)
 
 MMathList roundedDecimalList(double value, int places)
 {
-    places = qBound(0, places, 9);
-    int scale = 1;
-    for (int i = 0; i < places; ++i)
-        scale *= 10;
-    const double rounded = roundToFraction(value, scale);
-    QByteArray digits = QByteArray::number(std::fabs(rounded), 'f', places);
-    if (rounded < 0 && digits.toDouble() != 0)
-        digits.prepend('-');
-    return MMathList(MMathObject(withMinusSign(CString(digits.constData()))));
+    const QByteArray digits = roundedDecimalText(value, qBound(0, places, 9), true);
+    return MMathList(MMathObject(CString(digits.constData())));
 }
 
 MMathList angleValueMathList(double x, bool inDegrees, bool showDegrees)

@@ -27,21 +27,6 @@ QByteArray formWord(const MShownNumber& n)
     return "exact";
 }
 
-// The value rounded to the decimals and written with them, its sign as the
-// number it replaces wrote it.
-QByteArray writtenWith(double value, int decimals, bool trueMinus)
-{
-    int scale = 1;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10;
-    const double rounded = roundToFraction(value, scale);
-    QByteArray digits = QByteArray::number(std::fabs(rounded), 'f', decimals);
-    // A value that rounds to 0 has no sign.
-    if (rounded < 0 && digits.toDouble() != 0)
-        digits.prepend(trueMinus ? QByteArray(kTrueMinus) : QByteArray("-"));
-    return digits;
-}
-
 QByteArray reformattedText(const QByteArray& wrong, const QByteArray& answer)
 {
     const std::vector<MWrittenNumber> mine = writtenNumbers(wrong);
@@ -53,7 +38,7 @@ QByteArray reformattedText(const QByteArray& wrong, const QByteArray& answer)
     for (size_t k = mine.size(); k-- > 0;) {
         const MWrittenNumber& n = mine[k];
         const int decimals = qMin(model[k].decimals, kMostDecimals);
-        out.replace(n.offset, n.length, writtenWith(n.value, decimals, n.trueMinus));
+        out.replace(n.offset, n.length, roundedDecimalText(n.value, decimals, n.trueMinus));
     }
     return out;
 }
@@ -140,4 +125,17 @@ MMathList measurementsLikeAnswer(const MMathList& wrong, const MMathList& answer
         if (!(n.value > 0))
             return answer;
     return shown;
+}
+
+QByteArray roundedDecimalText(double value, int decimals, bool trueMinus)
+{
+    int scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const double rounded = roundToFraction(value, scale);
+    QByteArray digits = QByteArray::number(std::fabs(rounded), 'f', decimals);
+    // A value that rounds to 0 has no sign.
+    if (rounded < 0 && digits.toDouble() != 0)
+        digits.prepend(trueMinus ? QByteArray(kTrueMinus) : QByteArray("-"));
+    return digits;
 }

@@ -3,6 +3,8 @@
 #include "Common/containers/MMathList.h"
 #include "object/CString.h"
 
+#include <QByteArray>
+
 // How the numbers of a choice are written, so that the form of a number
 // does not single out the right answer: 24.1° among 30°, 19° and 28°, or
 // 17 ft among 15.7 ft, 13.9 ft and 19.8 ft, is picked for its look.
@@ -24,6 +26,11 @@ CString numberFormat(const MMathList& choice);
 // choice shows numbers in its format: a student could pick it by its look.
 // False for an answer outside the choices and for fewer than two choices.
 bool isOnlyChoiceOfItsFormat(const MMathList* choices, int count, int answer);
+
+// The value rounded to `decimals` places (half away from zero, as the topics
+// round) and written with every one of them ("3.0", "-6.6990"); the minus
+// is the true minus sign when asked, and a value that rounds to 0 has none.
+QByteArray roundedDecimalText(double value, int decimals, bool trueMinus);
 
 // A copy of a wrong answer whose numbers written in text are shown as the
 // answer shows the number in the same place: with as many decimals (30 as

@@ -569,7 +569,7 @@ void MFunctionsAsInfiniteSeriesGenerator::updateDirections()
 {
     const MFunctionsAsInfiniteSeriesOptionsRecord o = activeOptions();
     const char* const kSolve = "Solve each equation over the complex numbers.";
-    const char* const kRectangularForm = "Write each as a complex number in rectangular form.";
+    const char* const kRectangular = "Write each as a complex number in rectangular form.";
     const char* const kRound = "  Round the real and imaginary parts to the nearest thousandth.";
     switch (o.m_nKind) {
     case MFunctionsAsInfiniteSeriesOptionsRecord::kPowerSeries: {
@@ -603,7 +603,7 @@ void MFunctionsAsInfiniteSeriesGenerator::updateDirections()
         break;
     case MFunctionsAsInfiniteSeriesOptionsRecord::kFromExponential:
         if (o.m_bOtherBases) {
-            setDefaultDirections(CString(kRectangularForm) + kRound);
+            setDefaultDirections(CString(kRectangular) + kRound);
             setDescription("Exponents and Complex Numbers");
         } else {
             setDefaultDirections("Write each in rectangular form.");
@@ -611,8 +611,8 @@ void MFunctionsAsInfiniteSeriesGenerator::updateDirections()
         }
         break;
     case MFunctionsAsInfiniteSeriesOptionsRecord::kNegativeLog:
-        setDefaultDirections(o.m_bOtherBases ? CString(kRectangularForm) + kRound
-                                             : CString(kRectangularForm));
+        setDefaultDirections(o.m_bOtherBases ? CString(kRectangular) + kRound
+                                             : CString(kRectangular));
         setDescription(o.m_bOtherBases ? "Logs of Negative Numbers"
                                        : "Natural Logs of Negative Numbers");
         break;
