@@ -3,6 +3,7 @@
 #include "net/proxy/ProxySettings.h"
 #include "net/secrets/MSecretStore.h"
 #include "object/MLogFile.h"
+#include "support/event_loop_turns.h"
 #include "support/net/MFakeHttpsServer.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QNetworkProxyQuery>
@@ -71,22 +71,6 @@ void closeMessages()
             widget->close();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// Runs the event loop for at least `ms` and until a 1 ms timer has fired
-// ms / 5 times (a busy machine may hold the process back for a while), or
-// half a minute at most; how many turns the timer saw meanwhile.
-int turnsDuring(int ms)
-{
-    int ticks = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
-    ticker.start(1);
-    QElapsedTimer clock;
-    clock.start();
-    while ((clock.elapsed() < ms || ticks <= ms / 5) && clock.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return ticks;
 }
 
 // Every test starts from an empty "Proxy" group, an empty working store, no
@@ -550,7 +534,7 @@ TEST_F(ProxyTest, ASlowStoreHoldsNothingUpAndItsAnswerIsAppliedWhenItComes)
     applyProxySettings([&applied] { ++applied; });
     EXPECT_EQ(m_manager.proxy().hostName(), "proxy.school.test");
     EXPECT_TRUE(m_manager.proxy().password().isEmpty());
-    EXPECT_GT(turnsDuring(100), 10);
+    EXPECT_TRUE(turnEventLoop(20));
     EXPECT_TRUE(m_manager.proxy().password().isEmpty());
     EXPECT_EQ(applied, 0);
 

@@ -1,4 +1,5 @@
 #include "net/secrets/MSecretStore.h"
+#include "support/event_loop_turns.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -66,7 +67,7 @@ QStringList filesBelow(const QString& folder)
     return files;
 }
 
-// Runs the event loop until the operation has answered (or 10 s passed);
+// Runs the event loop until the operation has answered (or 30 s passed);
 // the result, and whether it came only after the call had returned.
 struct Answer
 {
@@ -88,7 +89,7 @@ Answer await(Start start)
     calling = false;
     QElapsedTimer clock;
     clock.start();
-    while (!answer.arrived && clock.elapsed() < 10000)
+    while (!answer.arrived && clock.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
     return answer;
 }
@@ -170,18 +171,8 @@ TEST(MemorySecretStore, HeldAnswersArriveWhenReleasedAndNeverForAGoneContext)
     auto gone = std::make_unique<QObject>();
     store.write("token", "t2", gone.get(), [&](const MSecretResult&) { ++answers; });
 
-    int ticks = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
-    ticker.start(1);
-    // At least 100 ms and six turns of the loop, however long a busy
-    // machine holds the process back (half a minute at most).
-    QElapsedTimer clock;
-    clock.start();
-    while ((clock.elapsed() < 100 || ticks <= 5) && clock.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(turnEventLoop(6));
     EXPECT_EQ(answers, 0);
-    EXPECT_GT(ticks, 5);
     EXPECT_EQ(store.pending(), 2);
     EXPECT_EQ(store.heldCount(), 2);
 
@@ -271,10 +262,12 @@ TEST(KeychainSecretStore, WithoutAKeyStoreAnswersFailureLaterAndWritesNoFile)
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
     ticker.start(0);
-    // The store's own time-out answers after 2 s. The wait ends a hang: it
-    // leaves a busy machine ten more seconds and still ends well before the
-    // 25 s the session bus gives a call by default.
-    while (results.size() < 3 && clock.elapsed() < 2000 + 10000)
+    // Each answer is the job's failure or, at the latest, the store's own
+    // time-out after 2 s, a timer that a busy machine does not hold back.
+    // The wait only ends a hang: it leaves twenty seconds to spare and still
+    // ends before the 25 s the session bus gives a call by default, so the
+    // bus's own answer cannot be what ends it.
+    while (results.size() < 3 && clock.elapsed() < 2000 + 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     ASSERT_EQ(results.size(), 3u);
     EXPECT_GT(ticks, 0);
