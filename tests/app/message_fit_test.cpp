@@ -11,7 +11,7 @@
 #include <QCoreApplication>
 #include <QStackedWidget>
 
-namespace app_message_fit_test {
+namespace message_fit_test {
 
 namespace {
 
@@ -48,4 +48,4 @@ TEST_F(MainWindowTest, TheShellsMessagesShowWholeAtAnyFont)
     }
 }
 
-} // namespace app_message_fit_test
+} // namespace message_fit_test
